@@ -1,0 +1,58 @@
+#include "mailbox/parsewaitfrm.h"
+
+#include "ui_parsewaitfrm.h"
+#include "widgets/placement.h"
+
+#include <QCoreApplication>
+
+TfrmParseWait::TfrmParseWait(int max) : QDialog(nullptr), ui(std::make_unique<Ui::TfrmParseWait>()), FMax(max)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(504, 122);
+    FormCreate();
+}
+
+TfrmParseWait::~TfrmParseWait() = default;
+
+void TfrmParseWait::FormCreate()
+{
+    ui->pbwait->setMaximum(FMax);
+    ui->pbwait->setMinimum(0);
+    ui->pbwait->setValue(0);
+}
+
+void TfrmParseWait::SetProgress(int position)
+{
+    ui->pbwait->setValue(position);
+    QCoreApplication::processEvents();
+}
+
+int TfrmParseWait::Position() const { return ui->pbwait->value(); }
+int TfrmParseWait::Maximum() const { return ui->pbwait->maximum(); }
+
+TParseWaitProgress::TParseWaitProgress() = default;
+TParseWaitProgress::~TParseWaitProgress() = default;
+
+void TParseWaitProgress::Open(int max)
+{
+    FWindow = std::make_unique<TfrmParseWait>(max);
+    CentreOverMainWindow(FWindow.get());
+    FWindow->show();
+}
+
+void TParseWaitProgress::SetProgress(int position)
+{
+    if (FWindow)
+        FWindow->SetProgress(position);
+}
+
+void TParseWaitProgress::Close() noexcept
+{
+    if (FWindow) {
+        FWindow->close();
+        FWindow.reset();
+    }
+}
+
+void TParseWaitProgress::ProcessMessages() { QCoreApplication::processEvents(); }

@@ -1,0 +1,7 @@
+#include "mailbox/thunderbird.h"
+
+TEmailArray TThunderbirdfile::LoadEmails(const std::string& FileName, IScanProgress* Progress) const
+{
+    TEmailParser parser(Progress);
+    return parser.ParseFile(FileName);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Message text is raw bytes. Case is ignored by mapping every byte through one 256-entry
+// upper-casing table made from the user's locale (toupper per byte).
+using TUpperTable = std::array<unsigned char, 256>;
+
+// Builds the table from the current C locale. The program calls it once at start, after the
+// locale is set; later calls of AnsiUpperTable() reuse that table.
+void InitAnsiUpperTable();
+const TUpperTable& AnsiUpperTable();
+
+std::string AnsiUpperCase(std::string_view text);
+
+// Forward search ignoring case (Horspool over upper-cased bytes). Built once per keyword and
+// reused for every text it is searched in.
+class TCaseInsensitiveSearcher {
+public:
+    explicit TCaseInsensitiveSearcher(std::string_view needle);
+
+    // Offset of the first occurrence in text, or npos. An empty needle is found at 0.
+    size_t Find(std::string_view text) const;
+    size_t NeedleSize() const { return FNeedle.size(); }
+
+    static constexpr size_t npos = std::string_view::npos;
+
+private:
+    const TUpperTable& FUpper;
+    std::string FNeedle; // upper-cased
+    std::array<size_t, 256> FShift{};
+};
+
+// Every occurrence of from (in any case) replaced by to, scanning left to right.
+std::string ReplaceAllIgnoreCase(std::string_view text, std::string_view from, std::string_view to);

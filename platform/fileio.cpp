@@ -1,0 +1,87 @@
+#include "platform/fileio.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string SystemReason(int err) { return std::strerror(err); }
+
+} // namespace
+
+EFOpenError::EFOpenError(const std::string& fileName, const std::string& reason)
+    : std::runtime_error("Cannot open file \"" + fileName + "\". " + reason), FFileName(fileName)
+{
+}
+
+TReadOnlyFile::TReadOnlyFile(const std::string& fileName) : FFileName(fileName)
+{
+    // O_NONBLOCK so that opening a FIFO with no writer does not hang; it is refused below.
+    FHandle = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (FHandle < 0)
+        throw EFOpenError(fileName, SystemReason(errno));
+    struct stat st {};
+    if (::fstat(FHandle, &st) != 0) {
+        const int err = errno;
+        ::close(FHandle);
+        throw EFOpenError(fileName, SystemReason(err));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(FHandle);
+        throw EFOpenError(fileName, S_ISDIR(st.st_mode) ? SystemReason(EISDIR)
+                                                         : std::string("Not a regular file"));
+    }
+    const int flags = ::fcntl(FHandle, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(FHandle, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+TReadOnlyFile::~TReadOnlyFile()
+{
+    if (FHandle >= 0)
+        ::close(FHandle);
+}
+
+int64_t TReadOnlyFile::Size() const
+{
+    struct stat st {};
+    if (::fstat(FHandle, &st) != 0)
+        return 0;
+    return static_cast<int64_t>(st.st_size);
+}
+
+size_t TReadOnlyFile::ReadAt(int64_t offset, char* buffer, size_t len) const
+{
+    if (offset < 0)
+        return 0;
+    size_t done = 0;
+    while (done < len) {
+        const ssize_t n = ::pread(FHandle, buffer + done, len - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    return done;
+}
+
+std::string TReadOnlyFile::ReadRange(int64_t offset, int64_t len) const
+{
+    if (offset < 0 || len <= 0)
+        return {};
+    // Never reserve more than the file can still hold: the range may come from a stale index.
+    const int64_t available = std::max<int64_t>(0, Size() - offset);
+    std::string text(static_cast<size_t>(std::min(len, available)), '\0');
+    text.resize(ReadAt(offset, text.data(), text.size()));
+    return text;
+}
+
+void TReadOnlyFile::AdviseSequential() const
+{
+    ::posix_fadvise(FHandle, 0, 0, POSIX_FADV_SEQUENTIAL);
+}

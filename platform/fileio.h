@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// Raised when a file cannot be opened. The text names the file and the system's reason.
+class EFOpenError : public std::runtime_error {
+public:
+    EFOpenError(const std::string& fileName, const std::string& reason);
+    const std::string& FileName() const { return FFileName; }
+
+private:
+    std::string FFileName;
+};
+
+// A read-only handle on a regular file, the only way this program opens a mail file.
+// It takes no lock, so the mail client may keep the file open and keep writing to it.
+// Anything that is not a regular file (a directory, FIFO or device) is refused at open,
+// without ever blocking on it.
+class TReadOnlyFile {
+public:
+    explicit TReadOnlyFile(const std::string& fileName);
+    ~TReadOnlyFile();
+    TReadOnlyFile(const TReadOnlyFile&) = delete;
+    TReadOnlyFile& operator=(const TReadOnlyFile&) = delete;
+
+    const std::string& FileName() const { return FFileName; }
+    // The file's size now; it may differ from the size at open while another program writes.
+    int64_t Size() const;
+
+    // Reads up to len bytes at offset; returns the count actually read, short at the end of
+    // the file. A read error counts as the end of the file: reads never fail loudly.
+    size_t ReadAt(int64_t offset, char* buffer, size_t len) const;
+    // The bytes actually read from [offset, offset + len); empty for a negative offset or length.
+    std::string ReadRange(int64_t offset, int64_t len) const;
+
+    // Tells the kernel the file will be read front to back (read-ahead).
+    void AdviseSequential() const;
+
+private:
+    std::string FFileName;
+    int FHandle = -1;
+};

@@ -1,0 +1,5 @@
+#include "widgets/qtpump.h"
+
+#include <QCoreApplication>
+
+void TQtMessagePump::ProcessMessages() { QCoreApplication::processEvents(); }
