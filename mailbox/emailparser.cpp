@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::string_view kSeparator = "From - ";
-constexpr size_t kScanBlock = size_t{1} << 20;
 
 // Opens the scan's progress window and closes it on every way out, errors included.
 class TProgressWindow {
@@ -103,6 +102,14 @@ public:
         }
         FText.append(bytes, len);
     }
+    // A hole of a sparse file reads as NUL bytes. It can be counted instead of read unless the
+    // line may be a header line that sets one of the four values, which needs every byte.
+    bool CanSkipHole(bool inHeaders) const { return !inHeaders || (FText.size() >= kPrefix && !FWhole); }
+    void AppendHole(int64_t len)
+    {
+        FText.append(static_cast<size_t>(std::min<int64_t>(len, kPrefix - std::min(kPrefix, FText.size()))), '\0');
+        FLength += len;
+    }
     bool Empty() const { return FLength == 0; }
     std::string_view Text() const { return FText; }
     int64_t Length() const { return FLength; }
@@ -154,7 +161,7 @@ int64_t TEmailParser::FindInFile(std::string_view Pattern, const std::string& Fi
             return offset - static_cast<int64_t>(kept) + static_cast<int64_t>(hit);
         offset += static_cast<int64_t>(n);
         window.erase(0, window.size() - std::min(window.size(), Pattern.size() - 1));
-        block = std::min(block * 2, kScanBlock);
+        block = std::min(block * 2, DefaultBlockSize);
         if (throttle.Due())
             throttle.Pump();
     }
@@ -181,14 +188,26 @@ TEmailArray TEmailParser::ParseFile(const std::string& FileName)
     };
     showProgress(0);
 
-    std::vector<char> buffer(kScanBlock);
+    std::vector<char> buffer(FBlockSize);
     const char* const buf = buffer.data();
     int64_t blockOffset = 0; // file offset of buf[0]
     int64_t lineOffset = 0;  // file offset of the current line's first byte
     bool prevCR = false;     // the byte before buf[0] is a CR
+    auto showProgressWhenDue = [&] {
+        if (throttle.Due())
+            showProgress(lineOffset);
+    };
     // Invariant at the top of each block: every line before lineOffset has been handed to the
     // rules; the bytes of the current line before blockOffset are in carry.
-    for (;;) {
+    for (;; showProgressWhenDue()) {
+        // No line ends inside a hole: it only lengthens the current line.
+        if (const int64_t data = file.NextDataOffset(blockOffset);
+            data > blockOffset && carry.CanSkipHole(rules.InHeaders())) {
+            carry.AppendHole(data - blockOffset);
+            prevCR = false;
+            blockOffset = data;
+            continue;
+        }
         const size_t n = file.ReadAt(blockOffset, buffer.data(), buffer.size());
         if (n == 0)
             break;
@@ -218,8 +237,6 @@ TEmailArray TEmailParser::ParseFile(const std::string& FileName)
         }
         prevCR = buf[n - 1] == '\r';
         blockOffset += static_cast<int64_t>(n);
-        if (throttle.Due())
-            showProgress(lineOffset);
     }
     // No CR LF after lineOffset: a final unterminated line belongs to no message.
     rules.EndLastMessage(lineOffset);

@@ -48,6 +48,11 @@ public:
     // Percentage shown for a line offset: 100 / size * offset, rounded half to even.
     static int ProgressPercent(int64_t offset, int64_t size);
 
+    // How much ParseFile reads at a time. Tests use tiny blocks so that lines cross blocks.
+    static constexpr size_t DefaultBlockSize = size_t{1} << 20;
+    void SetBlockSize(size_t bytes) { FBlockSize = bytes > 0 ? bytes : 1; }
+
 private:
     IScanProgress* FProgress;
+    size_t FBlockSize = DefaultBlockSize;
 };

@@ -81,6 +81,14 @@ std::string TReadOnlyFile::ReadRange(int64_t offset, int64_t len) const
     return text;
 }
 
+int64_t TReadOnlyFile::NextDataOffset(int64_t from) const
+{
+    const off_t data = ::lseek(FHandle, static_cast<off_t>(from), SEEK_DATA);
+    if (data >= 0)
+        return static_cast<int64_t>(data);
+    return errno == ENXIO ? std::max(from, Size()) : from;
+}
+
 void TReadOnlyFile::AdviseSequential() const
 {
     ::posix_fadvise(FHandle, 0, 0, POSIX_FADV_SEQUENTIAL);

@@ -36,6 +36,10 @@ public:
     // The bytes actually read from [offset, offset + len); empty for a negative offset or length.
     std::string ReadRange(int64_t offset, int64_t len) const;
 
+    // The first offset at or after from that holds data rather than a hole of a sparse file
+    // (the size when only a hole follows); from itself where the file system cannot tell.
+    int64_t NextDataOffset(int64_t from) const;
+
     // Tells the kernel the file will be read front to back (read-ahead).
     void AdviseSequential() const;
 
