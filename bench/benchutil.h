@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <sys/resource.h>
+
+// Wall-clock seconds of a callable, and the process's peak resident memory.
+template <class F>
+double WallSeconds(F&& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline double PeakRssMiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}

@@ -1,0 +1,34 @@
+// Indexes a mail file headless and prints wall time, throughput and peak memory.
+//
+//   bench_index MAILFILE [RUNS]
+#include "benchutil.h"
+#include "mailbox/thunderbird.h"
+#include "platform/fileio.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s MAILFILE [RUNS]\n", argv[0]);
+        return 2;
+    }
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
+    try {
+        const double bytes = static_cast<double>(TReadOnlyFile(argv[1]).Size());
+        double best = 1e300;
+        size_t messages = 0;
+        for (int r = 0; r < runs; ++r) {
+            const double s = WallSeconds([&] { messages = TThunderbirdfile().LoadEmails(argv[1]).size(); });
+            best = s < best ? s : best;
+        }
+        std::printf("index: %.3f s  %.0f MB/s  %.0f messages/s  %zu messages  peak %.1f MiB\n", best,
+                    bytes / best / 1e6, static_cast<double>(messages) / best, messages, PeakRssMiB());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

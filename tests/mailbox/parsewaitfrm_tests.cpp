@@ -1,0 +1,56 @@
+#include "mailbox/parsewaitfrm.h"
+#include "mailbox/thunderbird.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+TEST(ScanProgressWindow, IsASmallBorderlessStayOnTopWindowWithItsBar)
+{
+    TfrmParseWait window(100);
+    EXPECT_EQ(window.windowTitle(), "Please Wait Scanning File");
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(window.size(), QSize(504, 122));
+    const auto* bar = window.findChild<QProgressBar*>("pbwait");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->geometry(), QRect(16, 48, 465, 17));
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_EQ(bar->value(), 0);
+    const auto* label = window.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Please Wait ......");
+    EXPECT_EQ(label->pos(), QPoint(16, 24));
+
+    window.SetProgress(42);
+    EXPECT_EQ(window.Position(), 42);
+}
+
+TEST(ScanProgressWindow, IsShownDuringTheScanAndGoneAfterItAlsoOnError)
+{
+    TTempDir dir;
+    std::string content;
+    for (int i = 0; i < 1000; ++i)
+        content += "From - x\r\nSubject: s\r\n\r\nbody\r\n";
+    const std::string path = dir.Write("Inbox", content);
+
+    TParseWaitProgress progress;
+    EXPECT_EQ(TThunderbirdfile().LoadEmails(path, &progress).size(), 1000u);
+    EXPECT_EQ(progress.Window(), nullptr);
+
+    EXPECT_THROW(TThunderbirdfile().LoadEmails((dir.Path() / "missing").string(), &progress), std::exception);
+    EXPECT_EQ(progress.Window(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<TfrmParseWait*>(w)) << "a scan progress window was left behind";
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
