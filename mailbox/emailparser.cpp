@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::string_view kSeparator = "From - ";
+constexpr int64_t kHoleAlignment = 4096;
 
 // Opens the scan's progress window and closes it on every way out, errors included.
 class TProgressWindow {
@@ -200,8 +201,9 @@ TEmailArray TEmailParser::ParseFile(const std::string& FileName)
     // Invariant at the top of each block: every line before lineOffset has been handed to the
     // rules; the bytes of the current line before blockOffset are in carry.
     for (;; showProgressWhenDue()) {
-        // No line ends inside a hole: it only lengthens the current line.
-        if (const int64_t data = file.NextDataOffset(blockOffset);
+        // No line ends inside a hole: it only lengthens the current line. Holes start at file
+        // system blocks, so only aligned offsets are worth asking about.
+        if (const int64_t data = blockOffset % kHoleAlignment == 0 ? file.NextDataOffset(blockOffset) : blockOffset;
             data > blockOffset && carry.CanSkipHole(rules.InHeaders())) {
             carry.AppendHole(data - blockOffset);
             prevCR = false;

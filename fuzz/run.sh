@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each on its seed corpus (the test fixtures).
+#   fuzz/run.sh [SECONDS_PER_TARGET]   (default 60)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMEND_FUZZ=ON \
+  -DQUILLMEND_GUI=OFF -DQUILLMEND_TESTS=OFF -DQUILLMEND_BENCH=OFF >/dev/null
+cmake --build build-fuzz
+for target in headerline scanner findinfile; do
+  corpus=build-fuzz/corpus/$target
+  mkdir -p "$corpus"
+  cp -n tests/fixtures/*.mbox "$corpus"/ 2>/dev/null || true
+  echo "== fuzz_$target for ${seconds}s"
+  mkdir -p build-fuzz/artifacts
+  if ! ASAN_OPTIONS=detect_leaks=1 build-fuzz/fuzz/fuzz_$target "$corpus" -max_total_time="$seconds" \
+      -max_len=8192 -timeout=30 -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ \
+      > "build-fuzz/fuzz_$target.log" 2>&1; then
+    tail -n 40 "build-fuzz/fuzz_$target.log"
+    echo "fuzz_$target found a failure: see build-fuzz/artifacts/"
+    exit 1
+  fi
+  grep -E 'stat::number_of_executed_units|Done' "build-fuzz/fuzz_$target.log" || true
+done
