@@ -143,7 +143,7 @@ int64_t TEmailParser::FindInFile(std::string_view Pattern, const std::string& Fi
     if (Pattern.empty())
         throw std::invalid_argument("FindInFile needs a non-empty pattern");
     TReadOnlyFile file(FileName);
-    TPumpThrottle throttle(FProgress);
+    TPumpThrottle throttle(FProgress, FProgressInterval);
     // Nothing lies before the file's first byte, so a negative start searches from there.
     int64_t offset = std::max<int64_t>(0, StartOffset);
     // The window holds the last Pattern.size() - 1 bytes already searched, then the new block,
@@ -180,7 +180,7 @@ TEmailArray TEmailParser::ParseFile(const std::string& FileName)
 
     TLineRules rules(emails);
     TLineCarry carry;
-    TPumpThrottle throttle(FProgress);
+    TPumpThrottle throttle(FProgress, FProgressInterval);
     auto showProgress = [&](int64_t lineOffset) {
         if (FProgress) {
             FProgress->SetProgress(ProgressPercent(lineOffset, size));

@@ -3,6 +3,7 @@
 #include "mailbox/Globals.h"
 #include "platform/pump.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,8 +52,11 @@ public:
     // How much ParseFile reads at a time. Tests use tiny blocks so that lines cross blocks.
     static constexpr size_t DefaultBlockSize = size_t{1} << 20;
     void SetBlockSize(size_t bytes) { FBlockSize = bytes > 0 ? bytes : 1; }
+    // How often the scan shows progress and pumps messages at the most. Zero: after every block.
+    void SetProgressInterval(std::chrono::milliseconds interval) { FProgressInterval = interval; }
 
 private:
     IScanProgress* FProgress;
     size_t FBlockSize = DefaultBlockSize;
+    std::chrono::milliseconds FProgressInterval = TPumpThrottle::DefaultInterval;
 };

@@ -47,10 +47,3 @@ TEST(ScanProgressWindow, IsShownDuringTheScanAndGoneAfterItAlsoOnError)
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<TfrmParseWait*>(w)) << "a scan progress window was left behind";
 }
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

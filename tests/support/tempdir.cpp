@@ -36,8 +36,4 @@ std::string ReadWholeFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string FixturePath(const std::string& name)
-{
-    const char* dir = std::getenv("QUILLMEND_FIXTURES");
-    return std::string(dir ? dir : "tests/fixtures") + "/" + name;
-}
+std::string FixturePath(const std::string& name) { return std::string(QUILLMEND_FIXTURES_DIR) + "/" + name; }

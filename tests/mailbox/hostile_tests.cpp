@@ -1,0 +1,203 @@
+// Mail files that are damaged, enormous, or rewritten by the mail client while they are read.
+#include "mailbox/emailparser.h"
+#include "mailbox/thunderbird.h"
+#include "oracle.h"
+#include "platform/fileio.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// Runs a step at every progress report, that is after every block with a zero interval.
+class TStepAtEveryBlock : public IScanProgress {
+public:
+    explicit TStepAtEveryBlock(std::function<void(int)> step) : FStep(std::move(step)) {}
+    void Open(int) override {}
+    void SetProgress(int) override { FStep(++FBlocks); }
+    void Close() noexcept override {}
+    void ProcessMessages() override {}
+
+private:
+    std::function<void(int)> FStep;
+    int FBlocks = 0;
+};
+
+void ExpectIndexInvariants(const TEmailArray& emails, int64_t maxEnd)
+{
+    int64_t previousEnd = 0;
+    for (const TEmail& e : emails) {
+        EXPECT_GE(e.MessageStart, previousEnd);
+        EXPECT_LT(e.MessageStart, e.MessageEnd);
+        EXPECT_LE(e.MessageEnd, maxEnd);
+        if (e.BodyStart != 0) {
+            EXPECT_GT(e.BodyStart, e.MessageStart);
+            EXPECT_LT(e.BodyStart, e.MessageEnd);
+        }
+        previousEnd = e.MessageEnd;
+    }
+}
+
+std::string Messages(int count, const std::string& subject)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "From - x\r\nSubject: " + subject + "\r\n\r\nbody " + std::to_string(i) + "\r\n";
+    return text;
+}
+
+double MaxRssMiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+} // namespace
+
+TEST(ChangingMailFile, AppendedWhileIndexedEndsWithAWholeIndex)
+{
+    TTempDir dir;
+    const std::string path = dir.Write("Inbox", Messages(200, "old"));
+    TStepAtEveryBlock appendOnce([&](int block) {
+        if (block == 3) {
+            FILE* f = std::fopen(path.c_str(), "ab");
+            const std::string more = Messages(50, "new");
+            std::fwrite(more.data(), 1, more.size(), f);
+            std::fclose(f);
+        }
+    });
+    TEmailParser parser(&appendOnce);
+    parser.SetBlockSize(512);
+    parser.SetProgressInterval(std::chrono::milliseconds(0));
+
+    const TEmailArray emails = parser.ParseFile(path);
+
+    // Read on to the new end: the appended messages are there too, and the index agrees with
+    // a reading of the file as it is now.
+    EXPECT_EQ(emails, oracle::ParseFile(path));
+    EXPECT_EQ(emails.size(), 250u);
+}
+
+TEST(ChangingMailFile, TruncatedOrReplacedWhileIndexedKeepsTheIndexWhole)
+{
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> change;
+    } changes[] = {
+        {"truncated as compaction does", [](const std::string& path) { ASSERT_EQ(::truncate(path.c_str(), 700), 0); }},
+        {"emptied", [](const std::string& path) { ASSERT_EQ(::truncate(path.c_str(), 0), 0); }},
+        {"replaced by a new file of the same name",
+         [](const std::string& path) {
+             const std::string fresh = path + ".new";
+             FILE* f = std::fopen(fresh.c_str(), "wb");
+             const std::string text = Messages(3, "replacement");
+             std::fwrite(text.data(), 1, text.size(), f);
+             std::fclose(f);
+             ASSERT_EQ(::rename(fresh.c_str(), path.c_str()), 0);
+         }},
+    };
+    for (const auto& c : changes) {
+        TTempDir dir;
+        const std::string original = Messages(300, "old");
+        const std::string path = dir.Write("Inbox", original);
+        TStepAtEveryBlock changeOnce([&](int block) {
+            if (block == 4)
+                c.change(path);
+        });
+        TEmailParser parser(&changeOnce);
+        parser.SetBlockSize(1024);
+        parser.SetProgressInterval(std::chrono::milliseconds(0));
+
+        const TEmailArray emails = parser.ParseFile(path);
+
+        // The open handle reads what is left (or, after a rename, the old file to its end): the
+        // index is whole and within what was read.
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(emails.empty());
+        ExpectIndexInvariants(emails, static_cast<int64_t>(original.size()));
+    }
+}
+
+TEST(HostileMailFile, LineOfGigabytesWithoutCrLfIsPassedOverInBoundedMemory)
+{
+    TTempDir dir;
+    const std::string path = dir.Write("Inbox", "From - x\r\nSubject: s\r\n\r\nbody starts a line that never ends ");
+    ASSERT_EQ(::truncate(path.c_str(), int64_t{3} << 30), 0); // 3 GiB: the rest is a hole of NUL bytes
+    int reports = 0;
+    TStepAtEveryBlock count([&](int) { ++reports; });
+    TEmailParser parser(&count);
+    parser.SetProgressInterval(std::chrono::milliseconds(0));
+
+    const TEmailArray emails = parser.ParseFile(path);
+
+    ASSERT_EQ(emails.size(), 1u);
+    EXPECT_EQ(emails[0].BodyStart, 22);
+    EXPECT_EQ(emails[0].MessageEnd, 24); // the unterminated line belongs to no message
+    EXPECT_GE(reports, 2);
+}
+
+TEST(HostileMailFile, LongLinesInBodiesAndUnusedHeadersAreNotKeptInMemory)
+{
+    TTempDir dir;
+    const std::string path = (dir.Path() / "Inbox").string();
+    {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        const std::string block(1 << 20, 'x');
+        for (const char* head : {"From - x\r\nX-Huge: ", "\r\n\r\nbody "}) {
+            std::fputs(head, f);
+            for (int i = 0; i < 150; ++i) // 150 MiB of one line each
+                std::fwrite(block.data(), 1, block.size(), f);
+        }
+        std::fputs("\r\n", f);
+        std::fclose(f);
+    }
+    const double before = MaxRssMiB();
+
+    const TEmailArray emails = TThunderbirdfile().LoadEmails(path);
+
+    ASSERT_EQ(emails.size(), 1u);
+    EXPECT_LT(MaxRssMiB() - before, 64.0) << "a long line was kept in memory";
+}
+
+TEST(HostileMailFile, ManySeparatorsAndMegabyteHeaderValuesIndexExactly)
+{
+    TTempDir dir;
+    std::string separators;
+    for (int i = 0; i < 100000; ++i)
+        separators += "From - \r\n";
+    const TEmailArray many = TThunderbirdfile().LoadEmails(dir.Write("separators", separators));
+    ASSERT_EQ(many.size(), 100000u);
+    EXPECT_EQ(many.back().MessageEnd, static_cast<int64_t>(separators.size()));
+
+    const std::string subject(4 << 20, 's');
+    const TEmailArray big = TThunderbirdfile().LoadEmails(dir.Write("big", "From - x\r\nSubject: " + subject + "\r\n\r\n"));
+    ASSERT_EQ(big.size(), 1u);
+    EXPECT_EQ(big[0].Subject, " " + subject);
+}
+
+TEST(HostileMailFile, PathsWithSpacesQuotesAndNonUtf8BytesOpen)
+{
+    TTempDir dir;
+    const std::string path = dir.Write("my \"mail\" 'box' \xe4\xff", Messages(2, "x"));
+    EXPECT_EQ(TThunderbirdfile().LoadEmails(path).size(), 2u);
+}
+
+TEST(HostileMailFile, DevicesAreRefusedWithoutBlocking)
+{
+    for (const std::string path : {"/dev/zero", "/dev/null"}) {
+        try {
+            TThunderbirdfile().LoadEmails(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const EFOpenError& e) {
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+        }
+    }
+}

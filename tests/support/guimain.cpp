@@ -1,0 +1,17 @@
+// The main of every window test program: windows are made on Qt's offscreen platform (also when
+// the test list is read at build time) and never reach a real display.
+#include "platform/ansi.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InitAnsiUpperTable();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
