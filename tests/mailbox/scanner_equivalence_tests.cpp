@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace std::string_literals;
+
 namespace {
 
 const std::vector<size_t> kBlockSizes = {1, 2, 3, 7, 64, 1000, TEmailParser::DefaultBlockSize};
@@ -98,7 +100,7 @@ TEST(ScannerEquivalence, AgreesWithLiteralReadingOnHandPickedFiles)
         "From - x\r\nX-Long: " + std::string(3000, 'v') + "\r\n\r\n",
         std::string(1023, 'a') + "\r\nFrom - x\r\n",
         "From - x\r\nSubject:\r\n\r\n",
-        std::string("From - x\r\nSub\0ject: nul\r\nTo: \0\xff\r\n\r\n", 37),
+        "From - x\r\nSub\0ject: nul\r\nTo: \0\xff\r\n\r\n"s,
     };
     for (size_t i = 0; i < files.size(); ++i)
         ExpectSameIndexAsOracle(dir.Write("f" + std::to_string(i), files[i]), "file " + std::to_string(i));
