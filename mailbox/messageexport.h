@@ -1,0 +1,34 @@
+#pragma once
+
+#include "mailbox/Globals.h"
+#include "platform/fileio.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+// Raised when a message's bytes can no longer be read whole from its mail file, typically
+// because the mail client compacted (shortened) the file since it was indexed.
+class EReadError : public std::runtime_error {
+public:
+    EReadError(const std::string& fileName, const std::string& reason);
+    const std::string& FileName() const { return FFileName; }
+
+private:
+    std::string FFileName;
+};
+
+// Messages are read and written in blocks of this size, so a message of any size costs a
+// bounded amount of memory.
+constexpr size_t ExportBlockSize = size_t { 4 } << 20;
+
+// Writes the whole message [MessageStart, MessageEnd) of mailFile to targetPath: the separator
+// line, header block and body exactly as in the file (CR LF kept, nothing added), except that
+// every "MSG_FLAG_EXPUNGED" in any case becomes "MSG_FLAG_MARKED". The file appears whole or
+// not at all; an earlier file of that name is replaced. Throws EReadError, EFCreateError or
+// EWriteError (all std::runtime_error), leaving no file behind.
+void ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath,
+    size_t blockSize = ExportBlockSize);
+
+// folder/RecoveredEmail<number>.eml, with a single separator after a root folder ("/").
+std::string RecoveredEmailFileName(const std::string& folder, size_t number);

@@ -1,0 +1,179 @@
+#include "platform/safewrite.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+namespace {
+
+std::string SystemReason(int err)
+{
+    return std::strerror(err);
+}
+
+// rw-r--r-- before the umask: exported files are the user's documents, readable by the
+// programs that open them, like any file the user saves.
+constexpr mode_t NewFileMode = 0644;
+
+// The folder part of a path with its trailing '/', or empty for a bare name.
+std::string FolderPrefix(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string InFolder(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// O_EXCL refuses any existing entry, a symbolic link included, so nothing of the user's is
+// ever opened, truncated or followed.
+int CreateExclusive(const std::string& path)
+{
+    int fd;
+    do
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, NewFileMode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+std::string RandomTag()
+{
+    static constexpr char Digits[] = "abcdefghijklmnopqrstuvwxyz234567";
+    unsigned char bytes[12] = {};
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        // No entropy at hand: time and pid still differ between tries often enough, and
+        // O_EXCL makes a clash harmless (the next try takes another name).
+        const auto seed = static_cast<unsigned long long>(::getpid()) ^ static_cast<unsigned long long>(::clock());
+        std::memcpy(bytes, &seed, sizeof seed);
+    }
+    std::string tag;
+    for (unsigned char b : bytes)
+        tag += Digits[b % 32];
+    return tag;
+}
+
+// Creates a file of a fresh, hidden name beside the other files of prefix's folder.
+// Returns the handle (or -1 with errno set) and the name taken.
+int CreateFreshFile(const std::string& folderPrefix, const char* kind, std::string& name)
+{
+    constexpr int Tries = 100;
+    for (int i = 0; i < Tries; ++i) {
+        name = folderPrefix + ".quillmend-" + kind + "-" + RandomTag() + ".tmp";
+        const int fd = CreateExclusive(name);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
+EFCreateError::EFCreateError(const std::string& fileName, const std::string& reason)
+    : std::runtime_error("Cannot create file \"" + fileName + "\". " + reason)
+    , FFileName(fileName)
+{
+}
+
+EWriteError::EWriteError(const std::string& fileName, const std::string& reason)
+    : std::runtime_error("Cannot write file \"" + fileName + "\". " + reason)
+    , FFileName(fileName)
+{
+}
+
+TAtomicFileWriter::TAtomicFileWriter(const std::string& fileName)
+    : FFileName(fileName)
+{
+    FHandle = CreateFreshFile(FolderPrefix(fileName), "part", FTempName);
+    if (FHandle < 0)
+        throw EFCreateError(fileName, SystemReason(errno));
+}
+
+TAtomicFileWriter::~TAtomicFileWriter()
+{
+    if (!FCommitted)
+        Discard();
+}
+
+void TAtomicFileWriter::Discard() noexcept
+{
+    if (FHandle >= 0) {
+        ::close(FHandle);
+        FHandle = -1;
+    }
+    if (!FTempName.empty()) {
+        ::unlink(FTempName.c_str());
+        FTempName.clear();
+    }
+}
+
+void TAtomicFileWriter::Write(std::string_view bytes)
+{
+    if (FHandle < 0)
+        throw EWriteError(FFileName, "The file is already closed.");
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(FHandle, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // A write that takes nothing of a non-empty buffer can only mean no room.
+            const int err = n < 0 ? errno : ENOSPC;
+            Discard();
+            throw EWriteError(FFileName, SystemReason(err));
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+void TAtomicFileWriter::Commit()
+{
+    if (FHandle < 0)
+        throw EWriteError(FFileName, "The file is already closed.");
+    // Some file systems (network ones above all) report a failed write only at close.
+    const int closed = ::close(FHandle);
+    FHandle = -1;
+    if (closed != 0) {
+        const int err = errno;
+        Discard();
+        throw EWriteError(FFileName, SystemReason(err));
+    }
+    // rename() replaces the directory entry itself: an earlier export is swapped out whole,
+    // and a symbolic link of that name is replaced rather than written through.
+    if (::rename(FTempName.c_str(), FFileName.c_str()) != 0) {
+        const int err = errno;
+        Discard();
+        throw EFCreateError(FFileName, SystemReason(err));
+    }
+    FTempName.clear();
+    FCommitted = true;
+}
+
+bool ProbeFolderWritable(const std::string& folder)
+{
+    std::string probe = InFolder(folder, "check.DAT");
+    int fd = CreateExclusive(probe);
+    if (fd < 0 && errno == EEXIST)
+        fd = CreateFreshFile(FolderPrefix(probe), "probe", probe);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+bool SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}

@@ -1,0 +1,208 @@
+#include "mailbox/messageexport.h"
+
+#include "exporttestsupport.h"
+#include "platform/ansi.h"
+#include "platform/safewrite.h"
+#include "support/tempdir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+// A mail file of the given messages one after another, with each message's index record.
+struct TMailFile {
+    std::string Path;
+    std::string Text;
+    TEmailArray Emails;
+};
+
+TMailFile MakeMailFile(const TTempDir& dir, const std::vector<std::string>& messages)
+{
+    TMailFile mail;
+    for (const std::string& message : messages) {
+        TEmail email;
+        email.MessageStart = static_cast<int64_t>(mail.Text.size());
+        mail.Text += message;
+        email.MessageEnd = static_cast<int64_t>(mail.Text.size());
+        mail.Emails.push_back(email);
+    }
+    mail.Path = dir.Write("mail/Inbox", mail.Text);
+    return mail;
+}
+
+const std::string First = "From - Mon Jan 01 10:00:00 2024\r\n"
+                          "X-Mozilla-Status: 0009\r\n"
+                          "Subject: first\r\n"
+                          "\r\n"
+                          "Hello\r\n";
+const std::string Second = "From - Tue Jan 02 10:00:00 2024\r\n"
+                           "X-Mozilla-Status: 0008\r\n"
+                           "X-Note: msg_flag_expunged\r\n"
+                           "X-Other: Msg_Flag_Expunged and MSG_FLAG_EXPUNGED\r\n"
+                           "Subject: second\r\n"
+                           "\r\n"
+                           "Body without a final line end";
+const std::string SecondExported = "From - Tue Jan 02 10:00:00 2024\r\n"
+                                   "X-Mozilla-Status: 0008\r\n"
+                                   "X-Note: MSG_FLAG_MARKED\r\n"
+                                   "X-Other: MSG_FLAG_MARKED and MSG_FLAG_MARKED\r\n"
+                                   "Subject: second\r\n"
+                                   "\r\n"
+                                   "Body without a final line end";
+
+class MessageExport : public ::testing::Test {
+protected:
+    TTempDir FDir;
+    std::string FOut = (FDir.Path() / "out").string();
+
+    void SetUp() override { fs::create_directory(FOut); }
+    std::string Target(size_t number) const { return RecoveredEmailFileName(FOut, number); }
+};
+
+} // namespace
+
+TEST_F(MessageExport, WritesTheMessageByteForByteWithTheExpungedFlagMarked)
+{
+    const TMailFile mail = MakeMailFile(FDir, { First, Second, First });
+    const TReadOnlyFile file(mail.Path);
+    ExportMessage(file, mail.Emails[0], Target(0));
+    ExportMessage(file, mail.Emails[1], Target(1));
+
+    EXPECT_EQ(ReadWholeFile(Target(0)), First);
+    EXPECT_EQ(ReadWholeFile(Target(1)), SecondExported);
+    EXPECT_THAT(FolderEntries(FOut), ElementsAre("RecoveredEmail0.eml", "RecoveredEmail1.eml"));
+}
+
+// Blocks of every small size put the flag across a block boundary at every offset, also
+// when a partial flag comes right before a whole one or two flags touch.
+TEST_F(MessageExport, BlockBoundariesChangeNothing)
+{
+    const std::string message = "From - Wed\r\nX: MSG_FLAG_MSG_FLAG_EXPUNGED\r\n"
+                                "Y: msg_flag_expungedMSG_FLAG_EXPUNGED\r\n\r\nMSG_FLAG_EXPUNGE\r\n"
+                                "body msg_flag_EXPUNGED";
+    const std::string expected = ReplaceAllIgnoreCase(message, "MSG_FLAG_EXPUNGED", "MSG_FLAG_MARKED");
+    ASSERT_EQ(expected,
+        "From - Wed\r\nX: MSG_FLAG_MSG_FLAG_MARKED\r\n"
+        "Y: MSG_FLAG_MARKEDMSG_FLAG_MARKED\r\n\r\nMSG_FLAG_EXPUNGE\r\n"
+        "body MSG_FLAG_MARKED");
+    const TMailFile mail = MakeMailFile(FDir, { First, message });
+    const TReadOnlyFile file(mail.Path);
+    for (size_t block = 1; block <= message.size() + 1; ++block) {
+        ExportMessage(file, mail.Emails[1], Target(1), block);
+        ASSERT_EQ(ReadWholeFile(Target(1)), expected) << "block size " << block;
+    }
+}
+
+// Random texts made of the flag's own letters in both cases, with whole and broken flags, in
+// random block sizes: the export must equal replacing in the whole text at once.
+TEST_F(MessageExport, MatchesReplacingInTheWholeMessageForRandomTexts)
+{
+    std::mt19937 random(20240101);
+    const std::string letters = "MSG_FLAGEXPUNDmsg_flagexpund\r\n x";
+    const std::vector<std::string> pieces = {"MSG_FLAG_EXPUNGED", "msg_flag_expunged", "Msg_fLAG_ExpungeD",
+                                             "MSG_FLAG_", "_EXPUNGED", "MSG_FLAG_EXPUNGE"};
+    for (int round = 0; round < 300; ++round) {
+        std::string message = "From - Sat\r\n";
+        const int parts = std::uniform_int_distribution<int>(0, 40)(random);
+        for (int i = 0; i < parts; ++i) {
+            if (random() % 3 == 0)
+                message += pieces[random() % pieces.size()];
+            else
+                message += letters[random() % letters.size()];
+        }
+        const TMailFile mail = MakeMailFile(FDir, {message});
+        const TReadOnlyFile file(mail.Path);
+        const size_t block = std::uniform_int_distribution<size_t>(1, 40)(random);
+        ExportMessage(file, mail.Emails[0], Target(0), block);
+        ASSERT_EQ(ReadWholeFile(Target(0)), ReplaceAllIgnoreCase(message, "MSG_FLAG_EXPUNGED", "MSG_FLAG_MARKED"))
+            << "round " << round << ", block size " << block;
+    }
+}
+
+TEST_F(MessageExport, AMessageLargerThanABlockIsWrittenWhole)
+{
+    // The flag straddles the first block boundary of the real block size.
+    std::string message = "From - Thu\r\nSubject: big\r\n\r\n";
+    message.resize(ExportBlockSize - 5, 'a');
+    message += "Msg_Flag_Expunged";
+    message += std::string(1000, 'b') + "\r\n";
+    const TMailFile mail = MakeMailFile(FDir, { message, First });
+    const TReadOnlyFile file(mail.Path);
+    ExportMessage(file, mail.Emails[0], Target(0));
+    EXPECT_EQ(ReadWholeFile(Target(0)), ReplaceAllIgnoreCase(message, "MSG_FLAG_EXPUNGED", "MSG_FLAG_MARKED"));
+}
+
+TEST_F(MessageExport, ExportingAgainReplacesTheEarlierFileWhole)
+{
+    const TMailFile mail = MakeMailFile(FDir, { First, Second });
+    const TReadOnlyFile file(mail.Path);
+    FDir.Write("out/RecoveredEmail0.eml", std::string(10000, 'z'));
+    ExportMessage(file, mail.Emails[0], Target(0));
+    ExportMessage(file, mail.Emails[0], Target(0));
+    EXPECT_EQ(ReadWholeFile(Target(0)), First);
+    EXPECT_THAT(FolderEntries(FOut), ElementsAre("RecoveredEmail0.eml"));
+}
+
+TEST_F(MessageExport, AShrunkMailFileFailsTheMessageAndLeavesNoFile)
+{
+    const TMailFile mail = MakeMailFile(FDir, { First, Second });
+    // The mail client compacted the folder after the file was listed.
+    ASSERT_EQ(::truncate(mail.Path.c_str(), static_cast<off_t>(First.size() + 10)), 0);
+    const TReadOnlyFile file(mail.Path);
+    try {
+        ExportMessage(file, mail.Emails[1], Target(1), 16);
+        FAIL() << "the export should have failed";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.FileName(), mail.Path);
+        EXPECT_THAT(e.what(), HasSubstr("\"" + mail.Path + "\""));
+        EXPECT_THAT(e.what(), HasSubstr("no longer there whole"));
+    }
+    EXPECT_THAT(FolderEntries(FOut), IsEmpty());
+    // What is still whole exports as before.
+    ExportMessage(file, mail.Emails[0], Target(0));
+    EXPECT_EQ(ReadWholeFile(Target(0)), First);
+}
+
+TEST_F(MessageExport, AFailingWriteLeavesNoPartialFileAndKeepsAnEarlierExport)
+{
+    std::string big = "From - Fri\r\n\r\n" + std::string(256 * 1024, 'c');
+    const TMailFile mail = MakeMailFile(FDir, { big });
+    const TReadOnlyFile file(mail.Path);
+    FDir.Write("out/RecoveredEmail0.eml", "earlier export");
+    {
+        TFileSizeLimit limit(100 * 1024);
+        EXPECT_THROW(ExportMessage(file, mail.Emails[0], Target(0), 64 * 1024), EWriteError);
+    }
+    EXPECT_EQ(ReadWholeFile(Target(0)), "earlier export");
+    EXPECT_THAT(FolderEntries(FOut), ElementsAre("RecoveredEmail0.eml"));
+}
+
+TEST_F(MessageExport, AnUnwritableFolderGivesACreateErrorAndTheMailFileStaysUnchanged)
+{
+    const TMailFile mail = MakeMailFile(FDir, { First, Second });
+    const std::string plainFile = FDir.Write("plain-file", "x");
+    const std::string mtimeBefore = std::to_string(fs::last_write_time(mail.Path).time_since_epoch().count());
+    {
+        const TReadOnlyFile file(mail.Path);
+        EXPECT_THROW(ExportMessage(file, mail.Emails[1], RecoveredEmailFileName(plainFile, 1)), EFCreateError);
+        ExportMessage(file, mail.Emails[1], Target(1));
+    }
+    EXPECT_EQ(ReadWholeFile(mail.Path), mail.Text);
+    EXPECT_EQ(std::to_string(fs::last_write_time(mail.Path).time_since_epoch().count()), mtimeBefore);
+}
+
+TEST(RecoveredEmailFileName, NamesTheFileAfterTheMessageNumber)
+{
+    EXPECT_EQ(RecoveredEmailFileName("/home/u/out", 3), "/home/u/out/RecoveredEmail3.eml");
+    EXPECT_EQ(RecoveredEmailFileName("/home/u/out/", 7), "/home/u/out/RecoveredEmail7.eml");
+    EXPECT_EQ(RecoveredEmailFileName("/", 12), "/RecoveredEmail12.eml");
+}

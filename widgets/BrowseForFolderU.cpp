@@ -1,0 +1,80 @@
+#include "widgets/BrowseForFolderU.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QWidget>
+
+std::string StartFolder;
+
+namespace {
+
+QString FromBytes(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+std::string ToBytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// Shows StartFolder selected: its parent folder open, the folder itself picked, so that
+// accepting at once returns it. A start folder that is gone is ignored.
+void SelectFolderCallback(QFileDialog& dialog)
+{
+    const QFileInfo start(QDir::cleanPath(FromBytes(StartFolder)));
+    if (!start.isDir())
+        return;
+    if (start.isRoot()) {
+        dialog.setDirectory(start.absoluteFilePath());
+        return;
+    }
+    dialog.setDirectory(start.absolutePath());
+    dialog.selectFile(start.absoluteFilePath());
+}
+
+// ReadOnly is the dialog's documented way to forbid making folders (it also forbids renaming
+// and deleting); hiding the button removes the action itself, from the tool bar and from the
+// view's context menu, which offers it only while the button is shown.
+void TakeAwayNewFolder(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::ReadOnly, true);
+    if (QWidget* button = dialog.findChild<QWidget*>(QStringLiteral("newFolderButton")))
+        button->hide();
+}
+
+// The root keeps its '/'; cleanPath drops the trailing '/' of any other folder.
+std::string ChosenFolder(const QFileDialog& dialog)
+{
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return {};
+    const QFileInfo folder(chosen.first());
+    if (!folder.isDir())
+        return {};
+    return ToBytes(QDir::cleanPath(folder.absoluteFilePath()));
+}
+
+} // namespace
+
+std::string SelectFolder(
+    const QString& Title, const std::string& InitialFolder, bool AllowNewFolder, const TFolderDialogRun& Run)
+{
+    StartFolder = InitialFolder;
+    // Qt's own dialog, not the desktop's: it honours the new-folder choice and behaves the same
+    // on every desktop.
+    QFileDialog dialog(nullptr, Title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!AllowNewFolder)
+        TakeAwayNewFolder(dialog);
+    if (!InitialFolder.empty())
+        SelectFolderCallback(dialog);
+    const int result = Run ? Run(dialog) : dialog.exec();
+    if (result != QDialog::Accepted)
+        return {};
+    return ChosenFolder(dialog);
+}
