@@ -15,7 +15,6 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTreeWidget>
 #include <optional>
 
