@@ -29,9 +29,18 @@ public:
     static constexpr size_t npos = std::string_view::npos;
 
 private:
+    size_t FindHorspool(std::string_view text) const;
+    size_t FindByEnds(std::string_view text) const;
+    bool MatchesAt(const unsigned char* at) const;
+
     const TUpperTable& FUpper;
     std::string FNeedle; // upper-cased
     std::array<size_t, 256> FShift{};
+    // The bytes that upper-case to the needle's first and to its last byte. When each has at
+    // most two, candidates are found 16 positions at a time by comparing both ends at once.
+    bool FByEnds = false;
+    std::array<unsigned char, 2> FFirst{};
+    std::array<unsigned char, 2> FLast{};
 };
 
 // Every occurrence of from (in any case) replaced by to, scanning left to right.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "mailbox/Globals.h"
+#include "platform/ansi.h"
+#include "platform/fileio.h"
+#include "platform/pump.h"
+
+#include <cstddef>
+
+// Bodies are read in blocks of this size, so a body of gigabytes costs one block of memory.
+constexpr size_t kBodySearchBlock = size_t{4} << 20;
+
+// True when the keyword occurs in the message's body (see EmailBody), letters compared without
+// regard to case. The body is read from File block by block; consecutive blocks overlap by the
+// keyword's length less one byte, so an occurrence across two blocks is found. A body shorter on
+// disk than in the index (the file shrank) is searched as far as it reads. Throttle, when given,
+// may pump between blocks of a long body.
+bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseInsensitiveSearcher& Keyword,
+                  TPumpThrottle* Throttle = nullptr, size_t BlockSize = kBodySearchBlock);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+// What an open-file dialog asks.
+struct TOpenFileDialog {
+    QString Title;
+    QString Filter;    // one entry, e.g. "Mail File (*)"
+    QString Directory; // where it starts
+};
+
+// Every modal dialog and message box of the main window goes through here, so the window can be
+// driven without anyone at the keyboard: the program uses TQtDialogs, tests a fake.
+// The folder chooser of the export joins here as SelectFolder.
+class IDialogs {
+public:
+    virtual ~IDialogs() = default;
+
+    // The chosen file's path, or empty when the user cancelled.
+    virtual QString GetOpenFileName(QWidget* Parent, const TOpenFileDialog& Dialog) = 0;
+    // A message box with the error icon and one OK button.
+    virtual void ShowError(QWidget* Parent, const QString& Caption, const QString& Text) = 0;
+    // A message box with the information icon and one OK button.
+    virtual void ShowInformation(QWidget* Parent, const QString& Caption, const QString& Text) = 0;
+    // Hands a web address to the desktop's default browser.
+    virtual void OpenUrl(const QUrl& Url) = 0;
+};

@@ -1,0 +1,113 @@
+#include "mainwindow/foundemailsmodel.h"
+
+#include <QString>
+
+namespace {
+
+// Header values are raw bytes; only the display decodes them, with the locale's codec.
+QString Decode(const std::string& Bytes)
+{
+    return QString::fromLocal8Bit(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+}
+
+} // namespace
+
+TFoundEmailsModel::TFoundEmailsModel(const TEmailArray& Emails, const QIcon& RowIcon, QObject* Parent)
+    : QAbstractTableModel(Parent), FEmails(Emails), FRowIcon(RowIcon)
+{
+}
+
+void TFoundEmailsModel::Clear()
+{
+    beginResetModel();
+    FRows.clear();
+    FRows.shrink_to_fit();
+    FPending.clear();
+    endResetModel();
+}
+
+void TFoundEmailsModel::Append(int Num) { FPending.push_back({Num, false}); }
+
+bool TFoundEmailsModel::Flush()
+{
+    if (FPending.empty())
+        return false;
+    const int first = static_cast<int>(FRows.size());
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(FPending.size()) - 1);
+    FRows.insert(FRows.end(), FPending.begin(), FPending.end());
+    endInsertRows();
+    FPending.clear();
+    return true;
+}
+
+int TFoundEmailsModel::rowCount(const QModelIndex& Parent) const
+{
+    return Parent.isValid() ? 0 : static_cast<int>(FRows.size());
+}
+
+int TFoundEmailsModel::columnCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : ColumnCount; }
+
+QVariant TFoundEmailsModel::data(const QModelIndex& Index, int Role) const
+{
+    if (!Index.isValid() || Index.row() >= rowCount())
+        return {};
+    const TRow& row = FRows[static_cast<size_t>(Index.row())];
+    switch (Role) {
+    case Qt::DisplayRole:
+        return DisplayText(row, Index.column());
+    case Qt::DecorationRole:
+        return Index.column() == ItemNum ? QVariant(FRowIcon) : QVariant();
+    case Qt::CheckStateRole:
+        return Index.column() == ItemNum ? QVariant(row.Checked ? Qt::Checked : Qt::Unchecked) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant TFoundEmailsModel::DisplayText(const TRow& Row, int Column) const
+{
+    if (Column == ItemNum)
+        return QString::number(Row.Num);
+    if (Row.Num < 0 || static_cast<size_t>(Row.Num) >= FEmails.size())
+        return {};
+    const TEmail& email = FEmails[static_cast<size_t>(Row.Num)];
+    switch (Column) {
+    case Date:
+        return Decode(email.Date);
+    case From:
+        return Decode(email.From);
+    case To:
+        return Decode(email.To);
+    case Subject:
+        return Decode(email.Subject);
+    default:
+        return {};
+    }
+}
+
+bool TFoundEmailsModel::setData(const QModelIndex& Index, const QVariant& Value, int Role)
+{
+    if (Role != Qt::CheckStateRole || !Index.isValid() || Index.column() != ItemNum || Index.row() >= rowCount())
+        return false;
+    FRows[static_cast<size_t>(Index.row())].Checked = Value.value<Qt::CheckState>() == Qt::Checked;
+    emit dataChanged(Index, Index, {Qt::CheckStateRole});
+    return true;
+}
+
+Qt::ItemFlags TFoundEmailsModel::flags(const QModelIndex& Index) const
+{
+    if (!Index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (Index.column() == ItemNum)
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+QVariant TFoundEmailsModel::headerData(int Section, Qt::Orientation Orientation, int Role) const
+{
+    static const char* const kCaptions[ColumnCount] = {"Item Num", "Date", "From", "To", "Subject"};
+    if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole || Section < 0 || Section >= ColumnCount)
+        return {};
+    return QString::fromLatin1(kCaptions[Section]);
+}

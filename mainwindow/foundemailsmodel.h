@@ -1,0 +1,48 @@
+#pragma once
+
+#include "mailbox/Globals.h"
+
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <vector>
+
+// The rows of the message list. A mail file may hold a hundred thousand messages, so a row is
+// only its message number and its check box; the texts are decoded from the index when a row
+// is painted. Rows are appended in batches (Append, then Flush), because telling the view about
+// each row on its own costs a layout pass per row.
+class TFoundEmailsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum TColumn { ItemNum, Date, From, To, Subject, ColumnCount };
+
+    struct TRow {
+        int Num = 0; // position of the message in the index
+        bool Checked = false;
+    };
+
+    // Emails must outlive the model; Clear() before it is replaced.
+    TFoundEmailsModel(const TEmailArray& Emails, const QIcon& RowIcon, QObject* Parent = nullptr);
+
+    void Clear();
+    // Queues a row for message Num; it shows after the next Flush().
+    void Append(int Num);
+    // Shows the queued rows; false when there were none.
+    bool Flush();
+
+    const std::vector<TRow>& Rows() const { return FRows; }
+
+    int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& Parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& Index, const QVariant& Value, int Role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& Index) const override;
+    QVariant headerData(int Section, Qt::Orientation Orientation, int Role = Qt::DisplayRole) const override;
+
+private:
+    QVariant DisplayText(const TRow& Row, int Column) const;
+
+    const TEmailArray& FEmails;
+    QIcon FRowIcon;
+    std::vector<TRow> FRows;
+    std::vector<TRow> FPending;
+};

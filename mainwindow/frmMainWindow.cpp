@@ -1,0 +1,258 @@
+#include "mainwindow/frmMainWindow.h"
+
+#include "mailbox/bodysearch.h"
+#include "mailbox/parsewaitfrm.h"
+#include "mailbox/thunderbird.h"
+#include "mainwindow/application.h"
+#include "mainwindow/foundemailsmodel.h"
+#include "mainwindow/windowdisabler.h"
+#include "platform/ansi.h"
+#include "platform/fileio.h"
+#include "ui_frmMainWindow.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QLayout>
+#include <QScreen>
+#include <QTreeWidget>
+#include <optional>
+
+// The artwork is built into the window library; a static library must register it by hand.
+static void InitArtwork() { Q_INIT_RESOURCE(quillmend); }
+
+namespace {
+
+constexpr int kClientWidth = 792;
+constexpr int kClientHeight = 552;
+constexpr int kColumnWidths[TFoundEmailsModel::ColumnCount] = {65, 150, 200, 200, 500};
+// The node's mail file, byte for byte (the text shown is only its decoded form).
+constexpr int kPathRole = Qt::UserRole;
+
+} // namespace
+
+TfrmMain::TfrmMain(IDialogs& Dialogs, QWidget* Parent)
+    : QMainWindow(Parent), ui(std::make_unique<Ui::TfrmMain>()), FDialogs(Dialogs),
+      dlgOpenDbx{QStringLiteral("Open MSF File"), QStringLiteral("Thunderbird Mail File (*)"), QStringLiteral("/")}
+{
+    InitArtwork();
+    for (size_t i = 0; i < ilIcons.size(); ++i)
+        ilIcons[i] = QIcon(QStringLiteral(":/icons/il%1.svg").arg(i));
+    ui->setupUi(this);
+    SetUpWindow();
+    SetUpTree();
+    SetUpList();
+    ConnectHandlers();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::SetUpWindow()
+{
+    // Fixed single border with the system menu only: no minimise, no maximise, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // The layout is measured for a dialog font of 8 points.
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
+    ui->centralwidget->setFixedSize(kClientWidth, kClientHeight);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* desktop = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(desktop->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TfrmMain::SetUpTree()
+{
+    // Long paths scroll sideways rather than being cut short.
+    ui->tvFiles->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->tvFiles->header()->setStretchLastSection(false);
+}
+
+void TfrmMain::SetUpList()
+{
+    // A hundred thousand rows must list in well under a second: the list is a view over a model
+    // that holds one small record per row and decodes texts only for the rows on screen, with
+    // rows of one fixed height so the view never measures them.
+    FFoundEmails = new TFoundEmailsModel(FEmails, ilIcons[imgOpenEnvelope], this);
+    QTableView* list = ui->lvFoundEmails;
+    list->setModel(FFoundEmails);
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    list->horizontalHeader()->setSectionsClickable(true);
+    for (int column = 0; column < TFoundEmailsModel::ColumnCount; ++column)
+        list->setColumnWidth(column, kColumnWidths[column]);
+}
+
+template <class TSender, class TSignal>
+void TfrmMain::Wire(TSender* Sender, TSignal Signal, void (TfrmMain::*Handler)())
+{
+    connect(Sender, Signal, this, [this, Handler] { RunHandler([this, Handler] { (this->*Handler)(); }); });
+}
+
+void TfrmMain::ConnectHandlers()
+{
+    Wire(ui->Exit1, &QAction::triggered, &TfrmMain::Exit1Click);
+    Wire(ui->mnuHelp, &QAction::triggered, &TfrmMain::mnuHelpClick);
+    Wire(ui->sbAutoScan, &QToolButton::clicked, &TfrmMain::sbAutoScanClick);
+    Wire(ui->sbOpenDbx, &QToolButton::clicked, &TfrmMain::sbOpenDbxClick);
+    Wire(ui->sbSelectAll, &QToolButton::clicked, &TfrmMain::sbSelectAllClick);
+    Wire(ui->sbDeselectAll, &QToolButton::clicked, &TfrmMain::sbDeselectAllClick);
+    Wire(ui->sbSaveEmail, &QToolButton::clicked, &TfrmMain::sbSaveEmailClick);
+    Wire(ui->btnApplyFilter, &QPushButton::clicked, &TfrmMain::btnApplyFilterClick);
+    Wire(ui->btnClearFilter, &QPushButton::clicked, &TfrmMain::btnClearFilterClick);
+    Wire(ui->tvFiles, &QTreeWidget::clicked, &TfrmMain::tvFilesClick);
+    Wire(ui->lvFoundEmails, &QTableView::clicked, &TfrmMain::lvFoundEmailsClick);
+    connect(ui->lvFoundEmails->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { RunHandler([this, column] { lvFoundEmailsColumnClick(column); }); });
+}
+
+void TfrmMain::FormCreate()
+{
+    FAutoScanRoot = AddRootNode(QStringLiteral("Auto Scan Mail Files"));
+    FAddedRoot = AddRootNode(QStringLiteral("Added Mail Files"));
+    // Qt paints every widget double-buffered already.
+    QCoreApplication::processEvents();
+}
+
+QTreeWidgetItem* TfrmMain::AddRootNode(const QString& Text)
+{
+    auto* node = new QTreeWidgetItem(ui->tvFiles, QStringList{Text});
+    node->setIcon(0, ilIcons[imgFolder]);
+    return node;
+}
+
+QTreeWidgetItem* TfrmMain::AddFileNode(QTreeWidgetItem* Root, const std::string& Path)
+{
+    const QByteArray bytes(Path.data(), static_cast<qsizetype>(Path.size()));
+    auto* node = new QTreeWidgetItem(Root, QStringList{QFile::decodeName(bytes)});
+    node->setData(0, kPathRole, bytes);
+    node->setIcon(0, ilIcons[imgClosedEnvelope]);
+    return node;
+}
+
+std::string TfrmMain::NodePath(const QTreeWidgetItem* Node)
+{
+    if (!Node || !Node->parent())
+        return {};
+    return Node->data(0, kPathRole).toByteArray().toStdString();
+}
+
+void TfrmMain::Exit1Click() { close(); }
+
+void TfrmMain::mnuHelpClick() { FDialogs.OpenUrl(QUrl(QString::fromLatin1(kHelpUrl))); }
+
+void TfrmMain::sbOpenDbxClick()
+{
+    const QString chosen = FDialogs.GetOpenFileName(this, dlgOpenDbx);
+    if (chosen.isEmpty())
+        return;
+    const QByteArray path = QFile::encodeName(chosen);
+    QTreeWidgetItem* node = AddFileNode(FAddedRoot, path.toStdString());
+    ui->tvFiles->expandRecursively(ui->tvFiles->indexFromItem(FAddedRoot));
+    ui->tvFiles->setFocus();
+    ui->tvFiles->setCurrentItem(node);
+    LoadMailFile(path.toStdString());
+}
+
+void TfrmMain::tvFilesClick()
+{
+    QTreeWidgetItem* node = ui->tvFiles->currentItem();
+    if (!node || !node->isSelected() || !node->parent())
+        return;
+    LoadMailFile(NodePath(node));
+}
+
+void TfrmMain::LoadMailFile(const std::string& Path)
+{
+    if (Path.empty())
+        return;
+    TWindowDisabler disabled(this);
+    TEmailArray emails = ScanMailFile(Path);
+    std::optional<TReadOnlyFile> bodies;
+    std::optional<TCaseInsensitiveSearcher> keyword;
+    if (FFilterOn) {
+        bodies.emplace(Path);
+        keyword.emplace(FilterKeyword());
+    }
+    // Only now, with the file indexed and open, do the file and its index become current,
+    // together: preview and export read FEmails' offsets from FCurrentFile.
+    FFoundEmails->Clear();
+    FEmails = std::move(emails);
+    FCurrentFile = Path;
+    ListEmails(bodies ? &*bodies : nullptr, keyword ? &*keyword : nullptr);
+}
+
+TEmailArray TfrmMain::ScanMailFile(const std::string& Path)
+{
+    TParseWaitProgress progress;
+    return TThunderbirdfile().LoadEmails(Path, &progress);
+}
+
+void TfrmMain::ListEmails(const TReadOnlyFile* Bodies, const TCaseInsensitiveSearcher* Keyword)
+{
+    // With the filter off the bodies are not needed, so they are not read: reading them would
+    // only double the disk traffic of a load.
+    TPumpThrottle throttle(&FPump);
+    for (size_t i = 0; i < FEmails.size(); ++i) {
+        if (throttle.Due()) {
+            ShowPendingRows();
+            throttle.Pump();
+        }
+        if (!Keyword || BodyContains(*Bodies, FEmails[i], *Keyword, &throttle))
+            AddEmailRow(i);
+    }
+    ShowPendingRows();
+}
+
+void TfrmMain::AddEmailRow(size_t Index) { FFoundEmails->Append(static_cast<int>(Index)); }
+
+void TfrmMain::ShowPendingRows()
+{
+    // Rows come in file order, so the newest is the last: keep it in sight.
+    if (FFoundEmails->Flush())
+        ui->lvFoundEmails->scrollToBottom();
+}
+
+std::string TfrmMain::FilterKeyword() const { return ui->txtFilter->text().toLocal8Bit().toStdString(); }
+
+void TfrmMain::btnApplyFilterClick()
+{
+    if (ui->txtFilter->text().isEmpty())
+        return;
+    FFilterOn = true;
+    ui->btnApplyFilter->setEnabled(false);
+    ui->btnClearFilter->setEnabled(true);
+    // Locked before the load, so the keyword cannot change while the filter is applied even when
+    // this load fails.
+    ui->txtFilter->setEnabled(false);
+    LoadMailFile(FCurrentFile);
+}
+
+void TfrmMain::btnClearFilterClick()
+{
+    FFilterOn = false;
+    ui->btnApplyFilter->setEnabled(true);
+    ui->btnClearFilter->setEnabled(false);
+    ui->txtFilter->setEnabled(true);
+    LoadMailFile(FCurrentFile);
+}
+
+void TfrmMain::sbAutoScanClick() {}
+
+void TfrmMain::sbSelectAllClick() {}
+
+void TfrmMain::sbDeselectAllClick() {}
+
+void TfrmMain::sbSaveEmailClick() {}
+
+void TfrmMain::lvFoundEmailsClick() {}
+
+void TfrmMain::lvFoundEmailsColumnClick(int Column) { (void)Column; }

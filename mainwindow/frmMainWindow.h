@@ -1,0 +1,95 @@
+#pragma once
+
+#include "mailbox/Globals.h"
+#include "mainwindow/dialogs.h"
+#include "widgets/qtpump.h"
+
+#include <QIcon>
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TfrmMain;
+}
+class QTreeWidgetItem;
+class TCaseInsensitiveSearcher;
+class TFoundEmailsModel;
+class TReadOnlyFile;
+
+// The help page on the maker's web site.
+inline constexpr const char* kHelpUrl = "https://www.quillmend.com/quillmend/help.php";
+
+// The main window: the tree of mail files, the list of the current file's messages with the
+// keyword filter, and the preview. Long work (indexing a file, listing it) runs inside the
+// handler that started it, with the window disabled and the event loop pumped now and then.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(IDialogs& Dialogs, QWidget* Parent = nullptr);
+    ~TfrmMain() override;
+
+    // Makes the mail file at Path current and lists its messages (all of them, or while the
+    // filter is applied those whose body holds the keyword). When the file cannot be indexed,
+    // the current file, its index and the list stay as they were and the error propagates.
+    void LoadMailFile(const std::string& Path);
+
+    const TEmailArray& Emails() const { return FEmails; }
+    const std::string& CurrentFile() const { return FCurrentFile; }
+    bool FilterOn() const { return FFilterOn; }
+    QTreeWidgetItem* AutoScanRoot() const { return FAutoScanRoot; }
+    QTreeWidgetItem* AddedRoot() const { return FAddedRoot; }
+    TFoundEmailsModel* FoundEmails() const { return FFoundEmails; }
+
+    // The mail file a tree node stands for (empty for a root).
+    static std::string NodePath(const QTreeWidgetItem* Node);
+
+public slots:
+    void Exit1Click();
+    void mnuHelpClick();
+    void sbOpenDbxClick();
+    void tvFilesClick();
+    void btnApplyFilterClick();
+    void btnClearFilterClick();
+    // Buttons and list events whose commands come later; wired already.
+    void sbAutoScanClick();
+    void sbSelectAllClick();
+    void sbDeselectAllClick();
+    void sbSaveEmailClick();
+    void lvFoundEmailsClick();
+    void lvFoundEmailsColumnClick(int Column);
+
+private:
+    // Images of ilIcons.
+    enum TImage { imgPage = 0, imgOpenEnvelope = 1, imgCrossedEnvelope = 2, imgClosedEnvelope = 3, imgFolder = 4 };
+
+    void FormCreate();
+    void SetUpWindow();
+    void SetUpTree();
+    void SetUpList();
+    void ConnectHandlers();
+    QTreeWidgetItem* AddRootNode(const QString& Text);
+    QTreeWidgetItem* AddFileNode(QTreeWidgetItem* Root, const std::string& Path);
+    template <class TSender, class TSignal>
+    void Wire(TSender* Sender, TSignal Signal, void (TfrmMain::*Handler)());
+    TEmailArray ScanMailFile(const std::string& Path);
+    // Lists FEmails: every message, or with a keyword those whose body in Bodies holds it.
+    void ListEmails(const TReadOnlyFile* Bodies, const TCaseInsensitiveSearcher* Keyword);
+    void AddEmailRow(size_t Index);
+    void ShowPendingRows();
+    std::string FilterKeyword() const;
+
+    std::unique_ptr<Ui::TfrmMain> ui;
+    IDialogs& FDialogs;
+    TQtMessagePump FPump;
+    std::array<QIcon, 5> ilIcons;
+    const TOpenFileDialog dlgOpenDbx;
+    TFoundEmailsModel* FFoundEmails = nullptr; // owned by the window
+
+    TEmailArray FEmails;
+    std::string FCurrentFile;
+    bool FFilterOn = false;
+    QTreeWidgetItem* FAutoScanRoot = nullptr;
+    QTreeWidgetItem* FAddedRoot = nullptr;
+};

@@ -1,0 +1,26 @@
+// Program entry: the application object, the main window, the event loop.
+
+#include "mainwindow/application.h"
+#include "mainwindow/frmMainWindow.h"
+#include "mainwindow/qtdialogs.h"
+#include "platform/ansi.h"
+
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    TApplication app(argc, argv); // sets the locale from the environment
+    // The title captions the standard error box. Only the name is set: a display name would be
+    // appended to every window caption.
+    TApplication::setApplicationName(QStringLiteral("Quillmend"));
+    TApplication::setDesktopFileName(QStringLiteral("quillmend"));
+    // The upper-casing table follows the locale just set.
+    InitAnsiUpperTable();
+
+    TQtDialogs dialogs;
+    app.SetDialogs(&dialogs);
+    TfrmMain frmMain(dialogs);
+    TApplication::setWindowIcon(QIcon(QStringLiteral(":/quillmend.svg")));
+    frmMain.show();
+    return TApplication::exec();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "mainwindow/dialogs.h"
+
+// The dialogs as the user sees them: Qt's file dialog and message boxes, the desktop's browser.
+class TQtDialogs : public IDialogs {
+public:
+    QString GetOpenFileName(QWidget* Parent, const TOpenFileDialog& Dialog) override;
+    void ShowError(QWidget* Parent, const QString& Caption, const QString& Text) override;
+    void ShowInformation(QWidget* Parent, const QString& Caption, const QString& Text) override;
+    void OpenUrl(const QUrl& Url) override;
+};

@@ -1,0 +1,147 @@
+#include "mailbox/bodysearch.h"
+#include "mailbox/emailrange.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+// A message whose header block holds the keyword that its body does not.
+const std::string kHeaderHoldsKeyword = "From - Mon Jan 01 00:00:00 2007\r\n"
+                                        "Subject: needle\r\n"
+                                        "\r\n"
+                                        "hay only\r\n";
+
+TEmail Record(int64_t start, int64_t bodyStart, int64_t end)
+{
+    TEmail email;
+    email.MessageStart = start;
+    email.BodyStart = bodyStart;
+    email.MessageEnd = end;
+    return email;
+}
+
+// The first occurrence, found the slow and obvious way.
+size_t NaiveFind(std::string_view text, std::string_view needle)
+{
+    const TUpperTable& upper = AnsiUpperTable();
+    for (size_t pos = 0; pos + needle.size() <= text.size(); ++pos) {
+        size_t j = 0;
+        while (j < needle.size() && upper[static_cast<unsigned char>(text[pos + j])] ==
+                                        upper[static_cast<unsigned char>(needle[j])])
+            ++j;
+        if (j == needle.size())
+            return pos;
+    }
+    return TCaseInsensitiveSearcher::npos;
+}
+
+TEST(KeywordSearchTest, AgreesWithTheObviousSearch)
+{
+    // Few distinct bytes, so matches and near-matches are frequent; texts long and short, so
+    // both the block-wise and the byte-wise part of the search run.
+    const std::string alphabet = "aAbB-\r\n\xe9\xc9z";
+    std::mt19937 random(7);
+    auto randomText = [&](size_t length) {
+        std::string text;
+        for (size_t i = 0; i < length; ++i)
+            text += alphabet[random() % alphabet.size()];
+        return text;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const std::string needle = randomText(1 + random() % 6);
+        const std::string text = randomText(random() % 90);
+        ASSERT_EQ(TCaseInsensitiveSearcher(needle).Find(text), NaiveFind(text, needle))
+            << "needle '" << needle << "' text '" << text << "'";
+    }
+}
+
+TEST(EmailRangeTest, BodyAndMessageRanges)
+{
+    struct TCase {
+        const char* What;
+        TEmail Email;
+        TByteRange Message;
+        TByteRange Body;
+    };
+    const TCase cases[] = {
+        {"closed header block", Record(100, 150, 300), {100, 200}, {150, 150}},
+        {"header block never closed", Record(100, 0, 300), {100, 200}, {0, 0}},
+        {"first message of the file", Record(0, 40, 90), {0, 90}, {40, 50}},
+        {"end not known", Record(100, 150, 0), {100, 0}, {150, 0}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(EmailMessage(c.Email), c.Message);
+        EXPECT_EQ(EmailBody(c.Email), c.Body);
+    }
+}
+
+class BodySearchTest : public ::testing::Test {
+protected:
+    TTempDir Dir;
+
+    // The file prefix + body; the record's body is exactly body.
+    TEmail Write(const std::string& prefix, const std::string& body)
+    {
+        Path = Dir.Write("mail", prefix + body);
+        return Record(0, static_cast<int64_t>(prefix.size()), static_cast<int64_t>(prefix.size() + body.size()));
+    }
+    std::string Path;
+};
+
+TEST_F(BodySearchTest, FindsKeywordAcrossEveryBlockBoundary)
+{
+    const std::string body = "\r\nsome hay, then NeEdLe, then more hay\r\n";
+    const TEmail email = Write("From - x\r\nSubject: s\r\n", body);
+    const TReadOnlyFile file(Path);
+    const TCaseInsensitiveSearcher needle("needle");
+    const TCaseInsensitiveSearcher absent("needles");
+    for (size_t block = 1; block <= body.size() + 1; ++block) {
+        SCOPED_TRACE(block);
+        EXPECT_TRUE(BodyContains(file, email, needle, nullptr, block));
+        EXPECT_FALSE(BodyContains(file, email, absent, nullptr, block));
+    }
+}
+
+TEST_F(BodySearchTest, SearchesTheBodyOnly)
+{
+    // Keyword in the header block only; the body starts at the CR of the empty line.
+    const size_t emptyLine = kHeaderHoldsKeyword.find("\r\n\r\n") + 2;
+    TEmail email = Write(kHeaderHoldsKeyword.substr(0, emptyLine), kHeaderHoldsKeyword.substr(emptyLine));
+    TReadOnlyFile file(Path);
+    EXPECT_FALSE(BodyContains(file, email, TCaseInsensitiveSearcher("needle")));
+    EXPECT_TRUE(BodyContains(file, email, TCaseInsensitiveSearcher("HAY")));
+    // The body begins with the CR LF of the empty line.
+    EXPECT_TRUE(BodyContains(file, email, TCaseInsensitiveSearcher("\r\nhay")));
+    // A header block that never closed has no body, whatever the file holds before it.
+    email.BodyStart = 0;
+    EXPECT_FALSE(BodyContains(file, email, TCaseInsensitiveSearcher("needle")));
+    EXPECT_FALSE(BodyContains(file, email, TCaseInsensitiveSearcher("hay")));
+}
+
+TEST_F(BodySearchTest, StopsAtTheMessageEnd)
+{
+    // The next message's bytes follow the body; a keyword cut by the end does not match.
+    TEmail email = Write("From - x\r\n", "\r\nbody nee");
+    Path = Dir.Write("mail", ReadWholeFile(Path) + "dle\r\n");
+    TReadOnlyFile file(Path);
+    EXPECT_FALSE(BodyContains(file, email, TCaseInsensitiveSearcher("needle")));
+    EXPECT_TRUE(BodyContains(file, email, TCaseInsensitiveSearcher("nee")));
+}
+
+TEST_F(BodySearchTest, FileShorterThanTheIndexSaysIsSearchedAsFarAsItReads)
+{
+    TEmail email = Write("From - x\r\n", "\r\nkeyword here");
+    email.MessageEnd += 1000; // the file was cut after the scan
+    TReadOnlyFile file(Path);
+    for (size_t block : {size_t{4}, kBodySearchBlock}) {
+        EXPECT_TRUE(BodyContains(file, email, TCaseInsensitiveSearcher("KEYWORD"), nullptr, block));
+        EXPECT_FALSE(BodyContains(file, email, TCaseInsensitiveSearcher("absent"), nullptr, block));
+    }
+}
+
+} // namespace

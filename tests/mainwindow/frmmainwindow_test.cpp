@@ -1,0 +1,428 @@
+#include "fakedialogs.h"
+#include "mainwindow/application.h"
+#include "mainwindow/foundemailsmodel.h"
+#include "mainwindow/frmMainWindow.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+// One message as Thunderbird stores it: separator line, header block, empty line, body; CR LF.
+std::string Message(const std::string& date, const std::string& from, const std::string& to,
+                    const std::string& subject, const std::string& body)
+{
+    return "From - Mon Jan 01 00:00:00 2007\r\n"
+           "Date: " + date + "\r\n"
+           "From: " + from + "\r\n"
+           "To: " + to + "\r\n"
+           "Subject: " + subject + "\r\n"
+           "\r\n" + body;
+}
+
+// Three messages; "hello" stands in the first and third bodies in two cases, and in the second
+// message's Subject only.
+const std::string kKeywordInBodiesAndSubject =
+    Message("Mon, 1 Jan 2007 10:00:00 +0000", "ann@example.org", "bob@example.org", "Greetings",
+            "Well, hello there.\r\n") +
+    Message("Tue, 2 Jan 2007 11:00:00 +0000", "bob@example.org", "ann@example.org", "HELLO back",
+            "Nothing to see.\r\n") +
+    Message("Wed, 3 Jan 2007 12:00:00 +0000", "cy@example.org", "ann@example.org", "Again",
+            "Hello again, zebra.\r\n");
+
+// The second message's header block never closes: the third separator follows its headers.
+// Its body is empty, so it never matches on text that stands earlier in the file.
+const std::string kUnclosedHeaderBlock =
+    Message("d0", "a@x", "b@x", "first", "the needle is here\r\n") +
+    "From - Mon Jan 01 00:00:00 2007\r\n"
+    "Subject: open header block\r\n" +
+    Message("d2", "a@x", "b@x", "third", "plain\r\n");
+
+std::string ManyMessages(int count)
+{
+    std::string mail;
+    for (int i = 0; i < count; ++i)
+        mail += Message("d", "f", "t", "message " + std::to_string(i), "body\r\n");
+    return mail;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App()->SetDialogs(&Dialogs);
+        Form = std::make_unique<TfrmMain>(Dialogs);
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        App()->SetDialogs(nullptr);
+    }
+
+    static TApplication* App() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
+
+    template <class T>
+    T* Control(const char* name) const
+    {
+        T* control = Form->findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            throw std::logic_error(std::string("no control ") + name);
+        return control;
+    }
+    QTreeWidget* Tree() const { return Control<QTreeWidget>("tvFiles"); }
+    QTableView* List() const { return Control<QTableView>("lvFoundEmails"); }
+    QLineEdit* Keyword() const { return Control<QLineEdit>("txtFilter"); }
+    QPushButton* Apply() const { return Control<QPushButton>("btnApplyFilter"); }
+    QPushButton* Clear() const { return Control<QPushButton>("btnClearFilter"); }
+
+    // Clicks go through the application object, as the user's would.
+    static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void ClickNode(QTreeWidgetItem* node) const
+    {
+        QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, Tree()->visualItemRect(node).center());
+    }
+    void Open(const std::string& path)
+    {
+        Dialogs.OpenFileAnswers.push_back(QFile::decodeName(QByteArray::fromStdString(path)));
+        Click(Control<QToolButton>("sbOpenDbx"));
+    }
+    void ApplyFilter(const QString& keyword)
+    {
+        Keyword()->setText(keyword);
+        Click(Apply());
+    }
+
+    // The texts of one column of the list, top to bottom.
+    QStringList Column(int column) const
+    {
+        QStringList texts;
+        const QAbstractItemModel* model = List()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, column).data().toString();
+        return texts;
+    }
+    QStringList Captions() const { return Column(TFoundEmailsModel::ItemNum); }
+
+    TTempDir Dir;
+    TFakeDialogs Dialogs;
+    std::unique_ptr<TfrmMain> Form;
+};
+
+TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAFixedWindow)
+{
+    ASSERT_EQ(Tree()->topLevelItemCount(), 2);
+    EXPECT_EQ(Tree()->topLevelItem(0)->text(0), "Auto Scan Mail Files");
+    EXPECT_EQ(Tree()->topLevelItem(1)->text(0), "Added Mail Files");
+    EXPECT_EQ(Form->AutoScanRoot(), Tree()->topLevelItem(0));
+    EXPECT_EQ(Form->AddedRoot(), Tree()->topLevelItem(1));
+    EXPECT_EQ(Form->AutoScanRoot()->childCount() + Form->AddedRoot()->childCount(), 0);
+    EXPECT_FALSE(Form->AddedRoot()->icon(0).isNull());
+    EXPECT_EQ(List()->model()->rowCount(), 0);
+    EXPECT_TRUE(Control<QPlainTextEdit>("txtmsgbody")->toPlainText().isEmpty());
+    EXPECT_TRUE(Form->Emails().empty());
+    EXPECT_TRUE(Form->CurrentFile().empty());
+    EXPECT_FALSE(Form->FilterOn());
+    EXPECT_TRUE(Apply()->isEnabled());
+    EXPECT_FALSE(Clear()->isEnabled());
+
+    EXPECT_EQ(Form->windowTitle(), "Quillmend v5.0");
+    EXPECT_EQ(Form->centralWidget()->size(), QSize(792, 552));
+    EXPECT_EQ(Form->minimumSize(), Form->maximumSize());
+    EXPECT_FALSE(Form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem)
+{
+    struct TCase {
+        const char* Name;
+        QRect Geometry;
+        const char* Caption;
+    };
+    const TCase cases[] = {
+        {"sbAutoScan", {8, 8, 100, 89}, "Auto Scan For Files"},
+        {"sbOpenDbx", {112, 8, 100, 89}, "Open File"},
+        {"sbSelectAll", {216, 8, 100, 89}, "Quick Select All"},
+        {"sbDeselectAll", {320, 8, 100, 89}, "Quick Deselect All"},
+        {"sbSaveEmail", {424, 8, 100, 89}, "Export Selected"},
+        {"Filter", {528, 8, 177, 89}, "Filter Emails"},
+        {"txtFilter", {8, 32, 161, 21}, ""},
+        {"btnApplyFilter", {64, 64, 50, 17}, "Apply"},
+        {"btnClearFilter", {120, 64, 50, 17}, "Clear"},
+        {"tvFiles", {8, 104, 169, 441}, ""},
+        {"lvFoundEmails", {184, 104, 601, 273}, ""},
+        {"txtmsgbody", {184, 384, 601, 161}, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QWidget* control = Control<QWidget>(c.Name);
+        EXPECT_EQ(control->geometry(), c.Geometry);
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            EXPECT_EQ(button->text(), c.Caption);
+        }
+        if (auto* glyphButton = qobject_cast<QToolButton*>(control)) {
+            EXPECT_FALSE(glyphButton->icon().isNull());
+        }
+        if (auto* group = qobject_cast<QGroupBox*>(control)) {
+            EXPECT_EQ(group->title(), c.Caption);
+        }
+    }
+    EXPECT_EQ(Control<QWidget>("txtFilter")->parentWidget(), Control<QWidget>("Filter"));
+    EXPECT_EQ(Control<QLabel>("txtFilterLabel")->text(), "Keyword");
+    EXPECT_EQ(Control<QToolButton>("sbOpenDbx")->iconSize(), QSize(48, 48));
+
+    const QStringList headers{"Item Num", "Date", "From", "To", "Subject"};
+    const int widths[] = {65, 150, 200, 200, 500};
+    for (int column = 0; column < headers.size(); ++column) {
+        EXPECT_EQ(List()->model()->headerData(column, Qt::Horizontal).toString(), headers[column]);
+        EXPECT_EQ(List()->columnWidth(column), widths[column]);
+    }
+    EXPECT_EQ(Control<QAction>("Exit1")->text(), "Exit");
+    EXPECT_EQ(Control<QAction>("mnuHelp")->text(), "Pelorin Help");
+    EXPECT_EQ(Control<QAction>("mnuHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(MainWindowTest, OpenFileListsMessagesInFileOrder)
+{
+    const std::string path = Dir.Write("Inbox", kKeywordInBodiesAndSubject);
+    Open(path);
+
+    ASSERT_EQ(Dialogs.OpenFileRequests.size(), 1u);
+    EXPECT_EQ(Dialogs.OpenFileRequests[0].Title, "Open MSF File");
+    EXPECT_EQ(Dialogs.OpenFileRequests[0].Filter, "Thunderbird Mail File (*)");
+    EXPECT_EQ(Dialogs.OpenFileRequests[0].Directory, "/");
+
+    ASSERT_EQ(Form->AddedRoot()->childCount(), 1);
+    QTreeWidgetItem* node = Form->AddedRoot()->child(0);
+    EXPECT_EQ(node->text(0).toStdString(), path);
+    EXPECT_TRUE(node->isSelected());
+    EXPECT_TRUE(Form->AddedRoot()->isExpanded());
+
+    EXPECT_EQ(Captions(), QStringList({"0", "1", "2"}));
+    EXPECT_EQ(Column(TFoundEmailsModel::Date),
+              QStringList({" Mon, 1 Jan 2007 10:00:00 +0000", " Tue, 2 Jan 2007 11:00:00 +0000",
+                           " Wed, 3 Jan 2007 12:00:00 +0000"}));
+    EXPECT_EQ(Column(TFoundEmailsModel::From),
+              QStringList({" ann@example.org", " bob@example.org", " cy@example.org"}));
+    EXPECT_EQ(Column(TFoundEmailsModel::To),
+              QStringList({" bob@example.org", " ann@example.org", " ann@example.org"}));
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), QStringList({" Greetings", " HELLO back", " Again"}));
+    const QModelIndex first = List()->model()->index(0, 0);
+    EXPECT_EQ(first.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+    EXPECT_FALSE(first.data(Qt::DecorationRole).value<QIcon>().isNull());
+
+    EXPECT_EQ(Form->CurrentFile(), path);
+    EXPECT_EQ(Form->Emails().size(), 3u);
+    EXPECT_TRUE(Form->isEnabled());
+}
+
+TEST_F(MainWindowTest, CancelledOpenChangesNothing)
+{
+    Click(Control<QToolButton>("sbOpenDbx"));
+    EXPECT_EQ(Dialogs.OpenFileRequests.size(), 1u);
+    EXPECT_EQ(Form->AddedRoot()->childCount(), 0);
+    EXPECT_TRUE(Form->CurrentFile().empty());
+    EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
+TEST_F(MainWindowTest, LongListEndsScrolledToItsLastRow)
+{
+    Open(Dir.Write("Archive", ManyMessages(200)));
+    ASSERT_EQ(List()->model()->rowCount(), 200);
+    const QScrollBar* bar = List()->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(MainWindowTest, FilterListsMessagesWhoseBodyHoldsTheKeyword)
+{
+    struct TCase {
+        const char* Keyword;
+        QStringList Captions;
+    };
+    const TCase cases[] = {
+        {"HELLO", {"0", "2"}},   // any case, in the body only, never the Subject
+        {"hello", {"0", "2"}},
+        {"zEbRa", {"2"}},        // captions keep the messages' positions in the file
+        {"Greetings", {}},       // Subject only
+        {"bob@example.org", {}}, // header block only
+        {"absent", {}},
+    };
+    Open(Dir.Write("Inbox", kKeywordInBodiesAndSubject));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Keyword);
+        ApplyFilter(QString::fromLatin1(c.Keyword));
+        EXPECT_EQ(Captions(), c.Captions);
+        EXPECT_TRUE(Form->FilterOn());
+        EXPECT_EQ(Form->Emails().size(), 3u);
+        EXPECT_FALSE(Apply()->isEnabled());
+        EXPECT_TRUE(Clear()->isEnabled());
+        EXPECT_FALSE(Keyword()->isEnabled());
+        EXPECT_TRUE(Form->isEnabled());
+
+        Click(Clear());
+        EXPECT_EQ(Captions(), QStringList({"0", "1", "2"}));
+        EXPECT_FALSE(Form->FilterOn());
+        EXPECT_TRUE(Apply()->isEnabled());
+        EXPECT_FALSE(Clear()->isEnabled());
+        EXPECT_TRUE(Keyword()->isEnabled());
+    }
+}
+
+TEST_F(MainWindowTest, EmptyKeywordChangesNothing)
+{
+    Open(Dir.Write("Inbox", kKeywordInBodiesAndSubject));
+    ApplyFilter(QString());
+    EXPECT_FALSE(Form->FilterOn());
+    EXPECT_TRUE(Apply()->isEnabled());
+    EXPECT_FALSE(Clear()->isEnabled());
+    EXPECT_TRUE(Keyword()->isEnabled());
+    EXPECT_EQ(Captions(), QStringList({"0", "1", "2"}));
+}
+
+TEST_F(MainWindowTest, AppliedFilterHoldsForTheNextFileAndSkipsUnclosedHeaderBlocks)
+{
+    ApplyFilter("NEEDLE"); // no file yet: only the filter state changes
+    EXPECT_TRUE(Form->FilterOn());
+    EXPECT_TRUE(Form->CurrentFile().empty());
+
+    Open(Dir.Write("Unclosed", kUnclosedHeaderBlock));
+    ASSERT_EQ(Form->Emails().size(), 3u);
+    ASSERT_EQ(Form->Emails()[1].BodyStart, 0); // the index keeps the unclosed block as it is
+    EXPECT_EQ(Captions(), QStringList({"0"}));
+}
+
+TEST_F(MainWindowTest, FileThatCannotBeOpenedShowsTheErrorAndKeepsTheCurrentFile)
+{
+    const std::string good = Dir.Write("Inbox", kKeywordInBodiesAndSubject);
+    const std::string missing = (Dir.Path() / "Gone").string();
+    const std::string folder = (Dir.Path() / "Folder").string();
+    std::filesystem::create_directory(folder);
+    for (const std::string& bad : {missing, folder}) {
+        SCOPED_TRACE(bad);
+        Dialogs.Errors.clear();
+        Open(good);
+        Open(bad);
+        ASSERT_EQ(Dialogs.Errors.size(), 1u);
+        EXPECT_EQ(Dialogs.Errors[0].Caption, "Quillmend");
+        EXPECT_TRUE(Dialogs.Errors[0].Text.startsWith("Cannot open file \"" + QString::fromStdString(bad) + "\". "))
+            << Dialogs.Errors[0].Text.toStdString();
+        EXPECT_TRUE(Form->isEnabled());
+        EXPECT_EQ(Form->CurrentFile(), good);
+        EXPECT_EQ(Form->Emails().size(), 3u);
+        EXPECT_EQ(Captions(), QStringList({"0", "1", "2"}));
+        EXPECT_EQ(Form->AddedRoot()->child(Form->AddedRoot()->childCount() - 1)->text(0).toStdString(), bad);
+    }
+}
+
+TEST_F(MainWindowTest, FailedLoadUnderTheFilterKeepsTheKeywordLocked)
+{
+    const std::string path = Dir.Write("Inbox", kKeywordInBodiesAndSubject);
+    Open(path);
+    std::filesystem::remove(path);
+    ApplyFilter("hello");
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_TRUE(Form->FilterOn());
+    EXPECT_FALSE(Keyword()->isEnabled());
+    EXPECT_TRUE(Clear()->isEnabled());
+    EXPECT_TRUE(Form->isEnabled());
+}
+
+TEST_F(MainWindowTest, TreeClicksOnRootsDoNothingAndOnFileNodesReload)
+{
+    const std::string first = Dir.Write("First", kKeywordInBodiesAndSubject);
+    const std::string second = Dir.Write("Second", ManyMessages(5));
+    Open(first);
+    Open(second);
+    ASSERT_EQ(Form->CurrentFile(), second);
+
+    for (QTreeWidgetItem* root : {Form->AutoScanRoot(), Form->AddedRoot()}) {
+        ClickNode(root);
+        EXPECT_EQ(Form->CurrentFile(), second);
+        EXPECT_EQ(List()->model()->rowCount(), 5);
+    }
+
+    QTreeWidgetItem* firstNode = Form->AddedRoot()->child(0);
+    ClickNode(firstNode);
+    EXPECT_EQ(Form->CurrentFile(), first);
+    EXPECT_EQ(Captions(), QStringList({"0", "1", "2"}));
+
+    // A click on the current file's node reads the file again.
+    Dir.Write("First", kKeywordInBodiesAndSubject + ManyMessages(1));
+    ClickNode(firstNode);
+    EXPECT_EQ(Captions(), QStringList({"0", "1", "2", "3"}));
+
+    // A node whose file has gone shows the error and leaves the window usable.
+    std::filesystem::remove(first);
+    ClickNode(firstNode);
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_TRUE(Form->isEnabled());
+    EXPECT_EQ(Form->Emails().size(), 4u);
+}
+
+TEST_F(MainWindowTest, F1OpensTheHelpPageFromAnywhereInTheWindow)
+{
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    for (QWidget* focus : {static_cast<QWidget*>(Keyword()), static_cast<QWidget*>(List()),
+                           static_cast<QWidget*>(Tree())}) {
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_F1);
+    }
+    ASSERT_EQ(Dialogs.Urls.size(), 3u);
+    for (const QUrl& url : Dialogs.Urls)
+        EXPECT_EQ(url, QUrl("https://www.quillmend.com/quillmend/help.php"));
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindow)
+{
+    Control<QAction>("Exit1")->trigger();
+    EXPECT_FALSE(Form->isVisible());
+}
+
+// An object whose event handler fails.
+class TFailingHandler : public QObject {
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            throw std::runtime_error("Cannot open file \"x\". Permission denied");
+        return QObject::event(e);
+    }
+};
+
+TEST_F(MainWindowTest, ExceptionLeavingAnEventHandlerShowsTheStandardErrorBoxAndGoesOn)
+{
+    TFailingHandler handler;
+    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Dialogs.Errors.size(), 2u);
+    EXPECT_EQ(Dialogs.Errors[0].Caption, "Quillmend");
+    EXPECT_EQ(Dialogs.Errors[0].Text, "Cannot open file \"x\". Permission denied");
+
+    RunHandler([] { throw 42; });
+    ASSERT_EQ(Dialogs.Errors.size(), 3u);
+    EXPECT_FALSE(Dialogs.Errors[2].Text.isEmpty());
+}
+
+} // namespace
