@@ -15,6 +15,7 @@
 #include "platform/ansi.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -138,6 +139,7 @@ double HandlerSeconds(const std::function<void()>& handler)
 struct TListCommandTimes {
     double SortSubject = 0, SortItemNum = 0, SelectAll = 0, Preview = 0;
     int64_t PreviewBody = 0;
+    int64_t PreviewChars = 0;
     size_t Rows = 0;
 };
 
@@ -151,14 +153,19 @@ TListCommandTimes MeasureListCommands(TfrmMain& form)
     return times;
 }
 
-void MeasurePreview(TfrmMain& form, TListCommandTimes& times)
+// On a window of its own, so the keyword filter of the other runs does not hide the message.
+void MeasurePreview(IDialogs& dialogs, TListCommandTimes& times)
 {
     const int64_t bodyBytes = int64_t{100} * 1000 * 1000;
     const std::string path = MakeLargeBodyFile(bodyBytes);
+    TfrmMain form(dialogs);
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
     form.LoadMailFile(path);
     form.findChild<QTableView*>(QStringLiteral("lvFoundEmails"))->selectRow(0);
     times.PreviewBody = form.Emails().at(0).MessageEnd - form.Emails().at(0).BodyStart;
     times.Preview = HandlerSeconds([&] { form.lvFoundEmailsClick(); });
+    times.PreviewChars = form.findChild<QPlainTextEdit*>(QStringLiteral("txtmsgbody"))->document()->characterCount();
     std::remove(path.c_str());
 }
 
@@ -189,7 +196,7 @@ int Measure(TApplication& app, const std::string& path, const QString& keyword)
     const double on = Seconds([&] { form.btnApplyFilterClick(); });
     const size_t rowsOn = form.FoundEmails()->Rows().size();
     const double onPeak = PeakMiB();
-    MeasurePreview(form, list);
+    MeasurePreview(dialogs, list);
     const double previewPeak = PeakMiB();
     app.SetDialogs(nullptr);
     if (dialogs.Failed)
@@ -209,8 +216,9 @@ int Measure(TApplication& app, const std::string& path, const QString& keyword)
     std::printf("%-28s %8.3f %10.3f\n", "sort by \"Subject\"", list.SortSubject, list.SortSubject / off);
     std::printf("%-28s %8.3f %10.3f\n", "sort by \"Item Num\"", list.SortItemNum, list.SortItemNum / off);
     std::printf("%-28s %8.3f %10.3f\n", "Quick Select All", list.SelectAll, list.SelectAll / off);
-    std::printf("%-28s %8.3f %10.3f   body of %lld bytes, peak RSS %.0f MiB\n", "preview", list.Preview,
-                list.Preview / off, static_cast<long long>(list.PreviewBody), previewPeak);
+    std::printf("%-28s %8.3f %10.3f   body of %lld bytes, %lld characters shown, peak RSS %.0f MiB\n", "preview",
+                list.Preview, list.Preview / off, static_cast<long long>(list.PreviewBody),
+                static_cast<long long>(list.PreviewChars), previewPeak);
     return 0;
 }
 

@@ -299,7 +299,7 @@ QString TfrmMain::PreviewText(const TEmail& Email) const
     const TReadOnlyFile file(FCurrentFile);
     const TByteRange body = EmailBody(Email);
     const std::string shown = file.ReadRange(body.Start, std::min(body.Length, kPreviewLimit));
-    QString text = TFoundEmailsModel::Decode(shown);
+    QString text = BreakLongLines(TFoundEmailsModel::Decode(shown));
     if (static_cast<int64_t>(shown.size()) == kPreviewLimit && body.Length > kPreviewLimit) {
         if (!text.endsWith(u'\n'))
             text += u'\n';
@@ -307,6 +307,34 @@ QString TfrmMain::PreviewText(const TEmail& Email) const
                     .arg(QLocale().toString(static_cast<qlonglong>(body.Length - kPreviewLimit)));
     }
     return text;
+}
+
+QString TfrmMain::BreakLongLines(const QString& Text)
+{
+    // The text box lays out a whole line at every repaint: one line of megabytes (a body that
+    // is one long run of bytes without CR LF) would take it seconds each time.
+    const auto lineEnd = [](QChar c) { return c == u'\n' || c == u'\r'; };
+    qsizetype run = 0;
+    const bool anyTooLong = std::any_of(Text.begin(), Text.end(), [&](QChar c) {
+        run = lineEnd(c) ? 0 : run + 1;
+        return run > kPreviewLineLimit;
+    });
+    if (!anyTooLong)
+        return Text;
+    QString broken;
+    broken.reserve(Text.size() + Text.size() / kPreviewLineLimit + 1);
+    run = 0;
+    for (const QChar c : Text) {
+        if (lineEnd(c)) {
+            run = 0;
+        } else if (run >= kPreviewLineLimit && !c.isLowSurrogate()) {
+            broken += u'\n';
+            run = 0;
+        }
+        broken += c;
+        run += lineEnd(c) ? 0 : 1;
+    }
+    return broken;
 }
 
 void TfrmMain::lvFoundEmailsColumnClick(int Column)

@@ -110,6 +110,8 @@ public:
 
     // The preview shows at most this much of a body and says how much more there is.
     static constexpr int64_t kPreviewLimit = int64_t{16} << 20;
+    // Longer lines of a body are shown broken into lines of this many characters.
+    static constexpr qsizetype kPreviewLineLimit = 4096;
 
 private:
     // What CompareRows looks at of a row: its caption's number and, when a text column is
@@ -123,6 +125,7 @@ private:
     void SortRows(int Column);
     std::vector<QCollatorSortKey> TextSortKeys(int Column) const;
     QString PreviewText(const TEmail& Email) const;
+    static QString BreakLongLines(const QString& Text);
     static std::vector<std::string> SearchFixedDrives(IMessagePump* Pump);
 
     TMailFileSearch FMailFileSearch = SearchFixedDrives;

@@ -313,4 +313,15 @@ TEST_F(TListCommandsTest, BodyOverTheLimitShowsItsStartAndHowMuchIsNotShown)
         << preview.mid(noteStart).toStdString();
 }
 
+TEST_F(TListCommandsTest, OverlongLinesAreShownBrokenAtTheLineLimit)
+{
+    const int limit = static_cast<int>(TfrmMain::kPreviewLineLimit);
+    const std::string exact(static_cast<size_t>(limit), 'e');
+    const std::string longer(static_cast<size_t>(2 * limit + 10), 'x');
+    Open(Dir.Write("Long", MailMessage("d", "f", "s", exact + "\r\n" + longer + "\r\nshort\r\n")));
+    ClickRow(0);
+    const QString x(limit, 'x');
+    EXPECT_TRUE(Preview() == "\n" + QString(limit, 'e') + "\n" + x + "\n" + x + "\nxxxxxxxxxx\nshort\n");
+}
+
 } // namespace
