@@ -1,6 +1,8 @@
 // The whole load as the user sees it: LoadMailFile on the (offscreen) main window, with the
 // keyword filter off and on, beside the headless index time of the same file in the same run
-// and `wc -l` over it as a yardstick.
+// and `wc -l` over it as a yardstick. After the load: the list sorted by "Subject" and by
+// "Item Num", "Quick Select All", and the preview of a 100 MB body (from a mail file of one
+// such message made for the run), each beside the time the load took to list the rows.
 //
 //   bench_load MAILFILE [KEYWORD]      measure an existing mail file
 //   bench_load --selftest [MIB [KEYWORD]]   make a mail file of MIB MiB (default 64) in /tmp,
@@ -13,6 +15,8 @@
 #include "platform/ansi.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -103,6 +107,68 @@ std::string MakeMailFile(int mib)
     return path;
 }
 
+// A mail file of one message whose body is BodyBytes of 76-character CR LF lines.
+std::string MakeLargeBodyFile(int64_t BodyBytes)
+{
+    const std::string path = "/tmp/quillmend-bench-preview-" + std::to_string(getpid()) + ".mbox";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << "From - Mon Jan 01 00:00:00 2007\r\n"
+           "Date: Mon, 1 Jan 2007 10:00:00 +0000\r\n"
+           "From: sender@example.org\r\n"
+           "To: user@example.org\r\n"
+           "Subject: One very large message\r\n"
+           "\r\n";
+    std::string block;
+    for (int line = 0; line < 4096; ++line)
+        block += std::string(76, static_cast<char>('A' + line % 26)) + "\r\n";
+    for (int64_t written = 0; written < BodyBytes; written += static_cast<int64_t>(block.size()))
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    return path;
+}
+
+// A handler of the window, then the repaint it causes.
+double HandlerSeconds(const std::function<void()>& handler)
+{
+    return Seconds([&] {
+        handler();
+        QCoreApplication::processEvents();
+    });
+}
+
+// Sorting, checking and previewing on the list LoadMailFile has just filled.
+struct TListCommandTimes {
+    double SortSubject = 0, SortItemNum = 0, SelectAll = 0, Preview = 0;
+    int64_t PreviewBody = 0;
+    int64_t PreviewChars = 0;
+    size_t Rows = 0;
+};
+
+TListCommandTimes MeasureListCommands(TfrmMain& form)
+{
+    TListCommandTimes times;
+    times.Rows = form.FoundEmails()->Rows().size();
+    times.SortSubject = HandlerSeconds([&] { form.lvFoundEmailsColumnClick(TFoundEmailsModel::Subject); });
+    times.SortItemNum = HandlerSeconds([&] { form.lvFoundEmailsColumnClick(TFoundEmailsModel::ItemNum); });
+    times.SelectAll = HandlerSeconds([&] { form.sbSelectAllClick(); });
+    return times;
+}
+
+// On a window of its own, so the keyword filter of the other runs does not hide the message.
+void MeasurePreview(IDialogs& dialogs, TListCommandTimes& times)
+{
+    const int64_t bodyBytes = int64_t{100} * 1000 * 1000;
+    const std::string path = MakeLargeBodyFile(bodyBytes);
+    TfrmMain form(dialogs);
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    form.LoadMailFile(path);
+    form.findChild<QTableView*>(QStringLiteral("lvFoundEmails"))->selectRow(0);
+    times.PreviewBody = form.Emails().at(0).MessageEnd - form.Emails().at(0).BodyStart;
+    times.Preview = HandlerSeconds([&] { form.lvFoundEmailsClick(); });
+    times.PreviewChars = form.findChild<QPlainTextEdit*>(QStringLiteral("txtmsgbody"))->document()->characterCount();
+    std::remove(path.c_str());
+}
+
 int Measure(TApplication& app, const std::string& path, const QString& keyword)
 {
     const double wc = Seconds([&] { std::system(("wc -l " + ShellQuote(path) + " > /dev/null").c_str()); });
@@ -124,11 +190,14 @@ int Measure(TApplication& app, const std::string& path, const QString& keyword)
     const double off = Seconds([&] { form.LoadMailFile(path); });
     const size_t rowsOff = form.FoundEmails()->Rows().size();
     const double offPeak = PeakMiB();
+    TListCommandTimes list = MeasureListCommands(form);
 
     form.findChild<QLineEdit*>(QStringLiteral("txtFilter"))->setText(keyword);
     const double on = Seconds([&] { form.btnApplyFilterClick(); });
     const size_t rowsOn = form.FoundEmails()->Rows().size();
     const double onPeak = PeakMiB();
+    MeasurePreview(dialogs, list);
+    const double previewPeak = PeakMiB();
     app.SetDialogs(nullptr);
     if (dialogs.Failed)
         return 1;
@@ -140,6 +209,16 @@ int Measure(TApplication& app, const std::string& path, const QString& keyword)
     std::printf("%-28s %8.3f %10.2f %14.0f   %zu rows\n", "LoadMailFile, filter off", off, off / index, offPeak, rowsOff);
     std::printf("%-28s %8.3f %10.2f %14.0f   %zu rows, keyword \"%s\"\n", "LoadMailFile, filter on", on, on / index,
                 onPeak, rowsOn, qPrintable(keyword));
+
+    // The load lists the rows; the commands below work on that list.
+    std::printf("\n%-28s %8s %10s\n", "after the load", "seconds", "x load");
+    std::printf("%-28s %8.3f %10.2f   %zu rows\n", "LoadMailFile, filter off", off, 1.0, list.Rows);
+    std::printf("%-28s %8.3f %10.3f\n", "sort by \"Subject\"", list.SortSubject, list.SortSubject / off);
+    std::printf("%-28s %8.3f %10.3f\n", "sort by \"Item Num\"", list.SortItemNum, list.SortItemNum / off);
+    std::printf("%-28s %8.3f %10.3f\n", "Quick Select All", list.SelectAll, list.SelectAll / off);
+    std::printf("%-28s %8.3f %10.3f   body of %lld bytes, %lld characters shown, peak RSS %.0f MiB\n", "preview",
+                list.Preview, list.Preview / off, static_cast<long long>(list.PreviewBody),
+                static_cast<long long>(list.PreviewChars), previewPeak);
     return 0;
 }
 

@@ -1,16 +1,13 @@
 #include "mainwindow/foundemailsmodel.h"
 
 #include <QString>
+#include <stdexcept>
 
-namespace {
-
-// Header values are raw bytes; only the display decodes them, with the locale's codec.
-QString Decode(const std::string& Bytes)
+// Only the display decodes, with the locale's codec.
+QString TFoundEmailsModel::Decode(std::string_view Bytes)
 {
     return QString::fromLocal8Bit(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
 }
-
-} // namespace
 
 TFoundEmailsModel::TFoundEmailsModel(const TEmailArray& Emails, const QIcon& RowIcon, QObject* Parent)
     : QAbstractTableModel(Parent), FEmails(Emails), FRowIcon(RowIcon)
@@ -38,6 +35,42 @@ bool TFoundEmailsModel::Flush()
     endInsertRows();
     FPending.clear();
     return true;
+}
+
+void TFoundEmailsModel::Reorder(const std::vector<int>& Order)
+{
+    std::vector<TRow> reordered;
+    reordered.reserve(FRows.size());
+    std::vector<int> newPosition(FRows.size(), -1);
+    for (size_t i = 0; i < Order.size(); ++i) {
+        const auto from = static_cast<size_t>(Order[i]);
+        if (from >= FRows.size() || newPosition[from] >= 0)
+            throw std::invalid_argument("The new order of the message list must hold every row once.");
+        reordered.push_back(FRows[from]);
+        newPosition[from] = static_cast<int>(i);
+    }
+    if (reordered.size() != FRows.size())
+        throw std::invalid_argument("The new order of the message list must hold every row once.");
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    FRows = std::move(reordered);
+    // Only the view's few remembered places (selection, current row) are persistent indexes.
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before)
+        after.append(this->index(newPosition[static_cast<size_t>(index.row())], index.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TFoundEmailsModel::SetAllChecked(bool Checked)
+{
+    if (FRows.empty())
+        return;
+    for (TRow& row : FRows)
+        row.Checked = Checked;
+    emit dataChanged(index(0, ItemNum), index(rowCount() - 1, ItemNum), {Qt::CheckStateRole});
 }
 
 int TFoundEmailsModel::rowCount(const QModelIndex& Parent) const

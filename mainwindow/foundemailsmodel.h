@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QIcon>
+#include <string_view>
 #include <vector>
 
 // The rows of the message list. A mail file may hold a hundred thousand messages, so a row is
@@ -30,6 +31,14 @@ public:
     bool Flush();
 
     const std::vector<TRow>& Rows() const { return FRows; }
+
+    // Header values and bodies are raw bytes; the list and the preview show them decoded alike.
+    static QString Decode(std::string_view Bytes);
+    // Puts the shown rows in a new order in one go: Order[i] is the current position of the row
+    // that goes to position i. Selection and current row stay with their messages.
+    void Reorder(const std::vector<int>& Order);
+    // Sets or clears every shown row's check box, telling the view once for the whole column.
+    void SetAllChecked(bool Checked);
 
     int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& Parent = QModelIndex()) const override;

@@ -1,6 +1,8 @@
 #include "mainwindow/frmMainWindow.h"
 
+#include "discovery/msffiles.h"
 #include "mailbox/bodysearch.h"
+#include "mailbox/emailrange.h"
 #include "mailbox/parsewaitfrm.h"
 #include "mailbox/thunderbird.h"
 #include "mainwindow/application.h"
@@ -9,13 +11,16 @@
 #include "platform/ansi.h"
 #include "platform/fileio.h"
 #include "ui_frmMainWindow.h"
+#include "widgets/waitfrm.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
 #include <QTreeWidget>
+#include <algorithm>
 #include <optional>
 
 // The artwork is built into the window library; a static library must register it by hand.
@@ -245,14 +250,148 @@ void TfrmMain::btnClearFilterClick()
     LoadMailFile(FCurrentFile);
 }
 
-void TfrmMain::sbAutoScanClick() {}
+int SortColumn = 0;
+bool SortAscending = false;
 
-void TfrmMain::sbSelectAllClick() {}
+void TfrmMain::SetMailFileSearch(TMailFileSearch Search) { FMailFileSearch = std::move(Search); }
 
-void TfrmMain::sbDeselectAllClick() {}
+std::vector<std::string> TfrmMain::SearchFixedDrives(IMessagePump* Pump) { return TMsfFiles(Pump).GetMailFiles(); }
+
+void TfrmMain::sbAutoScanClick()
+{
+    qDeleteAll(FAutoScanRoot->takeChildren());
+    // The main window is disabled before the busy window shows and enabled only once it is gone,
+    // also when the search fails.
+    TWindowDisabler disabled(this);
+    TfrmWait wait;
+    wait.show();
+    const std::vector<std::string> found = FMailFileSearch(&FPump);
+    for (const std::string& path : found)
+        AddFileNode(FAutoScanRoot, path);
+    if (!found.empty())
+        ui->tvFiles->expandRecursively(ui->tvFiles->indexFromItem(FAutoScanRoot));
+    wait.close();
+}
+
+void TfrmMain::sbSelectAllClick() { FFoundEmails->SetAllChecked(true); }
+
+void TfrmMain::sbDeselectAllClick() { FFoundEmails->SetAllChecked(false); }
 
 void TfrmMain::sbSaveEmailClick() {}
 
-void TfrmMain::lvFoundEmailsClick() {}
+void TfrmMain::lvFoundEmailsClick()
+{
+    // Runs once the click is handled, so a click that only toggled a check box shows the
+    // selected row's body all the same.
+    const QModelIndexList selected = ui->lvFoundEmails->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    ui->txtmsgbody->clear();
+    const int num = FFoundEmails->Rows().at(static_cast<size_t>(selected.first().row())).Num;
+    ui->txtmsgbody->setPlainText(PreviewText(FEmails.at(static_cast<size_t>(num))));
+}
 
-void TfrmMain::lvFoundEmailsColumnClick(int Column) { (void)Column; }
+QString TfrmMain::PreviewText(const TEmail& Email) const
+{
+    // The body range starts with the CR LF of the empty line after the header block, so the
+    // preview starts with an empty line. Only the first kPreviewLimit bytes are read: a text
+    // box holding hundreds of megabytes would freeze the window.
+    const TReadOnlyFile file(FCurrentFile);
+    const TByteRange body = EmailBody(Email);
+    const std::string shown = file.ReadRange(body.Start, std::min(body.Length, kPreviewLimit));
+    QString text = BreakLongLines(TFoundEmailsModel::Decode(shown));
+    if (static_cast<int64_t>(shown.size()) == kPreviewLimit && body.Length > kPreviewLimit) {
+        if (!text.endsWith(u'\n'))
+            text += u'\n';
+        text += QStringLiteral("[... %1 more bytes not shown; the export writes the whole message]")
+                    .arg(QLocale().toString(static_cast<qlonglong>(body.Length - kPreviewLimit)));
+    }
+    return text;
+}
+
+QString TfrmMain::BreakLongLines(const QString& Text)
+{
+    // The text box lays out a whole line at every repaint: one line of megabytes (a body that
+    // is one long run of bytes without CR LF) would take it seconds each time.
+    const auto lineEnd = [](QChar c) { return c == u'\n' || c == u'\r'; };
+    qsizetype run = 0;
+    const bool anyTooLong = std::any_of(Text.begin(), Text.end(), [&](QChar c) {
+        run = lineEnd(c) ? 0 : run + 1;
+        return run > kPreviewLineLimit;
+    });
+    if (!anyTooLong)
+        return Text;
+    QString broken;
+    broken.reserve(Text.size() + Text.size() / kPreviewLineLimit + 1);
+    run = 0;
+    for (const QChar c : Text) {
+        if (lineEnd(c)) {
+            run = 0;
+        } else if (run >= kPreviewLineLimit && !c.isLowSurrogate()) {
+            broken += u'\n';
+            run = 0;
+        }
+        broken += c;
+        run += lineEnd(c) ? 0 : 1;
+    }
+    return broken;
+}
+
+void TfrmMain::lvFoundEmailsColumnClick(int Column)
+{
+    if (Column == SortColumn)
+        SortAscending = !SortAscending;
+    else
+        SortColumn = Column;
+    SortRows(Column);
+}
+
+int TfrmMain::CompareRows(const TSortRow& Row1, const TSortRow& Row2, int Column)
+{
+    int result = 0;
+    if (Column == TFoundEmailsModel::ItemNum)
+        result = (Row1.Num > Row2.Num) - (Row1.Num < Row2.Num);
+    else
+        result = Row1.Text->compare(*Row2.Text);
+    return SortAscending ? result : -result;
+}
+
+void TfrmMain::SortRows(int Column)
+{
+    if (Column < 0 || Column >= TFoundEmailsModel::ColumnCount)
+        return;
+    // Comparing collation keys is a byte comparison; making them is the costly part, so each
+    // row's key is made once per sort rather than once per comparison.
+    const std::vector<QCollatorSortKey> texts =
+        Column == TFoundEmailsModel::ItemNum ? std::vector<QCollatorSortKey>() : TextSortKeys(Column);
+    const std::vector<TFoundEmailsModel::TRow>& rows = FFoundEmails->Rows();
+    std::vector<TSortRow> sorted;
+    sorted.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        sorted.push_back({rows[i].Num, texts.empty() ? nullptr : &texts[i], static_cast<int>(i)});
+    // Stable, so rows that compare equal keep their order.
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [Column](const TSortRow& a, const TSortRow& b) { return CompareRows(a, b, Column) < 0; });
+    std::vector<int> order;
+    order.reserve(sorted.size());
+    for (const TSortRow& row : sorted)
+        order.push_back(row.Row);
+    FFoundEmails->Reorder(order);
+}
+
+std::vector<QCollatorSortKey> TfrmMain::TextSortKeys(int Column) const
+{
+    QCollator collator; // the user's locale
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // In the C locale the collator's keys are the text's bare UTF-8 bytes, letter case and all,
+    // so the case is folded first.
+    const bool foldCase = collator.locale().language() == QLocale::C;
+    std::vector<QCollatorSortKey> keys;
+    const int count = FFoundEmails->rowCount();
+    keys.reserve(static_cast<size_t>(count));
+    for (int row = 0; row < count; ++row) {
+        const QString text = FFoundEmails->index(row, Column).data().toString();
+        keys.push_back(collator.sortKey(foldCase ? text.toCaseFolded() : text));
+    }
+    return keys;
+}

@@ -7,12 +7,16 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class TfrmMain;
 }
+class QCollatorSortKey;
 class QTreeWidgetItem;
 class TCaseInsensitiveSearcher;
 class TFoundEmailsModel;
@@ -20,6 +24,10 @@ class TReadOnlyFile;
 
 // The help page on the maker's web site.
 inline constexpr const char* kHelpUrl = "https://www.quillmend.com/quillmend/help.php";
+
+// The message list's sort state, kept for the life of the program, not per mail file.
+extern int SortColumn;     // the column clicked last: 0 "Item Num", 1 "Date", 2 "From", 3 "To", 4 "Subject"
+extern bool SortAscending; // the direction of the next sort
 
 // The main window: the tree of mail files, the list of the current file's messages with the
 // keyword filter, and the preview. Long work (indexing a file, listing it) runs inside the
@@ -92,4 +100,33 @@ private:
     bool FFilterOn = false;
     QTreeWidgetItem* FAutoScanRoot = nullptr;
     QTreeWidgetItem* FAddedRoot = nullptr;
+
+public:
+    // The search behind "Auto Scan For Files": the mail files found, in the order found. It runs
+    // on this thread and lets the pump process messages as it goes.
+    using TMailFileSearch = std::function<std::vector<std::string>(IMessagePump*)>;
+    // Replaces the search of the fixed drives (tests hand in their own).
+    void SetMailFileSearch(TMailFileSearch Search);
+
+    // The preview shows at most this much of a body and says how much more there is.
+    static constexpr int64_t kPreviewLimit = int64_t{16} << 20;
+    // Longer lines of a body are shown broken into lines of this many characters.
+    static constexpr qsizetype kPreviewLineLimit = 4096;
+
+private:
+    // What CompareRows looks at of a row: its caption's number and, when a text column is
+    // sorted, the collation key of the row's shown text, made once per sort.
+    struct TSortRow {
+        int Num;
+        const QCollatorSortKey* Text;
+        int Row; // the row's position before the sort
+    };
+    static int CompareRows(const TSortRow& Row1, const TSortRow& Row2, int Column);
+    void SortRows(int Column);
+    std::vector<QCollatorSortKey> TextSortKeys(int Column) const;
+    QString PreviewText(const TEmail& Email) const;
+    static QString BreakLongLines(const QString& Text);
+    static std::vector<std::string> SearchFixedDrives(IMessagePump* Pump);
+
+    TMailFileSearch FMailFileSearch = SearchFixedDrives;
 };

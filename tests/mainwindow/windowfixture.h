@@ -1,0 +1,103 @@
+#pragma once
+
+// A main window on the offscreen platform with every dialog faked, and helpers that drive it as
+// the user would: clicks go through the application object.
+
+#include "fakedialogs.h"
+#include "mainwindow/application.h"
+#include "mainwindow/foundemailsmodel.h"
+#include "mainwindow/frmMainWindow.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+// One message as Thunderbird stores it: separator line, header block, empty line, body; CR LF.
+inline std::string MailMessage(const std::string& date, const std::string& from, const std::string& subject,
+                               const std::string& body)
+{
+    return "From - Mon Jan 01 00:00:00 2007\r\n"
+           "Date: " + date + "\r\n"
+           "From: " + from + "\r\n"
+           "To: user@example.org\r\n"
+           "Subject: " + subject + "\r\n"
+           "\r\n" + body;
+}
+
+class TMainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Each test starts from the sort state the program starts with.
+        SortColumn = 0;
+        SortAscending = false;
+        App()->SetDialogs(&Dialogs);
+        Form = std::make_unique<TfrmMain>(Dialogs);
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        App()->SetDialogs(nullptr);
+    }
+
+    static TApplication* App() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
+
+    template <class T>
+    T* Control(const char* name) const
+    {
+        T* control = Form->findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            throw std::logic_error(std::string("no control ") + name);
+        return control;
+    }
+    QTreeWidget* Tree() const { return Control<QTreeWidget>("tvFiles"); }
+    QTableView* List() const { return Control<QTableView>("lvFoundEmails"); }
+    QString Preview() const { return Control<QPlainTextEdit>("txtmsgbody")->toPlainText(); }
+
+    static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void ClickButton(const char* name) const { Click(Control<QToolButton>(name)); }
+    void ClickNode(QTreeWidgetItem* node) const
+    {
+        QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, Tree()->visualItemRect(node).center());
+    }
+    void Open(const std::string& path)
+    {
+        Dialogs.OpenFileAnswers.push_back(QFile::decodeName(QByteArray::fromStdString(path)));
+        ClickButton("sbOpenDbx");
+    }
+
+    QModelIndex Index(int row, int column = 0) const { return List()->model()->index(row, column); }
+    // A click on a row's "Date" text.
+    void ClickRow(int row) const
+    {
+        List()->scrollTo(Index(row, TFoundEmailsModel::Date));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+                          List()->visualRect(Index(row, TFoundEmailsModel::Date)).center());
+    }
+
+    // The texts of one column of the list, top to bottom.
+    QStringList Column(int column) const
+    {
+        QStringList texts;
+        const QAbstractItemModel* model = List()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, column).data().toString();
+        return texts;
+    }
+    QStringList Captions() const { return Column(TFoundEmailsModel::ItemNum); }
+
+    TTempDir Dir;
+    TFakeDialogs Dialogs;
+    std::unique_ptr<TfrmMain> Form;
+};
