@@ -136,7 +136,8 @@ EReadError::EReadError(const std::string& fileName, const std::string& reason)
 {
 }
 
-void ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath, size_t blockSize)
+void ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath, size_t blockSize,
+    TPumpThrottle* throttle)
 {
     if (email.MessageStart < 0 || email.MessageEnd < email.MessageStart)
         ThrowShortRead(mailFile, email);
@@ -150,6 +151,8 @@ void ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std
             ThrowShortRead(mailFile, email);
         offset += static_cast<int64_t>(len);
         rewriter.Flush(offset == email.MessageEnd);
+        if (throttle && throttle->Due())
+            throttle->Pump();
     }
     writer.Commit();
 }

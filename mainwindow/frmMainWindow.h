@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class TfrmMain;
@@ -92,4 +93,16 @@ private:
     bool FFilterOn = false;
     QTreeWidgetItem* FAutoScanRoot = nullptr;
     QTreeWidgetItem* FAddedRoot = nullptr;
+
+    // Export of the checked messages.
+    struct TExportFailure {
+        size_t Num; // message number
+        std::string Reason;
+    };
+    // The message numbers of the checked rows, in the list's current order.
+    std::vector<size_t> CheckedEmails() const;
+    // Writes each message to Folder; a message that fails is noted and the next one goes on.
+    std::vector<TExportFailure> ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder);
+    static QString ExportFailureText(const std::vector<TExportFailure>& Failures, size_t Count,
+                                     const std::string& Folder);
 };
