@@ -1,6 +1,7 @@
 // The export as the user runs it: "Export Selected" on the (offscreen) main window with the first
 // COUNT messages of a mail file checked, beside `cp` of one file of the same total size in the
-// same run, and beside the same messages written headless (ExportMessage alone).
+// same run, beside the same messages written headless (ExportMessage alone), and beside plain
+// files of the same sizes made with open/write/close, the floor for one file per message.
 //
 //   bench_export MAILFILE WORKDIR [COUNT]
 //
@@ -18,11 +19,14 @@
 #include <QTest>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -54,17 +58,30 @@ std::string ShellQuote(const std::string& text)
     return quoted + "'";
 }
 
-// The best wall time of kRuns runs, each into a fresh target that is removed again untimed.
-double Best(const fs::path& target, const std::function<void()>& run)
+// One way of writing the bytes, timed into a target that is removed again untimed.
+struct TContender {
+    const char* Name;
+    fs::path Target;
+    std::function<void()> Run;
+    double Best = 1e30;
+};
+
+// The best wall time of each contender over kRuns rounds; the contenders take turns within a
+// round, so a slow spell of the machine hits them alike.
+void RunRounds(std::vector<TContender>& contenders)
 {
-    double best = 1e30;
-    for (int i = 0; i < kRuns; ++i) {
-        fs::remove_all(target);
-        std::system("sync");
-        best = std::min(best, WallSeconds(run));
+    for (int round = 0; round < kRuns; ++round) {
+        for (TContender& c : contenders) {
+            fs::remove_all(c.Target);
+            // The removal and the last run's writes are flushed, and the file system's own
+            // background work after them is given time to finish: without the pause, whichever
+            // run comes next pays for it (up to half as much again).
+            std::system("sync; sleep 2");
+            c.Best = std::min(c.Best, WallSeconds(c.Run));
+        }
     }
-    fs::remove_all(target);
-    return best;
+    for (TContender& c : contenders)
+        fs::remove_all(c.Target);
 }
 
 // A file of exactly bytes bytes (the start of the mail file), for cp to copy.
@@ -102,39 +119,56 @@ int Measure(TApplication& app, const std::string& mailFile, const fs::path& work
     const fs::path source = work / "cp-source";
     const fs::path copy = work / "cp-copy";
     MakeCopySource(mailFile, source, bytes);
-    const double cp =
-        Best(copy, [&] { std::system(("cp " + ShellQuote(source.string()) + " " + ShellQuote(copy.string())).c_str()); });
-    fs::remove(source);
-
     const fs::path folder = work / "export";
     dialogs.Folder = folder.string();
-    const double window = Best(folder, [&] {
-        fs::create_directory(folder);
-        form.sbSaveEmailClick();
-    });
-
-    const double headless = Best(folder, [&] {
-        fs::create_directory(folder);
-        const TReadOnlyFile file(mailFile);
-        for (size_t num : nums)
-            ExportMessage(file, form.Emails()[num], RecoveredEmailFileName(folder.string(), num));
-        SyncFolder(folder.string());
-    });
+    std::string filler;
+    std::vector<TContender> contenders = {
+        {"cp of one file of the same size", copy,
+         [&] { std::system(("cp " + ShellQuote(source.string()) + " " + ShellQuote(copy.string())).c_str()); }},
+        {"export on the window", folder,
+         [&] {
+             fs::create_directory(folder);
+             form.sbSaveEmailClick();
+         }},
+        {"ExportMessage alone (headless)", folder,
+         [&] {
+             fs::create_directory(folder);
+             const TReadOnlyFile file(mailFile);
+             for (size_t num : nums)
+                 ExportMessage(file, form.Emails()[num], RecoveredEmailFileName(folder.string(), num));
+             SyncFolder(folder.string());
+         }},
+        {"create+write+close, same files", folder,
+         [&] {
+             // The floor for one file per message: plain files of the same sizes, nothing read,
+             // no temporary file, no flag search.
+             fs::create_directory(folder);
+             for (size_t num : nums) {
+                 const TEmail& email = form.Emails()[num];
+                 const size_t size = static_cast<size_t>(email.MessageEnd - email.MessageStart);
+                 if (filler.size() < size)
+                     filler.resize(size, 'x');
+                 const std::string name = RecoveredEmailFileName(folder.string(), num);
+                 const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                 if (fd < 0 || ::write(fd, filler.data(), size) != static_cast<ssize_t>(size))
+                     dialogs.Failed = true;
+                 ::close(fd);
+             }
+         }},
+    };
+    RunRounds(contenders);
+    fs::remove(source);
     app.SetDialogs(nullptr);
     if (dialogs.Failed)
         return 1;
 
     std::printf("file %s: %zu messages; exporting the first %d (%.1f MB)\n", mailFile.c_str(), form.Emails().size(),
                 count, static_cast<double>(bytes) / 1e6);
+    const double cp = contenders[0].Best;
     std::printf("%-34s %8s %8s %8s\n", "run (best of 3)", "seconds", "MB/s", "x cp");
-    auto line = [&](const char* what, double seconds) {
-        std::printf("%-34s %8.3f %8.0f %8.2f\n", what, seconds, static_cast<double>(bytes) / 1e6 / seconds,
-                    seconds / cp);
-    };
-    line("cp of one file of the same size", cp);
-    line("export on the window", window);
-    line("ExportMessage alone (headless)", headless);
-    std::printf("ratio export/cp: %.2fx   (target: within 3x)\n", window / cp);
+    for (const TContender& c : contenders)
+        std::printf("%-34s %8.3f %8.0f %8.2f\n", c.Name, c.Best, static_cast<double>(bytes) / 1e6 / c.Best, c.Best / cp);
+    std::printf("ratio export/cp: %.2fx   (target: within 3x)\n", contenders[1].Best / cp);
     return 0;
 }
 

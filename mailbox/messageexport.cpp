@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -27,7 +27,7 @@ public:
     {
         const unsigned char anchor = static_cast<unsigned char>(FNeedle[Anchor]);
         if (std::count(FUpper.begin(), FUpper.end(), anchor) != 1 || FUpper[anchor] != anchor)
-            FSearcher.emplace(ExpungedFlag);
+            FSearcher = std::make_unique<TCaseInsensitiveSearcher>(ExpungedFlag);
     }
 
     size_t Find(std::string_view text) const
@@ -61,7 +61,7 @@ private:
 
     const TUpperTable& FUpper;
     std::string FNeedle; // upper-cased
-    std::optional<TCaseInsensitiveSearcher> FSearcher;
+    std::unique_ptr<TCaseInsensitiveSearcher> FSearcher; // only for an unusual locale
 };
 
 // Replaces the expunged flag in a stream of blocks. The last bytes of a block that could be

@@ -271,7 +271,7 @@ QString LocalText(const std::string& Bytes)
 }
 
 // Flushes the folder's entries once when the export ends, however it ends, so that the files
-// renamed into it so far survive a crash. A file system that cannot flush a folder (some network
+// put into it so far survive a crash. A file system that cannot flush a folder (some network
 // ones) has nothing better to offer, so a failed flush is not an error.
 class TFolderSync {
 public:
@@ -377,6 +377,6 @@ QString TfrmMain::ExportFailureText(const std::vector<TExportFailure>& Failures,
     if (Failures.size() > kFailuresNamed)
         text += QStringLiteral("\n... and %1 more.").arg(Failures.size() - kFailuresNamed);
     if (Failures.size() < Count)
-        text += QStringLiteral("\n\nThe other %1 messages were exported.").arg(Count - Failures.size());
+        text += QStringLiteral("\n\nThe rest were exported.");
     return text;
 }

@@ -287,6 +287,7 @@ TEST_F(ExportTest, FailedMessagesAreSkippedAndReportedInsteadOfSuccess)
         EXPECT_THAT(text, HasSubstr("1 of 4 messages could not be exported to \"" + Out + "\""));
         EXPECT_THAT(text, HasSubstr(EmlName(c.Failing) + ": "));
         EXPECT_THAT(text, HasSubstr(c.Reason));
+        EXPECT_THAT(text, HasSubstr("The rest were exported."));
         // The others are written all the same.
         for (int n : {1, 3, 5, 7}) {
             if (n != c.Failing) {
@@ -325,6 +326,7 @@ TEST_F(ExportTest, AFailingWriteLeavesNoPartialFileAndTheBoxNamesTheFirstFewInLi
     EXPECT_THAT(text, HasSubstr("File too large"));
     EXPECT_THAT(text, Not(HasSubstr(EmlName(2))));
     EXPECT_THAT(text, HasSubstr("and 3 more"));
+    EXPECT_THAT(text, Not(HasSubstr("The rest were exported.")));
     EXPECT_EQ(FolderEntries(Out).size(), 7u) << "a partial or temporary file was left";
     EXPECT_FALSE(fs::exists(Eml(3)));
     ExpectWindowBackToNormal();
