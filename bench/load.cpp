@@ -46,6 +46,7 @@ public:
     }
     void ShowInformation(QWidget*, const QString&, const QString&) override {}
     void OpenUrl(const QUrl&) override {}
+    std::string SelectFolder(const QString&, const std::string&, bool) override { return {}; }
     bool Failed = false;
 };
 

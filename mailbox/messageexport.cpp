@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -27,7 +27,7 @@ public:
     {
         const unsigned char anchor = static_cast<unsigned char>(FNeedle[Anchor]);
         if (std::count(FUpper.begin(), FUpper.end(), anchor) != 1 || FUpper[anchor] != anchor)
-            FSearcher.emplace(ExpungedFlag);
+            FSearcher = std::make_unique<TCaseInsensitiveSearcher>(ExpungedFlag);
     }
 
     size_t Find(std::string_view text) const
@@ -61,7 +61,7 @@ private:
 
     const TUpperTable& FUpper;
     std::string FNeedle; // upper-cased
-    std::optional<TCaseInsensitiveSearcher> FSearcher;
+    std::unique_ptr<TCaseInsensitiveSearcher> FSearcher; // only for an unusual locale
 };
 
 // Replaces the expunged flag in a stream of blocks. The last bytes of a block that could be
@@ -136,7 +136,8 @@ EReadError::EReadError(const std::string& fileName, const std::string& reason)
 {
 }
 
-void ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath, size_t blockSize)
+void ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath, size_t blockSize,
+    TPumpThrottle* throttle)
 {
     if (email.MessageStart < 0 || email.MessageEnd < email.MessageStart)
         ThrowShortRead(mailFile, email);
@@ -150,6 +151,8 @@ void ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std
             ThrowShortRead(mailFile, email);
         offset += static_cast<int64_t>(len);
         rewriter.Flush(offset == email.MessageEnd);
+        if (throttle && throttle->Due())
+            throttle->Pump();
     }
     writer.Commit();
 }

@@ -2,6 +2,7 @@
 
 #include "mailbox/Globals.h"
 #include "platform/fileio.h"
+#include "platform/pump.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -26,9 +27,10 @@ constexpr size_t ExportBlockSize = size_t { 4 } << 20;
 // line, header block and body exactly as in the file (CR LF kept, nothing added), except that
 // every "MSG_FLAG_EXPUNGED" in any case becomes "MSG_FLAG_MARKED". The file appears whole or
 // not at all; an earlier file of that name is replaced. Throws EReadError, EFCreateError or
-// EWriteError (all std::runtime_error), leaving no file behind.
+// EWriteError (all std::runtime_error), leaving no file behind. Throttle, when given, may pump
+// between blocks of a long message.
 void ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath,
-    size_t blockSize = ExportBlockSize);
+    size_t blockSize = ExportBlockSize, TPumpThrottle* throttle = nullptr);
 
 // folder/RecoveredEmail<number>.eml, with a single separator after a root folder ("/").
 std::string RecoveredEmailFileName(const std::string& folder, size_t number);

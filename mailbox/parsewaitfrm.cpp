@@ -5,9 +5,14 @@
 
 #include <QCoreApplication>
 
-TfrmParseWait::TfrmParseWait(int max) : QDialog(nullptr), ui(std::make_unique<Ui::TfrmParseWait>()), FMax(max)
+TfrmParseWait::TfrmParseWait(int max, const QString& Caption, const QString& Label)
+    : QDialog(nullptr), ui(std::make_unique<Ui::TfrmParseWait>()), FMax(max)
 {
     ui->setupUi(this);
+    if (!Caption.isEmpty())
+        setWindowTitle(Caption);
+    if (!Label.isEmpty())
+        ui->Label1->setText(Label);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(504, 122);
     FormCreate();
@@ -32,11 +37,15 @@ int TfrmParseWait::Position() const { return ui->pbwait->value(); }
 int TfrmParseWait::Maximum() const { return ui->pbwait->maximum(); }
 
 TParseWaitProgress::TParseWaitProgress() = default;
+TParseWaitProgress::TParseWaitProgress(const QString& Caption, const QString& Label)
+    : FCaption(Caption), FLabel(Label)
+{
+}
 TParseWaitProgress::~TParseWaitProgress() = default;
 
 void TParseWaitProgress::Open(int max)
 {
-    FWindow = std::make_unique<TfrmParseWait>(max);
+    FWindow = std::make_unique<TfrmParseWait>(max, FCaption, FLabel);
     CentreOverMainWindow(FWindow.get());
     FWindow->show();
 }

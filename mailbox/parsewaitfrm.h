@@ -3,17 +3,20 @@
 #include "mailbox/emailparser.h"
 
 #include <QDialog>
+#include <QString>
 #include <memory>
 
 namespace Ui {
 class TfrmParseWait;
 }
 
-// The small borderless window that shows how far a scan has come.
+// The small borderless window that shows how far a scan has come. Other long work (the export)
+// shows its progress in the same window with a caption and label of its own; empty ones keep
+// the scan's.
 class TfrmParseWait : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmParseWait(int max);
+    explicit TfrmParseWait(int max, const QString& Caption = {}, const QString& Label = {});
     ~TfrmParseWait() override;
 
     void SetProgress(int position);
@@ -31,6 +34,8 @@ private:
 class TParseWaitProgress : public IScanProgress {
 public:
     TParseWaitProgress();
+    // The window opens with this caption and label (see TfrmParseWait).
+    TParseWaitProgress(const QString& Caption, const QString& Label);
     ~TParseWaitProgress() override;
 
     void Open(int max) override;
@@ -43,4 +48,6 @@ public:
 
 private:
     std::unique_ptr<TfrmParseWait> FWindow;
+    QString FCaption;
+    QString FLabel;
 };

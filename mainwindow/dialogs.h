@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <string>
 
 class QWidget;
 
@@ -14,7 +15,6 @@ struct TOpenFileDialog {
 
 // Every modal dialog and message box of the main window goes through here, so the window can be
 // driven without anyone at the keyboard: the program uses TQtDialogs, tests a fake.
-// The folder chooser of the export joins here as SelectFolder.
 class IDialogs {
 public:
     virtual ~IDialogs() = default;
@@ -27,4 +27,6 @@ public:
     virtual void ShowInformation(QWidget* Parent, const QString& Caption, const QString& Text) = 0;
     // Hands a web address to the desktop's default browser.
     virtual void OpenUrl(const QUrl& Url) = 0;
+    // The folder chooser: the chosen folder's path as bytes, or empty when the user cancelled.
+    virtual std::string SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder) = 0;
 };

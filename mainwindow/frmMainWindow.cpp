@@ -3,6 +3,7 @@
 #include "discovery/msffiles.h"
 #include "mailbox/bodysearch.h"
 #include "mailbox/emailrange.h"
+#include "mailbox/messageexport.h"
 #include "mailbox/parsewaitfrm.h"
 #include "mailbox/thunderbird.h"
 #include "mainwindow/application.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/windowdisabler.h"
 #include "platform/ansi.h"
 #include "platform/fileio.h"
+#include "platform/safewrite.h"
 #include "ui_frmMainWindow.h"
 #include "widgets/waitfrm.h"
 
@@ -277,8 +279,6 @@ void TfrmMain::sbSelectAllClick() { FFoundEmails->SetAllChecked(true); }
 
 void TfrmMain::sbDeselectAllClick() { FFoundEmails->SetAllChecked(false); }
 
-void TfrmMain::sbSaveEmailClick() {}
-
 void TfrmMain::lvFoundEmailsClick()
 {
     // Runs once the click is handled, so a click that only toggled a check box shows the
@@ -394,4 +394,127 @@ std::vector<QCollatorSortKey> TfrmMain::TextSortKeys(int Column) const
         keys.push_back(collator.sortKey(foldCase ? text.toCaseFolded() : text));
     }
     return keys;
+}
+// Export of the checked messages: one file RecoveredEmail<number>.eml per message, each put in
+// place whole (see TAtomicFileWriter), the folder flushed once at the end.
+
+namespace {
+
+// How many failed files the closing error box names; the rest it only counts.
+constexpr size_t kFailuresNamed = 5;
+
+QString LocalText(const std::string& Bytes)
+{
+    return QString::fromLocal8Bit(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+}
+
+// Flushes the folder's entries once when the export ends, however it ends, so that the files
+// put into it so far survive a crash. A file system that cannot flush a folder (some network
+// ones) has nothing better to offer, so a failed flush is not an error.
+class TFolderSync {
+public:
+    explicit TFolderSync(std::string Folder) : FFolder(std::move(Folder)) {}
+    ~TFolderSync() { SyncFolder(FFolder); }
+    TFolderSync(const TFolderSync&) = delete;
+    TFolderSync& operator=(const TFolderSync&) = delete;
+
+private:
+    std::string FFolder;
+};
+
+} // namespace
+
+void TfrmMain::sbSaveEmailClick()
+{
+    const std::string folder =
+        FDialogs.SelectFolder(QStringLiteral("Select Where To Save Recovered Emails"), std::string(), true);
+    if (folder.empty())
+        return;
+    if (!ProbeFolderWritable(folder)) {
+        FDialogs.ShowError(this, QStringLiteral("Error"),
+                           QStringLiteral("Cannot Write To Output Folder ,Please Select A Writeable Folder"));
+        return;
+    }
+    const std::vector<size_t> nums = CheckedEmails();
+    const std::vector<TExportFailure> failures = ExportEmails(nums, folder);
+    if (failures.empty())
+        FDialogs.ShowInformation(this, QStringLiteral("Information"),
+                                 QStringLiteral("Emails Succesfully Exported To Folder"));
+    else
+        FDialogs.ShowError(this, QStringLiteral("Error"), ExportFailureText(failures, nums.size(), folder));
+}
+
+std::vector<size_t> TfrmMain::CheckedEmails() const
+{
+    // The view's model, not ours: it has the rows in the order the user sees them, however the
+    // list is sorted.
+    const QAbstractItemModel* rows = ui->lvFoundEmails->model();
+    std::vector<size_t> nums;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex caption = rows->index(row, TFoundEmailsModel::ItemNum);
+        if (caption.data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked)
+            continue;
+        bool isNumber = false;
+        const qulonglong num = caption.data().toString().toULongLong(&isNumber);
+        // Rows are only ever made from the index, so every caption names one of its messages.
+        if (isNumber && num < FEmails.size())
+            nums.push_back(static_cast<size_t>(num));
+    }
+    return nums;
+}
+
+std::vector<TfrmMain::TExportFailure> TfrmMain::ExportEmails(const std::vector<size_t>& Nums,
+                                                             const std::string& Folder)
+{
+    std::vector<TExportFailure> failures;
+    if (Nums.empty())
+        return failures;
+    // One handle for the whole export: a mail file that cannot be opened any more ends the
+    // export here (EFOpenError) before anything is written.
+    const TReadOnlyFile mailFile(FCurrentFile);
+    TWindowDisabler disabled(this);
+    TParseWaitProgress progress(QStringLiteral("Please Wait Exporting Emails"),
+                                QStringLiteral("Please Wait Exporting Emails ......"));
+    progress.Open(static_cast<int>(Nums.size()));
+    const TFolderSync sync(Folder);
+    TPumpThrottle throttle(&progress);
+    auto showProgress = [&](size_t done) {
+        progress.SetProgress(static_cast<int>(done));
+        throttle.Pump();
+    };
+    showProgress(0);
+    for (size_t i = 0; i < Nums.size(); ++i) {
+        if (throttle.Due())
+            showProgress(i);
+        const size_t num = Nums[i];
+        try {
+            ExportMessage(mailFile, FEmails[num], RecoveredEmailFileName(Folder, num), ExportBlockSize, &throttle);
+        } catch (const EFCreateError& e) {
+            failures.push_back({num, e.what()});
+        } catch (const EWriteError& e) {
+            failures.push_back({num, e.what()});
+        } catch (const EReadError& e) {
+            failures.push_back({num, e.what()});
+        }
+    }
+    showProgress(Nums.size());
+    return failures;
+}
+
+QString TfrmMain::ExportFailureText(const std::vector<TExportFailure>& Failures, size_t Count,
+                                    const std::string& Folder)
+{
+    QString text = QStringLiteral("%1 of %2 messages could not be exported to \"%3\":\n")
+                       .arg(Failures.size())
+                       .arg(Count)
+                       .arg(LocalText(Folder));
+    for (size_t i = 0; i < Failures.size() && i < kFailuresNamed; ++i)
+        text += QStringLiteral("\n%1: %2")
+                    .arg(LocalText(RecoveredEmailFileName(std::string(), Failures[i].Num)),
+                         LocalText(Failures[i].Reason));
+    if (Failures.size() > kFailuresNamed)
+        text += QStringLiteral("\n... and %1 more.").arg(Failures.size() - kFailuresNamed);
+    if (Failures.size() < Count)
+        text += QStringLiteral("\n\nThe rest were exported.");
+    return text;
 }

@@ -129,4 +129,15 @@ private:
     static std::vector<std::string> SearchFixedDrives(IMessagePump* Pump);
 
     TMailFileSearch FMailFileSearch = SearchFixedDrives;
+    // Export of the checked messages.
+    struct TExportFailure {
+        size_t Num; // message number
+        std::string Reason;
+    };
+    // The message numbers of the checked rows, in the list's current order.
+    std::vector<size_t> CheckedEmails() const;
+    // Writes each message to Folder; a message that fails is noted and the next one goes on.
+    std::vector<TExportFailure> ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder);
+    static QString ExportFailureText(const std::vector<TExportFailure>& Failures, size_t Count,
+                                     const std::string& Folder);
 };

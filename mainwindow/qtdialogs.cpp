@@ -1,5 +1,7 @@
 #include "mainwindow/qtdialogs.h"
 
+#include "widgets/BrowseForFolderU.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -26,3 +28,8 @@ void TQtDialogs::ShowInformation(QWidget* Parent, const QString& Caption, const 
 }
 
 void TQtDialogs::OpenUrl(const QUrl& Url) { QDesktopServices::openUrl(Url); }
+
+std::string TQtDialogs::SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder)
+{
+    return ::SelectFolder(Title, InitialFolder, AllowNewFolder);
+}

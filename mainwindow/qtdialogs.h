@@ -2,11 +2,13 @@
 
 #include "mainwindow/dialogs.h"
 
-// The dialogs as the user sees them: Qt's file dialog and message boxes, the desktop's browser.
+// The dialogs as the user sees them: Qt's file dialog, folder chooser and message boxes, the
+// desktop's browser.
 class TQtDialogs : public IDialogs {
 public:
     QString GetOpenFileName(QWidget* Parent, const TOpenFileDialog& Dialog) override;
     void ShowError(QWidget* Parent, const QString& Caption, const QString& Text) override;
     void ShowInformation(QWidget* Parent, const QString& Caption, const QString& Text) override;
     void OpenUrl(const QUrl& Url) override;
+    std::string SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder) override;
 };

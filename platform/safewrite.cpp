@@ -59,19 +59,51 @@ std::string RandomTag()
     return tag;
 }
 
-// Creates a file of a fresh, hidden name beside the other files of prefix's folder.
-// Returns the handle (or -1 with errno set) and the name taken.
-int CreateFreshFile(const std::string& folderPrefix, const char* kind, std::string& name)
+// Takes a fresh, hidden name beside the other files of prefix's folder with make(name), which
+// returns -1 with errno EEXIST when the name is taken. Returns what make returned last.
+template <class TMake>
+int TakeFreshName(const std::string& folderPrefix, const char* kind, std::string& name, TMake make)
 {
     constexpr int Tries = 100;
     for (int i = 0; i < Tries; ++i) {
         name = folderPrefix + ".quillmend-" + kind + "-" + RandomTag() + ".tmp";
-        const int fd = CreateExclusive(name);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        const int result = make(name);
+        if (result >= 0 || errno != EEXIST)
+            return result;
     }
     errno = EEXIST;
     return -1;
+}
+
+// Creates a file of a fresh, hidden name; returns the handle (or -1 with errno set).
+int CreateFreshFile(const std::string& folderPrefix, const char* kind, std::string& name)
+{
+    return TakeFreshName(folderPrefix, kind, name, CreateExclusive);
+}
+
+std::string ProcFdPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// A file without a name in the folder, to be linked in once whole: if anything goes wrong
+// before, the kernel drops it. -1 where the file system cannot make one, or where it could not
+// be linked later because /proc is not there to name it by.
+int CreateUnnamed(const std::string& folderPrefix)
+{
+    int fd;
+    do
+        fd = ::open(folderPrefix.empty() ? "." : folderPrefix.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, NewFileMode);
+    while (fd < 0 && errno == EINTR);
+    if (fd >= 0 && ::access(ProcFdPath(fd).c_str(), F_OK) != 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    return fd;
+}
+
+// Gives the unnamed file a name. Like link(), it fails with EEXIST when anything stands at
+// name, a symbolic link included, and never follows it.
+int LinkUnnamed(int fd, const std::string& name)
+{
+    return ::linkat(AT_FDCWD, ProcFdPath(fd).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
 }
 
 } // namespace
@@ -88,10 +120,15 @@ EWriteError::EWriteError(const std::string& fileName, const std::string& reason)
 {
 }
 
-TAtomicFileWriter::TAtomicFileWriter(const std::string& fileName)
+TAtomicFileWriter::TAtomicFileWriter(const std::string& fileName, bool allowUnnamed)
     : FFileName(fileName)
 {
-    FHandle = CreateFreshFile(FolderPrefix(fileName), "part", FTempName);
+    const std::string prefix = FolderPrefix(fileName);
+    if (allowUnnamed)
+        FHandle = CreateUnnamed(prefix);
+    FUnnamed = FHandle >= 0;
+    if (!FUnnamed)
+        FHandle = CreateFreshFile(prefix, "part", FTempName);
     if (FHandle < 0)
         throw EFCreateError(fileName, SystemReason(errno));
 }
@@ -136,13 +173,54 @@ void TAtomicFileWriter::Commit()
 {
     if (FHandle < 0)
         throw EWriteError(FFileName, "The file is already closed.");
-    // Some file systems (network ones above all) report a failed write only at close.
-    const int closed = ::close(FHandle);
-    FHandle = -1;
-    if (closed != 0) {
+    if (FUnnamed)
+        CommitUnnamed();
+    else
+        CommitNamed();
+    FCommitted = true;
+}
+
+void TAtomicFileWriter::CommitUnnamed()
+{
+    // Some file systems (network ones above all) report a failed write only at close. Closing
+    // a duplicate asks for that report while the file still has no name; the handle itself
+    // must stay open until the link, or the file is gone.
+    const int duplicate = ::dup(FHandle);
+    if (duplicate < 0 || ::close(duplicate) != 0) {
         const int err = errno;
         Discard();
         throw EWriteError(FFileName, SystemReason(err));
+    }
+    // A free final name takes the file at once: one directory entry per file, none to remove.
+    if (LinkUnnamed(FHandle, FFileName) != 0) {
+        // Something stands there: link under a fresh name, then rename over it.
+        const auto link = [this](const std::string& name) { return LinkUnnamed(FHandle, name); };
+        const bool linked = errno == EEXIST && TakeFreshName(FolderPrefix(FFileName), "part", FTempName, link) == 0;
+        if (!linked) {
+            const int err = errno;
+            FTempName.clear(); // no name was taken
+            Discard();
+            throw EFCreateError(FFileName, SystemReason(err));
+        }
+    }
+    // The file has a name now and no longer needs the handle to live; what the file system had
+    // to report about the writes it reported at the duplicate's close.
+    ::close(FHandle);
+    FHandle = -1;
+    if (!FTempName.empty())
+        CommitNamed();
+}
+
+void TAtomicFileWriter::CommitNamed()
+{
+    if (FHandle >= 0) {
+        const int closed = ::close(FHandle);
+        FHandle = -1;
+        if (closed != 0) {
+            const int err = errno;
+            Discard();
+            throw EWriteError(FFileName, SystemReason(err));
+        }
     }
     // rename() replaces the directory entry itself: an earlier export is swapped out whole,
     // and a symbolic link of that name is replaced rather than written through.
@@ -152,7 +230,6 @@ void TAtomicFileWriter::Commit()
         throw EFCreateError(FFileName, SystemReason(err));
     }
     FTempName.clear();
-    FCommitted = true;
 }
 
 bool ProbeFolderWritable(const std::string& folder)

@@ -25,14 +25,18 @@ private:
     std::string FFileName;
 };
 
-// Writes a file so that it appears whole or not at all. The bytes go to a fresh temporary file
-// in the same folder; Commit() renames it over the final name. Until then an earlier file of
-// that name stays as it was, and a failed or abandoned write leaves nothing behind.
+// Writes a file so that it appears whole or not at all. The bytes go to a file without a name
+// in the same folder (O_TMPFILE), or where the file system cannot make one, to a fresh hidden
+// temporary file there. Commit() gives it the final name: a free name is linked to directly,
+// an existing one is replaced by renaming over it. Until then an earlier file of that name stays
+// as it was, and a failed or abandoned write, even a killed process, leaves nothing behind (a
+// hidden temporary file at worst, on file systems without unnamed files).
 // A symbolic link standing at the final name is replaced by the file, never followed.
 class TAtomicFileWriter {
 public:
     // Creates the temporary file; throws EFCreateError when the folder does not take it.
-    explicit TAtomicFileWriter(const std::string& fileName);
+    // allowUnnamed false always takes a named temporary file (tests cover both ways with it).
+    explicit TAtomicFileWriter(const std::string& fileName, bool allowUnnamed = true);
     // Removes the temporary file unless Commit() succeeded.
     ~TAtomicFileWriter();
     TAtomicFileWriter(const TAtomicFileWriter&) = delete;
@@ -42,16 +46,19 @@ public:
 
     // Appends bytes; throws EWriteError on any failure.
     void Write(std::string_view bytes);
-    // Closes the temporary file (a close can report a late write error) and renames it over
-    // the final name; throws EWriteError or EFCreateError. Does not flush to disk: see SyncFolder.
+    // Closes the temporary file (a close can report a late write error) and puts it under the
+    // final name; throws EWriteError or EFCreateError. Does not flush to disk: see SyncFolder.
     void Commit();
 
 private:
+    void CommitUnnamed();
+    void CommitNamed();
     void Discard() noexcept;
 
     std::string FFileName;
-    std::string FTempName;
+    std::string FTempName; // the temporary file's name while it has one
     int FHandle = -1;
+    bool FUnnamed = false;
     bool FCommitted = false;
 };
 
@@ -59,6 +66,6 @@ private:
 // deletes it. A file the user keeps there under the probe's name is never opened or removed.
 bool ProbeFolderWritable(const std::string& folder);
 
-// Flushes the folder's entries to disk, so that files renamed into it stay after a crash.
+// Flushes the folder's entries to disk, so that files put into it stay after a crash.
 // Called once after a batch of files, not per file. Returns whether the flush worked.
 bool SyncFolder(const std::string& folder);

@@ -141,6 +141,26 @@ TEST_F(MessageExport, AMessageLargerThanABlockIsWrittenWhole)
     EXPECT_EQ(ReadWholeFile(Target(0)), ReplaceAllIgnoreCase(message, "MSG_FLAG_EXPUNGED", "MSG_FLAG_MARKED"));
 }
 
+// Counts the event-loop pumps a long message lets through.
+class TCountingPump : public IMessagePump {
+public:
+    void ProcessMessages() override { ++Count; }
+    int Count = 0;
+};
+
+TEST_F(MessageExport, ALongMessagePumpsBetweenBlocks)
+{
+    std::string message = "From - Thu\r\nSubject: long\r\n\r\n";
+    message.resize(10 * 64, 'a');
+    const TMailFile mail = MakeMailFile(FDir, { message });
+    const TReadOnlyFile file(mail.Path);
+    TCountingPump pump;
+    TPumpThrottle throttle(&pump, std::chrono::milliseconds(0));
+    ExportMessage(file, mail.Emails[0], Target(0), 64, &throttle);
+    EXPECT_GE(pump.Count, 9);
+    EXPECT_EQ(ReadWholeFile(Target(0)), message);
+}
+
 TEST_F(MessageExport, ExportingAgainReplacesTheEarlierFileWhole)
 {
     const TMailFile mail = MakeMailFile(FDir, { First, Second });

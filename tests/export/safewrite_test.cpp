@@ -5,7 +5,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -26,14 +29,34 @@ mode_t CurrentUmask()
     return mask;
 }
 
+// Whether the file system of folder makes files without a name (O_TMPFILE).
+bool MakesUnnamedFiles(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// Every case runs with a file without a name where the file system offers one (true) and with
+// a named temporary file (false), the way taken on file systems that do not.
+class AtomicFileWriter : public ::testing::TestWithParam<bool> {
+};
+
+INSTANTIATE_TEST_SUITE_P(, AtomicFileWriter, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "UnnamedTemporary" : "NamedTemporary";
+                         });
+
 } // namespace
 
-TEST(AtomicFileWriter, CommitPutsTheWholeFileUnderItsNameAndNothingElse)
+TEST_P(AtomicFileWriter, CommitPutsTheWholeFileUnderItsNameAndNothingElse)
 {
     TTempDir dir;
     const std::string target = In(dir, "out.eml");
     {
-        TAtomicFileWriter writer(target);
+        TAtomicFileWriter writer(target, GetParam());
         writer.Write("From - Mon\r\n");
         writer.Write(std::string_view("body\0with nul\r\n", 15));
         EXPECT_FALSE(fs::exists(target)) << "the final name appears only at commit";
@@ -46,26 +69,26 @@ TEST(AtomicFileWriter, CommitPutsTheWholeFileUnderItsNameAndNothingElse)
     EXPECT_EQ(st.st_mode & 07777, 0644 & ~CurrentUmask());
 }
 
-TEST(AtomicFileWriter, AbandonedWriteLeavesTheEarlierFileAndNoTemporaryFile)
+TEST_P(AtomicFileWriter, AbandonedWriteLeavesTheEarlierFileAndNoTemporaryFile)
 {
     TTempDir dir;
     const std::string target = dir.Write("out.eml", "earlier export");
     {
-        TAtomicFileWriter writer(target);
+        TAtomicFileWriter writer(target, GetParam());
         writer.Write("half a mess");
     }
     EXPECT_EQ(ReadWholeFile(target), "earlier export");
     EXPECT_THAT(FolderEntries(dir.Path()), ElementsAre("out.eml"));
 }
 
-TEST(AtomicFileWriter, ReplacesASymbolicLinkInsteadOfWritingThroughIt)
+TEST_P(AtomicFileWriter, ReplacesASymbolicLinkInsteadOfWritingThroughIt)
 {
     TTempDir dir;
     const std::string elsewhere = dir.Write("elsewhere/precious.txt", "the user's own file");
     const std::string target = In(dir, "out.eml");
     fs::create_symlink(elsewhere, target);
 
-    TAtomicFileWriter writer(target);
+    TAtomicFileWriter writer(target, GetParam());
     writer.Write("message");
     writer.Commit();
 
@@ -74,13 +97,32 @@ TEST(AtomicFileWriter, ReplacesASymbolicLinkInsteadOfWritingThroughIt)
     EXPECT_EQ(ReadWholeFile(elsewhere), "the user's own file");
 }
 
-TEST(AtomicFileWriter, FolderBelowARegularFileGivesACreateErrorNamingFileAndReason)
+TEST_P(AtomicFileWriter, AProcessKilledBeforeCommitLeavesNoFileUnderTheFinalName)
+{
+    TTempDir dir;
+    const std::string target = In(dir, "out.eml");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TAtomicFileWriter writer(target, GetParam());
+        writer.Write("half a mess");
+        ::_exit(0); // no destructor runs, as when the process is killed
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_FALSE(fs::exists(target));
+    if (GetParam() && MakesUnnamedFiles(dir.Path())) {
+        EXPECT_THAT(FolderEntries(dir.Path()), IsEmpty()) << "the kernel drops a file that never got a name";
+    }
+}
+
+TEST_P(AtomicFileWriter, FolderBelowARegularFileGivesACreateErrorNamingFileAndReason)
 {
     TTempDir dir;
     const std::string notAFolder = dir.Write("plain-file", "x");
     const std::string target = notAFolder + "/out.eml";
     try {
-        TAtomicFileWriter writer(target);
+        TAtomicFileWriter writer(target, GetParam());
         FAIL() << "creation should have failed";
     } catch (const EFCreateError& e) {
         EXPECT_EQ(e.FileName(), target);
@@ -89,13 +131,13 @@ TEST(AtomicFileWriter, FolderBelowARegularFileGivesACreateErrorNamingFileAndReas
     }
 }
 
-TEST(AtomicFileWriter, WriteFailingPartWayLeavesNoPartialFileAndKeepsTheEarlierOne)
+TEST_P(AtomicFileWriter, WriteFailingPartWayLeavesNoPartialFileAndKeepsTheEarlierOne)
 {
     TTempDir dir;
     const std::string target = dir.Write("out.eml", "earlier export");
     const std::string big(64 * 1024, 'x');
     try {
-        TAtomicFileWriter writer(target);
+        TAtomicFileWriter writer(target, GetParam());
         TFileSizeLimit limit(1000);
         writer.Write(big);
         writer.Commit();
@@ -108,12 +150,12 @@ TEST(AtomicFileWriter, WriteFailingPartWayLeavesNoPartialFileAndKeepsTheEarlierO
     EXPECT_THAT(FolderEntries(dir.Path()), ElementsAre("out.eml"));
 }
 
-TEST(AtomicFileWriter, AFolderStandingAtTheFinalNameIsAnErrorAndStaysAsItWas)
+TEST_P(AtomicFileWriter, AFolderStandingAtTheFinalNameIsAnErrorAndStaysAsItWas)
 {
     TTempDir dir;
     dir.Write("out.eml/inside", "kept");
     const std::string target = In(dir, "out.eml");
-    TAtomicFileWriter writer(target);
+    TAtomicFileWriter writer(target, GetParam());
     writer.Write("message");
     EXPECT_THROW(writer.Commit(), EFCreateError);
     EXPECT_EQ(ReadWholeFile(target + "/inside"), "kept");

@@ -4,10 +4,12 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
+#include <string>
 #include <vector>
 
-// Stands in for every dialog of the main window: answers the open-file dialog from a queue
-// (cancel when empty) and records what would have been shown.
+// Stands in for every dialog of the main window: answers the open-file dialog and the folder
+// chooser from queues (cancel when empty) and records what would have been shown.
 class TFakeDialogs : public IDialogs {
 public:
     struct TMessage {
@@ -20,6 +22,16 @@ public:
     std::vector<TMessage> Errors;
     std::vector<TMessage> Informations;
     std::vector<QUrl> Urls;
+
+    struct TFolderRequest {
+        QString Title;
+        std::string InitialFolder;
+        bool AllowNewFolder = false;
+    };
+    std::deque<std::string> FolderAnswers;
+    std::vector<TFolderRequest> FolderRequests;
+    // Runs when the folder chooser is asked, before it answers.
+    std::function<void()> OnSelectFolder;
 
     QString GetOpenFileName(QWidget*, const TOpenFileDialog& Dialog) override
     {
@@ -36,4 +48,15 @@ public:
         Informations.push_back({Caption, Text});
     }
     void OpenUrl(const QUrl& Url) override { Urls.push_back(Url); }
+    std::string SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder) override
+    {
+        FolderRequests.push_back({Title, InitialFolder, AllowNewFolder});
+        if (OnSelectFolder)
+            OnSelectFolder();
+        if (FolderAnswers.empty())
+            return {};
+        std::string answer = FolderAnswers.front();
+        FolderAnswers.pop_front();
+        return answer;
+    }
 };

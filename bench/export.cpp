@@ -1,0 +1,191 @@
+// The export as the user runs it: "Export Selected" on the (offscreen) main window with the first
+// COUNT messages of a mail file checked, beside `cp` of one file of the same total size in the
+// same run, beside the same messages written headless (ExportMessage alone), and beside plain
+// files of the same sizes made with open/write/close, the floor for one file per message.
+//
+//   bench_export MAILFILE WORKDIR [COUNT]
+//
+// WORKDIR receives the export folders and the copy (removed again); page cache warm, best of three.
+
+#include "bench/benchutil.h"
+#include "mailbox/messageexport.h"
+#include "mainwindow/application.h"
+#include "mainwindow/foundemailsmodel.h"
+#include "mainwindow/frmMainWindow.h"
+#include "platform/ansi.h"
+#include "platform/fileio.h"
+#include "platform/safewrite.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRuns = 3;
+
+// Answers the folder chooser with the run's folder and reports any box instead of showing it.
+class TBenchDialogs : public IDialogs {
+public:
+    QString GetOpenFileName(QWidget*, const TOpenFileDialog&) override { return {}; }
+    void ShowError(QWidget*, const QString& Caption, const QString& Text) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(Caption), qPrintable(Text));
+        Failed = true;
+    }
+    void ShowInformation(QWidget*, const QString&, const QString&) override {}
+    void OpenUrl(const QUrl&) override {}
+    std::string SelectFolder(const QString&, const std::string&, bool) override { return Folder; }
+    std::string Folder;
+    bool Failed = false;
+};
+
+std::string ShellQuote(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// One way of writing the bytes, timed into a target that is removed again untimed.
+struct TContender {
+    const char* Name;
+    fs::path Target;
+    std::function<void()> Run;
+    double Best = 1e30;
+};
+
+// The best wall time of each contender over kRuns rounds; the contenders take turns within a
+// round, so a slow spell of the machine hits them alike.
+void RunRounds(std::vector<TContender>& contenders)
+{
+    for (int round = 0; round < kRuns; ++round) {
+        for (TContender& c : contenders) {
+            fs::remove_all(c.Target);
+            // The removal and the last run's writes are flushed, and the file system's own
+            // background work after them is given time to finish: without the pause, whichever
+            // run comes next pays for it (up to half as much again).
+            std::system("sync; sleep 2");
+            c.Best = std::min(c.Best, WallSeconds(c.Run));
+        }
+    }
+    for (TContender& c : contenders)
+        fs::remove_all(c.Target);
+}
+
+// A file of exactly bytes bytes (the start of the mail file), for cp to copy.
+void MakeCopySource(const std::string& mailFile, const fs::path& source, uint64_t bytes)
+{
+    const std::string command = "head -c " + std::to_string(bytes) + " " + ShellQuote(mailFile) + " > " +
+                                ShellQuote(source.string()) + " && cat " + ShellQuote(source.string()) +
+                                " > /dev/null";
+    if (std::system(command.c_str()) != 0 || fs::file_size(source) != bytes)
+        throw std::runtime_error("cannot make " + source.string());
+}
+
+int Measure(TApplication& app, const std::string& mailFile, const fs::path& work, int count)
+{
+    TBenchDialogs dialogs;
+    app.SetDialogs(&dialogs);
+    TfrmMain form(dialogs);
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    form.LoadMailFile(mailFile);
+
+    // Check the first count rows, as the user would by clicking them.
+    QAbstractItemModel* rows = form.FoundEmails();
+    count = std::min(count, rows->rowCount());
+    uint64_t bytes = 0;
+    std::vector<size_t> nums;
+    for (int row = 0; row < count; ++row) {
+        rows->setData(rows->index(row, TFoundEmailsModel::ItemNum), Qt::Checked, Qt::CheckStateRole);
+        const TEmail& email = form.Emails()[static_cast<size_t>(row)];
+        bytes += static_cast<uint64_t>(email.MessageEnd - email.MessageStart);
+        nums.push_back(static_cast<size_t>(row));
+    }
+    std::system(("cat " + ShellQuote(mailFile) + " > /dev/null").c_str());
+
+    const fs::path source = work / "cp-source";
+    const fs::path copy = work / "cp-copy";
+    MakeCopySource(mailFile, source, bytes);
+    const fs::path folder = work / "export";
+    dialogs.Folder = folder.string();
+    std::string filler;
+    std::vector<TContender> contenders = {
+        {"cp of one file of the same size", copy,
+         [&] { std::system(("cp " + ShellQuote(source.string()) + " " + ShellQuote(copy.string())).c_str()); }},
+        {"export on the window", folder,
+         [&] {
+             fs::create_directory(folder);
+             form.sbSaveEmailClick();
+         }},
+        {"ExportMessage alone (headless)", folder,
+         [&] {
+             fs::create_directory(folder);
+             const TReadOnlyFile file(mailFile);
+             for (size_t num : nums)
+                 ExportMessage(file, form.Emails()[num], RecoveredEmailFileName(folder.string(), num));
+             SyncFolder(folder.string());
+         }},
+        {"create+write+close, same files", folder,
+         [&] {
+             // The floor for one file per message: plain files of the same sizes, nothing read,
+             // no temporary file, no flag search.
+             fs::create_directory(folder);
+             for (size_t num : nums) {
+                 const TEmail& email = form.Emails()[num];
+                 const size_t size = static_cast<size_t>(email.MessageEnd - email.MessageStart);
+                 if (filler.size() < size)
+                     filler.resize(size, 'x');
+                 const std::string name = RecoveredEmailFileName(folder.string(), num);
+                 const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                 if (fd < 0 || ::write(fd, filler.data(), size) != static_cast<ssize_t>(size))
+                     dialogs.Failed = true;
+                 ::close(fd);
+             }
+         }},
+    };
+    RunRounds(contenders);
+    fs::remove(source);
+    app.SetDialogs(nullptr);
+    if (dialogs.Failed)
+        return 1;
+
+    std::printf("file %s: %zu messages; exporting the first %d (%.1f MB)\n", mailFile.c_str(), form.Emails().size(),
+                count, static_cast<double>(bytes) / 1e6);
+    const double cp = contenders[0].Best;
+    std::printf("%-34s %8s %8s %8s\n", "run (best of 3)", "seconds", "MB/s", "x cp");
+    for (const TContender& c : contenders)
+        std::printf("%-34s %8.3f %8.0f %8.2f\n", c.Name, c.Best, static_cast<double>(bytes) / 1e6 / c.Best, c.Best / cp);
+    std::printf("ratio export/cp: %.2fx   (target: within 3x)\n", contenders[1].Best / cp);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    TApplication::setApplicationName(QStringLiteral("Quillmend"));
+    InitAnsiUpperTable();
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: bench_export MAILFILE WORKDIR [COUNT]\n");
+        return 2;
+    }
+    const int count = argc > 3 ? std::atoi(argv[3]) : 10000;
+    fs::create_directories(argv[2]);
+    return Measure(app, argv[1], argv[2], count > 0 ? count : 10000);
+}

@@ -1,0 +1,349 @@
+// "Export Selected" on the real main window, with the folder chooser and the message boxes faked.
+
+#include "../export/exporttestsupport.h"
+#include "fakedialogs.h"
+#include "mailbox/parsewaitfrm.h"
+#include "mainwindow/application.h"
+#include "mainwindow/foundemailsmodel.h"
+#include "mainwindow/frmMainWindow.h"
+#include "support/tempdir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+namespace {
+
+std::string Message(int n, const std::string& extraHeaders, const std::string& body)
+{
+    return "From - Mon Jan 0" + std::to_string(n % 9 + 1) + " 10:00:00 2024\r\n"
+           "X-Mozilla-Status: 0009\r\n" + extraHeaders +
+           "Subject: message " + std::to_string(n) + "\r\n"
+           "\r\n" + body;
+}
+
+// Eight messages. Message 3 carries the expunged flag in several cases and a body of 4 KiB.
+const std::vector<std::string> kMessages = {
+    Message(0, "", "zero\r\n"),
+    Message(1, "", "one\r\n"),
+    Message(2, "", "two\r\n"),
+    Message(3, "X-Note: msg_flag_expunged\r\nX-Other: Msg_Flag_Expunged, MSG_FLAG_EXPUNGED\r\n",
+            "three\r\n" + std::string(4096, 'x') + "\r\n"),
+    Message(4, "", "four\r\n"),
+    Message(5, "", "five\r\n"),
+    Message(6, "", "six\r\n"),
+    Message(7, "", "seven\r\n"),
+};
+
+std::string MailText()
+{
+    std::string text;
+    for (const std::string& message : kMessages)
+        text += message;
+    return text;
+}
+
+// What RecoveredEmail<n>.eml must hold: the message byte for byte but for the flag.
+std::string Exported(int n)
+{
+    if (n != 3)
+        return kMessages[static_cast<size_t>(n)];
+    return "From - Mon Jan 04 10:00:00 2024\r\n"
+           "X-Mozilla-Status: 0009\r\n"
+           "X-Note: MSG_FLAG_MARKED\r\n"
+           "X-Other: MSG_FLAG_MARKED, MSG_FLAG_MARKED\r\n"
+           "Subject: message 3\r\n"
+           "\r\n"
+           "three\r\n" + std::string(4096, 'x') + "\r\n";
+}
+
+std::string EmlName(int n) { return "RecoveredEmail" + std::to_string(n) + ".eml"; }
+
+bool AnyProgressWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<TfrmParseWait*>(window))
+            return true;
+    return false;
+}
+
+class ExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App()->SetDialogs(&Dialogs);
+        Form = std::make_unique<TfrmMain>(Dialogs);
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        fs::create_directory(Out);
+        Dialogs.OpenFileAnswers.push_back(QFile::decodeName(QByteArray::fromStdString(MailPath)));
+        Click(Control<QToolButton>("sbOpenDbx"));
+        ASSERT_EQ(Form->Emails().size(), kMessages.size());
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        App()->SetDialogs(nullptr);
+    }
+
+    static TApplication* App() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
+    template <class T>
+    T* Control(const char* name) const
+    {
+        T* control = Form->findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            throw std::logic_error(std::string("no control ") + name);
+        return control;
+    }
+    QAbstractItemModel* Rows() const { return Control<QTableView>("lvFoundEmails")->model(); }
+    static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Lists the messages last to first, as a sort by a column might.
+    void ReverseList() const
+    {
+        TFoundEmailsModel* model = Form->FoundEmails();
+        model->Clear();
+        for (int n = static_cast<int>(Form->Emails().size()) - 1; n >= 0; --n)
+            model->Append(n);
+        model->Flush();
+    }
+    // Checks the rows with these captions through the list's model, as a click on a check box does.
+    void Check(const std::set<int>& captions) const
+    {
+        QAbstractItemModel* rows = Rows();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QModelIndex caption = rows->index(row, TFoundEmailsModel::ItemNum);
+            if (captions.count(caption.data().toString().toInt())) {
+                ASSERT_TRUE(rows->setData(caption, Qt::Checked, Qt::CheckStateRole));
+            }
+        }
+    }
+    // Presses "Export Selected" and answers the folder chooser with folder ("" cancels).
+    void Export(const std::string& folder)
+    {
+        if (!folder.empty())
+            Dialogs.FolderAnswers.push_back(folder);
+        Click(Control<QToolButton>("sbSaveEmail"));
+    }
+    std::string Eml(int n) const { return (fs::path(Out) / EmlName(n)).string(); }
+    void ExpectSuccessBoxOnly() const
+    {
+        EXPECT_THAT(Dialogs.Errors, IsEmpty());
+        ASSERT_EQ(Dialogs.Informations.size(), 1u);
+        EXPECT_EQ(Dialogs.Informations[0].Caption, "Information");
+        EXPECT_EQ(Dialogs.Informations[0].Text, "Emails Succesfully Exported To Folder");
+    }
+    void ExpectWindowBackToNormal() const
+    {
+        EXPECT_TRUE(Form->isEnabled());
+        EXPECT_FALSE(AnyProgressWindow()) << "the export's progress window was left behind";
+    }
+
+    TTempDir Dir;
+    const std::string MailPath = Dir.Write("mail/Inbox", MailText());
+    const std::string Out = (Dir.Path() / "out").string();
+    TFakeDialogs Dialogs;
+    std::unique_ptr<TfrmMain> Form;
+};
+
+TEST_F(ExportTest, ChecksRowsAreWrittenUnderTheirNumbersByteForByteWhateverTheListOrder)
+{
+    // A file of the user's own under the probe's name must survive the probe.
+    const std::string usersCheckDat = Dir.Write("out/check.DAT", "the user's own");
+    ReverseList();
+    Check({3, 7});
+
+    bool shownWhileRunning = false;
+    bool disabledWhileRunning = false;
+    QString progressCaption;
+    Dialogs.OnSelectFolder = [&] {
+        // Runs at the export's first pump of the event loop.
+        QTimer::singleShot(0, [&] {
+            disabledWhileRunning = !Form->isEnabled();
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (qobject_cast<TfrmParseWait*>(window) && window->isVisible()) {
+                    shownWhileRunning = true;
+                    progressCaption = window->windowTitle();
+                }
+        });
+    };
+    Export(Out);
+
+    ASSERT_EQ(Dialogs.FolderRequests.size(), 1u);
+    EXPECT_EQ(Dialogs.FolderRequests[0].Title, "Select Where To Save Recovered Emails");
+    EXPECT_EQ(Dialogs.FolderRequests[0].InitialFolder, "");
+    EXPECT_TRUE(Dialogs.FolderRequests[0].AllowNewFolder);
+    EXPECT_THAT(FolderEntries(Out), ElementsAre("RecoveredEmail3.eml", "RecoveredEmail7.eml", "check.DAT"));
+    EXPECT_EQ(ReadWholeFile(Eml(3)), Exported(3));
+    EXPECT_EQ(ReadWholeFile(Eml(7)), Exported(7));
+    EXPECT_EQ(ReadWholeFile(usersCheckDat), "the user's own");
+    EXPECT_EQ(ReadWholeFile(MailPath), MailText());
+    ExpectSuccessBoxOnly();
+    EXPECT_TRUE(shownWhileRunning);
+    EXPECT_TRUE(disabledWhileRunning);
+    EXPECT_EQ(progressCaption, "Please Wait Exporting Emails");
+    ExpectWindowBackToNormal();
+}
+
+TEST_F(ExportTest, ExportingAgainReplacesTheEarlierFiles)
+{
+    Dir.Write("out/" + EmlName(0), "an older, longer export of another message\r\n" + std::string(10000, 'o'));
+    fs::create_symlink(MailPath, Eml(2)); // replaced, never written through
+    Check({0, 2});
+    Export(Out);
+    Export(Out);
+
+    EXPECT_THAT(FolderEntries(Out), ElementsAre("RecoveredEmail0.eml", "RecoveredEmail2.eml"));
+    EXPECT_EQ(ReadWholeFile(Eml(0)), Exported(0));
+    EXPECT_FALSE(fs::is_symlink(Eml(2)));
+    EXPECT_EQ(ReadWholeFile(Eml(2)), Exported(2));
+    EXPECT_EQ(ReadWholeFile(MailPath), MailText());
+    EXPECT_EQ(Dialogs.Informations.size(), 2u);
+    EXPECT_THAT(Dialogs.Errors, IsEmpty());
+}
+
+TEST_F(ExportTest, CancelledFolderChoiceDoesNothing)
+{
+    Check({1});
+    Export("");
+    EXPECT_EQ(Dialogs.FolderRequests.size(), 1u);
+    EXPECT_THAT(Dialogs.Errors, IsEmpty());
+    EXPECT_THAT(Dialogs.Informations, IsEmpty());
+    EXPECT_THAT(FolderEntries(Out), IsEmpty());
+    ExpectWindowBackToNormal();
+}
+
+TEST_F(ExportTest, UnwritableFolderGivesTheErrorBoxAndNoFile)
+{
+    // Tests may run as root, who may write anywhere: a folder below a regular file cannot exist.
+    const std::string plainFile = Dir.Write("out/plain", "not a folder");
+    Check({1, 3});
+    Export(plainFile + "/below");
+
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_EQ(Dialogs.Errors[0].Caption, "Error");
+    EXPECT_EQ(Dialogs.Errors[0].Text, "Cannot Write To Output Folder ,Please Select A Writeable Folder");
+    EXPECT_THAT(Dialogs.Informations, IsEmpty());
+    EXPECT_THAT(FolderEntries(Out), ElementsAre("plain"));
+    ExpectWindowBackToNormal();
+}
+
+TEST_F(ExportTest, NothingCheckedGivesTheSuccessBoxAndAnEmptyFolder)
+{
+    Export(Out);
+    ExpectSuccessBoxOnly();
+    EXPECT_THAT(FolderEntries(Out), IsEmpty());
+    ExpectWindowBackToNormal();
+}
+
+TEST_F(ExportTest, FailedMessagesAreSkippedAndReportedInsteadOfSuccess)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void()> Fault; // makes message Failing fail
+        int Failing;
+        const char* Reason;
+    };
+    const TCase cases[] = {
+        {"a folder stands at the file's name", [this] { fs::create_directory(Eml(3)); }, 3,
+         "Is a directory"},
+        {"the mail file shrank since it was listed",
+         [this] { fs::resize_file(MailPath, fs::file_size(MailPath) - 5); }, 7,
+         "no longer there whole"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(Out);
+        fs::create_directory(Out);
+        Dir.Write("mail/Inbox", MailText());
+        Dialogs.Errors.clear();
+        Dialogs.Informations.clear();
+        ReverseList();
+        Check({1, 3, 5, 7});
+        c.Fault();
+        const std::string mailBefore = ReadWholeFile(MailPath);
+        Export(Out);
+
+        ASSERT_EQ(Dialogs.Errors.size(), 1u);
+        EXPECT_THAT(Dialogs.Informations, IsEmpty());
+        EXPECT_EQ(Dialogs.Errors[0].Caption, "Error");
+        const std::string text = Dialogs.Errors[0].Text.toStdString();
+        EXPECT_THAT(text, HasSubstr("1 of 4 messages could not be exported to \"" + Out + "\""));
+        EXPECT_THAT(text, HasSubstr(EmlName(c.Failing) + ": "));
+        EXPECT_THAT(text, HasSubstr(c.Reason));
+        EXPECT_THAT(text, HasSubstr("The rest were exported."));
+        // The others are written all the same.
+        for (int n : {1, 3, 5, 7}) {
+            if (n != c.Failing) {
+                EXPECT_EQ(ReadWholeFile(Eml(n)), Exported(n)) << n;
+            }
+        }
+        if (c.Failing == 3)
+            EXPECT_TRUE(fs::is_directory(Eml(3)));
+        else
+            EXPECT_FALSE(fs::exists(Eml(c.Failing)));
+        EXPECT_EQ(FolderEntries(Out).size(), 4u - (c.Failing == 3 ? 0 : 1)) << "a temporary file was left";
+        EXPECT_EQ(ReadWholeFile(MailPath), mailBefore);
+        ExpectWindowBackToNormal();
+    }
+}
+
+TEST_F(ExportTest, AFailingWriteLeavesNoPartialFileAndTheBoxNamesTheFirstFewInListOrder)
+{
+    ReverseList();
+    Check({0, 1, 2, 3, 4, 5, 6, 7});
+    for (int n = 0; n < 8; ++n)
+        if (n != 3)
+            fs::create_directory(Eml(n));
+    {
+        // Message 3 is the only one larger than this: its write fails part way, as on a full disk.
+        TFileSizeLimit limit(2048);
+        Export(Out);
+    }
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    const std::string text = Dialogs.Errors[0].Text.toStdString();
+    EXPECT_THAT(text, HasSubstr("8 of 8 messages could not be exported"));
+    // Listed last to first as the list stands, five of them, then a count of the rest.
+    const size_t at7 = text.find(EmlName(7)), at3 = text.find(EmlName(3)), at4 = text.find(EmlName(4));
+    EXPECT_LT(at7, at4);
+    EXPECT_LT(at4, at3);
+    EXPECT_THAT(text, HasSubstr("File too large"));
+    EXPECT_THAT(text, Not(HasSubstr(EmlName(2))));
+    EXPECT_THAT(text, HasSubstr("and 3 more"));
+    EXPECT_THAT(text, Not(HasSubstr("The rest were exported.")));
+    EXPECT_EQ(FolderEntries(Out).size(), 7u) << "a partial or temporary file was left";
+    EXPECT_FALSE(fs::exists(Eml(3)));
+    ExpectWindowBackToNormal();
+}
+
+TEST_F(ExportTest, AMailFileThatIsGoneShowsTheOpenErrorAndNoSuccess)
+{
+    Check({2});
+    fs::remove(MailPath);
+    Export(Out);
+
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_EQ(Dialogs.Errors[0].Caption, "Quillmend");
+    EXPECT_THAT(Dialogs.Errors[0].Text.toStdString(), HasSubstr("Cannot open file \"" + MailPath + "\"."));
+    EXPECT_THAT(Dialogs.Informations, IsEmpty());
+    EXPECT_THAT(FolderEntries(Out), IsEmpty());
+    ExpectWindowBackToNormal();
+}
+
+} // namespace
