@@ -182,19 +182,27 @@ void TfrmMain::LoadMailFile(const std::string& Path)
     if (Path.empty())
         return;
     TWindowDisabler disabled(this);
+    // Opened before the scan: the handle the bodies are read from, and the file the index is of.
+    const TReadOnlyFile bodies(Path);
     TEmailArray emails = ScanMailFile(Path);
-    std::optional<TReadOnlyFile> bodies;
     std::optional<TCaseInsensitiveSearcher> keyword;
-    if (FFilterOn) {
-        bodies.emplace(Path);
+    if (FFilterOn)
         keyword.emplace(FilterKeyword());
-    }
     // Only now, with the file indexed and open, do the file and its index become current,
     // together: preview and export read FEmails' offsets from FCurrentFile.
     FFoundEmails->Clear();
     FEmails = std::move(emails);
     FCurrentFile = Path;
-    ListEmails(bodies ? &*bodies : nullptr, keyword ? &*keyword : nullptr);
+    FCurrentFileId = bodies.Identity();
+    ListEmails(keyword ? &bodies : nullptr, keyword ? &*keyword : nullptr);
+}
+
+void TfrmMain::CheckCurrentFile(const TReadOnlyFile& File) const
+{
+    // The index's offsets mean nothing in another file: a mail file compacted since it was listed
+    // must not give another message's bytes as this one's.
+    if (File.Identity() != FCurrentFileId)
+        throw EFileReplacedError(FCurrentFile);
 }
 
 TEmailArray TfrmMain::ScanMailFile(const std::string& Path)
@@ -297,15 +305,24 @@ QString TfrmMain::PreviewText(const TEmail& Email) const
     // preview starts with an empty line. Only the first kPreviewLimit bytes are read: a text
     // box holding hundreds of megabytes would freeze the window.
     const TReadOnlyFile file(FCurrentFile);
+    CheckCurrentFile(file);
     const TByteRange body = EmailBody(Email);
-    const std::string shown = file.ReadRange(body.Start, std::min(body.Length, kPreviewLimit));
+    const int64_t wanted = std::min(body.Length, kPreviewLimit);
+    const std::string shown = file.ReadRange(body.Start, wanted);
     QString text = BreakLongLines(TFoundEmailsModel::Decode(shown));
-    if (static_cast<int64_t>(shown.size()) == kPreviewLimit && body.Length > kPreviewLimit) {
+    const auto lastLine = [&text](const QString& line) {
         if (!text.endsWith(u'\n'))
             text += u'\n';
-        text += QStringLiteral("[... %1 more bytes not shown; the export writes the whole message]")
-                    .arg(QLocale().toString(static_cast<qlonglong>(body.Length - kPreviewLimit)));
-    }
+        text += line;
+    };
+    if (static_cast<int64_t>(shown.size()) < wanted)
+        lastLine(QStringLiteral("[... the mail file has become shorter since it was listed: only %1 of the %2 bytes "
+                                "of this body are still there]")
+                     .arg(QLocale().toString(static_cast<qlonglong>(shown.size())),
+                          QLocale().toString(static_cast<qlonglong>(body.Length))));
+    else if (body.Length > kPreviewLimit)
+        lastLine(QStringLiteral("[... %1 more bytes not shown; the export writes the whole message]")
+                     .arg(QLocale().toString(static_cast<qlonglong>(body.Length - kPreviewLimit))));
     return text;
 }
 
@@ -472,6 +489,7 @@ std::vector<TfrmMain::TExportFailure> TfrmMain::ExportEmails(const std::vector<s
     // One handle for the whole export: a mail file that cannot be opened any more ends the
     // export here (EFOpenError) before anything is written.
     const TReadOnlyFile mailFile(FCurrentFile);
+    CheckCurrentFile(mailFile);
     TWindowDisabler disabled(this);
     TParseWaitProgress progress(QStringLiteral("Please Wait Exporting Emails"),
                                 QStringLiteral("Please Wait Exporting Emails ......"));

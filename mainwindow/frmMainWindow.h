@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mailbox/Globals.h"
+#include "platform/fileio.h"
 #include "mainwindow/dialogs.h"
 #include "widgets/qtpump.h"
 
@@ -20,7 +21,6 @@ class QCollatorSortKey;
 class QTreeWidgetItem;
 class TCaseInsensitiveSearcher;
 class TFoundEmailsModel;
-class TReadOnlyFile;
 
 // The help page on the maker's web site.
 inline constexpr const char* kHelpUrl = "https://www.quillmend.com/quillmend/help.php";
@@ -82,6 +82,8 @@ private:
     template <class TSender, class TSignal>
     void Wire(TSender* Sender, TSignal Signal, void (TfrmMain::*Handler)());
     TEmailArray ScanMailFile(const std::string& Path);
+    // Raises EFileReplacedError when File is not the file the current index was read from.
+    void CheckCurrentFile(const TReadOnlyFile& File) const;
     // Lists FEmails: every message, or with a keyword those whose body in Bodies holds it.
     void ListEmails(const TReadOnlyFile* Bodies, const TCaseInsensitiveSearcher* Keyword);
     void AddEmailRow(size_t Index);
@@ -97,6 +99,7 @@ private:
 
     TEmailArray FEmails;
     std::string FCurrentFile;
+    TFileIdentity FCurrentFileId; // the file FEmails was read from
     bool FFilterOn = false;
     QTreeWidgetItem* FAutoScanRoot = nullptr;
     QTreeWidgetItem* FAddedRoot = nullptr;

@@ -18,6 +18,13 @@ EFOpenError::EFOpenError(const std::string& fileName, const std::string& reason)
 {
 }
 
+EFileReplacedError::EFileReplacedError(const std::string& fileName)
+    : std::runtime_error("The mail file \"" + fileName +
+                         "\" has been replaced since its messages were listed (the mail client may have compacted "
+                         "it). Open it again to list its messages as they are now.")
+{
+}
+
 TReadOnlyFile::TReadOnlyFile(const std::string& fileName) : FFileName(fileName)
 {
     // O_NONBLOCK so that opening a FIFO with no writer does not hang; it is refused below.
@@ -44,6 +51,14 @@ TReadOnlyFile::~TReadOnlyFile()
 {
     if (FHandle >= 0)
         ::close(FHandle);
+}
+
+TFileIdentity TReadOnlyFile::Identity() const
+{
+    struct stat st {};
+    if (::fstat(FHandle, &st) != 0)
+        return {};
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
 int64_t TReadOnlyFile::Size() const

@@ -15,6 +15,20 @@ private:
     std::string FFileName;
 };
 
+// Raised when a path no longer leads to the file that was read before under that name.
+class EFileReplacedError : public std::runtime_error {
+public:
+    explicit EFileReplacedError(const std::string& fileName);
+};
+
+// Which file a handle is open on. A mail client that compacts a folder writes a new mail file
+// and renames it over the old one: the path stays, the identity changes.
+struct TFileIdentity {
+    uint64_t Device = 0;
+    uint64_t Inode = 0;
+    bool operator==(const TFileIdentity&) const = default;
+};
+
 // A read-only handle on a regular file, the only way this program opens a mail file.
 // It takes no lock, so the mail client may keep the file open and keep writing to it.
 // Anything that is not a regular file (a directory, FIFO or device) is refused at open,
@@ -27,6 +41,7 @@ public:
     TReadOnlyFile& operator=(const TReadOnlyFile&) = delete;
 
     const std::string& FileName() const { return FFileName; }
+    TFileIdentity Identity() const;
     // The file's size now; it may differ from the size at open while another program writes.
     int64_t Size() const;
 

@@ -171,10 +171,10 @@ TEST(HostileMailFile, ManySeparatorsAndMegabyteHeaderValuesIndexExactly)
 {
     TTempDir dir;
     std::string separators;
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 1000000; ++i) // a million one-line messages
         separators += "From - \r\n";
     const TEmailArray many = TThunderbirdfile().LoadEmails(dir.Write("separators", separators));
-    ASSERT_EQ(many.size(), 100000u);
+    ASSERT_EQ(many.size(), 1000000u);
     EXPECT_EQ(many.back().MessageEnd, static_cast<int64_t>(separators.size()));
 
     const std::string subject(4 << 20, 's');
