@@ -1,26 +1,17 @@
 // "Export Selected" on the real main window, with the folder chooser and the message boxes faked.
 
 #include "../export/exporttestsupport.h"
-#include "fakedialogs.h"
 #include "mailbox/parsewaitfrm.h"
-#include "mainwindow/application.h"
-#include "mainwindow/foundemailsmodel.h"
-#include "mainwindow/frmMainWindow.h"
-#include "support/tempdir.h"
+#include "windowfixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QTableView>
-#include <QTest>
 #include <QTimer>
-#include <QToolButton>
 #include <filesystem>
 #include <functional>
 #include <set>
-#include <stdexcept>
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -83,36 +74,17 @@ bool AnyProgressWindow()
     return false;
 }
 
-class ExportTest : public ::testing::Test {
+class ExportTest : public TMainWindowFixture {
 protected:
     void SetUp() override
     {
-        App()->SetDialogs(&Dialogs);
-        Form = std::make_unique<TfrmMain>(Dialogs);
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        TMainWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         fs::create_directory(Out);
-        Dialogs.OpenFileAnswers.push_back(QFile::decodeName(QByteArray::fromStdString(MailPath)));
-        Click(Control<QToolButton>("sbOpenDbx"));
+        Open(MailPath);
         ASSERT_EQ(Form->Emails().size(), kMessages.size());
     }
-    void TearDown() override
-    {
-        Form.reset();
-        App()->SetDialogs(nullptr);
-    }
-
-    static TApplication* App() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
-    template <class T>
-    T* Control(const char* name) const
-    {
-        T* control = Form->findChild<T*>(QString::fromLatin1(name));
-        if (!control)
-            throw std::logic_error(std::string("no control ") + name);
-        return control;
-    }
-    QAbstractItemModel* Rows() const { return Control<QTableView>("lvFoundEmails")->model(); }
-    static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     // Lists the messages last to first, as a sort by a column might.
     void ReverseList() const
@@ -126,7 +98,7 @@ protected:
     // Checks the rows with these captions through the list's model, as a click on a check box does.
     void Check(const std::set<int>& captions) const
     {
-        QAbstractItemModel* rows = Rows();
+        QAbstractItemModel* rows = List()->model();
         for (int row = 0; row < rows->rowCount(); ++row) {
             const QModelIndex caption = rows->index(row, TFoundEmailsModel::ItemNum);
             if (captions.count(caption.data().toString().toInt())) {
@@ -139,7 +111,7 @@ protected:
     {
         if (!folder.empty())
             Dialogs.FolderAnswers.push_back(folder);
-        Click(Control<QToolButton>("sbSaveEmail"));
+        ClickButton("sbSaveEmail");
     }
     std::string Eml(int n) const { return (fs::path(Out) / EmlName(n)).string(); }
     void ExpectSuccessBoxOnly() const
@@ -155,11 +127,8 @@ protected:
         EXPECT_FALSE(AnyProgressWindow()) << "the export's progress window was left behind";
     }
 
-    TTempDir Dir;
     const std::string MailPath = Dir.Write("mail/Inbox", MailText());
     const std::string Out = (Dir.Path() / "out").string();
-    TFakeDialogs Dialogs;
-    std::unique_ptr<TfrmMain> Form;
 };
 
 TEST_F(ExportTest, ChecksRowsAreWrittenUnderTheirNumbersByteForByteWhateverTheListOrder)

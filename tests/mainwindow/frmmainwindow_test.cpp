@@ -1,130 +1,57 @@
-#include "fakedialogs.h"
-#include "mainwindow/application.h"
-#include "mainwindow/foundemailsmodel.h"
-#include "mainwindow/frmMainWindow.h"
-#include "support/tempdir.h"
+#include "windowfixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableView>
-#include <QTest>
-#include <QToolButton>
-#include <QTreeWidget>
 #include <filesystem>
 #include <stdexcept>
 
 namespace {
 
-// One message as Thunderbird stores it: separator line, header block, empty line, body; CR LF.
-std::string Message(const std::string& date, const std::string& from, const std::string& to,
-                    const std::string& subject, const std::string& body)
-{
-    return "From - Mon Jan 01 00:00:00 2007\r\n"
-           "Date: " + date + "\r\n"
-           "From: " + from + "\r\n"
-           "To: " + to + "\r\n"
-           "Subject: " + subject + "\r\n"
-           "\r\n" + body;
-}
-
 // Three messages; "hello" stands in the first and third bodies in two cases, and in the second
 // message's Subject only.
 const std::string kKeywordInBodiesAndSubject =
-    Message("Mon, 1 Jan 2007 10:00:00 +0000", "ann@example.org", "bob@example.org", "Greetings",
+    MailMessage("Mon, 1 Jan 2007 10:00:00 +0000", "ann@example.org", "bob@example.org", "Greetings",
             "Well, hello there.\r\n") +
-    Message("Tue, 2 Jan 2007 11:00:00 +0000", "bob@example.org", "ann@example.org", "HELLO back",
+    MailMessage("Tue, 2 Jan 2007 11:00:00 +0000", "bob@example.org", "ann@example.org", "HELLO back",
             "Nothing to see.\r\n") +
-    Message("Wed, 3 Jan 2007 12:00:00 +0000", "cy@example.org", "ann@example.org", "Again",
+    MailMessage("Wed, 3 Jan 2007 12:00:00 +0000", "cy@example.org", "ann@example.org", "Again",
             "Hello again, zebra.\r\n");
 
 // The second message's header block never closes: the third separator follows its headers.
 // Its body is empty, so it never matches on text that stands earlier in the file.
 const std::string kUnclosedHeaderBlock =
-    Message("d0", "a@x", "b@x", "first", "the needle is here\r\n") +
+    MailMessage("d0", "a@x", "b@x", "first", "the needle is here\r\n") +
     "From - Mon Jan 01 00:00:00 2007\r\n"
     "Subject: open header block\r\n" +
-    Message("d2", "a@x", "b@x", "third", "plain\r\n");
+    MailMessage("d2", "a@x", "b@x", "third", "plain\r\n");
 
 std::string ManyMessages(int count)
 {
     std::string mail;
     for (int i = 0; i < count; ++i)
-        mail += Message("d", "f", "t", "message " + std::to_string(i), "body\r\n");
+        mail += MailMessage("d", "f", "t", "message " + std::to_string(i), "body\r\n");
     return mail;
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public TMainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        App()->SetDialogs(&Dialogs);
-        Form = std::make_unique<TfrmMain>(Dialogs);
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    }
-    void TearDown() override
-    {
-        Form.reset();
-        App()->SetDialogs(nullptr);
-    }
-
-    static TApplication* App() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
-
-    template <class T>
-    T* Control(const char* name) const
-    {
-        T* control = Form->findChild<T*>(QString::fromLatin1(name));
-        if (!control)
-            throw std::logic_error(std::string("no control ") + name);
-        return control;
-    }
-    QTreeWidget* Tree() const { return Control<QTreeWidget>("tvFiles"); }
-    QTableView* List() const { return Control<QTableView>("lvFoundEmails"); }
     QLineEdit* Keyword() const { return Control<QLineEdit>("txtFilter"); }
     QPushButton* Apply() const { return Control<QPushButton>("btnApplyFilter"); }
     QPushButton* Clear() const { return Control<QPushButton>("btnClearFilter"); }
 
-    // Clicks go through the application object, as the user's would.
-    static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void ClickNode(QTreeWidgetItem* node) const
-    {
-        QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, Tree()->visualItemRect(node).center());
-    }
-    void Open(const std::string& path)
-    {
-        Dialogs.OpenFileAnswers.push_back(QFile::decodeName(QByteArray::fromStdString(path)));
-        Click(Control<QToolButton>("sbOpenDbx"));
-    }
     void ApplyFilter(const QString& keyword)
     {
         Keyword()->setText(keyword);
         Click(Apply());
     }
-
-    // The texts of one column of the list, top to bottom.
-    QStringList Column(int column) const
-    {
-        QStringList texts;
-        const QAbstractItemModel* model = List()->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            texts << model->index(row, column).data().toString();
-        return texts;
-    }
-    QStringList Captions() const { return Column(TFoundEmailsModel::ItemNum); }
-
-    TTempDir Dir;
-    TFakeDialogs Dialogs;
-    std::unique_ptr<TfrmMain> Form;
 };
 
 TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAFixedWindow)

@@ -22,15 +22,20 @@
 #include <string>
 
 // One message as Thunderbird stores it: separator line, header block, empty line, body; CR LF.
-inline std::string MailMessage(const std::string& date, const std::string& from, const std::string& subject,
-                               const std::string& body)
+inline std::string MailMessage(const std::string& date, const std::string& from, const std::string& to,
+                               const std::string& subject, const std::string& body)
 {
     return "From - Mon Jan 01 00:00:00 2007\r\n"
            "Date: " + date + "\r\n"
            "From: " + from + "\r\n"
-           "To: user@example.org\r\n"
+           "To: " + to + "\r\n"
            "Subject: " + subject + "\r\n"
            "\r\n" + body;
+}
+inline std::string MailMessage(const std::string& date, const std::string& from, const std::string& subject,
+                               const std::string& body)
+{
+    return MailMessage(date, from, "user@example.org", subject, body);
 }
 
 class TMainWindowFixture : public ::testing::Test {
