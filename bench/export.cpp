@@ -8,15 +8,12 @@
 // WORKDIR receives the export folders and the copy (removed again); page cache warm, best of three.
 
 #include "bench/benchutil.h"
+#include "bench/benchwindow.h"
 #include "mailbox/messageexport.h"
-#include "mainwindow/application.h"
 #include "mainwindow/foundemailsmodel.h"
 #include "mainwindow/frmMainWindow.h"
-#include "platform/ansi.h"
 #include "platform/fileio.h"
 #include "platform/safewrite.h"
-
-#include <QTest>
 
 #include <algorithm>
 #include <fcntl.h>
@@ -33,30 +30,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kRuns = 3;
-
-// Answers the folder chooser with the run's folder and reports any box instead of showing it.
-class TBenchDialogs : public IDialogs {
-public:
-    QString GetOpenFileName(QWidget*, const TOpenFileDialog&) override { return {}; }
-    void ShowError(QWidget*, const QString& Caption, const QString& Text) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(Caption), qPrintable(Text));
-        Failed = true;
-    }
-    void ShowInformation(QWidget*, const QString&, const QString&) override {}
-    void OpenUrl(const QUrl&) override {}
-    std::string SelectFolder(const QString&, const std::string&, bool) override { return Folder; }
-    std::string Folder;
-    bool Failed = false;
-};
-
-std::string ShellQuote(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 // One way of writing the bytes, timed into a target that is removed again untimed.
 struct TContender {
@@ -99,8 +72,7 @@ int Measure(TApplication& app, const std::string& mailFile, const fs::path& work
     TBenchDialogs dialogs;
     app.SetDialogs(&dialogs);
     TfrmMain form(dialogs);
-    form.show();
-    (void)QTest::qWaitForWindowExposed(&form);
+    ShowWindow(form);
     form.LoadMailFile(mailFile);
 
     // Check the first count rows, as the user would by clicking them.
@@ -176,11 +148,7 @@ int Measure(TApplication& app, const std::string& mailFile, const fs::path& work
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    TApplication::setApplicationName(QStringLiteral("Quillmend"));
-    InitAnsiUpperTable();
+    TBenchApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: bench_export MAILFILE WORKDIR [COUNT]\n");
         return 2;

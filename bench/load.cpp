@@ -8,69 +8,29 @@
 //   bench_load --selftest [MIB [KEYWORD]]   make a mail file of MIB MiB (default 64) in /tmp,
 //                                           measure it and remove it
 
+#include "bench/benchutil.h"
+#include "bench/benchwindow.h"
 #include "mailbox/thunderbird.h"
-#include "mainwindow/application.h"
 #include "mainwindow/foundemailsmodel.h"
 #include "mainwindow/frmMainWindow.h"
-#include "platform/ansi.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
-#include <QTest>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
 // A keyword that stands in no message makes every body be searched to its end.
 const QString kAbsentKeyword = QStringLiteral("zebra-not-in-any-message");
-
-// Reports instead of asking: nobody sits at the keyboard.
-class TBenchDialogs : public IDialogs {
-public:
-    QString GetOpenFileName(QWidget*, const TOpenFileDialog&) override { return {}; }
-    void ShowError(QWidget*, const QString& Caption, const QString& Text) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(Caption), qPrintable(Text));
-        Failed = true;
-    }
-    void ShowInformation(QWidget*, const QString&, const QString&) override {}
-    void OpenUrl(const QUrl&) override {}
-    std::string SelectFolder(const QString&, const std::string&, bool) override { return {}; }
-    bool Failed = false;
-};
-
-double Seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double PeakMiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
-}
-
-std::string ShellQuote(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 // A mail file of about mib MiB: messages of 0.5 to 20 KiB of words (about 100,000 per GiB),
 // CR LF line ends.
@@ -130,7 +90,7 @@ std::string MakeLargeBodyFile(int64_t BodyBytes)
 // A handler of the window, then the repaint it causes.
 double HandlerSeconds(const std::function<void()>& handler)
 {
-    return Seconds([&] {
+    return WallSeconds([&] {
         handler();
         QCoreApplication::processEvents();
     });
@@ -160,8 +120,7 @@ void MeasurePreview(IDialogs& dialogs, TListCommandTimes& times)
     const int64_t bodyBytes = int64_t{100} * 1000 * 1000;
     const std::string path = MakeLargeBodyFile(bodyBytes);
     TfrmMain form(dialogs);
-    form.show();
-    (void)QTest::qWaitForWindowExposed(&form);
+    ShowWindow(form);
     form.LoadMailFile(path);
     form.findChild<QTableView*>(QStringLiteral("lvFoundEmails"))->selectRow(0);
     times.PreviewBody = form.Emails().at(0).MessageEnd - form.Emails().at(0).BodyStart;
@@ -172,33 +131,32 @@ void MeasurePreview(IDialogs& dialogs, TListCommandTimes& times)
 
 int Measure(TApplication& app, const std::string& path, const QString& keyword)
 {
-    const double wc = Seconds([&] { std::system(("wc -l " + ShellQuote(path) + " > /dev/null").c_str()); });
+    const double wc = WallSeconds([&] { std::system(("wc -l " + ShellQuote(path) + " > /dev/null").c_str()); });
 
     // The faster of two runs, so the first run's fresh heap pages are not counted against it.
     size_t messages = 0;
     double index = 0;
     for (int run = 0; run < 2; ++run) {
-        const double seconds = Seconds([&] { messages = TThunderbirdfile().LoadEmails(path).size(); });
+        const double seconds = WallSeconds([&] { messages = TThunderbirdfile().LoadEmails(path).size(); });
         index = run == 0 ? seconds : std::min(index, seconds);
     }
-    const double indexPeak = PeakMiB();
+    const double indexPeak = PeakRssMiB();
 
     TBenchDialogs dialogs;
     app.SetDialogs(&dialogs);
     TfrmMain form(dialogs);
-    form.show();
-    (void)QTest::qWaitForWindowExposed(&form);
-    const double off = Seconds([&] { form.LoadMailFile(path); });
+    ShowWindow(form);
+    const double off = WallSeconds([&] { form.LoadMailFile(path); });
     const size_t rowsOff = form.FoundEmails()->Rows().size();
-    const double offPeak = PeakMiB();
+    const double offPeak = PeakRssMiB();
     TListCommandTimes list = MeasureListCommands(form);
 
     form.findChild<QLineEdit*>(QStringLiteral("txtFilter"))->setText(keyword);
-    const double on = Seconds([&] { form.btnApplyFilterClick(); });
+    const double on = WallSeconds([&] { form.btnApplyFilterClick(); });
     const size_t rowsOn = form.FoundEmails()->Rows().size();
-    const double onPeak = PeakMiB();
+    const double onPeak = PeakRssMiB();
     MeasurePreview(dialogs, list);
-    const double previewPeak = PeakMiB();
+    const double previewPeak = PeakRssMiB();
     app.SetDialogs(nullptr);
     if (dialogs.Failed)
         return 1;
@@ -227,11 +185,7 @@ int Measure(TApplication& app, const std::string& path, const QString& keyword)
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    TApplication::setApplicationName(QStringLiteral("Quillmend"));
-    InitAnsiUpperTable();
+    TBenchApplication app(argc, argv);
 
     const QStringList args = TApplication::arguments();
     if (args.size() >= 2 && args[1] == "--selftest") {

@@ -1,0 +1,58 @@
+#pragma once
+
+// What the benchmarks that drive the (offscreen) main window share: the application start-up,
+// a dialogs stand-in that reports instead of asking, and showing a window.
+
+#include "mainwindow/application.h"
+#include "mainwindow/dialogs.h"
+#include "platform/ansi.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <cstdio>
+#include <string>
+
+// Reports any box instead of showing it and answers the folder chooser with Folder: nobody
+// sits at the keyboard.
+class TBenchDialogs : public IDialogs {
+public:
+    QString GetOpenFileName(QWidget*, const TOpenFileDialog&) override { return {}; }
+    void ShowError(QWidget*, const QString& Caption, const QString& Text) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(Caption), qPrintable(Text));
+        Failed = true;
+    }
+    void ShowInformation(QWidget*, const QString&, const QString&) override {}
+    void OpenUrl(const QUrl&) override {}
+    std::string SelectFolder(const QString&, const std::string&, bool) override { return Folder; }
+    std::string Folder;
+    bool Failed = false;
+};
+
+// The program's application object, on the offscreen platform unless QT_QPA_PLATFORM says
+// otherwise.
+class TBenchApplication : public TApplication {
+public:
+    TBenchApplication(int& argc, char** argv) : TApplication(Offscreen(argc), argv)
+    {
+        setApplicationName(QStringLiteral("Quillmend"));
+        InitAnsiUpperTable();
+    }
+
+private:
+    // Runs before the base is constructed, which is when Qt picks the platform.
+    static int& Offscreen(int& argc)
+    {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return argc;
+    }
+};
+
+// Shows a window and waits until it is on the (offscreen) screen, as the user would see it.
+inline void ShowWindow(QWidget& window)
+{
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+}
