@@ -4,8 +4,6 @@
 #include "platform/safewrite.h"
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
 #include <string_view>
 
 namespace {
@@ -13,64 +11,14 @@ namespace {
 constexpr std::string_view ExpungedFlag = "MSG_FLAG_EXPUNGED";
 constexpr std::string_view MarkedFlag = "MSG_FLAG_MARKED";
 
-// Finds the expunged flag in any case, leftmost first. Every flag has its '_' at offset 3, and
-// in the usual locales no other byte upper-cases to '_': memchr then jumps from candidate to
-// candidate far faster than a table walk over every byte of the message. Any other locale
-// takes the general search.
-class TFlagFinder {
-public:
-    static constexpr size_t npos = TCaseInsensitiveSearcher::npos;
-
-    TFlagFinder()
-        : FUpper(AnsiUpperTable())
-        , FNeedle(AnsiUpperCase(ExpungedFlag))
-    {
-        const unsigned char anchor = static_cast<unsigned char>(FNeedle[Anchor]);
-        if (std::count(FUpper.begin(), FUpper.end(), anchor) != 1 || FUpper[anchor] != anchor)
-            FSearcher = std::make_unique<TCaseInsensitiveSearcher>(ExpungedFlag);
-    }
-
-    size_t Find(std::string_view text) const
-    {
-        if (FSearcher)
-            return FSearcher->Find(text);
-        for (size_t p = Anchor; p < text.size();) {
-            const void* hit = std::memchr(text.data() + p, FNeedle[Anchor], text.size() - p);
-            if (!hit)
-                return npos;
-            const size_t start = static_cast<size_t>(static_cast<const char*>(hit) - text.data()) - Anchor;
-            if (start + FNeedle.size() > text.size())
-                return npos;
-            if (MatchesAt(text, start))
-                return start;
-            p = start + Anchor + 1;
-        }
-        return npos;
-    }
-
-private:
-    static constexpr size_t Anchor = 3; // the first '_' of the flag
-
-    bool MatchesAt(std::string_view text, size_t start) const
-    {
-        for (size_t i = 0; i < FNeedle.size(); ++i)
-            if (FUpper[static_cast<unsigned char>(text[start + i])] != static_cast<unsigned char>(FNeedle[i]))
-                return false;
-        return true;
-    }
-
-    const TUpperTable& FUpper;
-    std::string FNeedle; // upper-cased
-    std::unique_ptr<TCaseInsensitiveSearcher> FSearcher; // only for an unusual locale
-};
-
 // Replaces the expunged flag in a stream of blocks. The last bytes of a block that could be
 // the start of a flag cut by the block boundary are held back and searched again with the
 // next block, so the output is the same as replacing in the whole message at once.
 class TFlagRewriter {
 public:
     explicit TFlagRewriter(TAtomicFileWriter& writer)
-        : FWriter(writer)
+        : FFinder(ExpungedFlag)
+        , FWriter(writer)
     {
     }
 
@@ -90,7 +38,7 @@ public:
         size_t pos = 0;
         for (;;) {
             const size_t hit = FFinder.Find(text.substr(pos));
-            if (hit == TFlagFinder::npos)
+            if (hit == TCaseInsensitiveSearcher::npos)
                 break;
             FOut.append(text, pos, hit);
             FOut.append(MarkedFlag);
@@ -110,7 +58,7 @@ public:
     }
 
 private:
-    TFlagFinder FFinder;
+    const TCaseInsensitiveSearcher FFinder;
     TAtomicFileWriter& FWriter;
     std::string FPending;
     std::string FOut;
