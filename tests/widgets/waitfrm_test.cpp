@@ -170,7 +170,9 @@ TEST(WaitForm, ClosingStopsTheAnimatorAndLeavesNoThread)
         form.close();
         EXPECT_EQ(form.Animator(), nullptr);
         EXPECT_TRUE(animator.isNull());
-        EXPECT_EQ(AnimatorThreads(), 0);
+        // The thread's work has ended when close() returns; the system removes the thread itself
+        // a moment later (Qt waits for the thread's function, not for the system thread's exit).
+        EXPECT_TRUE(PumpUntil([] { return AnimatorThreads() == 0; }, 1s));
     }
     EXPECT_EQ(AnimatorThreads(), 0);
 }
