@@ -20,10 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const char c : field.Name)
         if (static_cast<unsigned char>(c) < 33 || static_cast<unsigned char>(c) > 126)
             __builtin_trap();
-    // The value runs from the space after the colon to just before the line's last two bytes.
-    const size_t expected = size >= colon + 3 ? size - colon - 3 : 0;
-    if (field.Value != line.substr(colon + 1, expected))
+    // The value runs from the space after the colon to the line end: a final LF, or CR LF.
+    std::string_view text = line;
+    if (!text.empty() && text.back() == '\n') {
+        text.remove_suffix(1);
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+    }
+    if (field.Value != text.substr(colon + 1))
         __builtin_trap();
-    TEmailParser::ApplyHeader(field, TEmail{});
+    TEmailParser::ApplyHeader(field, TEmail {});
     return 0;
 }

@@ -1,20 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 // One message of a mail file: the four header values the list shows, byte for byte as found
-// (the space after the colon still in front), and where the message lies in the file.
+// (unfolded, the space after the colon still in front), the message's Thunderbird status, and
+// where the message lies in the file.
 // The whole message is [MessageStart, MessageEnd); its body is [BodyStart, MessageEnd).
 struct TEmail {
     std::string From;
     std::string To;
     std::string Subject;
     std::string Date;
-    int64_t MessageStart = 0; // first byte of the separator line ("From - ...")
-    int64_t BodyStart = 0;    // the CR of the empty line that closes the header block; 0 if none
-    int64_t MessageEnd = 0;   // one past the message's last byte; 0 while not yet known
+    int64_t MessageStart = 0; // first byte of the separator line ("From - ...", "From sender date")
+    int64_t BodyStart = 0; // first byte (CR or LF) of the empty line that closes the header block; 0 if none
+    int64_t MessageEnd = 0; // one past the message's last byte; 0 while not yet known
+    // The first X-Mozilla-Status (low 16 bits of the message flags) and X-Mozilla-Status2 (the
+    // high bits, unshifted) of the header block, read as hexadecimal; empty when the header is
+    // absent or its value is not 1 to 8 hexadecimal digits.
+    std::optional<uint32_t> MozillaStatus;
+    std::optional<uint32_t> MozillaStatus2;
 
     bool operator==(const TEmail&) const = default;
 };

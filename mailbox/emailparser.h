@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+class TReadOnlyFile;
+
 // One header line split into name and value.
 struct TRPCField {
     bool Valid = false;
@@ -27,35 +29,49 @@ public:
     virtual void Close() noexcept = 0;
 };
 
-// Reads a Thunderbird mail file (messages one after another, each introduced by a separator
-// line "From - ...", CR LF line ends) into its message index. No status header is looked at,
-// so messages deleted in the mail client but still in the file are indexed too.
+// Reads a Thunderbird mail file into its message index: messages one after another, each
+// introduced by a separator line. A line runs through the next LF; its line end is that LF, or
+// CR LF when a CR stands right before it, so files with either line end, or both, are read.
+// Separator lines are "From - ..." (what Thunderbird writes), "From" followed only by spaces
+// (Thunderbird 122 to 131) and the mbox form "From sender ctime-date". Status headers are
+// recorded, never obeyed: messages deleted in the mail client but still in the file are
+// indexed too.
 class TEmailParser {
 public:
-    explicit TEmailParser(IScanProgress* progress = nullptr) : FProgress(progress) {}
-
-    // Offset of the first occurrence of Pattern starting at or after StartOffset, or -1.
-    // Pattern must be non-empty; the scanner only ever looks for CR LF.
-    int64_t FindInFile(std::string_view Pattern, const std::string& FileName, int64_t StartOffset);
+    explicit TEmailParser(IScanProgress* progress = nullptr)
+        : FProgress(progress)
+    {
+    }
 
     // The message index of the file: one pass, front to back, in large blocks.
     TEmailArray ParseFile(const std::string& FileName);
+    // The same from a handle the caller opened, so the index is of the very file it reads.
+    TEmailArray ParseFile(const TReadOnlyFile& File);
 
+    // Line may carry its line end.
     static bool IsSeparator(std::string_view Line);
-    // Line still carries its CR LF.
+    // Line may carry its line end; the value runs from the space after the colon to the line end.
     static TRPCField ParseHeaderLine(std::string_view Line);
     static TEmail ApplyHeader(const TRPCField& Field, TEmail Email);
+
+    // Separators of the "From" + spaces and the mbox form are at most this long (line end
+    // excluded); a longer line is one only when it starts with "From - ".
+    static constexpr size_t MaxSeparatorLength = 4096;
+    // A status value longer than this (unfolded) is malformed.
+    static constexpr size_t MaxStatusLength = 64;
 
     // Percentage shown for a line offset: 100 / size * offset, rounded half to even.
     static int ProgressPercent(int64_t offset, int64_t size);
 
     // How much ParseFile reads at a time. Tests use tiny blocks so that lines cross blocks.
-    static constexpr size_t DefaultBlockSize = size_t{1} << 20;
+    static constexpr size_t DefaultBlockSize = size_t { 1 } << 20;
     void SetBlockSize(size_t bytes) { FBlockSize = bytes > 0 ? bytes : 1; }
     // How often the scan shows progress and pumps messages at the most. Zero: after every block.
     void SetProgressInterval(std::chrono::milliseconds interval) { FProgressInterval = interval; }
 
 private:
+    TEmailArray Scan(const TReadOnlyFile& File);
+
     IScanProgress* FProgress;
     size_t FBlockSize = DefaultBlockSize;
     std::chrono::milliseconds FProgressInterval = TPumpThrottle::DefaultInterval;

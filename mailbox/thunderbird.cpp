@@ -5,3 +5,9 @@ TEmailArray TThunderbirdfile::LoadEmails(const std::string& FileName, IScanProgr
     TEmailParser parser(Progress);
     return parser.ParseFile(FileName);
 }
+
+TEmailArray TThunderbirdfile::LoadEmails(const TReadOnlyFile& File, IScanProgress* Progress) const
+{
+    TEmailParser parser(Progress);
+    return parser.ParseFile(File);
+}

@@ -182,9 +182,9 @@ void TfrmMain::LoadMailFile(const std::string& Path)
     if (Path.empty())
         return;
     TWindowDisabler disabled(this);
-    // Opened before the scan: the handle the bodies are read from, and the file the index is of.
+    // One handle for the scan and the bodies: the index is of the very file the bodies come from.
     const TReadOnlyFile bodies(Path);
-    TEmailArray emails = ScanMailFile(Path);
+    TEmailArray emails = ScanMailFile(bodies);
     std::optional<TCaseInsensitiveSearcher> keyword;
     if (FFilterOn)
         keyword.emplace(FilterKeyword());
@@ -205,10 +205,10 @@ void TfrmMain::CheckCurrentFile(const TReadOnlyFile& File) const
         throw EFileReplacedError(FCurrentFile);
 }
 
-TEmailArray TfrmMain::ScanMailFile(const std::string& Path)
+TEmailArray TfrmMain::ScanMailFile(const TReadOnlyFile& File)
 {
     TParseWaitProgress progress;
-    return TThunderbirdfile().LoadEmails(Path, &progress);
+    return TThunderbirdfile().LoadEmails(File, &progress);
 }
 
 void TfrmMain::ListEmails(const TReadOnlyFile* Bodies, const TCaseInsensitiveSearcher* Keyword)

@@ -81,7 +81,7 @@ private:
     QTreeWidgetItem* AddFileNode(QTreeWidgetItem* Root, const std::string& Path);
     template <class TSender, class TSignal>
     void Wire(TSender* Sender, TSignal Signal, void (TfrmMain::*Handler)());
-    TEmailArray ScanMailFile(const std::string& Path);
+    TEmailArray ScanMailFile(const TReadOnlyFile& File);
     // Raises EFileReplacedError when File is not the file the current index was read from.
     void CheckCurrentFile(const TReadOnlyFile& File) const;
     // Lists FEmails: every message, or with a keyword those whose body in Bodies holds it.

@@ -11,27 +11,51 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 using ::testing::HasSubstr;
 
-TEST(EmailParser, SeparatorIsExactlyFromDashSpaceAtLineStart)
+TEST(EmailParser, SeparatorIsFromDashOrBareFromOrTheMboxSenderAndDateForm)
 {
     const struct {
-        const char* line;
+        std::string line;
         bool separator;
     } cases[] = {
-        {"From - Mon Jan 01 00:00:00 2007\r\n", true},
-        {"From - \r\n", true},
-        {"From someone\r\n", false},
-        {"from - x\r\n", false},
-        {"From -\r\n", false},
-        {" From - x\r\n", false},
-        {">From - x\r\n", false},
+        { "From - Mon Jan 01 00:00:00 2007\r\n", true },
+        { "From - \r\n", true },
+        { "From - anything at all\n", true },
+        { "From - " + std::string(10000, 'x') + "\n", true }, // "From - " whatever its length
+        { "From \r\n", true }, // Thunderbird 122 to 131
+        { "From    \n", true },
+        { "From\r\n", false },
+        { "From 1545668983435175434@xxx Fri Sep 16 22:26:51 +0000 2016\n", true },
+        { "From alice@example.org Mon Jan  1 09:00:05 2024\n", true },
+        { "From alice@example.org Mon Jan  1 09:00 2024\r\n", true },
+        { "From alice@example.org Mon Jan  1 09:00:05 2024 +0100  \n", true },
+        { "From MAILER-DAEMON Wed Jan 31 23:59:00 UTC 2024\n", true },
+        { "From here on we write Mon Jan  1 09:00:05 2024\n", false }, // two words before the date
+        { "From here on we write plain text\n", false },
+        { "From alice@example.org Mon Jan  1 09:00:05\n", false }, // no year
+        { "From alice@example.org Mon Jan  1 9:00:05 2024\n", false }, // one-digit hour
+        { "From alice@example.org Mon Jnu  1 09:00:05 2024\n", false }, // no such month
+        { "From alice@example.org Mon Jan  1 09:00:05 24\n", false }, // two-digit year
+        { "From alice@example.org Mon Jan  1 09:00:05 2024 x\n", false },
+        { "From alice@example.org Mon Jan  1 09:00:05 +0100 2024 UTC\n", false },
+        { "From al\tice Mon Jan  1 09:00:05 2024\n", false }, // white space in the sender
+        { "From alice@example.org Mon Jan  1 09:00:05 2024\r\r\n", false }, // a lone CR is text
+        { "From a " + std::string(5000, ' ') + "Mon Jan  1 09:00:05 2024\n", false }, // over the length limit
+        { "From  - x\n", false },
+        { ">From - x\r\n", false },
+        { ">From alice@example.org Mon Jan  1 09:00:05 2024\n", false },
+        { "from - x\r\n", false },
+        { " From - x\r\n", false },
+        { "From -\r\n", false },
+        { "From: Alice\r\n", false },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TEmailParser::IsSeparator(c.line), c.separator) << c.line;
+        EXPECT_EQ(TEmailParser::IsSeparator(c.line), c.separator) << c.line.substr(0, 80);
 }
 
 TEST(EmailParser, HeaderLineSplitsAtFirstColonAndKeepsTheSpaceBeforeTheValue)
@@ -40,20 +64,23 @@ TEST(EmailParser, HeaderLineSplitsAtFirstColonAndKeepsTheSpaceBeforeTheValue)
         const char* line;
         TRPCField field;
     } cases[] = {
-        {"Subject: Hello\r\n", {true, "Subject", " Hello"}},
-        {"subject: x\r\n", {true, "subject", " x"}},
-        {"To:   spaced  \r\n", {true, "To", "   spaced  "}},
-        {"X-Time: 12:30\r\n", {true, "X-Time", " 12:30"}},
-        {"To: \r\n", {true, "To", " "}},
-        {"Subject:Hello\r\n", {}},            // no space after the colon
-        {" folded: line\r\n", {}},            // continuation lines start with white space
-        {"\tfolded: line\r\n", {}},
-        {": no name\r\n", {}},
-        {"No colon at all\r\n", {}},
-        {"Trailing colon:", {}},              // colon at the very end: not followed by a space
-        {"Bad Name: x\r\n", {}},              // a space inside the name
-        {"N\xe4me: x\r\n", {}},               // a byte outside ! .. ~ inside the name
-        {"Subject: value without line end", {true, "Subject", " value without line e"}},
+        { "Subject: Hello\r\n", { true, "Subject", " Hello" } },
+        { "Subject: Hello\n", { true, "Subject", " Hello" } },
+        { "Subject: Hello\r\r\n", { true, "Subject", " Hello\r" } }, // only the CR before the LF is line end
+        { "subject: x\r\n", { true, "subject", " x" } },
+        { "To:   spaced  \r\n", { true, "To", "   spaced  " } },
+        { "X-Time: 12:30\r\n", { true, "X-Time", " 12:30" } },
+        { "To: \r\n", { true, "To", " " } },
+        { "Subject:Hello\r\n", {} }, // no space after the colon
+        { "Subject:\n", {} },
+        { " folded: line\r\n", {} }, // continuation lines start with white space
+        { "\tfolded: line\r\n", {} },
+        { ": no name\r\n", {} },
+        { "No colon at all\r\n", {} },
+        { "Trailing colon:", {} }, // colon at the very end: not followed by a space
+        { "Bad Name: x\r\n", {} }, // a space inside the name
+        { "N\xe4me: x\r\n", {} }, // a byte outside ! .. ~ inside the name
+        { "Subject: value without line end", { true, "Subject", " value without line end" } },
     };
     for (const auto& c : cases)
         EXPECT_EQ(TEmailParser::ParseHeaderLine(c.line), c.field) << c.line;
@@ -62,8 +89,8 @@ TEST(EmailParser, HeaderLineSplitsAtFirstColonAndKeepsTheSpaceBeforeTheValue)
 TEST(EmailParser, OnlyTheFourWholeHeaderNamesSetFieldsWhateverTheirCase)
 {
     TEmail email;
-    for (const char* line : {"FROM: a\r\n", "to: b\r\n", "SuBjEcT: c\r\n", "date: d\r\n", "Reply-To: no\r\n",
-                             "Delivered-To: no\r\n", "X-From: no\r\n", "Date: e\r\n"})
+    for (const char* line : { "FROM: a\r\n", "to: b\r\n", "SuBjEcT: c\r\n", "date: d\r\n", "Reply-To: no\r\n",
+             "Delivered-To: no\r\n", "X-From: no\r\n", "Date: e\r\n" })
         email = TEmailParser::ApplyHeader(TEmailParser::ParseHeaderLine(line), email);
     EXPECT_EQ(email.From, " a");
     EXPECT_EQ(email.To, " b");
@@ -71,52 +98,13 @@ TEST(EmailParser, OnlyTheFourWholeHeaderNamesSetFieldsWhateverTheirCase)
     EXPECT_EQ(email.Date, " e"); // the last occurrence wins
 }
 
-TEST(EmailParser, FindInFileReturnsTheFirstCrLfAtOrAfterTheStart)
-{
-    TTempDir dir;
-    const std::string longLine(3000, 'x');
-    const struct {
-        std::string content;
-        int64_t start;
-        int64_t expected;
-    } cases[] = {
-        {"ab\r\ncd\r\n", 0, 2},
-        {"ab\r\ncd\r\n", 3, 6},
-        {"ab\r\n", 4, -1},         // ends exactly after a CR LF
-        {"ab\r", 0, -1},           // a final CR without LF
-        {"a\r\r\n", 0, 2},         // CR CR LF: the second CR
-        {"a\rb\r\n", 0, 3},        // a lone CR is an ordinary byte
-        {"a\nb\n", 0, -1},         // LF-only line ends
-        {longLine + "\r\n", 0, 3000}, // across many 1,024-byte refills
-        {longLine + "\r\n", 1023, 3000},
-        {std::string(1023, 'x') + "\r\n", 0, 1023}, // CR and LF in different refills
-        {"ab\r\n", 9, -1},         // beyond the end
-        {"", 0, -1},
-    };
-    TEmailParser parser;
-    for (const auto& c : cases) {
-        const std::string path = dir.Write("f", c.content);
-        EXPECT_EQ(parser.FindInFile("\r\n", path, c.start), c.expected) << c.content.size() << "@" << c.start;
-        EXPECT_EQ(oracle::FindInFile("\r\n", path, c.start), c.expected) << c.content.size() << "@" << c.start;
-    }
-}
-
-TEST(EmailParser, FindInFileFindsLongerPatternsAcrossReadBoundaries)
-{
-    TTempDir dir;
-    const std::string path = dir.Write("f", std::string(4095, 'a') + "From - " + std::string(10000, 'b') + "From - ");
-    TEmailParser parser;
-    EXPECT_EQ(parser.FindInFile("From - ", path, 0), 4095);
-    EXPECT_EQ(parser.FindInFile("From - ", path, 4096), 4095 + 7 + 10000);
-    EXPECT_EQ(parser.FindInFile("From - ", path, -5), 4095);
-}
-
 namespace {
 
 TEmail Record(std::string from, std::string to, std::string subject, std::string date, int64_t start, int64_t body,
-              int64_t end)
+    int64_t end, std::optional<uint32_t> status = {}, std::optional<uint32_t> status2 = {})
 {
-    return TEmail{std::move(from), std::move(to), std::move(subject), std::move(date), start, body, end};
+    return TEmail { std::move(from), std::move(to), std::move(subject), std::move(date), start, body, end, status,
+        status2 };
 }
 
 } // namespace
@@ -134,10 +122,11 @@ TEST(MailboxScanner, IndexesEveryMessageWithItsLastHeaderValuesAndOffsets)
 
     const TEmailArray expected = {
         Record(" Alice <alice@example.org>", " Bob <bob@example.org>", " Hello", " Mon, 1 Jan 2007 00:00:00 +0000", 0,
-               firstBody, second),
-        // Deleted in the mail client (X-Mozilla-Status 0009) and still listed; the folded line is
-        // passed over and the later subject line wins.
-        Record("", "", "  second again ", " second date", second, secondBody, static_cast<int64_t>(bytes.size())),
+            firstBody, second, 0x0001),
+        // Deleted in the mail client (X-Mozilla-Status 0009) and still listed; the later subject
+        // line wins over the folded one.
+        Record("", "", "  second again ", " second date", second, secondBody, static_cast<int64_t>(bytes.size()),
+            0x0009, 0x00200000),
     };
     EXPECT_EQ(emails, expected);
 }
@@ -167,12 +156,106 @@ TEST(MailboxScanner, TextOutsideMessagesAndUnterminatedTailBelongToNoMessage)
     EXPECT_EQ(emails[0].MessageEnd, static_cast<int64_t>(bytes.find("last line without")));
 }
 
-TEST(MailboxScanner, FilesWithoutCrLfSeparatedMessagesGiveAnEmptyIndex)
+TEST(MailboxScanner, ReadsWhatEachThunderbirdVersionAndPlatformWrites)
+{
+    struct TExpected {
+        std::string subject;
+        std::optional<uint32_t> status, status2;
+    };
+    const struct {
+        const char* fixture;
+        std::vector<TExpected> messages;
+    } cases[] = {
+        { "thunderbird-windows-crlf.mbox", { { " windows one", 0x1, 0 }, { " windows two deleted", 0x9, 0 } } },
+        { "thunderbird-unix-local-lf.mbox", { { " local one", 0x1, 0 }, { " local two deleted", 0x9, 0 } } },
+        { "thunderbird-unix-imap-offline.mbox",
+            { { " imap one", 0x1, 0 }, { " imap two deleted on server", 0x1, 0x00200000 } } },
+        { "thunderbird-122-bare-from.mbox", { { " bare from crlf", 0x1, 0 }, { " bare from lf", 0x0, 0 } } },
+        { "thunderbird-132-blank-line-after-message.mbox",
+            { { " new one", 0x1, 0 }, { " new two expunged", 0x8, 0 } } },
+        { "mixed-versions-and-line-ends.mbox",
+            { { " mixed windows", 0x1, {} }, { " mixed unix", 0x1, {} }, { " mixed 128", 0x9, {} },
+                { " mixed 132", 0x1, {} } } },
+        { "mbox-sender-date-separators.mbox",
+            { { " archive one", {}, {} }, { " archive two", {}, {} }, { " archive three", {}, {} } } },
+        { "lf-only-line-ends.mbox", { { " lf only", {}, {} } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::string path = FixturePath(c.fixture);
+        const std::string bytes = ReadWholeFile(path);
+        const TEmailArray emails = TThunderbirdfile().LoadEmails(path);
+        ASSERT_EQ(emails.size(), c.messages.size());
+        for (size_t i = 0; i < emails.size(); ++i) {
+            const TEmail& e = emails[i];
+            EXPECT_EQ(e.Subject, c.messages[i].subject);
+            EXPECT_EQ(e.MozillaStatus, c.messages[i].status);
+            EXPECT_EQ(e.MozillaStatus2, c.messages[i].status2);
+            // Each message starts at its separator, runs to the next one (or the end of the file,
+            // which ends with a line end here), and its body at the empty line after the headers.
+            EXPECT_EQ(bytes.compare(static_cast<size_t>(e.MessageStart), 5, "From "), 0);
+            EXPECT_TRUE(e.MessageStart == 0 || bytes[static_cast<size_t>(e.MessageStart) - 1] == '\n');
+            EXPECT_EQ(
+                e.MessageEnd, i + 1 < emails.size() ? emails[i + 1].MessageStart : static_cast<int64_t>(bytes.size()));
+            const std::string_view atBody = std::string_view(bytes).substr(static_cast<size_t>(e.BodyStart));
+            EXPECT_TRUE(atBody.starts_with("\n") || atBody.starts_with("\r\n")) << e.BodyStart;
+        }
+        EXPECT_EQ(emails, oracle::ParseFile(path));
+    }
+}
+
+TEST(MailboxScanner, FoldedHeadersAreUnfoldedWithTheirWhiteSpaceKept)
+{
+    const TEmailArray emails = TThunderbirdfile().LoadEmails(FixturePath("folded-headers.mbox"));
+    ASSERT_EQ(emails.size(), 2u);
+    EXPECT_EQ(emails[0].From, " \"Alice Meyer\" <alice@example.org>");
+    EXPECT_EQ(emails[0].To, " bob@example.org,\tcarol@example.org");
+    EXPECT_EQ(emails[0].Subject, " a subject that goes on  and on");
+    EXPECT_EQ(emails[0].Date, " Mon, 1 Jan 2024 09:00:05 +0100");
+    EXPECT_EQ(emails[1].From, " \"Bob\" <bob@example.org>");
+    EXPECT_EQ(emails[1].To, " alice@example.org,\tdan@example.org");
+    EXPECT_EQ(emails[1].Subject, " an lf subject that goes on");
+    EXPECT_EQ(emails[1].Date, " Tue, 2 Jan 2024 10:00:00 +0100");
+}
+
+TEST(MailboxScanner, FirstStatusHeadersAreRecordedAsHexadecimal)
 {
     TTempDir dir;
-    for (const std::string& path : {FixturePath("lf-only-line-ends.mbox"), dir.Write("empty", ""),
-                                   dir.Write("no-separator", "Subject: x\r\n\r\nbody\r\n")})
-        EXPECT_TRUE(TThunderbirdfile().LoadEmails(path).empty()) << path;
+    const struct {
+        std::string headers;
+        std::optional<uint32_t> status, status2;
+    } cases[] = {
+        { "Subject: none\r\n", {}, {} }, { "X-Mozilla-Status: 0001\r\n", 0x0001, {} },
+        { "X-Mozilla-Status: 0009\nX-Mozilla-Status2: 00200000\n", 0x0009, 0x00200000 },
+        { "x-mozilla-status:  8000 \r\n", 0x8000, {} },
+        { "X-Mozilla-Status: 0009\r\nX-Mozilla-Status: 0001\r\n", 0x0009, {} }, // the first counts
+        { "X-Mozilla-Status: zz09\r\nX-Mozilla-Status: 0001\r\n", {}, {} }, // malformed first one
+        { "X-Mozilla-Status: \r\n", {}, {} }, { "X-Mozilla-Status: 123456789\r\n", {}, {} },
+        { "X-Mozilla-Status: 0x09\r\n", {}, {} },
+        { "X-Mozilla-Status: 00\r\n 09\r\n", {}, {} }, // folded: "00 09" is no number
+        { "X-Mozilla-Status:0009\r\n", {}, {} }, // no header line at all
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.Write("f", "From - x\r\n" + c.headers + "\r\nX-Mozilla-Status: 0009\r\n");
+        const TEmailArray emails = TThunderbirdfile().LoadEmails(path);
+        ASSERT_EQ(emails.size(), 1u) << c.headers;
+        EXPECT_EQ(emails[0].MozillaStatus, c.status) << c.headers;
+        EXPECT_EQ(emails[0].MozillaStatus2, c.status2) << c.headers;
+    }
+}
+
+TEST(MailboxScanner, IndexesTheFileItsHandleIsOpenOnEvenWhenThePathIsReplaced)
+{
+    TTempDir dir;
+    const std::string path = dir.Write("Inbox", "From - x\r\nSubject: old\r\n\r\nbody\r\n");
+    const TReadOnlyFile file(path);
+    dir.Write("Inbox.new", "From - y\nSubject: compacted\n\nFrom - z\n");
+    ASSERT_EQ(::rename((dir.Path() / "Inbox.new").c_str(), path.c_str()), 0);
+
+    const TEmailArray emails = TThunderbirdfile().LoadEmails(file);
+
+    ASSERT_EQ(emails.size(), 1u);
+    EXPECT_EQ(emails[0].Subject, " old");
 }
 
 TEST(MailboxScanner, ProgressIsOneHundredOverSizeTimesOffsetRoundedHalfToEven)
@@ -180,7 +263,8 @@ TEST(MailboxScanner, ProgressIsOneHundredOverSizeTimesOffsetRoundedHalfToEven)
     const struct {
         int64_t offset, size;
         int percent;
-    } cases[] = {{3, 200, 2}, {5, 200, 2}, {7, 200, 4}, {0, 200, 0}, {200, 200, 100}, {1, 3, 33}, {10, 0, 0}};
+    } cases[]
+        = { { 3, 200, 2 }, { 5, 200, 2 }, { 7, 200, 4 }, { 0, 200, 0 }, { 200, 200, 100 }, { 1, 3, 33 }, { 10, 0, 0 } };
     for (const auto& c : cases)
         EXPECT_EQ(TEmailParser::ProgressPercent(c.offset, c.size), c.percent) << c.offset << "/" << c.size;
 }
@@ -214,7 +298,7 @@ TEST(MailboxScanner, ShowsProgressWindowAndPumpsAtABoundedRateNotPerLine)
     const TEmailArray emails = TThunderbirdfile().LoadEmails(path, &progress);
 
     EXPECT_EQ(emails.size(), 20000u);
-    EXPECT_EQ(progress.events, (std::vector<std::string>{"open 100", "close"}));
+    EXPECT_EQ(progress.events, (std::vector<std::string> { "open 100", "close" }));
     ASSERT_FALSE(progress.positions.empty());
     EXPECT_EQ(progress.positions.front(), 0);
     EXPECT_TRUE(std::is_sorted(progress.positions.begin(), progress.positions.end()));
@@ -226,8 +310,8 @@ TEST(MailboxScanner, FileThatCannotBeOpenedRaisesNamingItAfterClosingTheProgress
 {
     TTempDir dir;
     ::mkfifo((dir.Path() / "fifo").c_str(), 0600); // must be refused, never block
-    for (const std::string& path : {(dir.Path() / "missing").string(), dir.Path().string(),
-                                   (dir.Path() / "fifo").string()}) {
+    for (const std::string& path :
+        { (dir.Path() / "missing").string(), dir.Path().string(), (dir.Path() / "fifo").string() }) {
         TRecordingProgress progress;
         try {
             TThunderbirdfile().LoadEmails(path, &progress);
@@ -236,7 +320,7 @@ TEST(MailboxScanner, FileThatCannotBeOpenedRaisesNamingItAfterClosingTheProgress
             EXPECT_THAT(e.what(), HasSubstr("\"" + path + "\""));
             EXPECT_EQ(e.FileName(), path);
         }
-        EXPECT_EQ(progress.events, (std::vector<std::string>{"open 100", "close"})) << path;
+        EXPECT_EQ(progress.events, (std::vector<std::string> { "open 100", "close" })) << path;
     }
 }
 
@@ -244,15 +328,14 @@ TEST(MailboxScanner, NeverWritesToTheMailFile)
 {
     TTempDir dir;
     const std::string path = dir.Write("Inbox", ReadWholeFile(FixturePath("two-messages.mbox")));
-    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    const timespec old[2] = { { 1000000000, 0 }, { 1000000000, 0 } };
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
     const std::string before = ReadWholeFile(path);
 
     TEmailParser parser;
     parser.ParseFile(path);
-    parser.FindInFile("\r\n", path, 0);
 
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mtim.tv_sec, 1000000000);
     EXPECT_EQ(ReadWholeFile(path), before);
@@ -265,7 +348,7 @@ TEST(MailboxScanner, MessagesBeyondFourGibibytesAreIndexedAtTheirTrueOffsets)
     const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
     ASSERT_GE(fd, 0);
     const std::string first = "From - a\r\nSubject: low\r\n\r\nbody\r\n";
-    const int64_t far = (int64_t{1} << 32) + 1000;
+    const int64_t far = (int64_t { 1 } << 32) + 1000;
     const std::string second = "\r\nFrom - b\r\nSubject: high\r\n\r\nbody\r\n";
     ASSERT_EQ(::pwrite(fd, first.data(), first.size(), 0), static_cast<ssize_t>(first.size()));
     ASSERT_EQ(::pwrite(fd, second.data(), second.size(), far), static_cast<ssize_t>(second.size()));
@@ -276,5 +359,4 @@ TEST(MailboxScanner, MessagesBeyondFourGibibytesAreIndexedAtTheirTrueOffsets)
     ASSERT_EQ(emails.size(), 2u);
     EXPECT_EQ(emails[0].MessageEnd, far + 2);
     EXPECT_EQ(emails[1], Record("", "", " high", "", far + 2, far + 27, far + static_cast<int64_t>(second.size())));
-    EXPECT_EQ(TEmailParser().FindInFile("\r\n", path, far + 3), far + 10);
 }

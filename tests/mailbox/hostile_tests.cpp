@@ -9,9 +9,12 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
+#include <initializer_list>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -19,11 +22,14 @@ namespace {
 // Runs a step at every progress report, that is after every block with a zero interval.
 class TStepAtEveryBlock : public IScanProgress {
 public:
-    explicit TStepAtEveryBlock(std::function<void(int)> step) : FStep(std::move(step)) {}
-    void Open(int) override {}
+    explicit TStepAtEveryBlock(std::function<void(int)> step)
+        : FStep(std::move(step))
+    {
+    }
+    void Open(int) override { }
     void SetProgress(int) override { FStep(++FBlocks); }
-    void Close() noexcept override {}
-    void ProcessMessages() override {}
+    void Close() noexcept override { }
+    void ProcessMessages() override { }
 
 private:
     std::function<void(int)> FStep;
@@ -60,6 +66,53 @@ double MaxRssMiB()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// How far work raises the peak memory, measured in a child process: a child's peak starts at
+// what it holds when forked, so no earlier peak of this process can hide a rise. Negative when
+// the work failed.
+double PeakGrowthMiB(const std::function<void()>& work)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        double growth = -1;
+        try {
+            const double before = MaxRssMiB();
+            work();
+            growth = MaxRssMiB() - before;
+        } catch (...) {
+        }
+        [[maybe_unused]] const ssize_t n = ::write(pipe[1], &growth, sizeof growth);
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    double growth = -1;
+    if (::read(pipe[0], &growth, sizeof growth) != static_cast<ssize_t>(sizeof growth))
+        growth = -1;
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return growth;
+}
+
+std::string WriteLongLines(
+    const TTempDir& dir, std::initializer_list<const char*> heads, int mebibytes, const char* tail)
+{
+    const std::string path = (dir.Path() / "Inbox").string();
+    FILE* f = std::fopen(path.c_str(), "wb");
+    const std::string block(1 << 20, 'x');
+    for (const char* head : heads) {
+        std::fputs(head, f);
+        for (int i = 0; i < mebibytes; ++i)
+            std::fwrite(block.data(), 1, block.size(), f);
+    }
+    std::fputs(tail, f);
+    std::fclose(f);
+    return path;
+}
+
 } // namespace
 
 TEST(ChangingMailFile, AppendedWhileIndexedEndsWithAWholeIndex)
@@ -92,17 +145,18 @@ TEST(ChangingMailFile, TruncatedOrReplacedWhileIndexedKeepsTheIndexWhole)
         const char* what;
         std::function<void(const std::string&)> change;
     } changes[] = {
-        {"truncated as compaction does", [](const std::string& path) { ASSERT_EQ(::truncate(path.c_str(), 700), 0); }},
-        {"emptied", [](const std::string& path) { ASSERT_EQ(::truncate(path.c_str(), 0), 0); }},
-        {"replaced by a new file of the same name",
-         [](const std::string& path) {
-             const std::string fresh = path + ".new";
-             FILE* f = std::fopen(fresh.c_str(), "wb");
-             const std::string text = Messages(3, "replacement");
-             std::fwrite(text.data(), 1, text.size(), f);
-             std::fclose(f);
-             ASSERT_EQ(::rename(fresh.c_str(), path.c_str()), 0);
-         }},
+        { "truncated as compaction does",
+            [](const std::string& path) { ASSERT_EQ(::truncate(path.c_str(), 700), 0); } },
+        { "emptied", [](const std::string& path) { ASSERT_EQ(::truncate(path.c_str(), 0), 0); } },
+        { "replaced by a new file of the same name",
+            [](const std::string& path) {
+                const std::string fresh = path + ".new";
+                FILE* f = std::fopen(fresh.c_str(), "wb");
+                const std::string text = Messages(3, "replacement");
+                std::fwrite(text.data(), 1, text.size(), f);
+                std::fclose(f);
+                ASSERT_EQ(::rename(fresh.c_str(), path.c_str()), 0);
+            } },
     };
     for (const auto& c : changes) {
         TTempDir dir;
@@ -130,7 +184,7 @@ TEST(HostileMailFile, LineOfGigabytesWithoutCrLfIsPassedOverInBoundedMemory)
 {
     TTempDir dir;
     const std::string path = dir.Write("Inbox", "From - x\r\nSubject: s\r\n\r\nbody starts a line that never ends ");
-    ASSERT_EQ(::truncate(path.c_str(), int64_t{3} << 30), 0); // 3 GiB: the rest is a hole of NUL bytes
+    ASSERT_EQ(::truncate(path.c_str(), int64_t { 3 } << 30), 0); // 3 GiB: the rest is a hole of NUL bytes
     int reports = 0;
     TStepAtEveryBlock count([&](int) { ++reports; });
     TEmailParser parser(&count);
@@ -147,24 +201,36 @@ TEST(HostileMailFile, LineOfGigabytesWithoutCrLfIsPassedOverInBoundedMemory)
 TEST(HostileMailFile, LongLinesInBodiesAndUnusedHeadersAreNotKeptInMemory)
 {
     TTempDir dir;
-    const std::string path = (dir.Path() / "Inbox").string();
-    {
-        FILE* f = std::fopen(path.c_str(), "wb");
-        const std::string block(1 << 20, 'x');
-        for (const char* head : {"From - x\r\nX-Huge: ", "\r\n\r\nbody "}) {
-            std::fputs(head, f);
-            for (int i = 0; i < 150; ++i) // 150 MiB of one line each
-                std::fwrite(block.data(), 1, block.size(), f);
-        }
-        std::fputs("\r\n", f);
-        std::fclose(f);
-    }
-    const double before = MaxRssMiB();
+    // 150 MiB of one line each, in an unused header and in a body, with both line ends.
+    const std::string path
+        = WriteLongLines(dir, { "From - x\r\nX-Huge: ", "\r\n\r\nbody ", "\nFrom a\n" }, 150, "\r\n");
 
-    const TEmailArray emails = TThunderbirdfile().LoadEmails(path);
+    const double growth = PeakGrowthMiB([&] {
+        if (TThunderbirdfile().LoadEmails(path).size() != 1)
+            throw std::runtime_error("wrong index");
+    });
 
-    ASSERT_EQ(emails.size(), 1u);
-    EXPECT_LT(MaxRssMiB() - before, 64.0) << "a long line was kept in memory";
+    ASSERT_GE(growth, 0.0) << "the scan failed";
+    EXPECT_LT(growth, 64.0) << "a long line was kept in memory";
+}
+
+TEST(HostileMailFile, LongHeaderValueIsHeldOnce)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: peaks say nothing here";
+#endif
+    TTempDir dir;
+    constexpr int kMiB = 128;
+    const std::string path = WriteLongLines(dir, { "From - x\r\nSubject: " }, kMiB, "\r\n\r\nbody\r\n");
+
+    const double growth = PeakGrowthMiB([&] {
+        const TEmailArray emails = TThunderbirdfile().LoadEmails(path);
+        if (emails.size() != 1 || emails[0].Subject.size() != (size_t { kMiB } << 20) + 1)
+            throw std::runtime_error("wrong index");
+    });
+
+    ASSERT_GE(growth, 0.0) << "the scan failed";
+    EXPECT_LT(growth, kMiB + 32.0) << "the value was held more than once";
 }
 
 TEST(HostileMailFile, ManySeparatorsAndMegabyteHeaderValuesIndexExactly)
@@ -178,7 +244,8 @@ TEST(HostileMailFile, ManySeparatorsAndMegabyteHeaderValuesIndexExactly)
     EXPECT_EQ(many.back().MessageEnd, static_cast<int64_t>(separators.size()));
 
     const std::string subject(4 << 20, 's');
-    const TEmailArray big = TThunderbirdfile().LoadEmails(dir.Write("big", "From - x\r\nSubject: " + subject + "\r\n\r\n"));
+    const TEmailArray big
+        = TThunderbirdfile().LoadEmails(dir.Write("big", "From - x\r\nSubject: " + subject + "\r\n\r\n"));
     ASSERT_EQ(big.size(), 1u);
     EXPECT_EQ(big[0].Subject, " " + subject);
 }
@@ -192,7 +259,7 @@ TEST(HostileMailFile, PathsWithSpacesQuotesAndNonUtf8BytesOpen)
 
 TEST(HostileMailFile, DevicesAreRefusedWithoutBlocking)
 {
-    for (const std::string path : {"/dev/zero", "/dev/null"}) {
+    for (const std::string path : { "/dev/zero", "/dev/null" }) {
         try {
             TThunderbirdfile().LoadEmails(path);
             ADD_FAILURE() << path << " was read";

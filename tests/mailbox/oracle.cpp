@@ -1,110 +1,134 @@
 #include "oracle.h"
 
-#include "mailbox/emailparser.h"
-
-#include <cstdio>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
 #include <stdexcept>
-#include <vector>
 
 namespace oracle {
 
 namespace {
 
-struct File {
-    explicit File(const std::string& name) : f(std::fopen(name.c_str(), "rb"))
-    {
-        if (!f)
-            throw std::runtime_error("oracle cannot open " + name);
-    }
-    ~File() { std::fclose(f); }
-    int64_t Size() const
-    {
-        const long here = std::ftell(f);
-        std::fseek(f, 0, SEEK_END);
-        const long size = std::ftell(f);
-        std::fseek(f, here, SEEK_SET);
-        return size;
-    }
-    FILE* f;
-};
+std::string ReadAll(const std::string& name)
+{
+    std::ifstream in(name, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("oracle cannot open " + name);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+// text: the line without LF or CR LF.
+bool IsSeparator(const std::string& text)
+{
+    if (text.compare(0, 7, "From - ") == 0)
+        return true;
+    if (text.size() > 4096)
+        return false;
+    static const std::regex onlySpaces("From +");
+    static const std::regex mbox("From +[^ \t\r\v\f]+ +(Mon|Tue|Wed|Thu|Fri|Sat|Sun) +"
+                                 "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) +[0-9]{1,2} +"
+                                 "[0-9][0-9]:[0-9][0-9](:[0-9][0-9])? +"
+                                 "((([+-][0-9]{4})|[A-Z]{1,5}) +[0-9]{4}|[0-9]{4}( +(([+-][0-9]{4})|[A-Z]{1,5}))?) *");
+    return std::regex_match(text, onlySpaces) || std::regex_match(text, mbox);
+}
+
+std::optional<uint32_t> Status(const std::string& raw)
+{
+    if (raw.size() > 64)
+        return std::nullopt;
+    const size_t a = raw.find_first_not_of(" \t");
+    if (a == std::string::npos)
+        return std::nullopt;
+    const std::string digits = raw.substr(a, raw.find_last_not_of(" \t") + 1 - a);
+    if (digits.empty() || digits.size() > 8 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return std::nullopt;
+    return static_cast<uint32_t>(std::stoul(digits, nullptr, 16));
+}
+
+std::string Upper(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
 
 } // namespace
 
-int64_t FindInFile(std::string_view pattern, const std::string& fileName, int64_t startOffset)
-{
-    File file(fileName);
-    std::fseek(file.f, startOffset, SEEK_SET);
-    unsigned char buffer[1024];
-    int64_t fill = 0, pos = 0, consumed = 0;
-    size_t index = 1; // 1-based index of the next pattern byte to match
-    auto nextByte = [&](unsigned char& b) {
-        if (pos >= fill) {
-            const int64_t left = file.Size() - std::ftell(file.f);
-            const size_t want = left > 1024 ? 1024 : (left > 0 ? static_cast<size_t>(left) : 0);
-            fill = static_cast<int64_t>(std::fread(buffer, 1, want, file.f));
-            pos = 0;
-            if (fill == 0)
-                return false;
-        }
-        b = buffer[pos++];
-        return true;
-    };
-    for (;;) {
-        unsigned char b;
-        if (!nextByte(b))
-            return -1;
-        if (b == static_cast<unsigned char>(pattern[index - 1])) {
-            ++index;
-        } else {
-            consumed += static_cast<int64_t>(index - 1);
-            index = 1;
-            if (b == static_cast<unsigned char>(pattern[0]))
-                ++index;
-            else
-                ++consumed;
-        }
-        if (index > pattern.size())
-            return startOffset + consumed;
-    }
-}
-
 TEmailArray ParseFile(const std::string& fileName)
 {
+    const std::string bytes = ReadAll(fileName);
     TEmailArray emails;
-    File file(fileName);
-    const int64_t size = file.Size();
-    if (size <= 0)
-        return emails;
-    int64_t lineOffset = 0;
     bool inHeaders = false;
-    for (;;) {
-        const int64_t lineEnd = FindInFile("\r\n", fileName, lineOffset);
-        if (lineEnd == -1) {
-            if (!emails.empty() && emails.back().MessageEnd == 0)
-                emails.back().MessageEnd = lineOffset;
-            break;
-        }
-        std::string line(static_cast<size_t>(lineEnd - lineOffset + 2), '\0');
-        std::fseek(file.f, lineOffset, SEEK_SET);
-        line.resize(std::fread(line.data(), 1, line.size(), file.f));
+    std::string* value = nullptr; // what a folded line continues
+    std::string status[2];
+    bool statusSeen[2] = { false, false };
+    auto finishHeaders = [&] {
+        if (!inHeaders)
+            return;
+        inHeaders = false;
+        if (statusSeen[0])
+            emails.back().MozillaStatus = Status(status[0]);
+        if (statusSeen[1])
+            emails.back().MozillaStatus2 = Status(status[1]);
+    };
+    size_t pos = 0;
+    for (size_t lf; (lf = bytes.find('\n', pos)) != std::string::npos; pos = lf + 1) {
+        const std::string line = bytes.substr(pos, lf + 1 - pos);
+        std::string text = line.substr(0, line.size() - 1);
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        const auto offset = static_cast<int64_t>(pos);
 
-        if (line.rfind("\r\n", 0) == 0 && inHeaders) {
-            emails.back().BodyStart = lineOffset;
-            inHeaders = false;
-        } else if (TEmailParser::IsSeparator(line)) {
+        if (inHeaders && text.empty()) {
+            emails.back().BodyStart = offset;
+            finishHeaders();
+        } else if (IsSeparator(text)) {
+            finishHeaders();
             if (!emails.empty() && emails.back().MessageEnd == 0)
-                emails.back().MessageEnd = lineOffset;
-            TEmail email;
-            email.MessageStart = lineOffset;
-            emails.push_back(email);
+                emails.back().MessageEnd = offset;
+            emails.push_back(TEmail {});
+            emails.back().MessageStart = offset;
             inHeaders = true;
+            value = nullptr;
+            statusSeen[0] = statusSeen[1] = false;
         } else if (inHeaders) {
-            const TRPCField field = TEmailParser::ParseHeaderLine(line);
-            if (field.Valid)
-                emails.back() = TEmailParser::ApplyHeader(field, emails.back());
+            if (text[0] == ' ' || text[0] == '\t') {
+                if (value)
+                    *value += text;
+                continue;
+            }
+            value = nullptr;
+            const size_t colon = text.find(':');
+            if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size() || text[colon + 1] != ' ')
+                continue;
+            bool printable = true;
+            for (size_t i = 0; i < colon; ++i)
+                printable = printable && text[i] >= '!' && text[i] <= '~';
+            if (!printable)
+                continue;
+            const std::string name = Upper(text.substr(0, colon));
+            TEmail& e = emails.back();
+            std::string* field = name == "FROM" ? &e.From
+                : name == "TO"                  ? &e.To
+                : name == "SUBJECT"             ? &e.Subject
+                : name == "DATE"                ? &e.Date
+                                                : nullptr;
+            const int k = name == "X-MOZILLA-STATUS" ? 0 : name == "X-MOZILLA-STATUS2" ? 1 : -1;
+            if (k >= 0 && !statusSeen[k]) {
+                statusSeen[k] = true;
+                field = &status[k];
+            }
+            if (field) {
+                *field = text.substr(colon + 1);
+                value = field;
+            }
         }
-        lineOffset = lineEnd + 2;
     }
+    finishHeaders();
+    if (!emails.empty() && emails.back().MessageEnd == 0)
+        emails.back().MessageEnd = static_cast<int64_t>(pos);
     return emails;
 }
 

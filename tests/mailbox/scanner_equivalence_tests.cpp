@@ -8,15 +8,15 @@
 
 #include <cstdio>
 #include <random>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace std::string_literals;
 
 namespace {
 
-const std::vector<size_t> kBlockSizes = {1, 2, 3, 7, 64, 1000, TEmailParser::DefaultBlockSize};
+const std::vector<size_t> kBlockSizes = { 1, 2, 3, 7, 64, 1000, TEmailParser::DefaultBlockSize };
 
 void ExpectSameIndexAsOracle(const std::string& path, const std::string& label)
 {
@@ -32,11 +32,49 @@ void ExpectSameIndexAsOracle(const std::string& path, const std::string& label)
 std::string RandomLine(std::mt19937& rng)
 {
     static const std::vector<std::string> kinds = {
-        "From - Mon Jan 01 00:00:00 2007", "From -", "From - ", "from - x", "From someone", ">From - quoted",
-        "From: Alice", "FROM: upper", "To: Bob", "to:no-space", "Subject: s", "SUBJECT: S", "subject:  two  ",
-        "Date: d", "Reply-To: r", "Delivered-To: d", "X-Mozilla-Status: 0009", " folded: x", "\tfolded",
-        "Name With Space: x", ": empty name", "Subject:", "Subject: ", "", "", "", "body text",
-        "Subject: a\rb", "Date\r: x",
+        "From - Mon Jan 01 00:00:00 2007",
+        "From -",
+        "From - ",
+        "from - x",
+        "From someone",
+        ">From - quoted",
+        "From ",
+        "From   ",
+        "From",
+        "From a@b Mon Jan  1 09:00:05 2024",
+        "From a@b Fri Sep 16 22:26:51 +0000 2016",
+        "From a@b Mon Jan  1 09:00 UTC 2024",
+        "From here on we",
+        "From a@b Mon Jan  1 09:00:05",
+        "From  - x",
+        " folded on",
+        "\tfolded on",
+        "X-Mozilla-Status: 0009",
+        "X-Mozilla-Status2: 00200000",
+        "X-Mozilla-Status: zz",
+        "From: Alice",
+        "FROM: upper",
+        "To: Bob",
+        "to:no-space",
+        "Subject: s",
+        "SUBJECT: S",
+        "subject:  two  ",
+        "Date: d",
+        "Reply-To: r",
+        "Delivered-To: d",
+        "X-Mozilla-Status: 0009",
+        " folded: x",
+        "\tfolded",
+        "Name With Space: x",
+        ": empty name",
+        "Subject:",
+        "Subject: ",
+        "",
+        "",
+        "",
+        "body text",
+        "Subject: a\rb",
+        "Date\r: x",
     };
     std::uniform_int_distribution<size_t> pick(0, kinds.size() + 4);
     const size_t k = pick(rng);
@@ -44,13 +82,13 @@ std::string RandomLine(std::mt19937& rng)
         return kinds[k];
     std::string line;
     if (k == kinds.size()) { // around and over the finder's 1,024-byte buffer
-        const int lengths[] = {1021, 1022, 1023, 1024, 1025, 2047, 2048, 5000};
+        const int lengths[] = { 1021, 1022, 1023, 1024, 1025, 2047, 2048, 5000 };
         line.assign(static_cast<size_t>(lengths[rng() % 8]), 'x');
         if (rng() % 2)
             line.replace(0, 9, "Subject: ");
     } else { // NUL, high bytes, lone CR and LF, colons
         const size_t n = rng() % 40;
-        const char alphabet[] = {'\0', '\r', '\n', ':', ' ', 'F', '-', 'a', '\xff', '\x80', '\xe4'};
+        const char alphabet[] = { '\0', '\r', '\n', ':', ' ', 'F', '-', 'a', '\xff', '\x80', '\xe4' };
         for (size_t i = 0; i < n; ++i)
             line += alphabet[rng() % sizeof alphabet];
     }
@@ -60,11 +98,19 @@ std::string RandomLine(std::mt19937& rng)
 std::string RandomLineEnd(std::mt19937& rng)
 {
     switch (rng() % 12) {
-    case 0: return "\n";
-    case 1: return "\r";
-    case 2: return "\r\r\n";
-    case 3: return "\n\r\n";
-    default: return "\r\n";
+    case 0:
+        return "\r";
+    case 1:
+        return "\r\r\n";
+    case 2:
+        return "\n\r\n";
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return "\n";
+    default:
+        return "\r\n";
     }
 }
 
@@ -95,6 +141,18 @@ TEST(ScannerEquivalence, AgreesWithLiteralReadingOnHandPickedFiles)
         "From - x\r\nSubject: a\r\nFrom - y\r\nSubject: b\r\n\r\nbody\r\n",
         "From - x\r\r\nSubject: a\r\n\r\n",
         "From - x\r\nSubject: a\n\nFrom - y\n",
+        "From \r\nSubject: a\r\n b\r\n\r\nFrom a@b Mon Jan  1 09:00:05 2024\nSubject: c\n\tc\n\nbody\n\r\n",
+        "From - x\nSubject: " + std::string(5000, 'v') + "\n " + std::string(5000, 'w') + "\n\n",
+        "From - x\nX-Other: y\n folded\nSubject: s\n\n",
+        "From - x\nSubject: s\n" + std::string(5000, 'z') + "\n continued?\n\n",
+        "From - x\nSubject: kept\nSubject: " + std::string(5000, 'u'), // unterminated: the old value stays
+        "From - x\nSubject: kept\n " + std::string(5000, 'u'),
+        "From - x\nX-Mozilla-Status: " + std::string(5000, '0') + "\nX-Mozilla-Status: 0001\n\n",
+        // mbox separators of 4,096 and 4,097 bytes, the longest there is and one too long
+        "From " + std::string(4096 - 5 - 25, 's') + " Mon Jan  1 09:00:05 2024\r\nSubject: a\n\n",
+        "From " + std::string(4097 - 5 - 25, 's') + " Mon Jan  1 09:00:05 2024\r\nSubject: b\n\n",
+        "From - x\n\nFrom " + std::string(4096 - 5 - 25, 's') + " Mon Jan  1 09:00:05 2024\nSubject: c\n\n",
+        std::string(4090, 'a') + "\nFrom - x\n" + std::string(4090, 'b') + "\nFrom a@b Mon Jan  1 09:00:05 2024\n",
         "\r\n\r\nFrom - x\r\nTo: t\r\n\r\nFrom: body\r\n\r\n\r\nFrom - y\r\n",
         "From - x\r\nSubject: " + std::string(3000, 'v') + "\r\n\r\n" + std::string(5000, 'b') + "\r\n",
         "From - x\r\nX-Long: " + std::string(3000, 'v') + "\r\n\r\n",
@@ -119,12 +177,16 @@ TEST(ScannerEquivalence, AgreesWithLiteralReadingOnSeededRandomDamagedFiles)
 TEST(ScannerEquivalence, HolesOfSparseFilesReadAsNulBytesInBodyAndHeaderLines)
 {
     TTempDir dir;
-    const std::string tails[] = {"\r\n\r\nFrom - y\r\nTo: t\r\n\r\n", "\r\n", ""};
+    const std::string tails[] = { "\r\n\r\nFrom - y\r\nTo: t\r\n\r\n", "\r\n", "" };
     const std::string heads[] = {
         "From - x\r\nSubject: s\r\n\r\nbody line into the hole ", // a body line runs through the hole
-        "From - x\r\nSubject: ",                                 // a header value runs through it
-        "From - x\r\nX-Other: ",                                 // a header line no value needs
-        "From - x\r\nSub",                                       // the name itself is cut by the hole
+        "From - x\r\nSubject: ", // a header value runs through it
+        "From - x\r\nX-Other: ", // a header line no value needs
+        "From - x\r\nSub", // the name itself is cut by the hole
+        "From - x\r\nSubject: v\r\n ", // a folded line runs through it
+        "From - x\n\nbody\nFro", // a body line that may become "From "
+        // A header line whose first bytes end exactly where the file system block, and the hole, begin.
+        "From - x\r\nX-Pad: " + std::string(4096 - 10 - 7 - 2 - 9, 'p') + "\r\nSubject: ",
     };
     int i = 0;
     for (const std::string& head : heads)
@@ -136,7 +198,7 @@ TEST(ScannerEquivalence, HolesOfSparseFilesReadAsNulBytesInBodyAndHeaderLines)
             std::fwrite(tail.data(), 1, tail.size(), f);
             std::fclose(f);
             const TEmailArray expected = oracle::ParseFile(path);
-            for (const size_t block : {size_t{4096}, TEmailParser::DefaultBlockSize}) {
+            for (const size_t block : { size_t { 4096 }, TEmailParser::DefaultBlockSize }) {
                 TEmailParser parser;
                 parser.SetBlockSize(block);
                 ASSERT_EQ(parser.ParseFile(path), expected) << head << " | " << tail.size() << ", block " << block;
