@@ -9,6 +9,12 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::string_view kFromSpace = "From ";
@@ -455,11 +461,57 @@ private:
     TValueLine FValue;
 };
 
-// Where "\nFrom " next occurs in [from, end), or end.
+constexpr std::string_view kLineStartingFrom = "\nFrom ";
+
+#if defined(__x86_64__)
+// An LF followed by 'F', 32 positions at a time; the rest of "\nFrom " is compared only there.
+// Returns the first hit, or nullptr with p moved to where fewer than 64 bytes are left.
+__attribute__((target("avx2"))) const char* FindLineStartingFromAvx2(const char*& p, const char* end)
+{
+    const __m256i lf = _mm256_set1_epi8('\n');
+    const __m256i f = _mm256_set1_epi8('F');
+    for (; end - p >= 64; p += 32) {
+        const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+        auto mask = static_cast<unsigned>(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(here, lf), _mm256_cmpeq_epi8(next, f))));
+        for (; mask != 0; mask &= mask - 1) {
+            const char* candidate = p + __builtin_ctz(mask);
+            if (std::memcmp(candidate + 2, kLineStartingFrom.data() + 2, kLineStartingFrom.size() - 2) == 0)
+                return candidate;
+        }
+    }
+    return nullptr;
+}
+#endif
+
+// Where "\nFrom " next occurs in [from, end), or end. Bodies are most of a mail file and
+// separators are rare in them, so this is the scanner's hot loop: many positions at a time, it
+// looks for an LF followed by 'F' and compares the rest only there.
 const char* FindLineStartingFrom(const char* from, const char* end)
 {
-    constexpr std::string_view kNeedle = "\nFrom ";
-    const void* hit = ::memmem(from, static_cast<size_t>(end - from), kNeedle.data(), kNeedle.size());
+    const char* p = from;
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        if (const char* hit = FindLineStartingFromAvx2(p, end))
+            return hit;
+#endif
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i f = _mm_set1_epi8('F');
+    for (; end - p >= 32; p += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, lf), _mm_cmpeq_epi8(next, f))));
+        for (; mask != 0; mask &= mask - 1) {
+            const char* candidate = p + __builtin_ctz(mask);
+            if (std::memcmp(candidate + 2, kLineStartingFrom.data() + 2, kLineStartingFrom.size() - 2) == 0)
+                return candidate;
+        }
+    }
+#endif
+    const void* hit = ::memmem(p, static_cast<size_t>(end - p), kLineStartingFrom.data(), kLineStartingFrom.size());
     return hit ? static_cast<const char*>(hit) : end;
 }
 
