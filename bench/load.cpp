@@ -107,7 +107,7 @@ struct TListCommandTimes {
 TListCommandTimes MeasureListCommands(TfrmMain& form)
 {
     TListCommandTimes times;
-    times.Rows = form.FoundEmails()->Rows().size();
+    times.Rows = static_cast<size_t>(form.FoundEmails()->rowCount());
     times.SortSubject = HandlerSeconds([&] { form.lvFoundEmailsColumnClick(TFoundEmailsModel::Subject); });
     times.SortItemNum = HandlerSeconds([&] { form.lvFoundEmailsColumnClick(TFoundEmailsModel::ItemNum); });
     times.SelectAll = HandlerSeconds([&] { form.sbSelectAllClick(); });
@@ -147,13 +147,13 @@ int Measure(TApplication& app, const std::string& path, const QString& keyword)
     TfrmMain form(dialogs);
     ShowWindow(form);
     const double off = WallSeconds([&] { form.LoadMailFile(path); });
-    const size_t rowsOff = form.FoundEmails()->Rows().size();
+    const size_t rowsOff = static_cast<size_t>(form.FoundEmails()->rowCount());
     const double offPeak = PeakRssMiB();
     TListCommandTimes list = MeasureListCommands(form);
 
     form.findChild<QLineEdit*>(QStringLiteral("txtFilter"))->setText(keyword);
     const double on = WallSeconds([&] { form.btnApplyFilterClick(); });
-    const size_t rowsOn = form.FoundEmails()->Rows().size();
+    const size_t rowsOn = static_cast<size_t>(form.FoundEmails()->rowCount());
     const double onPeak = PeakRssMiB();
     MeasurePreview(dialogs, list);
     const double previewPeak = PeakRssMiB();

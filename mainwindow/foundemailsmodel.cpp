@@ -9,17 +9,20 @@ QString TFoundEmailsModel::Decode(std::string_view Bytes)
     return QString::fromLocal8Bit(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
 }
 
-TFoundEmailsModel::TFoundEmailsModel(const TEmailArray& Emails, const QIcon& RowIcon, QObject* Parent)
-    : QAbstractTableModel(Parent), FEmails(Emails), FRowIcon(RowIcon)
+TFoundEmailsModel::TFoundEmailsModel(const QIcon& RowIcon, QObject* Parent)
+    : QAbstractTableModel(Parent)
+    , FEmails(std::make_shared<const TEmailArray>())
+    , FRowIcon(RowIcon)
 {
 }
 
-void TFoundEmailsModel::Clear()
+void TFoundEmailsModel::Reset(std::shared_ptr<const TEmailArray> Emails)
 {
     beginResetModel();
     FRows.clear();
     FRows.shrink_to_fit();
     FPending.clear();
+    FEmails = Emails ? std::move(Emails) : std::make_shared<const TEmailArray>();
     endResetModel();
 }
 
@@ -92,6 +95,8 @@ QVariant TFoundEmailsModel::data(const QModelIndex& Index, int Role) const
         return Index.column() == ItemNum ? QVariant(FRowIcon) : QVariant();
     case Qt::CheckStateRole:
         return Index.column() == ItemNum ? QVariant(row.Checked ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case MessageNumberRole:
+        return row.Num;
     default:
         return {};
     }
@@ -101,9 +106,9 @@ QVariant TFoundEmailsModel::DisplayText(const TRow& Row, int Column) const
 {
     if (Column == ItemNum)
         return QString::number(Row.Num);
-    if (Row.Num < 0 || static_cast<size_t>(Row.Num) >= FEmails.size())
+    if (Row.Num < 0 || static_cast<size_t>(Row.Num) >= FEmails->size())
         return {};
-    const TEmail& email = FEmails[static_cast<size_t>(Row.Num)];
+    const TEmail& email = (*FEmails)[static_cast<size_t>(Row.Num)];
     switch (Column) {
     case Date:
         return Decode(email.Date);

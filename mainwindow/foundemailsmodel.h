@@ -4,33 +4,36 @@
 
 #include <QAbstractTableModel>
 #include <QIcon>
+#include <memory>
 #include <string_view>
 #include <vector>
 
-// The rows of the message list. A mail file may hold a hundred thousand messages, so a row is
-// only its message number and its check box; the texts are decoded from the index when a row
-// is painted. Rows are appended in batches (Append, then Flush), because telling the view about
-// each row on its own costs a layout pass per row.
+// The rows of the message list over one mail file's message index, which the model shares with
+// the window. A mail file may hold a hundred thousand messages, so a row is only its message
+// number and its check box; the texts are decoded from the index when a row is painted. Rows
+// are appended in batches (Append, then Flush), because telling the view about each row on its
+// own costs a layout pass per row.
+//
+// What a row shows and which message it stands for are read through roles, as any view or proxy
+// model reads them: the shown texts (Qt::DisplayRole), the check box of the "Item Num" column
+// (Qt::CheckStateRole) and the message number (MessageNumberRole, in every column).
 class TFoundEmailsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum TColumn { ItemNum, Date, From, To, Subject, ColumnCount };
-
-    struct TRow {
-        int Num = 0; // position of the message in the index
-        bool Checked = false;
+    enum TRole {
+        // The row's position in the message index, as an int: what preview and export read.
+        MessageNumberRole = Qt::UserRole,
     };
 
-    // Emails must outlive the model; Clear() before it is replaced.
-    TFoundEmailsModel(const TEmailArray& Emails, const QIcon& RowIcon, QObject* Parent = nullptr);
+    explicit TFoundEmailsModel(const QIcon& RowIcon, QObject* Parent = nullptr);
 
-    void Clear();
+    // Lists no rows, over the messages of Emails from now on.
+    void Reset(std::shared_ptr<const TEmailArray> Emails);
     // Queues a row for message Num; it shows after the next Flush().
     void Append(int Num);
     // Shows the queued rows; false when there were none.
     bool Flush();
-
-    const std::vector<TRow>& Rows() const { return FRows; }
 
     // Header values and bodies are raw bytes; the list and the preview show them decoded alike.
     static QString Decode(std::string_view Bytes);
@@ -48,9 +51,14 @@ public:
     QVariant headerData(int Section, Qt::Orientation Orientation, int Role = Qt::DisplayRole) const override;
 
 private:
+    struct TRow {
+        int Num = 0; // position of the message in the index
+        bool Checked = false;
+    };
+
     QVariant DisplayText(const TRow& Row, int Column) const;
 
-    const TEmailArray& FEmails;
+    std::shared_ptr<const TEmailArray> FEmails;
     QIcon FRowIcon;
     std::vector<TRow> FRows;
     std::vector<TRow> FPending;

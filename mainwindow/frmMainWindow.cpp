@@ -4,7 +4,6 @@
 #include "mailbox/bodysearch.h"
 #include "mailbox/emailrange.h"
 #include "mailbox/messageexport.h"
-#include "mailbox/parsewaitfrm.h"
 #include "mailbox/thunderbird.h"
 #include "mainwindow/application.h"
 #include "mainwindow/foundemailsmodel.h"
@@ -13,10 +12,10 @@
 #include "platform/fileio.h"
 #include "platform/safewrite.h"
 #include "ui_frmMainWindow.h"
+#include "widgets/parsewaitfrm.h"
 #include "widgets/waitfrm.h"
 
 #include <QCollator>
-#include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QLayout>
@@ -86,7 +85,8 @@ void TfrmMain::SetUpList()
     // A hundred thousand rows must list in well under a second: the list is a view over a model
     // that holds one small record per row and decodes texts only for the rows on screen, with
     // rows of one fixed height so the view never measures them.
-    FFoundEmails = new TFoundEmailsModel(FEmails, ilIcons[imgOpenEnvelope], this);
+    FFoundEmails = new TFoundEmailsModel(ilIcons[imgOpenEnvelope], this);
+    FFoundEmails->Reset(FEmails);
     QTableView* list = ui->lvFoundEmails;
     list->setModel(FFoundEmails);
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -125,8 +125,6 @@ void TfrmMain::FormCreate()
 {
     FAutoScanRoot = AddRootNode(QStringLiteral("Auto Scan Mail Files"));
     FAddedRoot = AddRootNode(QStringLiteral("Added Mail Files"));
-    // Qt paints every widget double-buffered already.
-    QCoreApplication::processEvents();
 }
 
 QTreeWidgetItem* TfrmMain::AddRootNode(const QString& Text)
@@ -184,13 +182,13 @@ void TfrmMain::LoadMailFile(const std::string& Path)
     TWindowDisabler disabled(this);
     // One handle for the scan and the bodies: the index is of the very file the bodies come from.
     const TReadOnlyFile bodies(Path);
-    TEmailArray emails = ScanMailFile(bodies);
+    auto emails = std::make_shared<const TEmailArray>(ScanMailFile(bodies));
     std::optional<TCaseInsensitiveSearcher> keyword;
     if (FFilterOn)
         keyword.emplace(FilterKeyword());
     // Only now, with the file indexed and open, do the file and its index become current,
     // together: preview and export read FEmails' offsets from FCurrentFile.
-    FFoundEmails->Clear();
+    FFoundEmails->Reset(emails);
     FEmails = std::move(emails);
     FCurrentFile = Path;
     FCurrentFileId = bodies.Identity();
@@ -216,12 +214,13 @@ void TfrmMain::ListEmails(const TReadOnlyFile* Bodies, const TCaseInsensitiveSea
     // With the filter off the bodies are not needed, so they are not read: reading them would
     // only double the disk traffic of a load.
     TPumpThrottle throttle(&FPump);
-    for (size_t i = 0; i < FEmails.size(); ++i) {
+    const TEmailArray& emails = *FEmails;
+    for (size_t i = 0; i < emails.size(); ++i) {
         if (throttle.Due()) {
             ShowPendingRows();
             throttle.Pump();
         }
-        if (!Keyword || BodyContains(*Bodies, FEmails[i], *Keyword, &throttle))
+        if (!Keyword || BodyContains(*Bodies, emails[i], *Keyword, &throttle))
             AddEmailRow(i);
     }
     ShowPendingRows();
@@ -260,9 +259,6 @@ void TfrmMain::btnClearFilterClick()
     LoadMailFile(FCurrentFile);
 }
 
-int SortColumn = 0;
-bool SortAscending = false;
-
 void TfrmMain::SetMailFileSearch(TMailFileSearch Search) { FMailFileSearch = std::move(Search); }
 
 std::vector<std::string> TfrmMain::SearchFixedDrives(IMessagePump* Pump) { return TMsfFiles(Pump).GetMailFiles(); }
@@ -295,8 +291,8 @@ void TfrmMain::lvFoundEmailsClick()
     if (selected.isEmpty())
         return;
     ui->txtmsgbody->clear();
-    const int num = FFoundEmails->Rows().at(static_cast<size_t>(selected.first().row())).Num;
-    ui->txtmsgbody->setPlainText(PreviewText(FEmails.at(static_cast<size_t>(num))));
+    const int num = selected.first().data(TFoundEmailsModel::MessageNumberRole).toInt();
+    ui->txtmsgbody->setPlainText(PreviewText(FEmails->at(static_cast<size_t>(num))));
 }
 
 QString TfrmMain::PreviewText(const TEmail& Email) const
@@ -356,21 +352,18 @@ QString TfrmMain::BreakLongLines(const QString& Text)
 
 void TfrmMain::lvFoundEmailsColumnClick(int Column)
 {
-    if (Column == SortColumn)
-        SortAscending = !SortAscending;
-    else
-        SortColumn = Column;
+    FSortState.Click(Column);
     SortRows(Column);
 }
 
-int TfrmMain::CompareRows(const TSortRow& Row1, const TSortRow& Row2, int Column)
+int TfrmMain::CompareRows(const TSortRow& Row1, const TSortRow& Row2, int Column, bool Ascending)
 {
     int result = 0;
     if (Column == TFoundEmailsModel::ItemNum)
         result = (Row1.Num > Row2.Num) - (Row1.Num < Row2.Num);
     else
         result = Row1.Text->compare(*Row2.Text);
-    return SortAscending ? result : -result;
+    return Ascending ? result : -result;
 }
 
 void TfrmMain::SortRows(int Column)
@@ -381,14 +374,17 @@ void TfrmMain::SortRows(int Column)
     // row's key is made once per sort rather than once per comparison.
     const std::vector<QCollatorSortKey> texts =
         Column == TFoundEmailsModel::ItemNum ? std::vector<QCollatorSortKey>() : TextSortKeys(Column);
-    const std::vector<TFoundEmailsModel::TRow>& rows = FFoundEmails->Rows();
+    const int count = FFoundEmails->rowCount();
     std::vector<TSortRow> sorted;
-    sorted.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        sorted.push_back({rows[i].Num, texts.empty() ? nullptr : &texts[i], static_cast<int>(i)});
+    sorted.reserve(static_cast<size_t>(count));
+    for (int row = 0; row < count; ++row) {
+        const int num = FFoundEmails->index(row, Column).data(TFoundEmailsModel::MessageNumberRole).toInt();
+        sorted.push_back({ num, texts.empty() ? nullptr : &texts[static_cast<size_t>(row)], row });
+    }
     // Stable, so rows that compare equal keep their order.
+    const bool ascending = FSortState.Ascending;
     std::stable_sort(sorted.begin(), sorted.end(),
-                     [Column](const TSortRow& a, const TSortRow& b) { return CompareRows(a, b, Column) < 0; });
+        [Column, ascending](const TSortRow& a, const TSortRow& b) { return CompareRows(a, b, Column, ascending) < 0; });
     std::vector<int> order;
     order.reserve(sorted.size());
     for (const TSortRow& row : sorted)
@@ -463,18 +459,17 @@ void TfrmMain::sbSaveEmailClick()
 
 std::vector<size_t> TfrmMain::CheckedEmails() const
 {
-    // The view's model, not ours: it has the rows in the order the user sees them, however the
-    // list is sorted.
+    // Read through the model the view shows, so that the numbers come in the order the user sees
+    // the rows, however the list is sorted (also when a proxy model sorts it one day).
     const QAbstractItemModel* rows = ui->lvFoundEmails->model();
     std::vector<size_t> nums;
     for (int row = 0; row < rows->rowCount(); ++row) {
-        const QModelIndex caption = rows->index(row, TFoundEmailsModel::ItemNum);
-        if (caption.data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked)
+        const QModelIndex item = rows->index(row, TFoundEmailsModel::ItemNum);
+        if (item.data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked)
             continue;
-        bool isNumber = false;
-        const qulonglong num = caption.data().toString().toULongLong(&isNumber);
-        // Rows are only ever made from the index, so every caption names one of its messages.
-        if (isNumber && num < FEmails.size())
+        const int num = item.data(TFoundEmailsModel::MessageNumberRole).toInt();
+        // Rows are only ever made from the current index, so every number is one of its messages.
+        if (num >= 0 && static_cast<size_t>(num) < FEmails->size())
             nums.push_back(static_cast<size_t>(num));
     }
     return nums;
@@ -506,7 +501,7 @@ std::vector<TfrmMain::TExportFailure> TfrmMain::ExportEmails(const std::vector<s
             showProgress(i);
         const size_t num = Nums[i];
         try {
-            ExportMessage(mailFile, FEmails[num], RecoveredEmailFileName(Folder, num), ExportBlockSize, &throttle);
+            ExportMessage(mailFile, (*FEmails)[num], RecoveredEmailFileName(Folder, num), ExportBlockSize, &throttle);
         } catch (const EFCreateError& e) {
             failures.push_back({num, e.what()});
         } catch (const EWriteError& e) {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "mailbox/Globals.h"
-#include "platform/fileio.h"
 #include "mainwindow/dialogs.h"
+#include "mainwindow/sortstate.h"
+#include "platform/fileio.h"
 #include "widgets/qtpump.h"
 
 #include <QIcon>
@@ -25,13 +26,10 @@ class TFoundEmailsModel;
 // The help page on the maker's web site.
 inline constexpr const char* kHelpUrl = "https://www.quillmend.com/quillmend/help.php";
 
-// The message list's sort state, kept for the life of the program, not per mail file.
-extern int SortColumn;     // the column clicked last: 0 "Item Num", 1 "Date", 2 "From", 3 "To", 4 "Subject"
-extern bool SortAscending; // the direction of the next sort
-
 // The main window: the tree of mail files, the list of the current file's messages with the
-// keyword filter, and the preview. Long work (indexing a file, listing it) runs inside the
-// handler that started it, with the window disabled and the event loop pumped now and then.
+// keyword filter, and the preview. Long work (indexing or listing a file, searching the drives,
+// exporting) runs inside the handler that started it, with the window disabled and the event
+// loop pumped now and then.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -43,12 +41,13 @@ public:
     // the current file, its index and the list stay as they were and the error propagates.
     void LoadMailFile(const std::string& Path);
 
-    const TEmailArray& Emails() const { return FEmails; }
+    const TEmailArray& Emails() const { return *FEmails; }
     const std::string& CurrentFile() const { return FCurrentFile; }
     bool FilterOn() const { return FFilterOn; }
     QTreeWidgetItem* AutoScanRoot() const { return FAutoScanRoot; }
     QTreeWidgetItem* AddedRoot() const { return FAddedRoot; }
     TFoundEmailsModel* FoundEmails() const { return FFoundEmails; }
+    const TSortState& SortState() const { return FSortState; }
 
     // The mail file a tree node stands for (empty for a root).
     static std::string NodePath(const QTreeWidgetItem* Node);
@@ -60,7 +59,6 @@ public slots:
     void tvFilesClick();
     void btnApplyFilterClick();
     void btnClearFilterClick();
-    // Buttons and list events whose commands come later; wired already.
     void sbAutoScanClick();
     void sbSelectAllClick();
     void sbDeselectAllClick();
@@ -84,7 +82,7 @@ private:
     TEmailArray ScanMailFile(const TReadOnlyFile& File);
     // Raises EFileReplacedError when File is not the file the current index was read from.
     void CheckCurrentFile(const TReadOnlyFile& File) const;
-    // Lists FEmails: every message, or with a keyword those whose body in Bodies holds it.
+    // Lists *FEmails: every message, or with a keyword those whose body in Bodies holds it.
     void ListEmails(const TReadOnlyFile* Bodies, const TCaseInsensitiveSearcher* Keyword);
     void AddEmailRow(size_t Index);
     void ShowPendingRows();
@@ -95,9 +93,11 @@ private:
     TQtMessagePump FPump;
     std::array<QIcon, 5> ilIcons;
     const TOpenFileDialog dlgOpenDbx;
-    TFoundEmailsModel* FFoundEmails = nullptr; // owned by the window
+    TFoundEmailsModel* FFoundEmails = nullptr; // a child of the window
+    TSortState FSortState;
 
-    TEmailArray FEmails;
+    // The current file's message index, shared with the list's model: never null.
+    std::shared_ptr<const TEmailArray> FEmails = std::make_shared<const TEmailArray>();
     std::string FCurrentFile;
     TFileIdentity FCurrentFileId; // the file FEmails was read from
     bool FFilterOn = false;
@@ -117,14 +117,14 @@ public:
     static constexpr qsizetype kPreviewLineLimit = 4096;
 
 private:
-    // What CompareRows looks at of a row: its caption's number and, when a text column is
-    // sorted, the collation key of the row's shown text, made once per sort.
+    // What CompareRows looks at of a row: its message number and, when a text column is sorted,
+    // the collation key of the row's shown text, made once per sort.
     struct TSortRow {
         int Num;
         const QCollatorSortKey* Text;
         int Row; // the row's position before the sort
     };
-    static int CompareRows(const TSortRow& Row1, const TSortRow& Row2, int Column);
+    static int CompareRows(const TSortRow& Row1, const TSortRow& Row2, int Column, bool Ascending);
     void SortRows(int Column);
     std::vector<QCollatorSortKey> TextSortKeys(int Column) const;
     QString PreviewText(const TEmail& Email) const;

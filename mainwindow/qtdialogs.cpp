@@ -1,7 +1,5 @@
 #include "mainwindow/qtdialogs.h"
 
-#include "widgets/BrowseForFolderU.h"
-
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -31,5 +29,5 @@ void TQtDialogs::OpenUrl(const QUrl& Url) { QDesktopServices::openUrl(Url); }
 
 std::string TQtDialogs::SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder)
 {
-    return ::SelectFolder(Title, InitialFolder, AllowNewFolder);
+    return FFolderChooser.SelectFolder(Title, InitialFolder, AllowNewFolder);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/dialogs.h"
+#include "widgets/BrowseForFolderU.h"
 
 // The dialogs as the user sees them: Qt's file dialog, folder chooser and message boxes, the
 // desktop's browser.
@@ -11,4 +12,7 @@ public:
     void ShowInformation(QWidget* Parent, const QString& Caption, const QString& Text) override;
     void OpenUrl(const QUrl& Url) override;
     std::string SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder) override;
+
+private:
+    TFolderChooser FFolderChooser;
 };

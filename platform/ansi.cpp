@@ -1,6 +1,5 @@
 #include "platform/ansi.h"
 
-#include <algorithm>
 #include <cctype>
 #include <mutex>
 
@@ -141,24 +140,4 @@ size_t TCaseInsensitiveSearcher::FindHorspool(std::string_view text) const
         pos += FShift[tail];
     }
     return npos;
-}
-
-std::string ReplaceAllIgnoreCase(std::string_view text, std::string_view from, std::string_view to)
-{
-    if (from.empty())
-        return std::string(text);
-    const TCaseInsensitiveSearcher searcher(from);
-    std::string out;
-    out.reserve(text.size());
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const size_t hit = searcher.Find(text.substr(pos));
-        if (hit == TCaseInsensitiveSearcher::npos)
-            break;
-        out.append(text, pos, hit);
-        out.append(to);
-        pos += hit + from.size();
-    }
-    out.append(text.substr(std::min(pos, text.size())));
-    return out;
 }

@@ -16,8 +16,9 @@ const TUpperTable& AnsiUpperTable();
 
 std::string AnsiUpperCase(std::string_view text);
 
-// Forward search ignoring case (Horspool over upper-cased bytes). Built once per keyword and
-// reused for every text it is searched in.
+// Forward search ignoring case, over upper-cased bytes: Horspool, or where SSE2 is at hand and
+// the needle's first and last bytes have at most two case variants each, a scan for both ends
+// 16 positions at a time. Built once per keyword and reused for every text it is searched in.
 class TCaseInsensitiveSearcher {
 public:
     explicit TCaseInsensitiveSearcher(std::string_view needle);
@@ -42,6 +43,3 @@ private:
     std::array<unsigned char, 2> FFirst{};
     std::array<unsigned char, 2> FLast{};
 };
-
-// Every occurrence of from (in any case) replaced by to, scanning left to right.
-std::string ReplaceAllIgnoreCase(std::string_view text, std::string_view from, std::string_view to);

@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QWidget>
 
-std::string StartFolder;
-
 namespace {
 
 QString FromBytes(const std::string& path)
@@ -17,21 +15,6 @@ QString FromBytes(const std::string& path)
 std::string ToBytes(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
-}
-
-// Shows StartFolder selected: its parent folder open, the folder itself picked, so that
-// accepting at once returns it. A start folder that is gone is ignored.
-void SelectFolderCallback(QFileDialog& dialog)
-{
-    const QFileInfo start(QDir::cleanPath(FromBytes(StartFolder)));
-    if (!start.isDir())
-        return;
-    if (start.isRoot()) {
-        dialog.setDirectory(start.absoluteFilePath());
-        return;
-    }
-    dialog.setDirectory(start.absolutePath());
-    dialog.selectFile(start.absoluteFilePath());
 }
 
 // ReadOnly is the dialog's documented way to forbid making folders (it also forbids renaming
@@ -58,10 +41,25 @@ std::string ChosenFolder(const QFileDialog& dialog)
 
 } // namespace
 
-std::string SelectFolder(
+// Shows the start folder selected: its parent folder open, the folder itself picked, so that
+// accepting at once returns it. A start folder that is gone is ignored.
+void TFolderChooser::SelectStartFolder(QFileDialog& Dialog) const
+{
+    const QFileInfo start(QDir::cleanPath(FromBytes(FStartFolder)));
+    if (!start.isDir())
+        return;
+    if (start.isRoot()) {
+        Dialog.setDirectory(start.absoluteFilePath());
+        return;
+    }
+    Dialog.setDirectory(start.absolutePath());
+    Dialog.selectFile(start.absoluteFilePath());
+}
+
+std::string TFolderChooser::SelectFolder(
     const QString& Title, const std::string& InitialFolder, bool AllowNewFolder, const TFolderDialogRun& Run)
 {
-    StartFolder = InitialFolder;
+    FStartFolder = InitialFolder;
     // Qt's own dialog, not the desktop's: it honours the new-folder choice and behaves the same
     // on every desktop.
     QFileDialog dialog(nullptr, Title);
@@ -72,7 +70,7 @@ std::string SelectFolder(
     if (!AllowNewFolder)
         TakeAwayNewFolder(dialog);
     if (!InitialFolder.empty())
-        SelectFolderCallback(dialog);
+        SelectStartFolder(dialog);
     const int result = Run ? Run(dialog) : dialog.exec();
     if (result != QDialog::Accepted)
         return {};

@@ -98,33 +98,55 @@ protected:
     TFakeSysfs FSys;
 };
 
+// One line of a mount table: a file system of type Type from Source, device Device, mounted at
+// Base/Folder.
+struct TMount {
+    const char* Device; // "major:minor"
+    const char* Folder;
+    const char* Type;
+    const char* Source;
+};
+
+// Writes a mount table (the kernel's mountinfo format) of mounts below Base into Dir.
+std::string WriteMountTable(const TTempDir& Dir, const std::string& Base, const std::vector<TMount>& Mounts)
+{
+    std::string table;
+    int id = 1;
+    for (const TMount& mount : Mounts) {
+        table += std::to_string(id) + " " + std::to_string(id == 1 ? 0 : 1) + " " + mount.Device + " / " + Base + "/"
+            + mount.Folder + " rw - " + mount.Type + " " + mount.Source + " rw\n";
+        ++id;
+    }
+    return Dir.Write("mountinfo", table);
+}
+
 } // namespace
 
-// Root, EFI partition, LVM /home and the NTFS partition are local disks; tmpfs, proc and other
-// pseudo file systems, NFS, CIFS, sshfs, the USB stick, the DVD, the snap image and the bind
-// mount of a folder of / are not.
-TEST_F(DriveSelection, DesktopKeepsLocalDisksOnly)
+// The recorded mount tables of three machines and the mount points that count as fixed drives.
+TEST_F(DriveSelection, RecordedTablesKeepLocalDisksOnly)
 {
-    EXPECT_THAT(MountPointsOf(FixturePath("mountinfo-desktop.txt")),
-        ElementsAre("/", "/boot/efi/", "/home/", "/media/anna/Windows Disk/"));
-}
-
-// btrfs reports an anonymous device number: the source's mapper name leads to the disk. The
-// SD card, the encrypted USB disk and zram are left out, and so is /srv/data, hidden by a tmpfs
-// mounted over it.
-TEST_F(DriveSelection, LaptopResolvesMapperVolumesAndDropsCardsAndRam)
-{
-    EXPECT_THAT(MountPointsOf(FixturePath("mountinfo-laptop-btrfs.txt")),
-        ElementsAre("/", "/home/", "/boot/efi/", "/mnt/emmc/"));
-}
-
-// The overlay root is no drive. The host's disk shows through bind mounts: three files over
-// /etc (DriveReady drops them, they are no folders), the /data volume, and /profiles, a folder
-// inside /data, which is left out.
-TEST_F(DriveSelection, ContainerOverlayRootIsNoDrive)
-{
-    EXPECT_THAT(MountPointsOf(FixturePath("mountinfo-container.txt")),
-        ElementsAre("/etc/resolv.conf/", "/etc/hostname/", "/etc/hosts/", "/data/"));
+    const struct {
+        const char* Fixture;
+        std::vector<std::string> Drives;
+        const char* Why;
+    } cases[] = {
+        { "mountinfo-desktop.txt", { "/", "/boot/efi/", "/home/", "/media/anna/Windows Disk/" },
+            "Root, EFI partition, LVM /home and the NTFS partition are local disks; tmpfs, proc and other "
+            "pseudo file systems, NFS, CIFS, sshfs, the USB stick, the DVD, the snap image and the bind mount "
+            "of a folder of / are not." },
+        { "mountinfo-laptop-btrfs.txt", { "/", "/home/", "/boot/efi/", "/mnt/emmc/" },
+            "btrfs reports an anonymous device number: the source's mapper name leads to the disk. The SD card, "
+            "the encrypted USB disk and zram are left out, and so is /srv/data, hidden by a tmpfs mounted over "
+            "it." },
+        { "mountinfo-container.txt", { "/etc/resolv.conf/", "/etc/hostname/", "/etc/hosts/", "/data/" },
+            "The overlay root is no drive. The host's disk shows through bind mounts: three files over /etc "
+            "(DriveReady drops them, they are no folders), the /data volume, and /profiles, a folder inside "
+            "/data, which is left out." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        EXPECT_EQ(MountPointsOf(FixturePath(c.Fixture)), c.Drives) << c.Fixture;
+    }
 }
 
 TEST_F(DriveSelection, UnreadableMountTableGivesNoDrives)
@@ -141,14 +163,9 @@ TEST_F(DriveSelection, GetFixedDrivesKeepsOnlyFoldersThatOpen)
     const std::string base = dir.Path().string();
     fs::create_directories(dir.Path() / "disk");
     dir.Write("hosts", "127.0.0.1 localhost\n");
-    const std::string table = dir.Write("mountinfo",
-        "1 0 8:1 / " + base
-            + "/disk rw - ext4 /dev/sda1 rw\n"
-              "2 1 8:2 / "
-            + base
-            + "/hosts rw - ext4 /dev/sda2 rw\n"
-              "3 1 8:3 / "
-            + base + "/gone rw - ext4 /dev/sda3 rw\n");
+    const std::string table = WriteMountTable(dir, base,
+        { { "8:1", "disk", "ext4", "/dev/sda1" }, { "8:2", "hosts", "ext4", "/dev/sda2" },
+            { "8:3", "gone", "ext4", "/dev/sda3" } });
     EXPECT_THAT(TMsfFiles(nullptr, { table, FSys.Root().string() }).GetFixedDrives(), ElementsAre(base + "/disk/"));
 }
 
@@ -163,14 +180,9 @@ TEST_F(DriveSelection, GetMailFilesSearchesEachDriveInTableOrder)
     dir.Write("first/Mail/Sent.msf", "");
     dir.Write("usb/Trash", "");
     dir.Write("usb/Trash.msf", "");
-    const std::string table = dir.Write("mountinfo",
-        "1 0 8:1 / " + base
-            + "/first rw - ext4 /dev/sda1 rw\n"
-              "2 1 8:17 / "
-            + base
-            + "/usb rw - vfat /dev/sdb1 rw\n"
-              "3 1 8:2 / "
-            + base + "/second rw - ext4 /dev/sda2 rw\n");
+    const std::string table = WriteMountTable(dir, base,
+        { { "8:1", "first", "ext4", "/dev/sda1" }, { "8:17", "usb", "vfat", "/dev/sdb1" },
+            { "8:2", "second", "ext4", "/dev/sda2" } });
     TMsfFiles files(nullptr, { table, FSys.Root().string() });
     EXPECT_THAT(files.GetMailFiles(), ElementsAre(base + "/first/Mail/Sent", base + "/second/Inbox"));
 }

@@ -59,7 +59,8 @@ protected:
 
 TEST_F(TAutoScanTest, ScanListsEveryPathAndReplacesTheEarlierScanOnly)
 {
-    const std::string opened = Dir.Write("Opened", MailMessage("d", "f", "s", "opened body\r\n"));
+    const std::string opened
+        = Dir.Write("Opened", TMailBuilder().Add(ListHeaders("d", "f", "s"), "opened body\r\n").Text());
     Open(opened);
     ClickRow(0);
     ASSERT_EQ(Preview(), "\nopened body\n");
@@ -129,7 +130,7 @@ TEST_F(TAutoScanTest, BusyWindowMovesWhileTheSearchPumpsAndGoesWithIt)
 
 TEST_F(TAutoScanTest, FailingSearchShowsTheErrorAfterTheBusyWindowIsGone)
 {
-    Open(Dir.Write("Opened", MailMessage("d", "f", "s", "body\r\n")));
+    Open(Dir.Write("Opened", TMailBuilder().Add(ListHeaders("d", "f", "s"), "body\r\n").Text()));
     SearchFinds({"/data/Mail/Inbox", "/data/Mail/Sent"});
     Scan();
     ASSERT_EQ(Form->AutoScanRoot()->childCount(), 2);

@@ -13,10 +13,17 @@ protected:
     void SetUp() override
     {
         TMainWindowFixture::SetUp();
-        Mail = Dir.Write("Inbox", MailMessage("d0", "a@x", "first", "first body\r\n") +
-                                      MailMessage("d1", "b@x", "second", "second body, long enough\r\n"));
+        Mail = Dir.Write("Inbox",
+            TMailBuilder()
+                .Add(ListHeaders("d0", "a@x", "first"), "first body\r\n")
+                .Add(ListHeaders("d1", "b@x", "second"), "second body, long enough\r\n")
+                .Text());
         Open(Mail);
         ASSERT_EQ(Captions(), (QStringList{"0", "1"}));
+    }
+    static std::string OtherMessage()
+    {
+        return TMailBuilder().Add(ListHeaders("d9", "z@x", "other"), "a different message entirely\r\n").Text();
     }
     // Compaction: a new file written beside the old one and renamed over it.
     void ReplaceMailFile(const std::string& text) const
@@ -32,7 +39,7 @@ protected:
 
 TEST_F(TChangedFileTest, PreviewOfAReplacedMailFileSaysSoInsteadOfShowingOtherBytes)
 {
-    ReplaceMailFile(MailMessage("d9", "z@x", "other", "a different message entirely\r\n"));
+    ReplaceMailFile(OtherMessage());
 
     ClickRow(1);
 
@@ -45,7 +52,7 @@ TEST_F(TChangedFileTest, PreviewOfAReplacedMailFileSaysSoInsteadOfShowingOtherBy
 
 TEST_F(TChangedFileTest, ExportFromAReplacedMailFileWritesNothing)
 {
-    ReplaceMailFile(MailMessage("d9", "z@x", "other", "a different message entirely\r\n"));
+    ReplaceMailFile(OtherMessage());
     ClickButton("sbSelectAll");
     TTempDir out;
     Dialogs.FolderAnswers.push_back(out.Path().string());
@@ -74,7 +81,7 @@ TEST_F(TChangedFileTest, AppendedMailKeepsPreviewAndExportWorking)
 {
     // New mail is appended to the same file: the listed messages stay where they were.
     FILE* f = std::fopen(Mail.c_str(), "ab");
-    const std::string more = MailMessage("d2", "c@x", "third", "third body\r\n");
+    const std::string more = TMailBuilder().Add(ListHeaders("d2", "c@x", "third"), "third body\r\n").Text();
     std::fwrite(more.data(), 1, more.size(), f);
     std::fclose(f);
 

@@ -1,7 +1,7 @@
 // "Export Selected" on the real main window, with the folder chooser and the message boxes faked.
 
-#include "../export/exporttestsupport.h"
-#include "mailbox/parsewaitfrm.h"
+#include "support/exportsupport.h"
+#include "widgets/parsewaitfrm.h"
 #include "windowfixture.h"
 
 #include <gmock/gmock.h>
@@ -21,40 +21,41 @@ using ::testing::Not;
 
 namespace {
 
-std::string Message(int n, const std::string& extraHeaders, const std::string& body)
-{
-    return "From - Mon Jan 0" + std::to_string(n % 9 + 1) + " 10:00:00 2024\r\n"
-           "X-Mozilla-Status: 0009\r\n" + extraHeaders +
-           "Subject: message " + std::to_string(n) + "\r\n"
-           "\r\n" + body;
-}
+const char* const kBodies[] = { "zero", "one", "two", "three", "four", "five", "six", "seven" };
 
 // Eight messages. Message 3 carries the expunged flag in several cases and a body of 4 KiB.
-const std::vector<std::string> kMessages = {
-    Message(0, "", "zero\r\n"),
-    Message(1, "", "one\r\n"),
-    Message(2, "", "two\r\n"),
-    Message(3, "X-Note: msg_flag_expunged\r\nX-Other: Msg_Flag_Expunged, MSG_FLAG_EXPUNGED\r\n",
-            "three\r\n" + std::string(4096, 'x') + "\r\n"),
-    Message(4, "", "four\r\n"),
-    Message(5, "", "five\r\n"),
-    Message(6, "", "six\r\n"),
-    Message(7, "", "seven\r\n"),
-};
+TMailBuilder EightMessages()
+{
+    TMailBuilder mail;
+    for (int n = 0; n < 8; ++n) {
+        THeaders headers = { { "X-Mozilla-Status", "0009" } };
+        std::string body = std::string(kBodies[n]) + "\r\n";
+        if (n == 3) {
+            headers.push_back({ "X-Note", "msg_flag_expunged" });
+            headers.push_back({ "X-Other", "Msg_Flag_Expunged, MSG_FLAG_EXPUNGED" });
+            body += std::string(4096, 'x') + "\r\n";
+        }
+        headers.push_back({ "Subject", "message " + std::to_string(n) });
+        mail.Add(headers, body, "From - Mon Jan 0" + std::to_string(n % 9 + 1) + " 10:00:00 2024");
+    }
+    return mail;
+}
+
+const TMailBuilder kMail = EightMessages();
 
 std::string MailText()
 {
-    std::string text;
-    for (const std::string& message : kMessages)
-        text += message;
-    return text;
+    return kMail.Text();
 }
 
 // What RecoveredEmail<n>.eml must hold: the message byte for byte but for the flag.
 std::string Exported(int n)
 {
-    if (n != 3)
-        return kMessages[static_cast<size_t>(n)];
+    if (n != 3) {
+        const TEmail& message = kMail.Emails()[static_cast<size_t>(n)];
+        return MailText().substr(
+            static_cast<size_t>(message.MessageStart), static_cast<size_t>(message.MessageEnd - message.MessageStart));
+    }
     return "From - Mon Jan 04 10:00:00 2024\r\n"
            "X-Mozilla-Status: 0009\r\n"
            "X-Note: MSG_FLAG_MARKED\r\n"
@@ -83,17 +84,16 @@ protected:
             return;
         fs::create_directory(Out);
         Open(MailPath);
-        ASSERT_EQ(Form->Emails().size(), kMessages.size());
+        ASSERT_EQ(Form->Emails().size(), kMail.Emails().size());
     }
 
-    // Lists the messages last to first, as a sort by a column might.
+    // Lists the messages last to first: "Item Num" sorted descending.
     void ReverseList() const
     {
-        TFoundEmailsModel* model = Form->FoundEmails();
-        model->Clear();
-        for (int n = static_cast<int>(Form->Emails().size()) - 1; n >= 0; --n)
-            model->Append(n);
-        model->Flush();
+        Form->lvFoundEmailsColumnClick(TFoundEmailsModel::ItemNum);
+        if (Form->SortState().Ascending)
+            Form->lvFoundEmailsColumnClick(TFoundEmailsModel::ItemNum);
+        ASSERT_EQ(Captions(), (QStringList { "7", "6", "5", "4", "3", "2", "1", "0" }));
     }
     // Checks the rows with these captions through the list's model, as a click on a check box does.
     void Check(const std::set<int>& captions) const

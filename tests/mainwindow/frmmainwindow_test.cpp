@@ -17,28 +17,31 @@ namespace {
 
 // Three messages; "hello" stands in the first and third bodies in two cases, and in the second
 // message's Subject only.
-const std::string kKeywordInBodiesAndSubject =
-    MailMessage("Mon, 1 Jan 2007 10:00:00 +0000", "ann@example.org", "bob@example.org", "Greetings",
-            "Well, hello there.\r\n") +
-    MailMessage("Tue, 2 Jan 2007 11:00:00 +0000", "bob@example.org", "ann@example.org", "HELLO back",
-            "Nothing to see.\r\n") +
-    MailMessage("Wed, 3 Jan 2007 12:00:00 +0000", "cy@example.org", "ann@example.org", "Again",
-            "Hello again, zebra.\r\n");
+const std::string kKeywordInBodiesAndSubject
+    = TMailBuilder()
+          .Add(ListHeaders("Mon, 1 Jan 2007 10:00:00 +0000", "ann@example.org", "Greetings", "bob@example.org"),
+              "Well, hello there.\r\n")
+          .Add(ListHeaders("Tue, 2 Jan 2007 11:00:00 +0000", "bob@example.org", "HELLO back", "ann@example.org"),
+              "Nothing to see.\r\n")
+          .Add(ListHeaders("Wed, 3 Jan 2007 12:00:00 +0000", "cy@example.org", "Again", "ann@example.org"),
+              "Hello again, zebra.\r\n")
+          .Text();
 
 // The second message's header block never closes: the third separator follows its headers.
 // Its body is empty, so it never matches on text that stands earlier in the file.
-const std::string kUnclosedHeaderBlock =
-    MailMessage("d0", "a@x", "b@x", "first", "the needle is here\r\n") +
-    "From - Mon Jan 01 00:00:00 2007\r\n"
-    "Subject: open header block\r\n" +
-    MailMessage("d2", "a@x", "b@x", "third", "plain\r\n");
+const std::string kUnclosedHeaderBlock = TMailBuilder()
+                                             .Add(ListHeaders("d0", "a@x", "first", "b@x"), "the needle is here\r\n")
+                                             .AddRaw("From - Mon Jan 01 00:00:00 2007\r\n"
+                                                     "Subject: open header block\r\n")
+                                             .Add(ListHeaders("d2", "a@x", "third", "b@x"), "plain\r\n")
+                                             .Text();
 
 std::string ManyMessages(int count)
 {
-    std::string mail;
+    TMailBuilder mail;
     for (int i = 0; i < count; ++i)
-        mail += MailMessage("d", "f", "t", "message " + std::to_string(i), "body\r\n");
-    return mail;
+        mail.Add(ListHeaders("d", "f", "message " + std::to_string(i), "t"), "body\r\n");
+    return mail.Text();
 }
 
 class MainWindowTest : public TMainWindowFixture {

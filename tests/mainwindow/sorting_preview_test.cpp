@@ -37,10 +37,10 @@ QString PreviewOf(int i) { return QString("\nbody of message %1\n").arg(i); }
 
 std::string TwelveMessages()
 {
-    std::string mail;
+    TMailBuilder mail;
     for (int i = 0; i < 12; ++i)
-        mail += MailMessage(kMails[i].Date, kMails[i].From, kMails[i].Subject, BodyOf(i));
-    return mail;
+        mail.Add(ListHeaders(kMails[i].Date, kMails[i].From, kMails[i].Subject), BodyOf(i));
+    return mail.Text();
 }
 
 QStringList Numbers(std::initializer_list<int> numbers)
@@ -131,13 +131,15 @@ TEST_P(TSortTest, HeaderClicksSortByNumberOrShownTextAndTurnTheDirection)
         SCOPED_TRACE(testing::Message() << "column " << step.Column << ", then " << step.Captions.join(' ').toStdString());
         ClickHeader(step.Column);
         EXPECT_EQ(Captions(), step.Captions);
-        EXPECT_EQ(SortColumn, step.Column);
-        EXPECT_EQ(SortAscending, step.Ascending);
+        EXPECT_EQ(Form->SortState().Column, step.Column);
+        EXPECT_EQ(Form->SortState().Ascending, step.Ascending);
     }
-    // Sorting moves whole rows: every text stays with its caption.
+    // Sorting moves whole rows: every text and every cell's message number stays with its caption.
     for (int row = 0; row < 12; ++row) {
         const int num = Captions()[row].toInt();
         EXPECT_EQ(Index(row, TFoundEmailsModel::Subject).data().toString(), QString(" ") + kMails[num].Subject);
+        for (int column = 0; column < TFoundEmailsModel::ColumnCount; ++column)
+            EXPECT_EQ(Index(row, column).data(TFoundEmailsModel::MessageNumberRole).toInt(), num);
     }
 }
 
@@ -148,7 +150,7 @@ TEST_F(TListCommandsTest, FirstClickOnItemNumSortsAscending)
     Open(Dir.Write("Inbox", TwelveMessages()));
     ClickHeader(TFoundEmailsModel::ItemNum);
     EXPECT_EQ(Captions(), Numbers({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-    EXPECT_TRUE(SortAscending);
+    EXPECT_TRUE(Form->SortState().Ascending);
     ClickHeader(TFoundEmailsModel::ItemNum);
     EXPECT_EQ(Captions(), Numbers({11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
 }
@@ -161,8 +163,8 @@ TEST_F(TListCommandsTest, SortStateOutlivesALoadWhoseRowsComeInFileOrder)
 
     ClickNode(Form->AddedRoot()->child(0)); // loads the file again
     EXPECT_EQ(Captions(), Numbers({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-    EXPECT_EQ(SortColumn, TFoundEmailsModel::Subject);
-    EXPECT_FALSE(SortAscending);
+    EXPECT_EQ(Form->SortState().Column, TFoundEmailsModel::Subject);
+    EXPECT_FALSE(Form->SortState().Ascending);
 
     // The same column as before the load: the direction turns.
     ClickHeader(TFoundEmailsModel::Subject);
@@ -172,7 +174,7 @@ TEST_F(TListCommandsTest, SortStateOutlivesALoadWhoseRowsComeInFileOrder)
 TEST_F(TListCommandsTest, HeaderClickOnAnEmptyListOnlyTurnsTheDirection)
 {
     ClickHeader(TFoundEmailsModel::ItemNum);
-    EXPECT_TRUE(SortAscending);
+    EXPECT_TRUE(Form->SortState().Ascending);
     EXPECT_EQ(List()->model()->rowCount(), 0);
     EXPECT_TRUE(Dialogs.Errors.empty());
 }
@@ -297,7 +299,8 @@ TEST_F(TListCommandsTest, BodyOverTheLimitShowsItsStartAndHowMuchIsNotShown)
     const int64_t limit = TfrmMain::kPreviewLimit;
     const std::string exact = Lines(limit - 2);
     const std::string over = Lines(limit + 998);
-    Open(Dir.Write("Large", MailMessage("d", "f", "exact", exact) + MailMessage("d", "f", "over", over)));
+    Open(Dir.Write("Large",
+        TMailBuilder().Add(ListHeaders("d", "f", "exact"), exact).Add(ListHeaders("d", "f", "over"), over).Text()));
     ASSERT_EQ(Form->Emails().size(), 2u);
 
     ClickRow(0);
@@ -318,7 +321,8 @@ TEST_F(TListCommandsTest, OverlongLinesAreShownBrokenAtTheLineLimit)
     const int limit = static_cast<int>(TfrmMain::kPreviewLineLimit);
     const std::string exact(static_cast<size_t>(limit), 'e');
     const std::string longer(static_cast<size_t>(2 * limit + 10), 'x');
-    Open(Dir.Write("Long", MailMessage("d", "f", "s", exact + "\r\n" + longer + "\r\nshort\r\n")));
+    Open(Dir.Write(
+        "Long", TMailBuilder().Add(ListHeaders("d", "f", "s"), exact + "\r\n" + longer + "\r\nshort\r\n").Text()));
     ClickRow(0);
     const QString x(limit, 'x');
     EXPECT_TRUE(Preview() == "\n" + QString(limit, 'e') + "\n" + x + "\n" + x + "\nxxxxxxxxxx\nshort\n");

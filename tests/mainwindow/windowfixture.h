@@ -7,6 +7,7 @@
 #include "mainwindow/application.h"
 #include "mainwindow/foundemailsmodel.h"
 #include "mainwindow/frmMainWindow.h"
+#include "support/mailbuilder.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -21,30 +22,17 @@
 #include <stdexcept>
 #include <string>
 
-// One message as Thunderbird stores it: separator line, header block, empty line, body; CR LF.
-inline std::string MailMessage(const std::string& date, const std::string& from, const std::string& to,
-                               const std::string& subject, const std::string& body)
+// The header lines the message list shows, for TMailBuilder::Add.
+inline THeaders ListHeaders(const std::string& date, const std::string& from, const std::string& subject,
+    const std::string& to = "user@example.org")
 {
-    return "From - Mon Jan 01 00:00:00 2007\r\n"
-           "Date: " + date + "\r\n"
-           "From: " + from + "\r\n"
-           "To: " + to + "\r\n"
-           "Subject: " + subject + "\r\n"
-           "\r\n" + body;
-}
-inline std::string MailMessage(const std::string& date, const std::string& from, const std::string& subject,
-                               const std::string& body)
-{
-    return MailMessage(date, from, "user@example.org", subject, body);
+    return { { "Date", date }, { "From", from }, { "To", to }, { "Subject", subject } };
 }
 
 class TMainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Each test starts from the sort state the program starts with.
-        SortColumn = 0;
-        SortAscending = false;
         App()->SetDialogs(&Dialogs);
         Form = std::make_unique<TfrmMain>(Dialogs);
         Form->show();

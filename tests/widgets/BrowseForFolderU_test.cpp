@@ -36,29 +36,32 @@ const QString Title = QStringLiteral("Select Where To Save Recovered Emails");
 
 } // namespace
 
-TEST(SelectFolder, CancelGivesAnEmptyResult)
+TEST(FolderChooser, CancelGivesAnEmptyResult)
 {
+    TFolderChooser chooser;
     TTempDir dir;
     WhenDialogOpens([](QFileDialog& dialog) { dialog.reject(); });
-    EXPECT_EQ(SelectFolder(Title, dir.Path().string(), true), "");
+    EXPECT_EQ(chooser.SelectFolder(Title, dir.Path().string(), true), "");
 }
 
-TEST(SelectFolder, RootKeepsItsSeparatorOtherFoldersHaveNone)
+TEST(FolderChooser, RootKeepsItsSeparatorOtherFoldersHaveNone)
 {
+    TFolderChooser chooser;
     TTempDir dir;
     const std::string sub = (dir.Path() / "sub").string();
     std::filesystem::create_directory(sub);
 
     ChooseTyped("/");
-    EXPECT_EQ(SelectFolder(Title, "", true), "/");
+    EXPECT_EQ(chooser.SelectFolder(Title, "", true), "/");
     ChooseTyped(sub + "/");
-    EXPECT_EQ(SelectFolder(Title, "", true), sub);
+    EXPECT_EQ(chooser.SelectFolder(Title, "", true), sub);
     ChooseTyped(sub);
-    EXPECT_EQ(SelectFolder(Title, "", false), sub);
+    EXPECT_EQ(chooser.SelectFolder(Title, "", false), sub);
 }
 
-TEST(SelectFolder, OpensDirectoryOnlyWithTheTitleAndTheStartFolderSelected)
+TEST(FolderChooser, OpensDirectoryOnlyWithTheTitleAndTheStartFolderSelected)
 {
+    TFolderChooser chooser;
     TTempDir dir;
     const std::string start = (dir.Path() / "start").string();
     std::filesystem::create_directory(start);
@@ -67,7 +70,7 @@ TEST(SelectFolder, OpensDirectoryOnlyWithTheTitleAndTheStartFolderSelected)
     QString title, shownFolder;
     QStringList selected;
     bool directoryOnly = false;
-    const std::string chosen = SelectFolder(Title, start, true, [&](QFileDialog& dialog) {
+    const std::string chosen = chooser.SelectFolder(Title, start, true, [&](QFileDialog& dialog) {
         title = dialog.windowTitle();
         directoryOnly = dialog.fileMode() == QFileDialog::Directory && dialog.testOption(QFileDialog::ShowDirsOnly);
         shownFolder = dialog.directory().absolutePath();
@@ -79,15 +82,16 @@ TEST(SelectFolder, OpensDirectoryOnlyWithTheTitleAndTheStartFolderSelected)
     EXPECT_TRUE(directoryOnly);
     EXPECT_EQ(shownFolder.toStdString(), dir.Path().string());
     EXPECT_EQ(selected, QStringList { QString::fromStdString(start) });
-    EXPECT_EQ(StartFolder, start);
+    EXPECT_EQ(chooser.StartFolder(), start);
 
     // Confirming straight away takes the start folder.
     WhenDialogOpens([](QFileDialog& dialog) { static_cast<QDialog&>(dialog).accept(); });
-    EXPECT_EQ(SelectFolder(Title, start, true), start);
+    EXPECT_EQ(chooser.SelectFolder(Title, start, true), start);
 }
 
-TEST(SelectFolder, NewFolderActionOnlyWhenAllowed)
+TEST(FolderChooser, NewFolderActionOnlyWhenAllowed)
 {
+    TFolderChooser chooser;
     for (const bool allow : { true, false }) {
         bool buttonShown = !allow, readOnly = allow;
         WhenDialogOpens([&](QFileDialog& dialog) {
@@ -96,7 +100,7 @@ TEST(SelectFolder, NewFolderActionOnlyWhenAllowed)
             readOnly = dialog.testOption(QFileDialog::ReadOnly);
             dialog.reject();
         });
-        SelectFolder(Title, "", allow);
+        chooser.SelectFolder(Title, "", allow);
         EXPECT_EQ(buttonShown, allow) << "allowed: " << allow;
         EXPECT_EQ(readOnly, !allow) << "allowed: " << allow;
     }

@@ -177,19 +177,42 @@ TEST(WaitForm, ClosingStopsTheAnimatorAndLeavesNoThread)
     EXPECT_EQ(AnimatorThreads(), 0);
 }
 
-// Under AddressSanitizer this shows that no queued step reaches the freed bar.
+// A step the animator queued just before the window closed must not run afterwards: not on the
+// bar while the closed window still holds it, and never on a bar that is gone (under
+// AddressSanitizer such a step would be a use after free).
 TEST(WaitForm, StepsStillQueuedWhenTheWindowGoesAreDropped)
 {
+    const auto busyWindows = [] {
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            count += qobject_cast<TfrmWait*>(top) ? 1 : 0;
+        return count;
+    };
     for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
         auto form = std::make_unique<TfrmWait>();
         form->show();
+        const QPointer<TProcessbar> animator = form->Animator();
+        const QPointer<QProgressBar> bar = form->Bar();
         QThread::msleep(static_cast<unsigned long>(round % 4)); // the first step may or may not be queued yet
         form->close();
+        EXPECT_TRUE(animator.isNull());
+        const int valueAtClose = bar->value();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->value(), valueAtClose) << "a step ran after the window closed";
         form.reset();
         QCoreApplication::processEvents();
+        EXPECT_TRUE(bar.isNull());
+        EXPECT_EQ(busyWindows(), 0);
     }
+    // Freed without being closed: the destructor stops the animator all the same.
     auto form = std::make_unique<TfrmWait>();
-    form.reset(); // freed without being closed
+    const QPointer<TProcessbar> animator = form->Animator();
+    ASSERT_FALSE(animator.isNull());
+    form.reset();
     QCoreApplication::processEvents();
-    SUCCEED();
+    EXPECT_TRUE(animator.isNull());
+    EXPECT_EQ(busyWindows(), 0);
+    // The system removes the finished thread a moment after its work ended (see above).
+    EXPECT_TRUE(PumpUntil([] { return AnimatorThreads() == 0; }));
 }

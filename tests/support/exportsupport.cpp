@@ -1,4 +1,4 @@
-#include "exporttestsupport.h"
+#include "support/exportsupport.h"
 
 #include <algorithm>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "mailbox/parsewaitfrm.h"
+#include "widgets/parsewaitfrm.h"
 
 #include "ui_parsewaitfrm.h"
 #include "widgets/placement.h"

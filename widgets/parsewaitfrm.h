@@ -30,7 +30,7 @@ private:
     int FMax;
 };
 
-// Shows the scan progress window while a scan runs and lets Qt process its events.
+// Shows the progress window while a scan (or an export) runs and lets Qt process its events.
 class TParseWaitProgress : public IScanProgress {
 public:
     TParseWaitProgress();
@@ -43,7 +43,7 @@ public:
     void Close() noexcept override;
     void ProcessMessages() override;
 
-    // The window while a scan runs, else null.
+    // The window between Open and Close, else null.
     TfrmParseWait* Window() const { return FWindow.get(); }
 
 private:

@@ -1,6 +1,6 @@
 #include "platform/safewrite.h"
 
-#include "exporttestsupport.h"
+#include "support/exportsupport.h"
 #include "support/tempdir.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 #include "mailbox/messageexport.h"
 
-#include "exporttestsupport.h"
-#include "platform/ansi.h"
 #include "platform/safewrite.h"
+#include "support/exportsupport.h"
+#include "support/mailbuilder.h"
 #include "support/tempdir.h"
 
 #include <gmock/gmock.h>
@@ -27,16 +27,36 @@ struct TMailFile {
 
 TMailFile MakeMailFile(const TTempDir& dir, const std::vector<std::string>& messages)
 {
-    TMailFile mail;
-    for (const std::string& message : messages) {
-        TEmail email;
-        email.MessageStart = static_cast<int64_t>(mail.Text.size());
-        mail.Text += message;
-        email.MessageEnd = static_cast<int64_t>(mail.Text.size());
-        mail.Emails.push_back(email);
+    TMailBuilder builder;
+    for (const std::string& message : messages)
+        builder.AddRaw(message);
+    return { dir.Write("mail/Inbox", builder.Text()), builder.Text(), builder.Emails() };
+}
+
+// What the export must make of a message: every "MSG_FLAG_EXPUNGED", in any letter case, turned
+// into "MSG_FLAG_MARKED", matches taken left to right. Worked out here byte by byte, apart
+// from the search the export uses.
+std::string FlagMarked(const std::string& message)
+{
+    const std::string flag = "MSG_FLAG_EXPUNGED";
+    const auto sameLetter = [](char a, char b) {
+        const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+        return upper(a) == upper(b);
+    };
+    std::string out;
+    size_t pos = 0;
+    while (pos < message.size()) {
+        size_t j = 0;
+        while (j < flag.size() && pos + j < message.size() && sameLetter(message[pos + j], flag[j]))
+            ++j;
+        if (j == flag.size()) {
+            out += "MSG_FLAG_MARKED";
+            pos += flag.size();
+        } else {
+            out += message[pos++];
+        }
     }
-    mail.Path = dir.Write("mail/Inbox", mail.Text);
-    return mail;
+    return out;
 }
 
 const std::string First = "From - Mon Jan 01 10:00:00 2024\r\n"
@@ -89,11 +109,9 @@ TEST_F(MessageExport, BlockBoundariesChangeNothing)
     const std::string message = "From - Wed\r\nX: MSG_FLAG_MSG_FLAG_EXPUNGED\r\n"
                                 "Y: msg_flag_expungedMSG_FLAG_EXPUNGED\r\n\r\nMSG_FLAG_EXPUNGE\r\n"
                                 "body msg_flag_EXPUNGED";
-    const std::string expected = ReplaceAllIgnoreCase(message, "MSG_FLAG_EXPUNGED", "MSG_FLAG_MARKED");
-    ASSERT_EQ(expected,
-        "From - Wed\r\nX: MSG_FLAG_MSG_FLAG_MARKED\r\n"
-        "Y: MSG_FLAG_MARKEDMSG_FLAG_MARKED\r\n\r\nMSG_FLAG_EXPUNGE\r\n"
-        "body MSG_FLAG_MARKED");
+    const std::string expected = "From - Wed\r\nX: MSG_FLAG_MSG_FLAG_MARKED\r\n"
+                                 "Y: MSG_FLAG_MARKEDMSG_FLAG_MARKED\r\n\r\nMSG_FLAG_EXPUNGE\r\n"
+                                 "body MSG_FLAG_MARKED";
     const TMailFile mail = MakeMailFile(FDir, { First, message });
     const TReadOnlyFile file(mail.Path);
     for (size_t block = 1; block <= message.size() + 1; ++block) {
@@ -102,8 +120,17 @@ TEST_F(MessageExport, BlockBoundariesChangeNothing)
     }
 }
 
+// The reference the random texts below are checked against.
+TEST(FlagMarked, ReplacesWholeFlagsInAnyCaseLeftToRight)
+{
+    EXPECT_EQ(FlagMarked("X: msg_flag_expunged, Msg_Flag_Expunged.\r\n"), "X: MSG_FLAG_MARKED, MSG_FLAG_MARKED.\r\n");
+    EXPECT_EQ(FlagMarked("MSG_FLAG_MSG_FLAG_EXPUNGEDMSG_FLAG_EXPUNGE"), "MSG_FLAG_MSG_FLAG_MARKEDMSG_FLAG_EXPUNGE");
+    EXPECT_EQ(FlagMarked("MSG_FLAG_EXPUNGE"), "MSG_FLAG_EXPUNGE");
+}
+
 // Random texts made of the flag's own letters in both cases, with whole and broken flags, in
 // random block sizes: the export must equal replacing in the whole text at once.
+
 TEST_F(MessageExport, MatchesReplacingInTheWholeMessageForRandomTexts)
 {
     std::mt19937 random(20240101);
@@ -123,8 +150,7 @@ TEST_F(MessageExport, MatchesReplacingInTheWholeMessageForRandomTexts)
         const TReadOnlyFile file(mail.Path);
         const size_t block = std::uniform_int_distribution<size_t>(1, 40)(random);
         ExportMessage(file, mail.Emails[0], Target(0), block);
-        ASSERT_EQ(ReadWholeFile(Target(0)), ReplaceAllIgnoreCase(message, "MSG_FLAG_EXPUNGED", "MSG_FLAG_MARKED"))
-            << "round " << round << ", block size " << block;
+        ASSERT_EQ(ReadWholeFile(Target(0)), FlagMarked(message)) << "round " << round << ", block size " << block;
     }
 }
 
@@ -138,7 +164,9 @@ TEST_F(MessageExport, AMessageLargerThanABlockIsWrittenWhole)
     const TMailFile mail = MakeMailFile(FDir, { message, First });
     const TReadOnlyFile file(mail.Path);
     ExportMessage(file, mail.Emails[0], Target(0));
-    EXPECT_EQ(ReadWholeFile(Target(0)), ReplaceAllIgnoreCase(message, "MSG_FLAG_EXPUNGED", "MSG_FLAG_MARKED"));
+    std::string expected = message;
+    expected.replace(ExportBlockSize - 5, 17, "MSG_FLAG_MARKED");
+    EXPECT_EQ(ReadWholeFile(Target(0)), expected);
 }
 
 // Counts the event-loop pumps a long message lets through.

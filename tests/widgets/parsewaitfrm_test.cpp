@@ -1,5 +1,7 @@
-#include "mailbox/parsewaitfrm.h"
+#include "widgets/parsewaitfrm.h"
+
 #include "mailbox/thunderbird.h"
+#include "support/mailbuilder.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +35,10 @@ TEST(ScanProgressWindow, IsASmallBorderlessStayOnTopWindowWithItsBar)
 TEST(ScanProgressWindow, IsShownDuringTheScanAndGoneAfterItAlsoOnError)
 {
     TTempDir dir;
-    std::string content;
+    TMailBuilder mail;
     for (int i = 0; i < 1000; ++i)
-        content += "From - x\r\nSubject: s\r\n\r\nbody\r\n";
-    const std::string path = dir.Write("Inbox", content);
+        mail.Add({ { "Subject", "s" } }, "body\r\n");
+    const std::string path = dir.Write("Inbox", mail.Text());
 
     TParseWaitProgress progress;
     EXPECT_EQ(TThunderbirdfile().LoadEmails(path, &progress).size(), 1000u);
