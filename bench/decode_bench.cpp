@@ -1,0 +1,134 @@
+// Decodes generated header values the way the list shows them and prints microseconds per value,
+// beside GMime's own call on the same values (what the wrapper adds: unfolding, the ASCII short
+// cut, control characters and trimming).
+//
+//   bench_decode [COUNT] [RUNS]     (COUNT values of each kind, 97,000 by default: one 1 GiB file)
+#include "benchutil.h"
+#include "mime/gmimeglue.h"
+#include "mime/headerdecode.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* kWords[] = { "invoice", "meeting", "project", "hello", "thanks", "report", "schedule", "budget" };
+const char* kDays[] = { "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" };
+const char* kMonths[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+const char* kZones[] = { "+0100", "-0500", "+0000", "GMT", "EST", "+0530 (IST)" };
+
+struct TKind {
+    const char* Name;
+    std::function<std::string(std::mt19937&, int)> Make;
+};
+
+int Pick(std::mt19937& rng, int n)
+{
+    return static_cast<int>(rng() % static_cast<uint32_t>(n));
+}
+
+std::string Sentence(std::mt19937& rng, int words)
+{
+    std::string s;
+    for (int w = 0; w < words; ++w)
+        s += std::string(w ? " " : "") + kWords[Pick(rng, 8)];
+    return s;
+}
+
+const TKind kKinds[] = {
+    { "Subject, ASCII",
+        [](std::mt19937& rng, int n) { return " " + Sentence(rng, 2 + Pick(rng, 6)) + " #" + std::to_string(n); } },
+    { "Subject, UTF-8 Q word",
+        [](std::mt19937& rng, int n) {
+            return " =?UTF-8?Q?Gr=C3=BC=C3=9Fe_" + Sentence(rng, 1) + "?= " + Sentence(rng, 3) + " #"
+                + std::to_string(n);
+        } },
+    { "Subject, 2 B words",
+        [](std::mt19937&, int n) {
+            return " =?UTF-8?B?0J/RgNC40LLQtdGC?=\r\n =?KOI8-R?B?8NLJ18XU?= #" + std::to_string(n);
+        } },
+    { "Subject, raw 1252",
+        [](std::mt19937& rng, int n) { return " M\xfcller \x93" + Sentence(rng, 3) + "\x94 #" + std::to_string(n); } },
+    { "From, encoded name",
+        [](std::mt19937& rng, int) {
+            return " =?ISO-8859-1?Q?J=F6rg_Meyer?= <sender" + std::to_string(Pick(rng, 500)) + "@example.net>";
+        } },
+};
+
+std::string Date(std::mt19937& rng)
+{
+    return " " + std::string(kDays[Pick(rng, 7)]) + ", " + std::to_string(1 + Pick(rng, 28)) + " "
+        + kMonths[Pick(rng, 12)] + " " + std::to_string(2005 + Pick(rng, 18)) + " " + std::to_string(10 + Pick(rng, 14))
+        + ":" + std::to_string(10 + Pick(rng, 50)) + ":" + std::to_string(10 + Pick(rng, 50)) + " "
+        + kZones[Pick(rng, 6)];
+}
+
+struct TTimes {
+    double Ours = 1e300;
+    double Bare = 1e300;
+};
+
+// Best of RUNS of each, in microseconds per value; the two take turns so that both see the same
+// machine (caches, other load).
+template <class F, class G> TTimes MicrosPerValue(const std::vector<std::string>& values, int runs, F&& ours, G&& bare)
+{
+    TTimes best;
+    const auto perValue = [&](auto&& decodeOne) {
+        return WallSeconds([&] {
+            for (const auto& v : values)
+                decodeOne(v);
+        }) * 1e6
+            / static_cast<double>(values.size());
+    };
+    for (int r = 0; r < runs; ++r) {
+        best.Bare = std::min(best.Bare, perValue(bare));
+        best.Ours = std::min(best.Ours, perValue(ours));
+    }
+    return best;
+}
+
+volatile size_t gSink; // keeps the results alive
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int count = argc > 1 ? std::atoi(argv[1]) : 97000;
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
+    std::mt19937 rng(12);
+    GMimeParserOptions* options = quillmend::TGMime::Get().ParserOptions();
+
+    std::printf("%-22s %12s %14s %10s\n", "values", "us/value", "GMime us/value", "ratio");
+    for (const auto& kind : kKinds) {
+        std::vector<std::string> values;
+        for (int n = 0; n < count; ++n)
+            values.push_back(kind.Make(rng, n));
+        const TTimes t = MicrosPerValue(
+            values, runs, [](const std::string& v) { gSink = gSink + quillmend::DecodeHeaderText(v).size(); },
+            [options](const std::string& v) {
+                quillmend::TGString decoded(g_mime_utils_header_decode_text(options, v.c_str()));
+                gSink = gSink + (decoded ? 1 : 0);
+            });
+        std::printf("%-22s %12.3f %14.3f %9.2fx\n", kind.Name, t.Ours, t.Bare, t.Ours / t.Bare);
+    }
+
+    std::vector<std::string> dates;
+    for (int n = 0; n < count; ++n)
+        dates.push_back(Date(rng));
+    const TTimes t = MicrosPerValue(
+        dates, runs,
+        [](const std::string& v) { gSink = gSink + static_cast<size_t>(quillmend::ParseDateSeconds(v).value_or(0)); },
+        [](const std::string& v) {
+            quillmend::TGDateTime date(g_mime_utils_header_decode_date(v.c_str()));
+            gSink = gSink + (date ? 1 : 0);
+        });
+    std::printf("%-22s %12.3f %14.3f %9.2fx\n", "Date", t.Ours, t.Bare, t.Ours / t.Bare);
+    std::printf("%d values of each kind, best of %d runs\n", count, runs);
+    return 0;
+}

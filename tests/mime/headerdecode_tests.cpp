@@ -1,0 +1,232 @@
+#include "mime/headerdecode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+using quillmend::DecodeHeaderText;
+using quillmend::ParseDateSeconds;
+
+namespace {
+
+struct TTextCase {
+    std::string_view Raw;
+    std::string_view Shown;
+};
+
+void ExpectShown(const std::vector<TTextCase>& cases)
+{
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeHeaderText(c.Raw), c.Shown) << "raw value: " << c.Raw;
+}
+
+// Valid UTF-8 with no control character (tab included) in it.
+bool IsDisplayable(const std::string& text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        size_t length = c < 0x80    ? 1
+            : c >= 0xc2 && c < 0xe0 ? 2
+            : c >= 0xe0 && c < 0xf0 ? 3
+            : c >= 0xf0 && c < 0xf5 ? 4
+                                    : 0;
+        if (length == 0 || i + length > text.size() || c < 0x20 || c == 0x7f)
+            return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80)
+                return false;
+        const auto second = length > 1 ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (c == 0xc2 && second < 0xa0)
+            return false; // C1 control
+        if ((c == 0xe0 && second < 0xa0) || (c == 0xf0 && second < 0x90) || (c == 0xed && second > 0x9f)
+            || (c == 0xf4 && second > 0x8f))
+            return false; // overlong, surrogate, beyond U+10FFFF
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(DecodeHeaderText, EncodedWordsInEveryCharset)
+{
+    ExpectShown({
+        { " =?UTF-8?B?w7xiZXI=?= x", "über x" },
+        { " =?UTF-8?Q?Gr=C3=BC=C3=9Fe_aus_K=C3=B6ln?=", "Grüße aus Köln" },
+        { " =?utf-8?q?caf=C3=A9?=", "café" },
+        { " =?ISO-8859-1?Q?Caf=E9?=", "Café" },
+        { " =?ISO-8859-2?Q?=A3=F3d=BC?=", "Łódź" },
+        { " =?KOI8-R?B?8NLJ18XU?=", "Привет" },
+        { " =?Shift_JIS?B?k/qWe4zq?=", "日本語" },
+        { " =?GB2312?B?1tDOxA==?=", "中文" },
+        { " =?windows-1252?Q?=93hi=94_=80?=", "“hi” €" },
+        { " Re: =?UTF-8?Q?K=C3=B6ln?= meeting", "Re: Köln meeting" },
+    });
+}
+
+TEST(DecodeHeaderText, AdjacentEncodedWordsJoinWithoutTheWhiteSpaceBetween)
+{
+    ExpectShown({
+        { " =?UTF-8?Q?Gr=C3=BC?= =?UTF-8?Q?=C3=9Fe?=", "Grüße" },
+        { " =?ISO-8859-1?Q?a?=\r\n\t=?ISO-8859-1?Q?b?=", "ab" },
+        { " =?utf-8?q?caf=C3=A9?= =?iso-8859-2?q?=B1?=", "caféą" },
+        // A character split across two words, as some mailers cut long subjects.
+        { " =?UTF-8?Q?caf=C3?= =?UTF-8?Q?=A9?=", "café" },
+    });
+}
+
+TEST(DecodeHeaderText, AddressesShowNameAndAddress)
+{
+    ExpectShown({
+        { " =?UTF-8?Q?M=C3=BCller=2C_Hans?= <hans@example.org>", "Müller, Hans <hans@example.org>" },
+        { " =?UTF-8?B?5bGx55Sw?= <yamada@example.jp>", "山田 <yamada@example.jp>" },
+        { " \"=?ISO-8859-1?Q?J=F6rg?=\" <j@example.org>", "\"Jörg\" <j@example.org>" },
+        { " Hans M\xfcller <h@example.org>, \"Doe, J\" <j@example.org>",
+            "Hans Müller <h@example.org>, \"Doe, J\" <j@example.org>" },
+        { " undisclosed-recipients:;", "undisclosed-recipients:;" },
+    });
+}
+
+TEST(DecodeHeaderText, RawBytesAreUtf8OrElseWindows1252)
+{
+    ExpectShown({
+        { " Grüße, Ελλάδα", "Grüße, Ελλάδα" },
+        { " M\xfcller", "Müller" },
+        { " \x93quoted\x94 \x80 5", "“quoted” € 5" },
+        // Each word is read on its own: valid UTF-8 stays, the Latin-1 word beside it is converted.
+        { " \xc3\xbc and \xfc", "ü and ü" },
+    });
+}
+
+TEST(DecodeHeaderText, MalformedEncodedWordsStayText)
+{
+    ExpectShown({
+        { " =?UTF-8?Q?broken", "=?UTF-8?Q?broken" },
+        { " =?UTF-8?X?abc?=", "=?UTF-8?X?abc?=" },
+        { " =??Q?abc?=", "=??Q?abc?=" },
+        { " a =? b ?= c", "a =? b ?= c" },
+        // An unknown charset is read like raw bytes.
+        { " =?X-NO-SUCH-CHARSET?Q?abc?=", "abc" },
+        { " =?X-NO-SUCH-CHARSET?Q?caf=E9?=", "café" },
+    });
+}
+
+TEST(DecodeHeaderText, WhiteSpaceAndControlCharacters)
+{
+    using namespace std::string_view_literals;
+    ExpectShown({
+        { "", "" },
+        { " ", "" },
+        { " \t \r\n ", "" },
+        { " Plain subject #12", "Plain subject #12" },
+        { "  ab  cd  ", "ab  cd" },
+        { " folded\r\n\tsubject", "folded subject" },
+        { " folded\r\n subject", "folded subject" },
+        { " bare\nline\rends", "barelineends" },
+        { " a\tb", "a b" },
+        { " a\x01"
+          "b\x7f"
+          "c",
+            "a b c" },
+        { " a\0b"sv, "a b" },
+        { " =?UTF-8?Q?a=01b=C2=85c=09d?=", "a b c d" },
+    });
+}
+
+TEST(DecodeHeaderText, AlwaysValidUtf8WithoutControls)
+{
+    using namespace std::string_view_literals;
+    for (std::string_view raw : {
+             " a\x81\x8d\x8f\x90\x9d b"sv, // bytes Windows-1252 leaves undefined
+             " =?UTF-8?B?/w==?="sv, // an encoded word that is not UTF-8
+             " =?UTF-8?Q?=FF=FE?= \xff"sv,
+             " =?UTF-8?Q?caf=E9?="sv, // a word whose charset is declared wrongly
+             " \xc3"sv, // a sequence cut short
+             " \xe2\x82"sv,
+             " \xed\xa0\x80 surrogate"sv,
+             " =?UTF-8?B?###?="sv,
+             " \x1b[31mred\x1b[0m"sv,
+             "\0\0\0"sv,
+         }) {
+        const std::string shown = DecodeHeaderText(raw);
+        EXPECT_TRUE(IsDisplayable(shown)) << "raw value: " << raw << " shown: " << shown;
+    }
+}
+
+TEST(DecodeHeaderText, DecodesOnSeveralThreadsAtOnce)
+{
+    // Each test runs in a fresh process under ctest, so GMime starts up here on four threads.
+    std::vector<std::string> shown(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < shown.size(); ++t)
+        threads.emplace_back([&shown, t] {
+            for (int i = 0; i < 200; ++i)
+                shown[t] = DecodeHeaderText(" =?KOI8-R?B?8NLJ18XU?= M\xfcller");
+        });
+    for (auto& thread : threads)
+        thread.join();
+    for (const auto& text : shown)
+        EXPECT_EQ(text, "Привет Müller");
+}
+
+TEST(ParseDateSeconds, TheSameMomentInEveryTimeZone)
+{
+    // 2023-09-01 09:00:00 UTC
+    for (std::string_view raw : {
+             " Fri, 01 Sep 2023 10:00:00 +0100",
+             " Fri, 01 Sep 2023 04:00:00 -0500",
+             " Fri, 01 Sep 2023 14:30:00 +0530 (IST)",
+             " Fri, 01 Sep 2023 09:00:00 +0000",
+             " Fri, 01 Sep 2023 09:00:00 GMT",
+             " Fri, 01 Sep 2023 09:00:00 UT",
+             " Fri, 01 Sep 2023 04:00:00 EST",
+             " Fri, 01 Sep 2023 05:00:00 EDT",
+             " Fri, 01 Sep 2023 02:00:00 PDT",
+             " 1 Sep 2023 10:00:00 +0100",
+             " Fri, 01 Sep 23 10:00:00 +0100",
+             " Fri, 01 Sep 2023\r\n 10:00:00 +0100",
+             "Fri, 01 Sep 2023 10:00:00 +0100",
+         })
+        EXPECT_EQ(ParseDateSeconds(raw), 1693558800) << "raw value: " << raw;
+}
+
+TEST(ParseDateSeconds, OtherMoments)
+{
+    EXPECT_EQ(ParseDateSeconds(" Fri, 01 Sep 2023"), 1693526400); // midnight UTC
+    EXPECT_EQ(ParseDateSeconds(" Tue, 01 Jan 2019 00:00:00 +0000"), 1546300800);
+    EXPECT_EQ(ParseDateSeconds(" Thu, 01 Jan 1970 00:00:00 +0000"), 0); // a date, not a failure
+}
+
+TEST(ParseDateSeconds, OrdersByMomentNotByText)
+{
+    // As text, "Sun, 01 Jan 2023" sorts before "Sun, 01 Sep 2019".
+    EXPECT_LT(
+        ParseDateSeconds(" Sun, 01 Sep 2019 12:00:00 +0000"), ParseDateSeconds(" Sun, 01 Jan 2023 12:00:00 +0000"));
+    EXPECT_LT(
+        ParseDateSeconds(" Tue, 01 Jan 2019 00:00:00 +0000"), ParseDateSeconds(" Fri, 01 Sep 2023 00:00:00 +0000"));
+    // Later on the clock, earlier in time.
+    EXPECT_LT(
+        ParseDateSeconds(" Fri, 01 Sep 2023 18:00:00 +1000"), ParseDateSeconds(" Fri, 01 Sep 2023 09:00:00 +0000"));
+}
+
+TEST(ParseDateSeconds, UnreadableDatesGiveNothing)
+{
+    using namespace std::string_view_literals;
+    for (std::string_view raw : {
+             ""sv,
+             " "sv,
+             " garbage"sv,
+             " hello world foo bar"sv,
+             " Fri"sv,
+             " 2023"sv,
+             " Fri, 31 Feb 2023 10:00:00 +0000"sv,
+             " Fri, 01 Sep 2023 25:00:00 +0000"sv,
+             " Fri, 01 Sep 99999 10:00:00 +0000"sv,
+             " =?UTF-8?Q?x?="sv,
+             " \xff\xfe\0"sv,
+         })
+        EXPECT_EQ(ParseDateSeconds(raw), std::nullopt) << "raw value: " << raw;
+}
