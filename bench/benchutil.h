@@ -4,6 +4,8 @@
 #include <string>
 #include <sys/resource.h>
 
+namespace quillmend {
+
 // Wall-clock seconds of a callable, and the process's peak resident memory.
 template <class F>
 double WallSeconds(F&& work)
@@ -28,3 +30,5 @@ inline std::string ShellQuote(const std::string& text)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
+
+} // namespace quillmend

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <string>
 
+namespace quillmend {
+
 // Reports any box instead of showing it and answers the folder chooser with Folder: nobody
 // sits at the keyboard.
 class TBenchDialogs : public IDialogs {
@@ -56,3 +58,5 @@ inline void ShowWindow(QWidget& window)
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
 }
+
+} // namespace quillmend

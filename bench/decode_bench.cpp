@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using namespace quillmend;
+
 namespace {
 
 const char* kWords[] = { "invoice", "meeting", "project", "hello", "thanks", "report", "schedule", "budget" };

@@ -16,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace quillmend;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

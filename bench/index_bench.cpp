@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <exception>
 
+using namespace quillmend;
+
 int main(int argc, char** argv)
 {
     if (argc < 2) {

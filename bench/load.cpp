@@ -27,6 +27,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace quillmend;
+
 namespace {
 
 // A keyword that stands in no message makes every body be searched to its end.

@@ -15,6 +15,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+namespace quillmend {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -440,3 +442,5 @@ void TMsfFiles::CollectCandidate(int Handle, const std::string& Dir, const char*
     if (::fstatat(Handle, mailName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
         FFiles.push_back(Dir + mailName);
 }
+
+} // namespace quillmend

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmend {
+
 // Where the search learns which file systems are mounted and what lies beneath them. The
 // defaults are the running system's; tests hand in a recorded mount table and a fake sysfs tree.
 struct TDriveSources {
@@ -53,3 +55,5 @@ private:
     TDriveSources FSources;
     TPumpThrottle FThrottle;
 };
+
+} // namespace quillmend

@@ -6,6 +6,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace quillmend {
+
 // The mail file readers take a path: each input is written to one scratch file per process.
 inline const std::string& WriteFuzzFile(const uint8_t* data, size_t size)
 {
@@ -18,3 +20,5 @@ inline const std::string& WriteFuzzFile(const uint8_t* data, size_t size)
     std::fclose(f);
     return path;
 }
+
+} // namespace quillmend

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+using namespace quillmend;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view line(reinterpret_cast<const char*>(data), size);

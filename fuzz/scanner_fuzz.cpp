@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+using namespace quillmend;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmend {
+
 // One message of a mail file: the four header values the list shows, byte for byte as found
 // (unfolded, the space after the colon still in front), the message's Thunderbird status, and
 // where the message lies in the file.
@@ -28,3 +30,5 @@ struct TEmail {
 
 // The message index, in file order; a record's position is the message's number.
 using TEmailArray = std::vector<TEmail>;
+
+} // namespace quillmend

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+namespace quillmend {
+
 bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseInsensitiveSearcher& Keyword,
                   TPumpThrottle* Throttle, size_t BlockSize)
 {
@@ -37,3 +39,5 @@ bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseIns
     }
     return false;
 }
+
+} // namespace quillmend

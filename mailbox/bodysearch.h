@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+namespace quillmend {
+
 // Bodies are read in blocks of this size, so a body of gigabytes costs one block of memory.
 constexpr size_t kBodySearchBlock = size_t{4} << 20;
 
@@ -17,3 +19,5 @@ constexpr size_t kBodySearchBlock = size_t{4} << 20;
 // may pump between blocks of a long body.
 bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseInsensitiveSearcher& Keyword,
                   TPumpThrottle* Throttle = nullptr, size_t BlockSize = kBodySearchBlock);
+
+} // namespace quillmend

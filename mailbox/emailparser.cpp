@@ -15,6 +15,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace quillmend {
+
 namespace {
 
 constexpr std::string_view kFromSpace = "From ";
@@ -697,3 +699,5 @@ TEmail TEmailParser::ApplyHeader(const TRPCField& Field, TEmail Email)
     }
     return Email;
 }
+
+} // namespace quillmend

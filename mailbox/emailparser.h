@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmend {
+
 class TReadOnlyFile;
 
 // One header line split into name and value.
@@ -76,3 +78,5 @@ private:
     size_t FBlockSize = DefaultBlockSize;
     std::chrono::milliseconds FProgressInterval = TPumpThrottle::DefaultInterval;
 };
+
+} // namespace quillmend

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quillmend {
+
 namespace {
 
 TByteRange RangeBetween(int64_t start, int64_t end)
@@ -23,3 +25,5 @@ TByteRange EmailBody(const TEmail& Email)
         return {0, 0};
     return RangeBetween(Email.BodyStart, Email.MessageEnd);
 }
+
+} // namespace quillmend

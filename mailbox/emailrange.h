@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace quillmend {
+
 // A byte range of a mail file: Length bytes from Start.
 struct TByteRange {
     int64_t Start = 0;
@@ -20,3 +22,5 @@ TByteRange EmailMessage(const TEmail& Email);
 // end. A message whose header block never closed (BodyStart 0) has an empty body, never the
 // bytes from the start of the file. Every reader of a body (filter, preview) takes it from here.
 TByteRange EmailBody(const TEmail& Email);
+
+} // namespace quillmend

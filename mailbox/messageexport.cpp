@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string_view>
 
+namespace quillmend {
+
 namespace {
 
 constexpr std::string_view ExpungedFlag = "MSG_FLAG_EXPUNGED";
@@ -112,3 +114,5 @@ std::string RecoveredEmailFileName(const std::string& folder, size_t number)
         return folder + name;
     return folder + "/" + name;
 }
+
+} // namespace quillmend

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace quillmend {
+
 // Raised when a message's bytes can no longer be read whole from its mail file, typically
 // because the mail client compacted (shortened) the file since it was indexed.
 class EReadError : public std::runtime_error {
@@ -34,3 +36,5 @@ void ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std
 
 // folder/RecoveredEmail<number>.eml, with a single separator after a root folder ("/").
 std::string RecoveredEmailFileName(const std::string& folder, size_t number);
+
+} // namespace quillmend

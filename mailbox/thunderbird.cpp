@@ -1,5 +1,7 @@
 #include "mailbox/thunderbird.h"
 
+namespace quillmend {
+
 TEmailArray TThunderbirdfile::LoadEmails(const std::string& FileName, IScanProgress* Progress) const
 {
     TEmailParser parser(Progress);
@@ -11,3 +13,5 @@ TEmailArray TThunderbirdfile::LoadEmails(const TReadOnlyFile& File, IScanProgres
     TEmailParser parser(Progress);
     return parser.ParseFile(File);
 }
+
+} // namespace quillmend

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace quillmend {
+
 class TReadOnlyFile;
 
 // The one entry the windows use to index a mail file.
@@ -15,3 +17,5 @@ public:
     // so index and bodies are of one file even when the mail client replaces it meanwhile.
     TEmailArray LoadEmails(const TReadOnlyFile& File, IScanProgress* Progress = nullptr) const;
 };
+
+} // namespace quillmend

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <exception>
 
+namespace quillmend {
+
 namespace {
 
 // The text of the exception being handled; error texts carry file paths as bytes.
@@ -56,3 +58,5 @@ void ShowApplicationException() noexcept
     else
         qCritical("%s", qPrintable(CurrentExceptionText()));
 }
+
+} // namespace quillmend

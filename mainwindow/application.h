@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <memory>
 
+namespace quillmend {
+
 class IDialogs;
 class TQtDialogs;
 
@@ -40,3 +42,5 @@ void RunHandler(THandler&& Handler) noexcept
         ShowApplicationException();
     }
 }
+
+} // namespace quillmend

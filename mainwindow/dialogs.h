@@ -6,6 +6,9 @@
 
 class QWidget;
 
+namespace quillmend {
+
+
 // What an open-file dialog asks.
 struct TOpenFileDialog {
     QString Title;
@@ -30,3 +33,5 @@ public:
     // The folder chooser: the chosen folder's path as bytes, or empty when the user cancelled.
     virtual std::string SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder) = 0;
 };
+
+} // namespace quillmend

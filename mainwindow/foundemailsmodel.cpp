@@ -3,6 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace quillmend {
+
 // Only the display decodes, with the locale's codec.
 QString TFoundEmailsModel::Decode(std::string_view Bytes)
 {
@@ -149,3 +151,5 @@ QVariant TFoundEmailsModel::headerData(int Section, Qt::Orientation Orientation,
         return {};
     return QString::fromLatin1(kCaptions[Section]);
 }
+
+} // namespace quillmend

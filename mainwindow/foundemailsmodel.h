@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmend {
+
 // The rows of the message list over one mail file's message index, which the model shares with
 // the window. A mail file may hold a hundred thousand messages, so a row is only its message
 // number and its check box; the texts are decoded from the index when a row is painted. Rows
@@ -63,3 +65,5 @@ private:
     std::vector<TRow> FRows;
     std::vector<TRow> FPending;
 };
+
+} // namespace quillmend

@@ -24,8 +24,11 @@
 #include <algorithm>
 #include <optional>
 
-// The artwork is built into the window library; a static library must register it by hand.
+// The artwork is built into the window library; a static library must register it by hand, and
+// from outside any namespace.
 static void InitArtwork() { Q_INIT_RESOURCE(quillmend); }
+
+namespace quillmend {
 
 namespace {
 
@@ -531,3 +534,5 @@ QString TfrmMain::ExportFailureText(const std::vector<TExportFailure>& Failures,
         text += QStringLiteral("\n\nThe rest were exported.");
     return text;
 }
+
+} // namespace quillmend

@@ -20,6 +20,9 @@ class TfrmMain;
 }
 class QCollatorSortKey;
 class QTreeWidgetItem;
+
+namespace quillmend {
+
 class TCaseInsensitiveSearcher;
 class TFoundEmailsModel;
 
@@ -144,3 +147,5 @@ private:
     static QString ExportFailureText(const std::vector<TExportFailure>& Failures, size_t Count,
                                      const std::string& Folder);
 };
+
+} // namespace quillmend

@@ -7,6 +7,8 @@
 
 #include <QIcon>
 
+using namespace quillmend;
+
 int main(int argc, char* argv[])
 {
     TApplication app(argc, argv); // sets the locale from the environment

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+namespace quillmend {
+
 QString TQtDialogs::GetOpenFileName(QWidget* Parent, const TOpenFileDialog& Dialog)
 {
     QFileDialog dialog(Parent, Dialog.Title, Dialog.Directory, Dialog.Filter);
@@ -31,3 +33,5 @@ std::string TQtDialogs::SelectFolder(const QString& Title, const std::string& In
 {
     return FFolderChooser.SelectFolder(Title, InitialFolder, AllowNewFolder);
 }
+
+} // namespace quillmend

@@ -3,6 +3,8 @@
 #include "mainwindow/dialogs.h"
 #include "widgets/BrowseForFolderU.h"
 
+namespace quillmend {
+
 // The dialogs as the user sees them: Qt's file dialog, folder chooser and message boxes, the
 // desktop's browser.
 class TQtDialogs : public IDialogs {
@@ -16,3 +18,5 @@ public:
 private:
     TFolderChooser FFolderChooser;
 };
+
+} // namespace quillmend

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace quillmend {
+
 // The message list's sort state: the column clicked last and the direction of the next sort.
 // The main window keeps one for the life of the program; it is not reset when another mail
 // file is listed.
@@ -17,3 +19,5 @@ struct TSortState {
             Column = column;
     }
 };
+
+} // namespace quillmend

@@ -3,6 +3,8 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
+namespace quillmend {
+
 namespace {
 
 constexpr int kMargin = 4;
@@ -39,3 +41,5 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     painter.drawItemText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, palette(), isEnabled(), caption,
                          QPalette::ButtonText);
 }
+
+} // namespace quillmend

@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 
+namespace quillmend {
+
 // A toolbar button with its glyph above a caption that wraps onto a second line when it does not
 // fit the button's width (a tool button would cut it short with an ellipsis instead).
 class TSpeedButton : public QToolButton {
@@ -12,3 +14,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* Event) override;
 };
+
+} // namespace quillmend

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace quillmend {
+
 // Disables a window for the life of one long operation and enables it again however the
 // operation ends, an exception included.
 class TWindowDisabler {
@@ -23,3 +25,5 @@ private:
     QPointer<QWidget> FWindow;
     bool FWasEnabled;
 };
+
+} // namespace quillmend

@@ -7,6 +7,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace quillmend {
+
 namespace {
 
 TUpperTable gUpper;
@@ -141,3 +143,5 @@ size_t TCaseInsensitiveSearcher::FindHorspool(std::string_view text) const
     }
     return npos;
 }
+
+} // namespace quillmend

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmend {
+
 // Message text is raw bytes. Case is ignored by mapping every byte through one 256-entry
 // upper-casing table made from the user's locale (toupper per byte).
 using TUpperTable = std::array<unsigned char, 256>;
@@ -43,3 +45,5 @@ private:
     std::array<unsigned char, 2> FFirst{};
     std::array<unsigned char, 2> FLast{};
 };
+
+} // namespace quillmend

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace quillmend {
+
 namespace {
 
 std::string SystemReason(int err) { return std::strerror(err); }
@@ -108,3 +110,5 @@ void TReadOnlyFile::AdviseSequential() const
 {
     ::posix_fadvise(FHandle, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
+
+} // namespace quillmend

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace quillmend {
+
 // Raised when a file cannot be opened. The text names the file and the system's reason.
 class EFOpenError : public std::runtime_error {
 public:
@@ -62,3 +64,5 @@ private:
     std::string FFileName;
     int FHandle = -1;
 };
+
+} // namespace quillmend

@@ -1,5 +1,7 @@
 #include "platform/pump.h"
 
+namespace quillmend {
+
 TPumpThrottle::TPumpThrottle(IMessagePump* pump, std::chrono::milliseconds interval)
     : FPump(pump), FInterval(interval), FLast(Clock::now())
 {
@@ -11,3 +13,5 @@ void TPumpThrottle::Pump()
         FPump->ProcessMessages();
     FLast = Clock::now();
 }
+
+} // namespace quillmend

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace quillmend {
+
 // Long work runs on the user-interface thread and lets the application process its pending
 // messages now and then, which keeps the windows painted. This is the seam it does that through;
 // the window library plugs the Qt event loop into it, tests plug in a counter or nothing.
@@ -41,3 +43,5 @@ private:
     Clock::time_point FLast;
     unsigned FTicks = 0;
 };
+
+} // namespace quillmend

@@ -7,6 +7,8 @@
 #include <sys/random.h>
 #include <unistd.h>
 
+namespace quillmend {
+
 namespace {
 
 std::string SystemReason(int err)
@@ -254,3 +256,5 @@ bool SyncFolder(const std::string& folder)
     ::close(fd);
     return ok;
 }
+
+} // namespace quillmend

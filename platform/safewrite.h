@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmend {
+
 // Raised when a file cannot be created (or put in place under its final name).
 // The text names the file and the system's reason.
 class EFCreateError : public std::runtime_error {
@@ -69,3 +71,5 @@ bool ProbeFolderWritable(const std::string& folder);
 // Flushes the folder's entries to disk, so that files put into it stay after a crash.
 // Called once after a batch of files, not per file. Returns whether the flush worked.
 bool SyncFolder(const std::string& folder);
+
+} // namespace quillmend

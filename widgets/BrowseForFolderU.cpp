@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QWidget>
 
+namespace quillmend {
+
 namespace {
 
 QString FromBytes(const std::string& path)
@@ -76,3 +78,5 @@ std::string TFolderChooser::SelectFolder(
         return {};
     return ChosenFolder(dialog);
 }
+
+} // namespace quillmend

@@ -6,6 +6,9 @@
 
 class QFileDialog;
 
+namespace quillmend {
+
+
 // Runs the prepared dialog and returns its QDialog result. The default runs it modally (exec);
 // tests pass their own so that no test waits for a user.
 using TFolderDialogRun = std::function<int(QFileDialog&)>;
@@ -29,3 +32,5 @@ private:
 
     std::string FStartFolder;
 };
+
+} // namespace quillmend

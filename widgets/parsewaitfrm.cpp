@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+namespace quillmend {
+
 TfrmParseWait::TfrmParseWait(int max, const QString& Caption, const QString& Label)
     : QDialog(nullptr), ui(std::make_unique<Ui::TfrmParseWait>()), FMax(max)
 {
@@ -65,3 +67,5 @@ void TParseWaitProgress::Close() noexcept
 }
 
 void TParseWaitProgress::ProcessMessages() { QCoreApplication::processEvents(); }
+
+} // namespace quillmend

@@ -10,6 +10,8 @@ namespace Ui {
 class TfrmParseWait;
 }
 
+namespace quillmend {
+
 // The small borderless window that shows how far a scan has come. Other long work (the export)
 // shows its progress in the same window with a caption and label of its own; empty ones keep
 // the scan's.
@@ -51,3 +53,5 @@ private:
     QString FCaption;
     QString FLabel;
 };
+
+} // namespace quillmend

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace quillmend {
+
 void CentreOverMainWindow(QWidget* window)
 {
     QRect area;
@@ -20,3 +22,5 @@ void CentreOverMainWindow(QWidget* window)
     frame.moveCenter(area.center());
     window->move(frame.topLeft());
 }
+
+} // namespace quillmend

@@ -2,4 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace quillmend {
+
 void TQtMessagePump::ProcessMessages() { QCoreApplication::processEvents(); }
+
+} // namespace quillmend

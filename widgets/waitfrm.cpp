@@ -7,10 +7,15 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 
+namespace quillmend {
+
 TProcessbar::TProcessbar(QProgressBar* bar, std::chrono::milliseconds interval)
     : FBar(bar)
     , FInterval(interval)
 {
+    // The system's name of the thread (Qt takes it from the object name, else the class name
+    // with its namespace, cut to 15 characters).
+    setObjectName(QStringLiteral("TProcessbar"));
 }
 
 TProcessbar::~TProcessbar()
@@ -118,3 +123,5 @@ void TfrmWait::closeEvent(QCloseEvent* event)
     FormClose();
     QDialog::closeEvent(event);
 }
+
+} // namespace quillmend

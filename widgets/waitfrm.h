@@ -9,9 +9,13 @@
 #include <mutex>
 
 class QProgressBar;
+
 namespace Ui {
 class TfrmWait;
 }
+
+namespace quillmend {
+
 
 // Keeps a progress bar moving at a steady pace while the user-interface thread works without a
 // measure of progress: every interval the bar goes up by one, or back to its minimum once full.
@@ -74,3 +78,5 @@ private:
     std::unique_ptr<Ui::TfrmWait> ui;
     std::unique_ptr<TProcessbar> FAnimator;
 };
+
+} // namespace quillmend

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+namespace quillmend {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -203,3 +205,5 @@ TEST(DriveReady, OpensWithoutChangingTheCurrentDirectory)
     ASSERT_NE(::getcwd(after, sizeof after), nullptr);
     EXPECT_STREQ(before, after);
 }
+
+} // namespace quillmend

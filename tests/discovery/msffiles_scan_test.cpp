@@ -20,6 +20,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace quillmend {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAreArray;
@@ -302,3 +304,5 @@ TEST(ScanFolder, PumpsMessagesWhileWalking)
     EXPECT_GE(pump.Count, 1);
     EXPECT_LE(pump.Count, 5);
 }
+
+} // namespace quillmend

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace quillmend {
+
 namespace {
 
 // A message whose header block holds the keyword that its body does not.
@@ -109,3 +111,5 @@ TEST_F(BodySearchTest, FileShorterThanTheIndexSaysIsSearchedAsFarAsItReads)
 }
 
 } // namespace
+
+} // namespace quillmend

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmend {
+
 using ::testing::HasSubstr;
 
 TEST(EmailParser, SeparatorIsFromDashOrBareFromOrTheMboxSenderAndDateForm)
@@ -360,3 +362,5 @@ TEST(MailboxScanner, MessagesBeyondFourGibibytesAreIndexedAtTheirTrueOffsets)
     EXPECT_EQ(emails[0].MessageEnd, far + 2);
     EXPECT_EQ(emails[1], Record("", "", " high", "", far + 2, far + 27, far + static_cast<int64_t>(second.size())));
 }
+
+} // namespace quillmend

@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace quillmend {
+
 namespace {
 
 // Runs a step at every progress report, that is after every block with a zero interval.
@@ -268,3 +270,5 @@ TEST(HostileMailFile, DevicesAreRefusedWithoutBlocking)
         }
     }
 }
+
+} // namespace quillmend

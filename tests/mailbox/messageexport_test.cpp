@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace quillmend {
+
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -254,3 +256,5 @@ TEST(RecoveredEmailFileName, NamesTheFileAfterTheMessageNumber)
     EXPECT_EQ(RecoveredEmailFileName("/home/u/out/", 7), "/home/u/out/RecoveredEmail7.eml");
     EXPECT_EQ(RecoveredEmailFileName("/", 12), "/RecoveredEmail12.eml");
 }
+
+} // namespace quillmend

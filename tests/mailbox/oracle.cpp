@@ -7,6 +7,8 @@
 #include <regex>
 #include <stdexcept>
 
+namespace quillmend {
+
 namespace oracle {
 
 namespace {
@@ -133,3 +135,5 @@ TEmailArray ParseFile(const std::string& fileName)
 }
 
 } // namespace oracle
+
+} // namespace quillmend

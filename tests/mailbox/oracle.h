@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace quillmend {
+
 // The slow, literal reading of a mail file the scanner must agree with: the whole file read at
 // once, split at every LF, each line judged by small rules of its own (a regular expression for
 // separator lines); nothing of the scanner is called.
@@ -12,3 +14,5 @@ namespace oracle {
 TEmailArray ParseFile(const std::string& fileName);
 
 } // namespace oracle
+
+} // namespace quillmend

@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace quillmend {
+
 using namespace std::string_literals;
 
 namespace {
@@ -205,3 +207,5 @@ TEST(ScannerEquivalence, HolesOfSparseFilesReadAsNulBytesInBodyAndHeaderLines)
             }
         }
 }
+
+} // namespace quillmend

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <stdexcept>
 
+namespace quillmend {
+
 namespace {
 
 // The busy windows that exist now.
@@ -156,3 +158,5 @@ TEST_F(TAutoScanTest, FailingSearchShowsTheErrorAfterTheBusyWindowIsGone)
 }
 
 } // namespace
+
+} // namespace quillmend

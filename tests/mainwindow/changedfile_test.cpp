@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace quillmend {
+
 namespace {
 
 class TChangedFileTest : public TMainWindowFixture {
@@ -90,3 +92,5 @@ TEST_F(TChangedFileTest, AppendedMailKeepsPreviewAndExportWorking)
     EXPECT_TRUE(Dialogs.Errors.empty());
     EXPECT_TRUE(Preview().contains("first body"));
 }
+
+} // namespace quillmend

@@ -13,6 +13,8 @@
 #include <functional>
 #include <set>
 
+namespace quillmend {
+
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -316,3 +318,5 @@ TEST_F(ExportTest, AMailFileThatIsGoneShowsTheOpenErrorAndNoSuccess)
 }
 
 } // namespace
+
+} // namespace quillmend

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace quillmend {
+
 // Stands in for every dialog of the main window: answers the open-file dialog and the folder
 // chooser from queues (cancel when empty) and records what would have been shown.
 class TFakeDialogs : public IDialogs {
@@ -60,3 +62,5 @@ public:
         return answer;
     }
 };
+
+} // namespace quillmend

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+namespace quillmend {
+
 namespace {
 
 // Three messages; "hello" stands in the first and third bodies in two cases, and in the second
@@ -356,3 +358,5 @@ TEST_F(MainWindowTest, ExceptionLeavingAnEventHandlerShowsTheStandardErrorBoxAnd
 }
 
 } // namespace
+
+} // namespace quillmend

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quillmend;
+
 int main(int argc, char** argv)
 {
     // No test may ever need a display, also when the test list is read without the test's

@@ -12,6 +12,8 @@
 #include <QStyleOptionViewItem>
 #include <filesystem>
 
+namespace quillmend {
+
 namespace {
 
 struct TMail {
@@ -329,3 +331,5 @@ TEST_F(TListCommandsTest, OverlongLinesAreShownBrokenAtTheLineLimit)
 }
 
 } // namespace
+
+} // namespace quillmend

@@ -22,6 +22,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace quillmend {
+
 // The header lines the message list shows, for TMailBuilder::Add.
 inline THeaders ListHeaders(const std::string& date, const std::string& from, const std::string& subject,
     const std::string& to = "user@example.org")
@@ -94,3 +96,5 @@ protected:
     TFakeDialogs Dialogs;
     std::unique_ptr<TfrmMain> Form;
 };
+
+} // namespace quillmend

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+namespace quillmend {
+
 using quillmend::DecodeHeaderText;
 using quillmend::ParseDateSeconds;
 
@@ -230,3 +232,5 @@ TEST(ParseDateSeconds, UnreadableDatesGiveNothing)
          })
         EXPECT_EQ(ParseDateSeconds(raw), std::nullopt) << "raw value: " << raw;
 }
+
+} // namespace quillmend

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmend {
+
 namespace {
 
 // The first occurrence, found the slow and obvious way.
@@ -64,3 +66,5 @@ TEST(CaseInsensitiveSearch, AgreesWithTheObviousSearch)
             << "needle '" << needle << "' text '" << text << "'";
     }
 }
+
+} // namespace quillmend

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quillmend {
+
 TEST(ReadOnlyFile, RangesAreTheBytesActuallyRead)
 {
     TTempDir dir;
@@ -14,3 +16,5 @@ TEST(ReadOnlyFile, RangesAreTheBytesActuallyRead)
     EXPECT_EQ(file.ReadRange(-1, 5), "");
     EXPECT_EQ(file.ReadRange(3, -2), "");
 }
+
+} // namespace quillmend

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace quillmend {
+
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -194,3 +196,5 @@ TEST(SyncFolder, FlushesAFolderAndReportsAMissingOne)
     EXPECT_TRUE(SyncFolder(dir.Path().string()));
     EXPECT_FALSE(SyncFolder(In(dir, "missing")));
 }
+
+} // namespace quillmend

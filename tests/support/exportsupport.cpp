@@ -4,6 +4,8 @@
 #include <csignal>
 #include <stdexcept>
 
+namespace quillmend {
+
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder)
 {
     std::vector<std::string> names;
@@ -30,3 +32,5 @@ TFileSizeLimit::~TFileSizeLimit()
     ::setrlimit(RLIMIT_FSIZE, &FOld);
     std::signal(SIGXFSZ, FOldHandler);
 }
+
+} // namespace quillmend

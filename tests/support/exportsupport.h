@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 #include <vector>
 
+namespace quillmend {
+
 // The names in a folder, sorted, hidden ones included: shows leftover temporary files.
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
 
@@ -21,3 +23,5 @@ private:
     rlimit FOld {};
     void (*FOldHandler)(int) = nullptr;
 };
+
+} // namespace quillmend

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+using namespace quillmend;
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,5 +1,7 @@
 #include "support/mailbuilder.h"
 
+namespace quillmend {
+
 TMailBuilder& TMailBuilder::Add(const THeaders& Headers, std::string_view Body, std::string_view Separator)
 {
     TEmail email;
@@ -23,3 +25,5 @@ TMailBuilder& TMailBuilder::AddRaw(std::string_view Message)
     FEmails.push_back(email);
     return *this;
 }
+
+} // namespace quillmend

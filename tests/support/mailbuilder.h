@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace quillmend {
+
 // Header lines of one message, in order: name and value ("Subject", "Hello").
 using THeaders = std::vector<std::pair<std::string, std::string>>;
 
@@ -34,3 +36,5 @@ private:
     std::string FText;
     TEmailArray FEmails;
 };
+
+} // namespace quillmend

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <stdexcept>
 
+namespace quillmend {
+
 TTempDir::TTempDir()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "quillmend-test-XXXXXX").string();
@@ -37,3 +39,5 @@ std::string ReadWholeFile(const std::string& path)
 }
 
 std::string FixturePath(const std::string& name) { return std::string(QUILLMEND_FIXTURES_DIR) + "/" + name; }
+
+} // namespace quillmend

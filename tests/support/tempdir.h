@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace quillmend {
+
 // A fresh folder for one test, removed with everything in it when the test ends.
 class TTempDir {
 public:
@@ -24,3 +26,5 @@ private:
 std::string ReadWholeFile(const std::string& path);
 // The path of a file in tests/fixtures.
 std::string FixturePath(const std::string& name);
+
+} // namespace quillmend

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace quillmend {
+
 namespace {
 
 // Acts on the folder dialog once its modal loop runs, as a user would: the real exec() runs
@@ -105,3 +107,5 @@ TEST(FolderChooser, NewFolderActionOnlyWhenAllowed)
         EXPECT_EQ(readOnly, !allow) << "allowed: " << allow;
     }
 }
+
+} // namespace quillmend

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+namespace quillmend {
+
 TEST(ScanProgressWindow, IsASmallBorderlessStayOnTopWindowWithItsBar)
 {
     TfrmParseWait window(100);
@@ -49,3 +51,5 @@ TEST(ScanProgressWindow, IsShownDuringTheScanAndGoneAfterItAlsoOnError)
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<TfrmParseWait*>(w)) << "a scan progress window was left behind";
 }
+
+} // namespace quillmend

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace quillmend {
+
 using namespace std::chrono_literals;
 using ::testing::ElementsAreArray;
 
@@ -216,3 +218,5 @@ TEST(WaitForm, StepsStillQueuedWhenTheWindowGoesAreDropped)
     // The system removes the finished thread a moment after its work ended (see above).
     EXPECT_TRUE(PumpUntil([] { return AnimatorThreads() == 0; }));
 }
+
+} // namespace quillmend
