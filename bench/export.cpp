@@ -1,7 +1,9 @@
 // The export as the user runs it: "Export Selected" on the (offscreen) main window with the first
-// COUNT messages of a mail file checked, beside `cp` of one file of the same total size in the
-// same run, beside the same messages written headless (ExportMessage alone), and beside plain
-// files of the same sizes made with open/write/close, the floor for one file per message.
+// COUNT messages of a mail file checked, which ends with the files flushed to disk (one syncfs).
+// Beside it in the same run, the same work flushed the same way: `cp` of one file of the same
+// total size and `sync -f` of it; the same messages written headless (ExportMessage alone) and
+// one syncfs; plain files of the same sizes made with open/write/close and one syncfs, the floor
+// for one file per message. The same plain files without the flush show what the flush costs.
 //
 //   bench_export MAILFILE WORKDIR [COUNT]
 //
@@ -89,46 +91,63 @@ int Measure(TApplication& app, const std::string& mailFile, const fs::path& work
         nums.push_back(static_cast<size_t>(row));
     }
     std::system(("cat " + ShellQuote(mailFile) + " > /dev/null").c_str());
+    // As the export flushes: one syncfs on the folder's file system, then the folder itself.
+    const auto flushFolder = [&](const fs::path& folder) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 || ::syncfs(fd) != 0 || ::fsync(fd) != 0)
+            dialogs.Failed = true;
+        ::close(fd);
+    };
+    // Files of the sizes of the messages, nothing read, no temporary file, no flag search.
+    std::string filler;
+    const auto writePlainFiles = [&](const fs::path& folder) {
+        fs::create_directory(folder);
+        for (size_t num : nums) {
+            const TEmail& email = form.Emails()[num];
+            const size_t size = static_cast<size_t>(email.MessageEnd - email.MessageStart);
+            if (filler.size() < size)
+                filler.resize(size, 'x');
+            const std::string name = RecoveredEmailFileName(folder.string(), num);
+            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd < 0 || ::write(fd, filler.data(), size) != static_cast<ssize_t>(size))
+                dialogs.Failed = true;
+            ::close(fd);
+        }
+    };
 
     const fs::path source = work / "cp-source";
     const fs::path copy = work / "cp-copy";
     MakeCopySource(mailFile, source, bytes);
     const fs::path folder = work / "export";
     dialogs.Folder = folder.string();
-    std::string filler;
+    const std::string cpAndSync = "cp " + ShellQuote(source.string()) + " " + ShellQuote(copy.string()) +
+                                  " && sync -f " + ShellQuote(copy.string());
     std::vector<TContender> contenders = {
-        {"cp of one file of the same size", copy,
-         [&] { std::system(("cp " + ShellQuote(source.string()) + " " + ShellQuote(copy.string())).c_str()); }},
+        {"cp + sync -f, one file, same size", copy,
+         [&] {
+             if (std::system(cpAndSync.c_str()) != 0)
+                 dialogs.Failed = true;
+         }},
         {"export on the window", folder,
          [&] {
              fs::create_directory(folder);
              form.sbSaveEmailClick();
          }},
-        {"ExportMessage alone (headless)", folder,
+        {"ExportMessage alone + syncfs", folder,
          [&] {
              fs::create_directory(folder);
+             TFolderFlush flush(folder.string());
              const TReadOnlyFile file(mailFile);
              for (size_t num : nums)
                  ExportMessage(file, form.Emails()[num], RecoveredEmailFileName(folder.string(), num));
-             SyncFolder(folder.string());
+             flush.Flush();
          }},
-        {"create+write+close, same files", folder,
+        {"create+write+close + syncfs", folder,
          [&] {
-             // The floor for one file per message: plain files of the same sizes, nothing read,
-             // no temporary file, no flag search.
-             fs::create_directory(folder);
-             for (size_t num : nums) {
-                 const TEmail& email = form.Emails()[num];
-                 const size_t size = static_cast<size_t>(email.MessageEnd - email.MessageStart);
-                 if (filler.size() < size)
-                     filler.resize(size, 'x');
-                 const std::string name = RecoveredEmailFileName(folder.string(), num);
-                 const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-                 if (fd < 0 || ::write(fd, filler.data(), size) != static_cast<ssize_t>(size))
-                     dialogs.Failed = true;
-                 ::close(fd);
-             }
+             writePlainFiles(folder);
+             flushFolder(folder);
          }},
+        {"create+write+close, no flush", folder, [&] { writePlainFiles(folder); }},
     };
     RunRounds(contenders);
     fs::remove(source);
@@ -139,10 +158,12 @@ int Measure(TApplication& app, const std::string& mailFile, const fs::path& work
     std::printf("file %s: %zu messages; exporting the first %d (%.1f MB)\n", mailFile.c_str(), form.Emails().size(),
                 count, static_cast<double>(bytes) / 1e6);
     const double cp = contenders[0].Best;
-    std::printf("%-34s %8s %8s %8s\n", "run (best of 3)", "seconds", "MB/s", "x cp");
+    std::printf("%-34s %8s %8s %10s\n", "run (best of 3)", "seconds", "MB/s", "x cp+sync");
     for (const TContender& c : contenders)
-        std::printf("%-34s %8.3f %8.0f %8.2f\n", c.Name, c.Best, static_cast<double>(bytes) / 1e6 / c.Best, c.Best / cp);
-    std::printf("ratio export/cp: %.2fx   (target: within 3x)\n", contenders[1].Best / cp);
+        std::printf("%-34s %8.3f %8.0f %10.2f\n", c.Name, c.Best, static_cast<double>(bytes) / 1e6 / c.Best,
+                    c.Best / cp);
+    std::printf("ratio export/(cp + sync -f): %.2fx\n", contenders[1].Best / cp);
+    std::printf("ratio export/(create+write+close + syncfs): %.2fx\n", contenders[1].Best / contenders[3].Best);
     return 0;
 }
 

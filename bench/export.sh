@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Exports 10,000 checked messages (about 100 MB) of a generated mail file through the offscreen
-# main window, beside cp of one file of the same total size in the same run, and prints the ratio.
+# main window (which flushes them to disk with one syncfs), beside the same work flushed the same
+# way in the same run: cp of one file of the same total size + sync -f, and plain
+# create/write/close of the same files + one syncfs. Prints the ratios.
 #   bench/export.sh [BUILD_DIR] [COUNT]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -71,7 +71,8 @@ public:
 
 private:
     int Pick(int n) { return static_cast<int>(FRng() % static_cast<uint32_t>(n)); }
-    static std::string Two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+    // Two digits of a value below 100 (hours, minutes, days).
+    static std::string Two(int v) { return {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)}; }
     std::string Hex(int n)
     {
         static const char digits[] = "0123456789abcdef";
@@ -83,8 +84,11 @@ private:
     std::string Sentence(int words)
     {
         std::string s;
-        for (int w = 0; w < words; ++w)
-            s += (w ? " " : "") + std::string(kWords[Pick(16)]);
+        for (int w = 0; w < words; ++w) {
+            if (w)
+                s += ' ';
+            s += kWords[Pick(16)];
+        }
         return s;
     }
     // Mostly small files, some large, a few of megabytes.

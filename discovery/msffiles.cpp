@@ -14,6 +14,7 @@
 #include <sys/sysmacros.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quillmend {
 
@@ -229,16 +230,19 @@ struct TMsfFiles::TMountKey {
     uint64_t MountId = 0;
     bool HasMountId = false;
 
-    static bool Read(int dirHandle, const char* name, int flags, TMountKey& key, mode_t& mode)
+    // Also gives the entry's type and inode number (which with Device tells a folder again).
+    static bool Read(int dirHandle, const char* name, int flags, TMountKey& key, mode_t& mode, uint64_t& inode)
     {
         struct statx sx;
-        if (::statx(dirHandle, name, flags | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE | STATX_MNT_ID, &sx)
+        if (::statx(dirHandle, name, flags | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                    STATX_TYPE | STATX_INO | STATX_MNT_ID, &sx)
             != 0)
             return false;
         key.Device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
         key.HasMountId = (sx.stx_mask & STATX_MNT_ID) != 0;
         key.MountId = sx.stx_mnt_id;
         mode = sx.stx_mode;
+        inode = sx.stx_ino;
         return true;
     }
 
@@ -364,69 +368,173 @@ bool TMsfFiles::DriveReady(const std::string& Root)
     return true;
 }
 
+namespace {
+
+// An open folder handle, closed when it goes.
+class TFolderHandle {
+public:
+    TFolderHandle() = default;
+    explicit TFolderHandle(int fd) : FFd(fd) {}
+    ~TFolderHandle() { Close(); }
+    TFolderHandle(TFolderHandle&& other) noexcept : FFd(std::exchange(other.FFd, -1)) {}
+    TFolderHandle& operator=(TFolderHandle&& other) noexcept
+    {
+        if (this != &other) {
+            Close();
+            FFd = std::exchange(other.FFd, -1);
+        }
+        return *this;
+    }
+
+    int Fd() const { return FFd; }
+    explicit operator bool() const { return FFd >= 0; }
+    void Close()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+        FFd = -1;
+    }
+
+private:
+    int FFd = -1;
+};
+
+// Opens a subfolder, never through a symbolic link.
+TFolderHandle OpenSubfolder(int parent, const char* name)
+{
+    return TFolderHandle(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// The names a folder lists are read into one buffer of this size at a time.
+constexpr size_t kListingBuffer = 32 * 1024;
+
+} // namespace
+
+// One folder on the way from the search's start down to the folder being searched. Its listing
+// is read whole when it is entered; what stays is the subfolders still to search. The handle is
+// closed once kOpenFolders folders lie open below it, and opened again when the walk comes back
+// to a folder with subfolders left.
+struct TMsfFiles::TFolder {
+    TFolderHandle Handle;
+    size_t PathLength; // of the walk's path up to and with this folder's trailing '/'
+    dev_t Device;
+    uint64_t Inode;
+    std::vector<std::string> Subfolders;
+    size_t Next = 0; // the subfolder to search next
+};
+
 void TMsfFiles::ScanFolder(const std::string& Folder, const std::string& Mask, bool Recurse)
 {
     if (Folder.empty())
         return;
     std::string dir = WithTrailingSlash(Folder);
-    const int handle = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
+    TFolderHandle start(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!start)
         return;
     TMountKey mount;
     mode_t mode;
-    if (!TMountKey::Read(handle, "", AT_EMPTY_PATH, mount, mode)) {
-        ::close(handle);
+    uint64_t inode;
+    if (!TMountKey::Read(start.Fd(), "", AT_EMPTY_PATH, mount, mode, inode))
         return;
-    }
-    ScanDirectory(handle, dir, TNameMask(Mask), Recurse, mount);
-}
-
-// Lists one folder (taking over Handle): collects its mail files in listing order, then
-// descends into its subfolders in listing order. Dir is the folder's path with a trailing '/';
-// it is extended for the subfolders and restored on return.
-void TMsfFiles::ScanDirectory(int Handle, std::string& Dir, const TNameMask& Mask, bool Recurse, const TMountKey& Mount)
-{
-    // Closed however the walk leaves, also when the message pump throws.
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(Handle), ::closedir);
-    if (!listing) {
-        ::close(Handle);
-        return;
-    }
-    std::vector<std::string> subfolders;
-    while (const dirent* entry = ::readdir(listing.get())) {
-        FThrottle.Tick();
-        const char* name = entry->d_name;
-        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+    const TNameMask mask(Mask);
+    std::vector<char> buffer(kListingBuffer);
+    // path.front() is the start folder, open throughout; path.back() the folder being searched.
+    std::vector<TFolder> path;
+    path.push_back({std::move(start), dir.size(), mount.Device, inode, {}, 0});
+    ListFolder(path.back(), dir, mask, Recurse, buffer);
+    // Depth first: a folder's mail files are collected as it is listed, before any of its
+    // subfolders is entered; then its subfolders in listing order, each searched whole before
+    // the next. dir is path.back()'s path. Open are the start folder and at most the
+    // kOpenFolders deepest folders of path.
+    while (!path.empty()) {
+        TFolder& folder = path.back();
+        if (folder.Next == folder.Subfolders.size() || (!folder.Handle && !Reopen(path, dir, mount))) {
+            path.pop_back();
+            if (!path.empty())
+                dir.resize(path.back().PathLength);
             continue;
-        unsigned char type = entry->d_type;
-        if (type == DT_UNKNOWN) {
-            struct stat st;
-            if (::fstatat(Handle, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
-            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
         }
-        if (type == DT_DIR) {
-            if (Recurse)
-                subfolders.emplace_back(name);
-        } else if (type != DT_LNK && Mask.Matches(name)) {
-            CollectCandidate(Handle, Dir, name);
-        }
-    }
-    const size_t dirLength = Dir.size();
-    for (const std::string& name : subfolders) {
-        TMountKey key;
-        mode_t mode;
+        const std::string& name = folder.Subfolders[folder.Next++];
         // Stat before opening, without triggering an automount: a folder that is another mount
         // (or an automount point for a network share) is never entered.
-        if (!TMountKey::Read(Handle, name.c_str(), 0, key, mode) || !S_ISDIR(mode) || !key.SameAs(Mount))
+        TMountKey key;
+        if (!TMountKey::Read(folder.Handle.Fd(), name.c_str(), 0, key, mode, inode) || !S_ISDIR(mode)
+            || !key.SameAs(mount))
             continue;
-        const int sub = ::openat(Handle, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (sub < 0)
+        TFolderHandle sub = OpenSubfolder(folder.Handle.Fd(), name.c_str());
+        if (!sub)
             continue;
-        Dir.append(name).push_back('/');
-        ScanDirectory(sub, Dir, Mask, true, Mount);
-        Dir.resize(dirLength);
+        dir.append(name).push_back('/');
+        path.push_back({std::move(sub), dir.size(), key.Device, inode, {}, 0});
+        if (path.size() > kOpenFolders + 1)
+            path[path.size() - 1 - kOpenFolders].Handle.Close();
+        ListFolder(path.back(), dir, mask, true, buffer);
     }
+}
+
+// Reads Folder's listing whole: collects its mail files in listing order and, with Recurse,
+// notes its subfolders. Dir is the folder's path with a trailing '/'.
+void TMsfFiles::ListFolder(TFolder& Folder, const std::string& Dir, const TNameMask& Mask, bool Recurse,
+                           std::vector<char>& Buffer)
+{
+    const int handle = Folder.Handle.Fd();
+    // A read error ends the listing; what was read so far is searched.
+    for (ssize_t size; (size = ::getdents64(handle, Buffer.data(), Buffer.size())) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(Buffer.data() + at);
+            at += entry->d_reclen;
+            FThrottle.Tick();
+            const char* name = entry->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+                continue;
+            unsigned char type = entry->d_type;
+            if (type == DT_UNKNOWN) {
+                struct stat st;
+                if (::fstatat(handle, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue;
+                type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
+            }
+            if (type == DT_DIR) {
+                if (Recurse)
+                    Folder.Subfolders.emplace_back(name);
+            } else if (type != DT_LNK && Mask.Matches(name)) {
+                CollectCandidate(handle, Dir, name);
+            }
+        }
+    }
+}
+
+// Opens Path.back() again, by its names relative to the nearest folder above it that is still
+// open (the start folder at the farthest), one name at a time: no path grows too long to open,
+// no symbolic link is followed and no other mount entered on the way. False when the folder is
+// gone or another one stands at its place now.
+bool TMsfFiles::Reopen(std::vector<TFolder>& Path, const std::string& Dir, const TMountKey& Mount)
+{
+    size_t from = Path.size() - 1;
+    while (!Path[from].Handle)
+        --from;
+    TMountKey key;
+    mode_t mode;
+    uint64_t inode;
+    TFolderHandle current;
+    int at = Path[from].Handle.Fd();
+    for (size_t start = Path[from].PathLength; start < Dir.size();) {
+        const size_t slash = Dir.find('/', start);
+        const std::string name = Dir.substr(start, slash - start);
+        start = slash + 1;
+        if (!TMountKey::Read(at, name.c_str(), 0, key, mode, inode) || !S_ISDIR(mode) || !key.SameAs(Mount))
+            return false;
+        current = OpenSubfolder(at, name.c_str());
+        if (!current)
+            return false;
+        at = current.Fd();
+    }
+    TFolder& folder = Path.back();
+    if (!TMountKey::Read(at, "", AT_EMPTY_PATH, key, mode, inode) || key.Device != folder.Device
+        || inode != folder.Inode)
+        return false;
+    folder.Handle = std::move(current);
+    return true;
 }
 
 // 'Inbox.msf' -> 'Inbox': kept when a regular file (not a folder, not a link) of that name

@@ -38,8 +38,10 @@ public:
     // Adds the mail files beside the summary files matching Mask (a name pattern with '*' and
     // '?', case ignored) in Folder and, when Recurse is set, in its subfolders, depth first:
     // a folder's own mail files before those of its subfolders. Folders that cannot be read
-    // are skipped.
+    // are skipped. However deep the tree, the walk holds at most kOpenFolders + 1 folders open,
+    // so a deep tree is searched whole under a low limit of open files.
     void ScanFolder(const std::string& Folder, const std::string& Mask, bool Recurse);
+    static constexpr size_t kOpenFolders = 32;
 
     // The mail files collected so far (full paths, duplicates kept).
     const std::vector<std::string>& Files() const { return FFiles; }
@@ -47,8 +49,11 @@ public:
 private:
     struct TMountKey;
     class TNameMask;
+    struct TFolder;
 
-    void ScanDirectory(int Handle, std::string& Dir, const TNameMask& Mask, bool Recurse, const TMountKey& Mount);
+    void ListFolder(TFolder& Folder, const std::string& Dir, const TNameMask& Mask, bool Recurse,
+                    std::vector<char>& Buffer);
+    static bool Reopen(std::vector<TFolder>& Path, const std::string& Dir, const TMountKey& Mount);
     void CollectCandidate(int Handle, const std::string& Dir, const char* SummaryName);
 
     std::vector<std::string> FFiles;

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMEND_FUZZ=ON \
-  -DQUILLMEND_GUI=OFF -DQUILLMEND_TESTS=OFF -DQUILLMEND_BENCH=OFF >/dev/null
+  -DQUILLMEND_GUI=OFF -DQUILLMEND_TESTS=OFF -DQUILLMEND_BENCH=OFF -DQUILLMEND_WERROR=ON >/dev/null
 cmake --build build-fuzz
 for target in headerline scanner; do
   corpus=build-fuzz/corpus/$target

@@ -412,7 +412,9 @@ std::vector<QCollatorSortKey> TfrmMain::TextSortKeys(int Column) const
     return keys;
 }
 // Export of the checked messages: one file RecoveredEmail<number>.eml per message, each put in
-// place whole (see TAtomicFileWriter), the folder flushed once at the end.
+// place whole (see TAtomicFileWriter), then all of them flushed to disk at once (TFolderFlush)
+// before the closing box. Only a box that says the export worked means every file is on disk;
+// a failed flush is reported like a failed message.
 
 namespace {
 
@@ -424,21 +426,15 @@ QString LocalText(const std::string& Bytes)
     return QString::fromLocal8Bit(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
 }
 
-// Flushes the folder's entries once when the export ends, however it ends, so that the files
-// put into it so far survive a crash. A file system that cannot flush a folder (some network
-// ones) has nothing better to offer, so a failed flush is not an error.
-class TFolderSync {
-public:
-    explicit TFolderSync(std::string Folder) : FFolder(std::move(Folder)) {}
-    ~TFolderSync() { SyncFolder(FFolder); }
-    TFolderSync(const TFolderSync&) = delete;
-    TFolderSync& operator=(const TFolderSync&) = delete;
-
-private:
-    std::string FFolder;
-};
+QString FlushFailureText(const std::string& Folder, const std::string& Reason)
+{
+    return QStringLiteral("The exported files in \"%1\" may not be safely on disk: flushing them to disk failed. %2")
+        .arg(LocalText(Folder), LocalText(Reason));
+}
 
 } // namespace
+
+void TfrmMain::SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync) { FFileSystemSync = std::move(Sync); }
 
 void TfrmMain::sbSaveEmailClick()
 {
@@ -452,12 +448,17 @@ void TfrmMain::sbSaveEmailClick()
         return;
     }
     const std::vector<size_t> nums = CheckedEmails();
-    const std::vector<TExportFailure> failures = ExportEmails(nums, folder);
-    if (failures.empty())
+    const TExportOutcome outcome = ExportEmails(nums, folder);
+    QStringList failures;
+    if (!outcome.Failures.empty())
+        failures << ExportFailureText(outcome.Failures, nums.size(), folder);
+    if (!outcome.FlushFailure.empty())
+        failures << FlushFailureText(folder, outcome.FlushFailure);
+    if (failures.isEmpty())
         FDialogs.ShowInformation(this, QStringLiteral("Information"),
                                  QStringLiteral("Emails Succesfully Exported To Folder"));
     else
-        FDialogs.ShowError(this, QStringLiteral("Error"), ExportFailureText(failures, nums.size(), folder));
+        FDialogs.ShowError(this, QStringLiteral("Error"), failures.join(QStringLiteral("\n\n")));
 }
 
 std::vector<size_t> TfrmMain::CheckedEmails() const
@@ -478,12 +479,12 @@ std::vector<size_t> TfrmMain::CheckedEmails() const
     return nums;
 }
 
-std::vector<TfrmMain::TExportFailure> TfrmMain::ExportEmails(const std::vector<size_t>& Nums,
-                                                             const std::string& Folder)
+TfrmMain::TExportOutcome TfrmMain::ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder)
 {
-    std::vector<TExportFailure> failures;
+    TExportOutcome outcome;
+    std::vector<TExportFailure>& failures = outcome.Failures;
     if (Nums.empty())
-        return failures;
+        return outcome;
     // One handle for the whole export: a mail file that cannot be opened any more ends the
     // export here (EFOpenError) before anything is written.
     const TReadOnlyFile mailFile(FCurrentFile);
@@ -492,7 +493,9 @@ std::vector<TfrmMain::TExportFailure> TfrmMain::ExportEmails(const std::vector<s
     TParseWaitProgress progress(QStringLiteral("Please Wait Exporting Emails"),
                                 QStringLiteral("Please Wait Exporting Emails ......"));
     progress.Open(static_cast<int>(Nums.size()));
-    const TFolderSync sync(Folder);
+    // Made before the first file is written, so that the flush also reports write errors met
+    // in the background while the files are written.
+    TFolderFlush flush(Folder, FFileSystemSync);
     TPumpThrottle throttle(&progress);
     auto showProgress = [&](size_t done) {
         progress.SetProgress(static_cast<int>(done));
@@ -514,7 +517,13 @@ std::vector<TfrmMain::TExportFailure> TfrmMain::ExportEmails(const std::vector<s
         }
     }
     showProgress(Nums.size());
-    return failures;
+    // With the progress window still up: the flush may take a while.
+    try {
+        flush.Flush();
+    } catch (const EFlushError& e) {
+        outcome.FlushFailure = e.Reason();
+    }
+    return outcome;
 }
 
 QString TfrmMain::ExportFailureText(const std::vector<TExportFailure>& Failures, size_t Count,

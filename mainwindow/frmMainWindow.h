@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mailbox/Globals.h"
+#include "platform/safewrite.h"
 #include "mainwindow/dialogs.h"
 #include "mainwindow/sortstate.h"
 #include "platform/fileio.h"
@@ -113,6 +114,9 @@ public:
     using TMailFileSearch = std::function<std::vector<std::string>(IMessagePump*)>;
     // Replaces the search of the fixed drives (tests hand in their own).
     void SetMailFileSearch(TMailFileSearch Search);
+    // Replaces the call that flushes the export folder's file system to disk (tests hand in
+    // their own; by default the system's syncfs).
+    void SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync);
 
     // The preview shows at most this much of a body and says how much more there is.
     static constexpr int64_t kPreviewLimit = int64_t{16} << 20;
@@ -135,15 +139,23 @@ private:
     static std::vector<std::string> SearchFixedDrives(IMessagePump* Pump);
 
     TMailFileSearch FMailFileSearch = SearchFixedDrives;
+    TFolderFlush::TSyncFileSystem FFileSystemSync; // empty: the system's syncfs
     // Export of the checked messages.
     struct TExportFailure {
         size_t Num; // message number
         std::string Reason;
     };
+    // What an export did not do: the messages not written, and the system's reason when the
+    // files written could not be flushed to disk (empty when they were).
+    struct TExportOutcome {
+        std::vector<TExportFailure> Failures;
+        std::string FlushFailure;
+    };
     // The message numbers of the checked rows, in the list's current order.
     std::vector<size_t> CheckedEmails() const;
     // Writes each message to Folder; a message that fails is noted and the next one goes on.
-    std::vector<TExportFailure> ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder);
+    // Then flushes the files written to disk, once for the whole export.
+    TExportOutcome ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder);
     static QString ExportFailureText(const std::vector<TExportFailure>& Failures, size_t Count,
                                      const std::string& Folder);
 };

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/random.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quillmend {
 
@@ -113,6 +114,13 @@ int LinkUnnamed(int fd, const std::string& name)
 EFCreateError::EFCreateError(const std::string& fileName, const std::string& reason)
     : std::runtime_error("Cannot create file \"" + fileName + "\". " + reason)
     , FFileName(fileName)
+{
+}
+
+EFlushError::EFlushError(const std::string& folder, const std::string& reason)
+    : std::runtime_error("Cannot flush the files in folder \"" + folder + "\" to disk. " + reason)
+    , FFolder(folder)
+    , FReason(reason)
 {
 }
 
@@ -247,14 +255,35 @@ bool ProbeFolderWritable(const std::string& folder)
     return true;
 }
 
-bool SyncFolder(const std::string& folder)
+TFolderFlush::TFolderFlush(const std::string& folder, TSyncFileSystem syncFileSystem)
+    : FFolder(folder)
+    , FSyncFileSystem(std::move(syncFileSystem))
 {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    if (!FSyncFileSystem)
+        FSyncFileSystem = ::syncfs;
+    FHandle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (FHandle < 0)
+        FOpenError = errno;
+}
+
+TFolderFlush::~TFolderFlush()
+{
+    if (FHandle >= 0)
+        ::close(FHandle);
+}
+
+void TFolderFlush::Flush()
+{
+    if (FHandle < 0)
+        throw EFlushError(FFolder, SystemReason(FOpenError));
+    if (FSyncFileSystem(FHandle) != 0)
+        throw EFlushError(FFolder, SystemReason(errno));
+    // syncfs has written the folder's entries with the rest. Where it does less (FUSE before
+    // Linux 5.15 does not pass it on to the file system's server) the folder's own flush still
+    // keeps the names. EINVAL: the file system has no flush of a folder by itself, which leaves
+    // syncfs's.
+    if (::fsync(FHandle) != 0 && errno != EINVAL)
+        throw EFlushError(FFolder, SystemReason(errno));
 }
 
 } // namespace quillmend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,12 +28,29 @@ private:
     std::string FFileName;
 };
 
-// Writes a file so that it appears whole or not at all. The bytes go to a file without a name
-// in the same folder (O_TMPFILE), or where the file system cannot make one, to a fresh hidden
-// temporary file there. Commit() gives it the final name: a free name is linked to directly,
-// an existing one is replaced by renaming over it. Until then an earlier file of that name stays
-// as it was, and a failed or abandoned write, even a killed process, leaves nothing behind (a
-// hidden temporary file at worst, on file systems without unnamed files).
+// Raised when the files written into a folder cannot be flushed to disk. They are in place, but
+// a crash of the system or a power cut may still take part or all of their contents. The text
+// names the folder and the system's reason.
+class EFlushError : public std::runtime_error {
+public:
+    EFlushError(const std::string& folder, const std::string& reason);
+    const std::string& Folder() const { return FFolder; }
+    const std::string& Reason() const { return FReason; }
+
+private:
+    std::string FFolder;
+    std::string FReason;
+};
+
+// Writes a file so that programs see it whole or not at all. The bytes go to a file without a
+// name in the same folder (O_TMPFILE), or where the file system cannot make one, to a fresh
+// hidden temporary file there. Commit() gives it the final name: a free name is linked to
+// directly, an existing one is replaced by renaming over it. Until then an earlier file of that
+// name stays as it was, and a failed or abandoned write, even a killed process, leaves nothing
+// behind (a hidden temporary file at worst, on file systems without unnamed files).
+// Nothing here is flushed to disk: after a crash of the system or a power cut, a committed file
+// may be missing, or stand under its final name with part or none of its contents, until a
+// TFolderFlush made for the batch has flushed it.
 // A symbolic link standing at the final name is replaced by the file, never followed.
 class TAtomicFileWriter {
 public:
@@ -49,7 +67,7 @@ public:
     // Appends bytes; throws EWriteError on any failure.
     void Write(std::string_view bytes);
     // Closes the temporary file (a close can report a late write error) and puts it under the
-    // final name; throws EWriteError or EFCreateError. Does not flush to disk: see SyncFolder.
+    // final name; throws EWriteError or EFCreateError. Does not flush to disk: see TFolderFlush.
     void Commit();
 
 private:
@@ -68,8 +86,35 @@ private:
 // deletes it. A file the user keeps there under the probe's name is never opened or removed.
 bool ProbeFolderWritable(const std::string& folder);
 
-// Flushes the folder's entries to disk, so that files put into it stay after a crash.
-// Called once after a batch of files, not per file. Returns whether the flush worked.
-bool SyncFolder(const std::string& folder);
+// Flushes a batch of files written into a folder to disk, once for the whole batch rather than
+// once per file. Made before the first file is written; Flush() after the last one asks the
+// system to write everything it still holds of the folder's file system to disk (syncfs: the
+// files' contents and names, and whatever else is pending there) and waits until it has, then
+// flushes the folder itself (fsync). Once Flush() has returned, the files committed before it
+// stay, whole, through a crash of the system or a power cut (on a disk that keeps what it reports
+// as written). The folder is opened when this is made because syncfs (Linux 5.8 and later)
+// reports the write errors the file system met since then, also those met in the background
+// while the files were written.
+class TFolderFlush {
+public:
+    // The call that flushes the file system a handle lies on, as syncfs: 0, or -1 and errno.
+    // Empty stands for the system's syncfs; tests hand in their own.
+    using TSyncFileSystem = std::function<int(int handle)>;
+
+    explicit TFolderFlush(const std::string& folder, TSyncFileSystem syncFileSystem = {});
+    ~TFolderFlush();
+    TFolderFlush(const TFolderFlush&) = delete;
+    TFolderFlush& operator=(const TFolderFlush&) = delete;
+
+    // Throws EFlushError when the folder could not be opened or a flush failed: the files may
+    // then not be safely on disk.
+    void Flush();
+
+private:
+    std::string FFolder;
+    TSyncFileSystem FSyncFileSystem;
+    int FHandle = -1;
+    int FOpenError = 0; // errno of the folder's opening when it failed
+};
 
 } // namespace quillmend

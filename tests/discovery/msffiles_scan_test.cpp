@@ -7,13 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <linux/capability.h>
 #include <sched.h>
 #include <sstream>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -122,6 +127,48 @@ void EnterOwnMountNamespace()
 {
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         throw SkipExit;
+}
+
+// Runs call on a handle and fails the test when it gives -1.
+int Checked(int result, const std::string& what)
+{
+    if (result < 0)
+        throw std::runtime_error(what + ": " + std::strerror(errno));
+    return result;
+}
+
+void MakeEmptyFileAt(int folder, const std::string& name)
+{
+    ::close(Checked(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644), name));
+}
+
+// The names a folder lists, in listing order.
+std::vector<std::string> ListingAt(int folder)
+{
+    DIR* listing = ::fdopendir(Checked(::dup(folder), "dup"));
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
+// Removes everything below the folder, one handle per level (no path is used whole).
+void RemoveBelow(int folder)
+{
+    for (const std::string& name : ListingAt(folder)) {
+        struct stat st;
+        Checked(::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW), name);
+        if (S_ISDIR(st.st_mode)) {
+            const int sub = Checked(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), name);
+            RemoveBelow(sub);
+            ::close(sub);
+        }
+        Checked(::unlinkat(folder, name.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0), name);
+    }
 }
 
 class TCountingPump : public IMessagePump {
@@ -295,14 +342,77 @@ TEST(ScanFolder, StaysWithinItsOwnMount)
 TEST(ScanFolder, PumpsMessagesWhileWalking)
 {
     TTempDir dir;
+    // Appended rather than "f" + ...: at -O3 g++ 12 warns falsely of overlapping copies there.
     for (int i = 0; i < 300; ++i)
-        dir.Write("f" + std::to_string(i), "");
+        dir.Write(std::string("f").append(std::to_string(i)), "");
     TCountingPump pump;
     TMsfFiles files(&pump);
     std::this_thread::sleep_for(TPumpThrottle::DefaultInterval + std::chrono::milliseconds(10));
     files.ScanFolder(dir.Path().string(), "*.msf", true);
     EXPECT_GE(pump.Count, 1);
     EXPECT_LE(pump.Count, 5);
+}
+
+// A mail file deeper than there are handles to open, on a path longer than any call takes whole
+// (PATH_MAX): the walk holds a bounded number of folders open and opens each by its name
+// relative to an open one. At one level deep down the chain goes on in the first folder listed
+// and a mail file waits in the second, so the walk comes back to a folder whose handle it closed.
+TEST(ScanFolder, FindsAMailFileDeeperThanTheLimitOfOpenFiles)
+{
+    constexpr int kDepth = 150, kBranchLevel = 60;
+    constexpr rlim_t kLowLimit = 64;
+    static_assert(kDepth > kLowLimit && kBranchLevel > static_cast<int>(TMsfFiles::kOpenFolders)
+                  && TMsfFiles::kOpenFolders + 10 < kLowLimit);
+    TTempDir dir;
+    dir.Write("Inbox", "");
+    dir.Write("Inbox.msf", "");
+    std::string path = dir.Path().string(), branch;
+    int folder = Checked(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), path);
+    for (int level = 1; level <= kDepth; ++level) {
+        std::string next = "level-" + std::to_string(level) + "-";
+        next.resize(40, 'x');
+        if (level == kBranchLevel + 1) {
+            Checked(::mkdirat(folder, "side-a", 0755), "side-a");
+            Checked(::mkdirat(folder, "side-b", 0755), "side-b");
+            const std::vector<std::string> listed = ListingAt(folder);
+            ASSERT_EQ(listed.size(), 2u);
+            next = listed[0];
+            branch = path + "/" + listed[1];
+            const int side = Checked(::openat(folder, listed[1].c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), branch);
+            MakeEmptyFileAt(side, "Sent");
+            MakeEmptyFileAt(side, "Sent.msf");
+            ::close(side);
+        } else {
+            Checked(::mkdirat(folder, next.c_str(), 0755), next);
+        }
+        const int sub = Checked(::openat(folder, next.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), next);
+        ::close(folder);
+        folder = sub;
+        path += "/" + next;
+    }
+    MakeEmptyFileAt(folder, "Inbox");
+    MakeEmptyFileAt(folder, "Inbox.msf");
+    ::close(folder);
+    ASSERT_GT(path.size(), static_cast<size_t>(PATH_MAX));
+
+    const TChildResult result = RunInChild([&] {
+        rlimit limit;
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+            throw SkipExit;
+        limit.rlim_cur = std::min(limit.rlim_cur, kLowLimit);
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            throw SkipExit;
+        return Scan(dir.Path());
+    });
+    // The chain's path is too long for TTempDir's own removal.
+    const int top = Checked(::open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), "top");
+    RemoveBelow(top);
+    ::close(top);
+    if (result.Skipped) {
+        GTEST_SKIP() << "cannot lower the limit of open files";
+    }
+    EXPECT_THAT(result.Paths,
+                ElementsAre((dir.Path() / "Inbox").string(), path + "/Inbox", branch + "/Sent"));
 }
 
 } // namespace quillmend

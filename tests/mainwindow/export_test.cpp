@@ -9,9 +9,13 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillmend {
 
@@ -217,7 +221,13 @@ TEST_F(ExportTest, UnwritableFolderGivesTheErrorBoxAndNoFile)
 
 TEST_F(ExportTest, NothingCheckedGivesTheSuccessBoxAndAnEmptyFolder)
 {
+    int flushes = 0;
+    Form->SetFileSystemSync([&](int) {
+        ++flushes;
+        return 0;
+    });
     Export(Out);
+    EXPECT_EQ(flushes, 0) << "nothing was written, so nothing is flushed";
     ExpectSuccessBoxOnly();
     EXPECT_THAT(FolderEntries(Out), IsEmpty());
     ExpectWindowBackToNormal();
@@ -300,6 +310,64 @@ TEST_F(ExportTest, AFailingWriteLeavesNoPartialFileAndTheBoxNamesTheFirstFewInLi
     EXPECT_THAT(text, Not(HasSubstr("The rest were exported.")));
     EXPECT_EQ(FolderEntries(Out).size(), 7u) << "a partial or temporary file was left";
     EXPECT_FALSE(fs::exists(Eml(3)));
+    ExpectWindowBackToNormal();
+}
+
+// The flush to disk (syncfs, through the window's seam) comes once, after the last file is
+// written and before the box that says the export worked.
+TEST_F(ExportTest, TheFilesAreFlushedToDiskOnceBeforeTheSuccessBox)
+{
+    Check({1, 3});
+    std::vector<std::vector<std::string>> entriesAtFlush;
+    size_t boxesAtFlush = 0;
+    bool onTheFolder = false;
+    Form->SetFileSystemSync([&](int handle) {
+        entriesAtFlush.push_back(FolderEntries(Out));
+        boxesAtFlush = Dialogs.Informations.size() + Dialogs.Errors.size();
+        struct stat byHandle, byPath;
+        onTheFolder = ::fstat(handle, &byHandle) == 0 && ::stat(Out.c_str(), &byPath) == 0
+                      && byHandle.st_dev == byPath.st_dev && byHandle.st_ino == byPath.st_ino;
+        return ::syncfs(handle);
+    });
+    Export(Out);
+
+    ASSERT_EQ(entriesAtFlush.size(), 1u);
+    EXPECT_THAT(entriesAtFlush[0], ElementsAre("RecoveredEmail1.eml", "RecoveredEmail3.eml"));
+    EXPECT_EQ(boxesAtFlush, 0u);
+    EXPECT_TRUE(onTheFolder);
+    ExpectSuccessBoxOnly();
+}
+
+TEST_F(ExportTest, AFailedFlushToDiskGivesTheErrorBoxInsteadOfSuccess)
+{
+    const std::string notOnDisk = "The exported files in \"" + Out +
+                                  "\" may not be safely on disk: flushing them to disk failed. " + std::strerror(EIO);
+    Form->SetFileSystemSync([](int) {
+        errno = EIO;
+        return -1;
+    });
+    Check({1, 3});
+    Export(Out);
+
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_THAT(Dialogs.Informations, IsEmpty());
+    EXPECT_EQ(Dialogs.Errors[0].Caption, "Error");
+    EXPECT_EQ(Dialogs.Errors[0].Text.toStdString(), notOnDisk);
+    // The files are written all the same; only their way to the disk is in doubt.
+    EXPECT_EQ(ReadWholeFile(Eml(1)), Exported(1));
+    EXPECT_EQ(ReadWholeFile(Eml(3)), Exported(3));
+    ExpectWindowBackToNormal();
+
+    // Beside messages that failed, the box says both.
+    Dialogs.Errors.clear();
+    fs::remove(Eml(3));
+    fs::create_directory(Eml(3));
+    Export(Out);
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_THAT(Dialogs.Informations, IsEmpty());
+    const std::string text = Dialogs.Errors[0].Text.toStdString();
+    EXPECT_THAT(text, HasSubstr("1 of 2 messages could not be exported to \"" + Out + "\""));
+    EXPECT_THAT(text, HasSubstr("The rest were exported.\n\n" + notOnDisk));
     ExpectWindowBackToNormal();
 }
 

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -50,6 +52,14 @@ INSTANTIATE_TEST_SUITE_P(, AtomicFileWriter, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "UnnamedTemporary" : "NamedTemporary";
                          });
+
+// The same folder on disk: device and inode number.
+bool SameFolder(int handle, const fs::path& folder)
+{
+    struct stat byHandle, byPath;
+    return ::fstat(handle, &byHandle) == 0 && ::stat(folder.c_str(), &byPath) == 0
+           && byHandle.st_dev == byPath.st_dev && byHandle.st_ino == byPath.st_ino;
+}
 
 } // namespace
 
@@ -190,11 +200,59 @@ TEST(ProbeFolderWritable, FoldersThatCannotTakeFilesFail)
     EXPECT_EQ(ReadWholeFile(plainFile), "x");
 }
 
-TEST(SyncFolder, FlushesAFolderAndReportsAMissingOne)
+TEST(TFolderFlush, FlushesTheFolderFileSystemOnceThroughSyncfs)
 {
     TTempDir dir;
-    EXPECT_TRUE(SyncFolder(dir.Path().string()));
-    EXPECT_FALSE(SyncFolder(In(dir, "missing")));
+    TFolderFlush(dir.Path().string()).Flush(); // the system's own call
+
+    int calls = 0;
+    bool onTheFolder = false;
+    TFolderFlush flush(dir.Path().string(), [&](int handle) {
+        ++calls;
+        onTheFolder = SameFolder(handle, dir.Path());
+        return ::syncfs(handle);
+    });
+    dir.Write("RecoveredEmail1.eml", "written after the flush was made");
+    EXPECT_EQ(calls, 0) << "nothing is flushed before Flush()";
+    flush.Flush();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(onTheFolder);
+}
+
+TEST(TFolderFlush, AFailedSyncfsIsRaisedWithTheFolderAndTheReason)
+{
+    TTempDir dir;
+    TFolderFlush flush(dir.Path().string(), [](int) {
+        errno = EIO;
+        return -1;
+    });
+    try {
+        flush.Flush();
+        ADD_FAILURE() << "no EFlushError";
+    } catch (const EFlushError& e) {
+        EXPECT_EQ(e.Folder(), dir.Path().string());
+        EXPECT_EQ(e.Reason(), std::strerror(EIO));
+        EXPECT_THAT(e.what(), HasSubstr("\"" + dir.Path().string() + "\""));
+        EXPECT_THAT(e.what(), HasSubstr(std::strerror(EIO)));
+    }
+}
+
+TEST(TFolderFlush, AFolderThatCannotBeOpenedIsAFailureAndNothingIsCalled)
+{
+    TTempDir dir;
+    int calls = 0;
+    TFolderFlush flush(In(dir, "missing"), [&](int) {
+        ++calls;
+        return 0;
+    });
+    try {
+        flush.Flush();
+        ADD_FAILURE() << "no EFlushError";
+    } catch (const EFlushError& e) {
+        EXPECT_EQ(e.Folder(), In(dir, "missing"));
+        EXPECT_EQ(e.Reason(), std::strerror(ENOENT));
+    }
+    EXPECT_EQ(calls, 0);
 }
 
 } // namespace quillmend
