@@ -86,7 +86,7 @@ EReadError::EReadError(const std::string& fileName, const std::string& reason)
 {
 }
 
-void ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath, size_t blockSize,
+TNewFile ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath, size_t blockSize,
     TPumpThrottle* throttle)
 {
     if (email.MessageStart < 0 || email.MessageEnd < email.MessageStart)
@@ -104,7 +104,7 @@ void ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std
         if (throttle && throttle->Due())
             throttle->Pump();
     }
-    writer.Commit();
+    return writer.CommitAsNewFile();
 }
 
 std::string RecoveredEmailFileName(const std::string& folder, size_t number)

@@ -454,11 +454,12 @@ void TfrmMain::sbSaveEmailClick()
         failures << ExportFailureText(outcome.Failures, nums.size(), folder);
     if (!outcome.FlushFailure.empty())
         failures << FlushFailureText(folder, outcome.FlushFailure);
+    const QString names = ExportNamesText(outcome);
     if (failures.isEmpty())
         FDialogs.ShowInformation(this, QStringLiteral("Information"),
-                                 QStringLiteral("Emails Succesfully Exported To Folder"));
+                                 QStringLiteral("Emails Succesfully Exported To Folder") + names);
     else
-        FDialogs.ShowError(this, QStringLiteral("Error"), failures.join(QStringLiteral("\n\n")));
+        FDialogs.ShowError(this, QStringLiteral("Error"), failures.join(QStringLiteral("\n\n")) + names);
 }
 
 std::vector<size_t> TfrmMain::CheckedEmails() const
@@ -507,7 +508,12 @@ TfrmMain::TExportOutcome TfrmMain::ExportEmails(const std::vector<size_t>& Nums,
             showProgress(i);
         const size_t num = Nums[i];
         try {
-            ExportMessage(mailFile, (*FEmails)[num], RecoveredEmailFileName(Folder, num), ExportBlockSize, &throttle);
+            const TNewFile file =
+                ExportMessage(mailFile, (*FEmails)[num], RecoveredEmailFileName(Folder, num), ExportBlockSize, &throttle);
+            if (file.AlreadyThere)
+                ++outcome.AlreadyThere;
+            else if (file.Renamed)
+                outcome.Renamed.push_back(file.Path);
         } catch (const EFCreateError& e) {
             failures.push_back({num, e.what()});
         } catch (const EWriteError& e) {
@@ -524,6 +530,28 @@ TfrmMain::TExportOutcome TfrmMain::ExportEmails(const std::vector<size_t>& Nums,
         outcome.FlushFailure = e.Reason();
     }
     return outcome;
+}
+
+QString TfrmMain::ExportNamesText(const TExportOutcome& Outcome)
+{
+    // An export never writes over a file: say where the messages went when it was not the usual name.
+    QString text;
+    if (!Outcome.Renamed.empty()) {
+        text += QStringLiteral("\n\n%1 messages were written under new names, because files with other contents "
+                               "already had their names:")
+                    .arg(Outcome.Renamed.size());
+        for (size_t i = 0; i < Outcome.Renamed.size() && i < kFailuresNamed; ++i) {
+            const std::string& path = Outcome.Renamed[i];
+            text += QStringLiteral("\n%1").arg(LocalText(path.substr(path.rfind('/') + 1)));
+        }
+        if (Outcome.Renamed.size() > kFailuresNamed)
+            text += QStringLiteral("\n... and %1 more.").arg(Outcome.Renamed.size() - kFailuresNamed);
+    }
+    if (Outcome.AlreadyThere > 0)
+        text += QStringLiteral("\n\n%1 messages were already in the folder with the same contents and were left as "
+                               "they were.")
+                    .arg(Outcome.AlreadyThere);
+    return text;
 }
 
 QString TfrmMain::ExportFailureText(const std::vector<TExportFailure>& Failures, size_t Count,

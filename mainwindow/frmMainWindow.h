@@ -150,6 +150,8 @@ private:
     struct TExportOutcome {
         std::vector<TExportFailure> Failures;
         std::string FlushFailure;
+        std::vector<std::string> Renamed; // files written under "(2)" names: theirs were taken
+        size_t AlreadyThere = 0;          // messages whose file with the same bytes was there
     };
     // The message numbers of the checked rows, in the list's current order.
     std::vector<size_t> CheckedEmails() const;
@@ -158,6 +160,7 @@ private:
     TExportOutcome ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder);
     static QString ExportFailureText(const std::vector<TExportFailure>& Failures, size_t Count,
                                      const std::string& Folder);
+    static QString ExportNamesText(const TExportOutcome& Outcome);
 };
 
 } // namespace quillmend

@@ -1,10 +1,12 @@
 #include "platform/safewrite.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -41,7 +43,7 @@ int CreateExclusive(const std::string& path)
 {
     int fd;
     do
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, NewFileMode);
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, NewFileMode);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -93,7 +95,7 @@ int CreateUnnamed(const std::string& folderPrefix)
 {
     int fd;
     do
-        fd = ::open(folderPrefix.empty() ? "." : folderPrefix.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, NewFileMode);
+        fd = ::open(folderPrefix.empty() ? "." : folderPrefix.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, NewFileMode);
     while (fd < 0 && errno == EINTR);
     if (fd >= 0 && ::access(ProcFdPath(fd).c_str(), F_OK) != 0) {
         ::close(fd);
@@ -240,6 +242,106 @@ void TAtomicFileWriter::CommitNamed()
         throw EFCreateError(FFileName, SystemReason(err));
     }
     FTempName.clear();
+}
+
+void TAtomicFileWriter::CheckLateWriteErrors()
+{
+    // Some file systems (network ones above all) report a failed write only at close. Closing
+    // a duplicate asks for that report while the handle stays open for the link or a comparison.
+    const int duplicate = ::dup(FHandle);
+    if (duplicate < 0 || ::close(duplicate) != 0) {
+        const int err = errno;
+        Discard();
+        throw EWriteError(FFileName, SystemReason(err));
+    }
+}
+
+bool TAtomicFileWriter::CommitIfFree(const std::string& name)
+{
+    if (FHandle < 0)
+        throw EWriteError(FFileName, "The file is already closed.");
+    CheckLateWriteErrors();
+    int result;
+    if (FUnnamed) {
+        result = LinkUnnamed(FHandle, name);
+    } else {
+        // Renaming without replacing; where the file system cannot do that, a hard link does the
+        // same (it fails on an existing name too) and the temporary name is removed after.
+        result = ::renameat2(AT_FDCWD, FTempName.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            result = ::link(FTempName.c_str(), name.c_str());
+            if (result == 0)
+                ::unlink(FTempName.c_str());
+        }
+    }
+    if (result != 0) {
+        if (errno == EEXIST)
+            return false;
+        const int err = errno;
+        Discard();
+        throw EFCreateError(name, SystemReason(err));
+    }
+    FTempName.clear();
+    ::close(FHandle);
+    FHandle = -1;
+    FFileName = name;
+    FCommitted = true;
+    return true;
+}
+
+bool TAtomicFileWriter::SameBytesAs(const std::string& name) const
+{
+    if (FHandle < 0)
+        return false;
+    // A symbolic link at the name is never followed: it is not the same file.
+    const int other = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (other < 0)
+        return false;
+    struct stat mine {}, theirs {};
+    bool same = ::fstat(FHandle, &mine) == 0 && ::fstat(other, &theirs) == 0 && S_ISREG(theirs.st_mode) &&
+                mine.st_size == theirs.st_size;
+    std::string a(64 * 1024, '\0'), b(64 * 1024, '\0');
+    for (off_t at = 0; same && at < mine.st_size;) {
+        const ssize_t n = ::pread(FHandle, a.data(), a.size(), at);
+        if (n <= 0 || ::pread(other, b.data(), static_cast<size_t>(n), at) != n ||
+            std::memcmp(a.data(), b.data(), static_cast<size_t>(n)) != 0)
+            same = false;
+        else
+            at += n;
+    }
+    ::close(other);
+    return same;
+}
+
+std::string NumberedFileName(const std::string& fileName, int copy)
+{
+    if (copy <= 1)
+        return fileName;
+    // "RecoveredEmail3.eml" becomes "RecoveredEmail3 (2).eml"; the extension is what follows the
+    // last dot of the last path element, if any.
+    const size_t slash = fileName.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    size_t dot = fileName.rfind('.');
+    if (dot == std::string::npos || dot <= nameStart)
+        dot = fileName.size();
+    return fileName.substr(0, dot) + " (" + std::to_string(copy) + ")" + fileName.substr(dot);
+}
+
+TNewFile TAtomicFileWriter::CommitAsNewFile()
+{
+    const std::string wanted = FFileName;
+    for (int copy = 1; copy <= MaxCopyNumber; ++copy) {
+        const std::string name = NumberedFileName(wanted, copy);
+        if (CommitIfFree(name))
+            return {name, copy > 1, false};
+        if (SameBytesAs(name)) {
+            Discard();
+            FCommitted = true;
+            return {name, copy > 1, true};
+        }
+    }
+    Discard();
+    throw EFCreateError(wanted, "Every name up to \"" + NumberedFileName(wanted, MaxCopyNumber) + "\" is taken.");
 }
 
 bool ProbeFolderWritable(const std::string& folder)

@@ -52,6 +52,13 @@ private:
 // may be missing, or stand under its final name with part or none of its contents, until a
 // TFolderFlush made for the batch has flushed it.
 // A symbolic link standing at the final name is replaced by the file, never followed.
+// Where TAtomicFileWriter::CommitAsNewFile() put a file.
+struct TNewFile {
+    std::string Path;          // the name the bytes stand under
+    bool Renamed = false;      // not the name asked for: "name (2).ext" or a later one
+    bool AlreadyThere = false; // a file with the very same bytes stood there; nothing was written
+};
+
 class TAtomicFileWriter {
 public:
     // Creates the temporary file; throws EFCreateError when the folder does not take it.
@@ -69,8 +76,21 @@ public:
     // Closes the temporary file (a close can report a late write error) and puts it under the
     // final name; throws EWriteError or EFCreateError. Does not flush to disk: see TFolderFlush.
     void Commit();
+    // Puts the file under its name without ever replacing anything. When the name is taken by a
+    // file with other bytes, "stem (2).ext", "stem (3).ext" and so on are tried; a file with the
+    // very same bytes is left as it is and nothing is written (exporting twice changes nothing).
+    // A symbolic link at a name counts as another file and is never followed. Throws as Commit().
+    TNewFile CommitAsNewFile();
+    // Puts the file under name only when nothing stands there: false, with the file still
+    // unnamed and the writer usable, when something does.
+    bool CommitIfFree(const std::string& name);
+    // Whether name is a regular file (not a link) with exactly the bytes written so far.
+    bool SameBytesAs(const std::string& name) const;
+
+    static constexpr int MaxCopyNumber = 9999;
 
 private:
+    void CheckLateWriteErrors();
     void CommitUnnamed();
     void CommitNamed();
     void Discard() noexcept;
@@ -85,6 +105,10 @@ private:
 // Whether new files can be created in folder: creates a probe file exclusively, closes and
 // deletes it. A file the user keeps there under the probe's name is never opened or removed.
 bool ProbeFolderWritable(const std::string& folder);
+
+// fileName with " (copy)" before its extension: "a/RecoveredEmail3.eml", 2 -> "a/RecoveredEmail3 (2).eml".
+// Copy 1 is fileName itself.
+std::string NumberedFileName(const std::string& fileName, int copy);
 
 // Flushes a batch of files written into a folder to disk, once for the whole batch rather than
 // once per file. Made before the first file is written; Flush() after the last one asks the

@@ -151,6 +151,7 @@ TEST_F(MessageExport, MatchesReplacingInTheWholeMessageForRandomTexts)
         const TMailFile mail = MakeMailFile(FDir, {message});
         const TReadOnlyFile file(mail.Path);
         const size_t block = std::uniform_int_distribution<size_t>(1, 40)(random);
+        std::filesystem::remove(Target(0));
         ExportMessage(file, mail.Emails[0], Target(0), block);
         ASSERT_EQ(ReadWholeFile(Target(0)), FlagMarked(message)) << "round " << round << ", block size " << block;
     }
@@ -191,15 +192,44 @@ TEST_F(MessageExport, ALongMessagePumpsBetweenBlocks)
     EXPECT_EQ(ReadWholeFile(Target(0)), message);
 }
 
-TEST_F(MessageExport, ExportingAgainReplacesTheEarlierFileWhole)
+TEST_F(MessageExport, NeverReplacesAFileAndLeavesOneWithTheSameBytes)
 {
     const TMailFile mail = MakeMailFile(FDir, { First, Second });
     const TReadOnlyFile file(mail.Path);
-    FDir.Write("out/RecoveredEmail0.eml", std::string(10000, 'z'));
-    ExportMessage(file, mail.Emails[0], Target(0));
-    ExportMessage(file, mail.Emails[0], Target(0));
-    EXPECT_EQ(ReadWholeFile(Target(0)), First);
-    EXPECT_THAT(FolderEntries(FOut), ElementsAre("RecoveredEmail0.eml"));
+    const std::string theirs(10000, 'z');
+    FDir.Write("out/RecoveredEmail0.eml", theirs);
+    std::filesystem::create_symlink(mail.Path, Target(1)); // never followed, never replaced
+    const struct {
+        int message;
+        std::string expectedName;
+        bool renamed, alreadyThere;
+    } steps[] = {
+        {0, "RecoveredEmail0 (2).eml", true, false}, // other bytes at the name
+        {0, "RecoveredEmail0 (2).eml", true, true},  // again: the same bytes are there
+        {1, "RecoveredEmail1 (2).eml", true, false}, // a symbolic link at the name
+        {1, "RecoveredEmail1 (2).eml", true, true},
+    };
+    for (const auto& step : steps) {
+        const TNewFile written = ExportMessage(file, mail.Emails[static_cast<size_t>(step.message)], Target(step.message));
+        EXPECT_EQ(written.Path, FOut + "/" + step.expectedName);
+        EXPECT_EQ(written.Renamed, step.renamed);
+        EXPECT_EQ(written.AlreadyThere, step.alreadyThere);
+    }
+    EXPECT_EQ(ReadWholeFile(Target(0)), theirs);
+    EXPECT_EQ(ReadWholeFile(FOut + "/RecoveredEmail0 (2).eml"), First);
+    EXPECT_TRUE(std::filesystem::is_symlink(Target(1)));
+    EXPECT_EQ(ReadWholeFile(mail.Path), First + Second);
+    EXPECT_EQ(ReadWholeFile(FOut + "/RecoveredEmail1 (2).eml"), FlagMarked(Second));
+    EXPECT_THAT(FolderEntries(FOut), ElementsAre("RecoveredEmail0 (2).eml", "RecoveredEmail0.eml",
+                                                 "RecoveredEmail1 (2).eml", "RecoveredEmail1.eml"));
+}
+
+TEST(NumberedFileName, PutsTheCopyNumberBeforeTheExtension)
+{
+    EXPECT_EQ(NumberedFileName("/out/RecoveredEmail3.eml", 1), "/out/RecoveredEmail3.eml");
+    EXPECT_EQ(NumberedFileName("/out/RecoveredEmail3.eml", 2), "/out/RecoveredEmail3 (2).eml");
+    EXPECT_EQ(NumberedFileName("/out.d/notes", 12), "/out.d/notes (12)");
+    EXPECT_EQ(NumberedFileName("/out/.hidden", 2), "/out/.hidden (2)");
 }
 
 TEST_F(MessageExport, AShrunkMailFileFailsTheMessageAndLeavesNoFile)

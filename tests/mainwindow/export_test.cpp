@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -176,20 +177,34 @@ TEST_F(ExportTest, ChecksRowsAreWrittenUnderTheirNumbersByteForByteWhateverTheLi
     ExpectWindowBackToNormal();
 }
 
-TEST_F(ExportTest, ExportingAgainReplacesTheEarlierFiles)
+TEST_F(ExportTest, NeverWritesOverAnotherFileAndExportingTwiceChangesNothing)
 {
-    Dir.Write("out/" + EmlName(0), "an older, longer export of another message\r\n" + std::string(10000, 'o'));
-    fs::create_symlink(MailPath, Eml(2)); // replaced, never written through
-    Check({0, 2});
+    // Another mail file's export (or a file the user edited) under message 0's name, and a
+    // symbolic link under message 2's: both stay as they are.
+    const std::string theirs = "an export of another mail file\r\n" + std::string(10000, 'o');
+    Dir.Write("out/" + EmlName(0), theirs);
+    fs::create_symlink(MailPath, Eml(2));
+    Check({0, 2, 5});
     Export(Out);
+    ASSERT_EQ(Dialogs.Informations.size(), 1u);
+    EXPECT_EQ(Dialogs.Informations[0].Text.toStdString(),
+              "Emails Succesfully Exported To Folder\n\n2 messages were written under new names, because files "
+              "with other contents already had their names:\nRecoveredEmail0 (2).eml\nRecoveredEmail2 (2).eml");
+    const auto inode = fs::status(Eml(5)).type() == fs::file_type::regular ? ReadWholeFile(Eml(5)) : "";
     Export(Out);
 
-    EXPECT_THAT(FolderEntries(Out), ElementsAre("RecoveredEmail0.eml", "RecoveredEmail2.eml"));
-    EXPECT_EQ(ReadWholeFile(Eml(0)), Exported(0));
-    EXPECT_FALSE(fs::is_symlink(Eml(2)));
-    EXPECT_EQ(ReadWholeFile(Eml(2)), Exported(2));
+    EXPECT_THAT(FolderEntries(Out), ElementsAre("RecoveredEmail0 (2).eml", "RecoveredEmail0.eml",
+                                                "RecoveredEmail2 (2).eml", "RecoveredEmail2.eml", "RecoveredEmail5.eml"));
+    EXPECT_EQ(ReadWholeFile(Eml(0)), theirs);
+    EXPECT_EQ(ReadWholeFile(Out + "/RecoveredEmail0 (2).eml"), Exported(0));
+    EXPECT_TRUE(fs::is_symlink(Eml(2)));
+    EXPECT_EQ(ReadWholeFile(Out + "/RecoveredEmail2 (2).eml"), Exported(2));
+    EXPECT_EQ(ReadWholeFile(Eml(5)), Exported(5));
     EXPECT_EQ(ReadWholeFile(MailPath), MailText());
-    EXPECT_EQ(Dialogs.Informations.size(), 2u);
+    ASSERT_EQ(Dialogs.Informations.size(), 2u);
+    EXPECT_EQ(Dialogs.Informations[1].Text.toStdString(),
+              "Emails Succesfully Exported To Folder\n\n3 messages were already in the folder with the same "
+              "contents and were left as they were.");
     EXPECT_THAT(Dialogs.Errors, IsEmpty());
 }
 
@@ -240,10 +255,11 @@ TEST_F(ExportTest, FailedMessagesAreSkippedAndReportedInsteadOfSuccess)
         std::function<void()> Fault; // makes message Failing fail
         int Failing;
         const char* Reason;
+        rlim_t SizeLimit = RLIM_INFINITY;
     };
     const TCase cases[] = {
-        {"a folder stands at the file's name", [this] { fs::create_directory(Eml(3)); }, 3,
-         "Is a directory"},
+        // Message 3 is the only one larger than 2 KiB: its write fails part way, as on a full disk.
+        {"a write fails part way", [] {}, 3, "File too large", 2048},
         {"the mail file shrank since it was listed",
          [this] { fs::resize_file(MailPath, fs::file_size(MailPath) - 5); }, 7,
          "no longer there whole"},
@@ -259,7 +275,12 @@ TEST_F(ExportTest, FailedMessagesAreSkippedAndReportedInsteadOfSuccess)
         Check({1, 3, 5, 7});
         c.Fault();
         const std::string mailBefore = ReadWholeFile(MailPath);
-        Export(Out);
+        {
+            std::optional<TFileSizeLimit> limit;
+            if (c.SizeLimit != RLIM_INFINITY)
+                limit.emplace(c.SizeLimit);
+            Export(Out);
+        }
 
         ASSERT_EQ(Dialogs.Errors.size(), 1u);
         EXPECT_THAT(Dialogs.Informations, IsEmpty());
@@ -275,11 +296,8 @@ TEST_F(ExportTest, FailedMessagesAreSkippedAndReportedInsteadOfSuccess)
                 EXPECT_EQ(ReadWholeFile(Eml(n)), Exported(n)) << n;
             }
         }
-        if (c.Failing == 3)
-            EXPECT_TRUE(fs::is_directory(Eml(3)));
-        else
-            EXPECT_FALSE(fs::exists(Eml(c.Failing)));
-        EXPECT_EQ(FolderEntries(Out).size(), 4u - (c.Failing == 3 ? 0 : 1)) << "a temporary file was left";
+        EXPECT_FALSE(fs::exists(Eml(c.Failing)));
+        EXPECT_EQ(FolderEntries(Out).size(), 3u) << "a partial or temporary file was left";
         EXPECT_EQ(ReadWholeFile(MailPath), mailBefore);
         ExpectWindowBackToNormal();
     }
@@ -289,12 +307,9 @@ TEST_F(ExportTest, AFailingWriteLeavesNoPartialFileAndTheBoxNamesTheFirstFewInLi
 {
     ReverseList();
     Check({0, 1, 2, 3, 4, 5, 6, 7});
-    for (int n = 0; n < 8; ++n)
-        if (n != 3)
-            fs::create_directory(Eml(n));
     {
-        // Message 3 is the only one larger than this: its write fails part way, as on a full disk.
-        TFileSizeLimit limit(2048);
+        // Every message is larger than this: each write fails part way, as on a full disk.
+        TFileSizeLimit limit(16);
         Export(Out);
     }
     ASSERT_EQ(Dialogs.Errors.size(), 1u);
@@ -308,8 +323,7 @@ TEST_F(ExportTest, AFailingWriteLeavesNoPartialFileAndTheBoxNamesTheFirstFewInLi
     EXPECT_THAT(text, Not(HasSubstr(EmlName(2))));
     EXPECT_THAT(text, HasSubstr("and 3 more"));
     EXPECT_THAT(text, Not(HasSubstr("The rest were exported.")));
-    EXPECT_EQ(FolderEntries(Out).size(), 7u) << "a partial or temporary file was left";
-    EXPECT_FALSE(fs::exists(Eml(3)));
+    EXPECT_THAT(FolderEntries(Out), IsEmpty()) << "a partial or temporary file was left";
     ExpectWindowBackToNormal();
 }
 
@@ -360,9 +374,12 @@ TEST_F(ExportTest, AFailedFlushToDiskGivesTheErrorBoxInsteadOfSuccess)
 
     // Beside messages that failed, the box says both.
     Dialogs.Errors.clear();
+    fs::remove(Eml(1));
     fs::remove(Eml(3));
-    fs::create_directory(Eml(3));
-    Export(Out);
+    {
+        TFileSizeLimit limit(2048); // message 3 is the only one larger
+        Export(Out);
+    }
     ASSERT_EQ(Dialogs.Errors.size(), 1u);
     EXPECT_THAT(Dialogs.Informations, IsEmpty());
     const std::string text = Dialogs.Errors[0].Text.toStdString();
