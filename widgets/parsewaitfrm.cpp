@@ -62,10 +62,17 @@ void TfrmParseWait::showEvent(QShowEvent* Event)
     QDialog::showEvent(Event);
 }
 
+void TfrmParseWait::Finish()
+{
+    FFinished = true;
+    close();
+}
+
 void TfrmParseWait::closeEvent(QCloseEvent* Event)
 {
-    // The window goes when the work ends; a close from the frame is a request to stop it.
-    if (Event->spontaneous()) {
+    // The window goes when the work ends; a close before that (from the frame) is a request to
+    // stop the work.
+    if (!FFinished) {
         Cancel();
         Event->ignore();
         return;
@@ -97,7 +104,7 @@ void TParseWaitProgress::Close() noexcept
 {
     if (FWindow) {
         FCancelled = FCancelled || FWindow->Cancelled();
-        FWindow->close();
+        FWindow->Finish();
         FWindow.reset();
     }
 }

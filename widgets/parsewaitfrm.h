@@ -27,6 +27,8 @@ public:
     int Position() const;
     int Maximum() const;
     bool Cancelled() const { return FCancelled; }
+    // Closes the window once the work has ended (any other close only asks to cancel).
+    void Finish();
 
 public slots:
     // Escape and the frame's close button: a cancel when the work can stop, else nothing.
@@ -44,6 +46,7 @@ private:
     int FMax;
     bool FCancellable;
     bool FCancelled = false;
+    bool FFinished = false;
 };
 
 // Shows the progress window while a scan (or an export) runs and lets Qt process its events.
