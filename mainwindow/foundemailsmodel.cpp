@@ -14,7 +14,7 @@ namespace {
 
 // Of a longer value only this many bytes are decoded: enough for kToolTipLimit characters in
 // any encoding (an encoded word or a UTF-8 sequence never gives more characters than bytes).
-constexpr size_t kDecodedBytes = size_t{64} << 10;
+constexpr size_t kDecodedBytes = size_t { 64 } << 10;
 
 } // namespace
 
@@ -243,7 +243,7 @@ Qt::ItemFlags TFoundEmailsModel::flags(const QModelIndex& Index) const
 
 QVariant TFoundEmailsModel::headerData(int Section, Qt::Orientation Orientation, int Role) const
 {
-    static const char* const kCaptions[ColumnCount] = {"Item Num", "Date", "From", "To", "Subject", "Status"};
+    static const char* const kCaptions[ColumnCount] = { "Item Num", "Date", "From", "To", "Subject", "Status" };
     if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole || Section < 0 || Section >= ColumnCount)
         return {};
     return QString::fromLatin1(kCaptions[Section]);

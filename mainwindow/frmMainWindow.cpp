@@ -49,7 +49,7 @@ constexpr int kTreeWidth = 169;
 constexpr int kListHeight = 273;
 constexpr int kPreviewHeight = 161;
 // "Item Num" and "Status" are measured for their texts; the header values get these widths.
-constexpr int kTextColumnWidths[] = {150, 200, 200, 500}; // Date, From, To, Subject
+constexpr int kTextColumnWidths[] = { 150, 200, 200, 500 }; // Date, From, To, Subject
 // The widest message number the list is laid out for: seven digits.
 constexpr const char* kWidestNumber = "0000000";
 // The node's mail file, byte for byte (the text shown is only its decoded form).
@@ -89,7 +89,7 @@ std::string MailFileFor(const std::string& Chosen)
     if (Chosen.size() > kSummary.size()) {
         const std::string_view tail = std::string_view(Chosen).substr(Chosen.size() - kSummary.size());
         const bool isSummary = std::equal(tail.begin(), tail.end(), kSummary.begin(), kSummary.end(),
-                                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
         std::error_code error;
         const std::string mailFile = Chosen.substr(0, Chosen.size() - kSummary.size());
         if (isSummary && std::filesystem::is_regular_file(mailFile, error))
@@ -140,8 +140,8 @@ void TfrmMain::SetUpWindow()
 
 void TfrmMain::SetDefaultSize()
 {
-    ui->splFiles->setSizes({kTreeWidth, kClientWidth});
-    ui->splMessages->setSizes({kListHeight, kPreviewHeight});
+    ui->splFiles->setSizes({ kTreeWidth, kClientWidth });
+    ui->splMessages->setSizes({ kListHeight, kPreviewHeight });
     // The central area gets the size; menu and status bar come on top of it.
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() + ui->statusBar->sizeHint().height());
     if (const QScreen* desktop = screen()) {
@@ -208,19 +208,19 @@ void TfrmMain::SetUpList()
     // lays out a cell.
     QStyleOptionViewItem cell;
     cell.initFrom(list);
-    cell.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
-                    QStyleOptionViewItem::HasDisplay;
+    cell.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration
+        | QStyleOptionViewItem::HasDisplay;
     cell.decorationSize = list->iconSize();
     cell.text = QString::fromLatin1(kWidestNumber);
     const int margin = 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 8;
     list->setColumnWidth(TFoundEmailsModel::ItemNum,
-                         list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), list).width() + margin);
+        list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), list).width() + margin);
     // "Status" leaves room for the header's sort arrow.
     const int arrow = list->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
     list->setColumnWidth(TFoundEmailsModel::Status,
-                         std::max(header->fontMetrics().horizontalAdvance(QStringLiteral("Status")) + arrow,
-                                  list->fontMetrics().horizontalAdvance(QStringLiteral("Deleted"))) +
-                             2 * margin);
+        std::max(header->fontMetrics().horizontalAdvance(QStringLiteral("Status")) + arrow,
+            list->fontMetrics().horizontalAdvance(QStringLiteral("Deleted")))
+            + 2 * margin);
     for (int column = TFoundEmailsModel::Date; column <= TFoundEmailsModel::Subject; ++column)
         list->setColumnWidth(column, kTextColumnWidths[column - TFoundEmailsModel::Date]);
     list->installEventFilter(this);
@@ -253,7 +253,7 @@ void TfrmMain::ConnectHandlers()
             [this](int column) { RunHandler([this, column] { lvFoundEmailsColumnClick(column); }); });
     // The preview follows the current row, whether the mouse or the keyboard moved it.
     connect(ui->lvFoundEmails->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { RunHandler([this] { ShowPreview(false); }); });
+        [this] { RunHandler([this] { ShowPreview(false); }); });
     connect(FFoundEmails, &QAbstractItemModel::modelReset, this, &TfrmMain::ClearPreview);
     connect(FFoundEmails, &QAbstractItemModel::dataChanged, this, &TfrmMain::UpdateStatus);
 }
@@ -279,7 +279,7 @@ QTreeWidgetItem* TfrmMain::AddFileNode(QTreeWidgetItem* Root, const std::string&
     const QString fullPath = QFile::decodeName(bytes);
     // The folder's name as Thunderbird shows it ("Work" for Inbox.sbd/Work), its account beside.
     auto* node = new QTreeWidgetItem(
-        Root, QStringList{DecodedPath(std::filesystem::path(Path).filename()), AccountFolderName(Path)});
+        Root, QStringList { DecodedPath(std::filesystem::path(Path).filename()), AccountFolderName(Path) });
     node->setData(0, kPathRole, bytes);
     node->setIcon(0, ilIcons[imgClosedEnvelope]);
     node->setToolTip(0, fullPath);
@@ -297,7 +297,7 @@ std::string TfrmMain::NodePath(const QTreeWidgetItem* Node)
 
 QTreeWidgetItem* TfrmMain::FindFileNode(const std::string& Path) const
 {
-    for (QTreeWidgetItem* root : {FAutoScanRoot, FAddedRoot})
+    for (QTreeWidgetItem* root : { FAutoScanRoot, FAddedRoot })
         for (int i = 0; i < root->childCount(); ++i)
             if (NodePath(root->child(i)) == Path)
                 return root->child(i);
@@ -313,8 +313,8 @@ void TfrmMain::sbOpenDbxClick()
     const QString chosen = FDialogs.GetOpenFileName(this, dlgOpenDbx);
     if (chosen.isEmpty())
         return;
-    const std::string path =
-        MailFileFor(std::filesystem::path(QFile::encodeName(chosen).toStdString()).lexically_normal().string());
+    const std::string path
+        = MailFileFor(std::filesystem::path(QFile::encodeName(chosen).toStdString()).lexically_normal().string());
     // The tree gets a node only for a file that opened, and never a second one for a file.
     if (!LoadMailFile(path))
         return;
@@ -334,7 +334,10 @@ void TfrmMain::tvFilesClick()
     LoadMailFile(NodePath(node));
 }
 
-bool TfrmMain::LoadMailFile(const std::string& Path) { return ListFile(Path, false); }
+bool TfrmMain::LoadMailFile(const std::string& Path)
+{
+    return ListFile(Path, false);
+}
 
 bool TfrmMain::ListFile(const std::string& Path, bool KeepSort)
 {
@@ -484,7 +487,10 @@ void TfrmMain::txtFilterReturn()
         btnApplyFilterClick();
 }
 
-void TfrmMain::chkDeletedOnlyClick() { Relist(); }
+void TfrmMain::chkDeletedOnlyClick()
+{
+    Relist();
+}
 
 void TfrmMain::SetMailFileSearch(TMailFileSearch Search) { FMailFileSearch = std::move(Search); }
 
@@ -579,14 +585,15 @@ QString TfrmMain::StatusText() const
 void TfrmMain::UpdateStatus()
 {
     const QLocale locale;
-    FStatusCounts->setText(QStringLiteral("%1 listed / %2 in file / %3 checked / %4 deleted")
-                               .arg(locale.toString(FFoundEmails->rowCount()),
-                                    locale.toString(static_cast<qulonglong>(FEmails->size())),
-                                    locale.toString(FFoundEmails->CheckedCount()),
-                                    locale.toString(static_cast<qulonglong>(FDeletedInFile))));
+    FStatusCounts->setText(
+        QStringLiteral("%1 listed / %2 in file / %3 checked / %4 deleted")
+            .arg(locale.toString(FFoundEmails->rowCount()), locale.toString(static_cast<qulonglong>(FEmails->size())),
+                locale.toString(FFoundEmails->CheckedCount()),
+                locale.toString(static_cast<qulonglong>(FDeletedInFile))));
     QStringList notes;
     if (FFilterOn && !FCurrentFile.empty())
-        notes << QStringLiteral("Keyword \"%1\": %2 matches").arg(ui->txtFilter->text(), locale.toString(FFoundEmails->rowCount()));
+        notes << QStringLiteral("Keyword \"%1\": %2 matches")
+                     .arg(ui->txtFilter->text(), locale.toString(FFoundEmails->rowCount()));
     if (!FLoadNote.isEmpty())
         notes << FLoadNote;
     FStatusNote->setText(notes.join(QStringLiteral(" | ")));
@@ -690,12 +697,12 @@ void TfrmMain::SortRows(int Column)
     sorted.reserve(static_cast<size_t>(count));
     for (int row = 0; row < count; ++row) {
         const auto at = static_cast<size_t>(row);
-        sorted.push_back({numbers[at], texts[at] ? &*texts[at] : nullptr, row});
+        sorted.push_back({ numbers[at], texts[at] ? &*texts[at] : nullptr, row });
     }
     // Stable, so rows that compare equal keep their order.
     const bool ascending = FSortState.Ascending;
     std::stable_sort(sorted.begin(), sorted.end(),
-                     [ascending](const TSortRow& a, const TSortRow& b) { return CompareRows(a, b, ascending) < 0; });
+        [ascending](const TSortRow& a, const TSortRow& b) { return CompareRows(a, b, ascending) < 0; });
     std::vector<int> order;
     order.reserve(sorted.size());
     for (const TSortRow& row : sorted)
@@ -741,8 +748,8 @@ std::vector<std::optional<QCollatorSortKey>> TfrmMain::TextSortKeys(
     for (size_t row = 0; row < Numbers.size(); ++row) {
         if (Numbers[row])
             continue;
-        const QString text =
-            FFoundEmails->index(static_cast<int>(row), Column).data(TFoundEmailsModel::SortTextRole).toString();
+        const QString text
+            = FFoundEmails->index(static_cast<int>(row), Column).data(TFoundEmailsModel::SortTextRole).toString();
         keys[row].emplace(collator.sortKey(foldCase ? text.toCaseFolded() : text));
     }
     return keys;
@@ -761,7 +768,10 @@ constexpr size_t kFailuresNamed = 5;
 // ones) has nothing better to offer, so a failed flush is not an error.
 class TFolderSync {
 public:
-    explicit TFolderSync(std::string Folder) : FFolder(std::move(Folder)) {}
+    explicit TFolderSync(std::string Folder)
+        : FFolder(std::move(Folder))
+    {
+    }
     ~TFolderSync() { SyncFolder(FFolder); }
     TFolderSync(const TFolderSync&) = delete;
     TFolderSync& operator=(const TFolderSync&) = delete;
@@ -778,8 +788,8 @@ void TfrmMain::sbSaveEmailClick()
     const std::vector<size_t> nums = CheckedEmails();
     if (nums.empty()) {
         FDialogs.ShowInformation(this, QStringLiteral("Information"),
-                                 QStringLiteral("No message is checked. Check the messages to export (or press "
-                                                "Quick Select All), then press Export Selected."));
+            QStringLiteral("No message is checked. Check the messages to export (or press "
+                           "Quick Select All), then press Export Selected."));
         return;
     }
     const std::string folder =
@@ -793,20 +803,20 @@ void TfrmMain::sbSaveEmailClick()
     }
     const TExportResult result = ExportEmails(nums, folder);
     const size_t written = result.Done - result.Failures.size();
-    const QString cancelled =
-        QStringLiteral("Export cancelled: %1 of %2 messages were exported to \"%3\"; the files written are kept.")
-            .arg(written)
-            .arg(nums.size())
-            .arg(LocalText(folder));
+    const QString cancelled
+        = QStringLiteral("Export cancelled: %1 of %2 messages were exported to \"%3\"; the files written are kept.")
+              .arg(written)
+              .arg(nums.size())
+              .arg(LocalText(folder));
     if (!result.Failures.empty())
         FDialogs.ShowError(this, QStringLiteral("Error"),
-                           ExportFailureText(result.Failures, result.Done, folder) +
-                               (result.Cancelled ? QStringLiteral("\n\n") + cancelled : QString()));
+            ExportFailureText(result.Failures, result.Done, folder)
+                + (result.Cancelled ? QStringLiteral("\n\n") + cancelled : QString()));
     else if (result.Cancelled)
         FDialogs.ShowInformation(this, QStringLiteral("Information"), cancelled);
     else
-        FDialogs.ShowInformation(this, QStringLiteral("Information"),
-                                 QStringLiteral("Emails Successfully Exported To Folder"));
+        FDialogs.ShowInformation(
+            this, QStringLiteral("Information"), QStringLiteral("Emails Successfully Exported To Folder"));
 }
 
 std::vector<size_t> TfrmMain::CheckedEmails() const
@@ -837,8 +847,8 @@ TfrmMain::TExportResult TfrmMain::ExportEmails(const std::vector<size_t>& Nums, 
     const TReadOnlyFile mailFile(FCurrentFile);
     CheckCurrentFile(mailFile);
     TWindowDisabler disabled(this);
-    TParseWaitProgress progress(QStringLiteral("Please Wait Exporting Emails"),
-                                QStringLiteral("Please Wait Exporting Emails ......"), true);
+    TParseWaitProgress progress(
+        QStringLiteral("Please Wait Exporting Emails"), QStringLiteral("Please Wait Exporting Emails ......"), true);
     progress.Open(static_cast<int>(Nums.size()));
     const TFolderSync sync(Folder);
     TPumpThrottle throttle(&progress);
@@ -859,11 +869,11 @@ TfrmMain::TExportResult TfrmMain::ExportEmails(const std::vector<size_t>& Nums, 
         try {
             ExportMessage(mailFile, (*FEmails)[num], RecoveredEmailFileName(Folder, num), ExportBlockSize, &throttle);
         } catch (const EFCreateError& e) {
-            result.Failures.push_back({num, e.what()});
+            result.Failures.push_back({ num, e.what() });
         } catch (const EWriteError& e) {
-            result.Failures.push_back({num, e.what()});
+            result.Failures.push_back({ num, e.what() });
         } catch (const EReadError& e) {
-            result.Failures.push_back({num, e.what()});
+            result.Failures.push_back({ num, e.what() });
         }
         result.Done = i + 1;
     }

@@ -166,8 +166,8 @@ private:
     static int CompareRows(const TSortRow& Row1, const TSortRow& Row2, bool Ascending);
     void SortRows(int Column);
     std::vector<std::optional<int64_t>> NumberSortKeys(int Column) const;
-    std::vector<std::optional<QCollatorSortKey>> TextSortKeys(int Column,
-                                                              const std::vector<std::optional<int64_t>>& Numbers) const;
+    std::vector<std::optional<QCollatorSortKey>> TextSortKeys(
+        int Column, const std::vector<std::optional<int64_t>>& Numbers) const;
     QString PreviewText(const TEmail& Email) const;
     static QString BreakLongLines(const QString& Text);
     static std::vector<std::string> SearchFixedDrives(IMessagePump* Pump);
@@ -188,8 +188,8 @@ private:
     // Writes each message to Folder; a message that fails is noted and the next one goes on.
     // The user may cancel between messages: the files written so far stay.
     TExportResult ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder);
-    static QString ExportFailureText(const std::vector<TExportFailure>& Failures, size_t Count,
-                                     const std::string& Folder);
+    static QString ExportFailureText(
+        const std::vector<TExportFailure>& Failures, size_t Count, const std::string& Folder);
 };
 
 } // namespace quillmend

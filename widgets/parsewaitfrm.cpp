@@ -9,7 +9,10 @@
 namespace quillmend {
 
 TfrmParseWait::TfrmParseWait(int max, const QString& Caption, const QString& Label, bool Cancellable)
-    : QDialog(nullptr), ui(std::make_unique<Ui::TfrmParseWait>()), FMax(max), FCancellable(Cancellable)
+    : QDialog(nullptr)
+    , ui(std::make_unique<Ui::TfrmParseWait>())
+    , FMax(max)
+    , FCancellable(Cancellable)
 {
     ui->setupUi(this);
     if (!Caption.isEmpty())
@@ -54,7 +57,10 @@ void TfrmParseWait::Cancel()
     ui->Label1->setText(QStringLiteral("Cancelling ......"));
 }
 
-void TfrmParseWait::reject() { Cancel(); }
+void TfrmParseWait::reject()
+{
+    Cancel();
+}
 
 void TfrmParseWait::showEvent(QShowEvent* Event)
 {
@@ -82,7 +88,9 @@ void TfrmParseWait::closeEvent(QCloseEvent* Event)
 
 TParseWaitProgress::TParseWaitProgress() = default;
 TParseWaitProgress::TParseWaitProgress(const QString& Caption, const QString& Label, bool Cancellable)
-    : FCaption(Caption), FLabel(Label), FCancellable(Cancellable)
+    : FCaption(Caption)
+    , FLabel(Label)
+    , FCancellable(Cancellable)
 {
 }
 TParseWaitProgress::~TParseWaitProgress() = default;

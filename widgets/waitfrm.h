@@ -69,7 +69,7 @@ public:
 
 public slots:
     // Escape does not close it: the search cannot stop halfway.
-    void reject() override {}
+    void reject() override { }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -177,7 +177,7 @@ TEST_F(ExportTest, ExportingAgainReplacesTheEarlierFiles)
 {
     Dir.Write("out/" + EmlName(0), "an older, longer export of another message\r\n" + std::string(10000, 'o'));
     fs::create_symlink(MailPath, Eml(2)); // replaced, never written through
-    Check({0, 2});
+    Check({ 0, 2 });
     Export(Out);
     Export(Out);
 
@@ -238,7 +238,7 @@ TEST_F(ExportTest, NothingCheckedSaysSoAndAsksForNoFolder)
 
 TEST_F(ExportTest, CancelKeepsTheFilesWrittenAndSaysHowMany)
 {
-    Check({0, 1, 2, 3, 4, 5, 6, 7});
+    Check({ 0, 1, 2, 3, 4, 5, 6, 7 });
     // Cancel is pressed at the export's first pump: the export stops before the next message,
     // and the box counts exactly the files that are there, each one whole.
     Dialogs.OnSelectFolder = [&] {
@@ -262,9 +262,9 @@ TEST_F(ExportTest, CancelKeepsTheFilesWrittenAndSaysHowMany)
     EXPECT_THAT(Dialogs.Errors, IsEmpty());
     ASSERT_EQ(Dialogs.Informations.size(), 1u);
     EXPECT_EQ(Dialogs.Informations[0].Text,
-              QString("Export cancelled: %1 of 8 messages were exported to \"%2\"; the files written are kept.")
-                  .arg(written.size())
-                  .arg(QString::fromStdString(Out)));
+        QString("Export cancelled: %1 of 8 messages were exported to \"%2\"; the files written are kept.")
+            .arg(written.size())
+            .arg(QString::fromStdString(Out)));
     ExpectWindowBackToNormal();
 }
 
@@ -277,11 +277,9 @@ TEST_F(ExportTest, FailedMessagesAreSkippedAndReportedInsteadOfSuccess)
         const char* Reason;
     };
     const TCase cases[] = {
-        {"a folder stands at the file's name", [this] { fs::create_directory(Eml(3)); }, 3,
-         "Is a directory"},
-        {"the mail file shrank since it was listed",
-         [this] { fs::resize_file(MailPath, fs::file_size(MailPath) - 5); }, 7,
-         "no longer there whole"},
+        { "a folder stands at the file's name", [this] { fs::create_directory(Eml(3)); }, 3, "Is a directory" },
+        { "the mail file shrank since it was listed",
+            [this] { fs::resize_file(MailPath, fs::file_size(MailPath) - 5); }, 7, "no longer there whole" },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -91,16 +91,16 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
         const char* Caption;
     };
     const TCase cases[] = {
-        {"sbAutoScan", {8, 8, 100, 89}, "Auto Scan For Files"},
-        {"sbOpenDbx", {112, 8, 100, 89}, "Open File"},
-        {"sbSelectAll", {216, 8, 100, 89}, "Quick Select All"},
-        {"sbDeselectAll", {320, 8, 100, 89}, "Quick Deselect All"},
-        {"sbSaveEmail", {424, 8, 100, 89}, "Export Selected"},
+        { "sbAutoScan", { 8, 8, 100, 89 }, "Auto Scan For Files" },
+        { "sbOpenDbx", { 112, 8, 100, 89 }, "Open File" },
+        { "sbSelectAll", { 216, 8, 100, 89 }, "Quick Select All" },
+        { "sbDeselectAll", { 320, 8, 100, 89 }, "Quick Deselect All" },
+        { "sbSaveEmail", { 424, 8, 100, 89 }, "Export Selected" },
         // The filter box takes the rest of the row, for the "Deleted only" check box.
-        {"Filter", {528, 8, 257, 89}, "Filter Emails"},
-        {"tvFiles", {8, 104, 169, 441}, ""},
-        {"lvFoundEmails", {184, 104, 601, 273}, ""},
-        {"txtmsgbody", {184, 384, 601, 161}, ""},
+        { "Filter", { 528, 8, 257, 89 }, "Filter Emails" },
+        { "tvFiles", { 8, 104, 169, 441 }, "" },
+        { "lvFoundEmails", { 184, 104, 601, 273 }, "" },
+        { "txtmsgbody", { 184, 384, 601, 161 }, "" },
     };
     QWidget* central = Form->centralWidget();
     for (const TCase& c : cases) {
@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
     }
     // The filter's controls, in their order: keyword, then "Deleted only", Apply and Clear in a row.
     QWidget* filter = Control<QWidget>("Filter");
-    for (const char* name : {"txtFilterLabel", "txtFilter", "chkDeletedOnly", "btnApplyFilter", "btnClearFilter"}) {
+    for (const char* name : { "txtFilterLabel", "txtFilter", "chkDeletedOnly", "btnApplyFilter", "btnClearFilter" }) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Control<QWidget>(name)->parentWidget(), filter);
         EXPECT_TRUE(filter->rect().contains(Control<QWidget>(name)->geometry()));
@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
     EXPECT_LT(Control<QWidget>("txtFilter")->geometry().bottom(), Control<QWidget>("btnApplyFilter")->y());
     EXPECT_LT(Control<QWidget>("chkDeletedOnly")->geometry().right(), Control<QWidget>("btnApplyFilter")->x());
     EXPECT_LT(Control<QWidget>("btnApplyFilter")->geometry().right(), Control<QWidget>("btnClearFilter")->x());
-    for (const char* name : {"btnApplyFilter", "btnClearFilter"})
+    for (const char* name : { "btnApplyFilter", "btnClearFilter" })
         EXPECT_EQ(Control<QWidget>(name)->size(), QSize(50, 17)) << name;
     EXPECT_EQ(Control<QPushButton>("btnApplyFilter")->text(), "Apply");
     EXPECT_EQ(Control<QPushButton>("btnClearFilter")->text(), "Clear");
@@ -138,9 +138,9 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
     EXPECT_EQ(Control<QToolButton>("sbOpenDbx")->iconSize(), QSize(48, 48));
 
     // "Status" shows beside "Item Num"; the header values keep their widths.
-    const QStringList headers{"Item Num", "Date", "From", "To", "Subject", "Status"};
-    const int visualOrder[] = {0, 2, 3, 4, 5, 1};
-    const int widths[] = {150, 200, 200};
+    const QStringList headers { "Item Num", "Date", "From", "To", "Subject", "Status" };
+    const int visualOrder[] = { 0, 2, 3, 4, 5, 1 };
+    const int widths[] = { 150, 200, 200 };
     QHeaderView* header = List()->horizontalHeader();
     for (int column = 0; column < headers.size(); ++column) {
         EXPECT_EQ(List()->model()->headerData(column, Qt::Horizontal).toString(), headers[column]);
@@ -157,10 +157,10 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
         QKeySequence Shortcut;
     };
     const TMenuItem items[] = {
-        {"actOpenFile", "&Open File...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {"actCheckAll", "Check &All Listed", QKeySequence(Qt::CTRL | Qt::Key_A)},
-        {"Exit1", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {"mnuHelp", "&Pelorin Help", QKeySequence(Qt::Key_F1)},
+        { "actOpenFile", "&Open File...", QKeySequence(Qt::CTRL | Qt::Key_O) },
+        { "actCheckAll", "Check &All Listed", QKeySequence(Qt::CTRL | Qt::Key_A) },
+        { "Exit1", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q) },
+        { "mnuHelp", "&Pelorin Help", QKeySequence(Qt::Key_F1) },
     };
     for (const TMenuItem& item : items) {
         SCOPED_TRACE(item.Name);
@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
     QStringList menus;
     for (const QAction* menu : Form->menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, QStringList({"&File", "&Help"}));
+    EXPECT_EQ(menus, QStringList({ "&File", "&Help" }));
 }
 
 TEST_F(MainWindowTest, OpenFileListsMessagesInFileOrder)
@@ -191,11 +191,11 @@ TEST_F(MainWindowTest, OpenFileListsMessagesInFileOrder)
 
     EXPECT_EQ(Captions(), QStringList({"0", "1", "2"}));
     EXPECT_EQ(Column(TFoundEmailsModel::Date),
-              QStringList({"Mon, 1 Jan 2007 10:00:00 +0000", "Tue, 2 Jan 2007 11:00:00 +0000",
-                           "Wed, 3 Jan 2007 12:00:00 +0000"}));
-    EXPECT_EQ(Column(TFoundEmailsModel::From), QStringList({"ann@example.org", "bob@example.org", "cy@example.org"}));
-    EXPECT_EQ(Column(TFoundEmailsModel::To), QStringList({"bob@example.org", "ann@example.org", "ann@example.org"}));
-    EXPECT_EQ(Column(TFoundEmailsModel::Subject), QStringList({"Greetings", "HELLO back", "Again"}));
+        QStringList(
+            { "Mon, 1 Jan 2007 10:00:00 +0000", "Tue, 2 Jan 2007 11:00:00 +0000", "Wed, 3 Jan 2007 12:00:00 +0000" }));
+    EXPECT_EQ(Column(TFoundEmailsModel::From), QStringList({ "ann@example.org", "bob@example.org", "cy@example.org" }));
+    EXPECT_EQ(Column(TFoundEmailsModel::To), QStringList({ "bob@example.org", "ann@example.org", "ann@example.org" }));
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), QStringList({ "Greetings", "HELLO back", "Again" }));
     const QModelIndex first = List()->model()->index(0, 0);
     EXPECT_EQ(first.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
     EXPECT_FALSE(first.data(Qt::DecorationRole).value<QIcon>().isNull());
