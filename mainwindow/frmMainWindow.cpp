@@ -50,6 +50,8 @@ constexpr int kListHeight = 273;
 constexpr int kPreviewHeight = 161;
 // "Item Num" and "Status" are measured for their texts; the header values get these widths.
 constexpr int kTextColumnWidths[] = { 150, 200, 200, 500 }; // Date, From, To, Subject
+// A date as wide as they come, with its time zone.
+constexpr const char* kWidestDate = "Wed, 30 Sep 2099 23:59:59 +0000";
 // The widest message number the list is laid out for: seven digits.
 constexpr const char* kWidestNumber = "0000000";
 // The node's mail file, byte for byte (the text shown is only its decoded form).
@@ -178,11 +180,11 @@ void TfrmMain::closeEvent(QCloseEvent* Event)
 
 void TfrmMain::SetUpTree()
 {
-    // The file's folder name, then its account folder; long names scroll sideways rather than
-    // being cut short.
+    // The file's folder name, as wide as it needs; then its account folder in the rest of the
+    // width (cut short with an ellipsis when narrow: the tooltip has the whole path).
     QHeaderView* header = ui->tvFiles->header();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
 }
 
 void TfrmMain::SetUpList()
@@ -223,6 +225,10 @@ void TfrmMain::SetUpList()
             + 2 * margin);
     for (int column = TFoundEmailsModel::Date; column <= TFoundEmailsModel::Subject; ++column)
         list->setColumnWidth(column, kTextColumnWidths[column - TFoundEmailsModel::Date]);
+    // A whole date as mail programs write it, whatever the font.
+    list->setColumnWidth(TFoundEmailsModel::Date,
+                         std::max(list->columnWidth(TFoundEmailsModel::Date),
+                                  list->fontMetrics().horizontalAdvance(QString::fromLatin1(kWidestDate)) + 2 * margin));
     list->installEventFilter(this);
 }
 
@@ -269,6 +275,7 @@ QTreeWidgetItem* TfrmMain::AddRootNode(const QString& Text)
 {
     auto* node = new QTreeWidgetItem(ui->tvFiles, QStringList{Text});
     node->setIcon(0, ilIcons[imgFolder]);
+    // Across both columns, so the file names alone set the first column's width.
     node->setFirstColumnSpanned(true);
     return node;
 }

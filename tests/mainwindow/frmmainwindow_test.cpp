@@ -69,6 +69,9 @@ TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAResizableWindow)
     EXPECT_EQ(Form->AddedRoot(), Tree()->topLevelItem(1));
     EXPECT_EQ(Form->AutoScanRoot()->childCount() + Form->AddedRoot()->childCount(), 0);
     EXPECT_FALSE(Form->AddedRoot()->icon(0).isNull());
+    // The roots' names are shown whole, also before any mail file is listed.
+    for (QTreeWidgetItem* root : {Form->AutoScanRoot(), Form->AddedRoot()})
+        EXPECT_GE(Tree()->visualItemRect(root).width(), Tree()->fontMetrics().horizontalAdvance(root->text(0)));
     EXPECT_EQ(List()->model()->rowCount(), 0);
     EXPECT_TRUE(Control<QPlainTextEdit>("txtmsgbody")->toPlainText().isEmpty());
     EXPECT_TRUE(Form->Emails().empty());
@@ -81,6 +84,14 @@ TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAResizableWindow)
     EXPECT_EQ(Form->centralWidget()->size(), QSize(792, 552));
     EXPECT_NE(Form->minimumSize(), Form->maximumSize());
     EXPECT_TRUE(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    // Larger, the list and the preview take the room; the buttons stay together.
+    const QSize listSize = List()->size();
+    Form->resize(1400, 900);
+    QCoreApplication::processEvents();
+    EXPECT_GT(List()->width(), listSize.width());
+    EXPECT_GT(List()->height(), listSize.height());
+    EXPECT_EQ(Control<QWidget>("sbOpenDbx")->x(), Control<QWidget>("sbAutoScan")->geometry().right() + 5);
 }
 
 TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
@@ -146,8 +157,9 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
         EXPECT_EQ(List()->model()->headerData(column, Qt::Horizontal).toString(), headers[column]);
         EXPECT_EQ(header->visualIndex(column), visualOrder[column]) << column;
     }
-    for (int column = TFoundEmailsModel::Date; column <= TFoundEmailsModel::To; ++column)
+    for (int column = TFoundEmailsModel::From; column <= TFoundEmailsModel::To; ++column)
         EXPECT_EQ(List()->columnWidth(column), widths[column - TFoundEmailsModel::Date]);
+    EXPECT_GE(List()->columnWidth(TFoundEmailsModel::Date), 150);
     EXPECT_GE(List()->columnWidth(TFoundEmailsModel::Subject), 500);
 
     // Menus with mnemonics; the captions read as before.
