@@ -134,6 +134,8 @@ void TfrmMain::SetUpWindow()
     ui->statusBar->addWidget(FStatusNote, 1);
     ui->statusBar->addPermanentWidget(FStatusCounts);
     ui->statusBar->setSizeGripEnabled(true);
+    // The toolbar keeps its buttons together at the left however wide the window grows.
+    ui->layMain->setAlignment(ui->layToolbar, Qt::AlignLeft);
     ui->splFiles->setStretchFactor(0, 0);
     ui->splFiles->setStretchFactor(1, 1);
     ui->splMessages->setStretchFactor(0, 1);
