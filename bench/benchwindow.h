@@ -7,6 +7,8 @@
 #include "mainwindow/dialogs.h"
 #include "platform/ansi.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -40,9 +42,16 @@ public:
     {
         setApplicationName(QStringLiteral("Quillmend"));
         InitAnsiUpperTable();
+        // The window's remembered layout goes to a folder of the run's own, never the user's, so
+        // every run starts from the default layout.
+        setOrganizationName(QStringLiteral("QuillmendBench"));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.path());
     }
 
 private:
+    QTemporaryDir FSettings;
+
     // Runs before the base is constructed, which is when Qt picks the platform.
     static int& Offscreen(int& argc)
     {

@@ -1,8 +1,10 @@
 // The whole load as the user sees it: LoadMailFile on the (offscreen) main window, with the
 // keyword filter off and on, beside the headless index time of the same file in the same run
-// and `wc -l` over it as a yardstick. After the load: the list sorted by "Subject" and by
-// "Item Num", "Quick Select All", and the preview of a 100 MB body (from a mail file of one
-// such message made for the run), each beside the time the load took to list the rows.
+// and `wc -l` over it as a yardstick. After the load: the first paint of a screen of rows (their
+// header values decoded then), the list sorted by "Date", "Subject" and "Item Num", "Quick Select
+// All", and the preview of a 100 MB body (from a mail file of one such message made for the
+// run), each beside the time the load took to list the rows; and repaints of a list whose
+// message has an 8 MiB Subject.
 //
 //   bench_load MAILFILE [KEYWORD]      measure an existing mail file
 //   bench_load --selftest [MIB [KEYWORD]]   make a mail file of MIB MiB (default 64) in /tmp,
@@ -16,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <algorithm>
@@ -100,7 +103,8 @@ double HandlerSeconds(const std::function<void()>& handler)
 
 // Sorting, checking and previewing on the list LoadMailFile has just filled.
 struct TListCommandTimes {
-    double SortSubject = 0, SortItemNum = 0, SelectAll = 0, Preview = 0;
+    double FirstPaint = 0, SortDate = 0, SortSubject = 0, SortItemNum = 0, SelectAll = 0, Preview = 0;
+    double LongSubjectFirstPaint = 0, LongSubjectRepaint = 0;
     int64_t PreviewBody = 0;
     int64_t PreviewChars = 0;
     size_t Rows = 0;
@@ -110,10 +114,52 @@ TListCommandTimes MeasureListCommands(TfrmMain& form)
 {
     TListCommandTimes times;
     times.Rows = static_cast<size_t>(form.FoundEmails()->rowCount());
+    // The load leaves the last rows in sight; the first rows were never painted, so their header
+    // values are decoded now, as on the first paint after a load.
+    auto* list = form.findChild<QTableView*>(QStringLiteral("lvFoundEmails"));
+    list->verticalScrollBar()->setValue(0);
+    times.FirstPaint = WallSeconds([&] { list->viewport()->repaint(); });
+    times.SortDate = HandlerSeconds([&] { form.lvFoundEmailsColumnClick(TFoundEmailsModel::Date); });
     times.SortSubject = HandlerSeconds([&] { form.lvFoundEmailsColumnClick(TFoundEmailsModel::Subject); });
     times.SortItemNum = HandlerSeconds([&] { form.lvFoundEmailsColumnClick(TFoundEmailsModel::ItemNum); });
     times.SelectAll = HandlerSeconds([&] { form.sbSelectAllClick(); });
     return times;
+}
+
+// A list of a few messages, one with a Subject of 8 MiB of words: the first paint and the
+// repaints after it, which must not grow with the value's length.
+void MeasureLongSubject(IDialogs& dialogs, TListCommandTimes& times)
+{
+    const std::string path = "/tmp/quillmend-bench-subject-" + std::to_string(getpid()) + ".mbox";
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        std::string words;
+        while (words.size() < (size_t{8} << 20))
+            words += "subject ";
+        for (int n = 0; n < 20; ++n)
+            out << "From - Mon Jan 01 00:00:00 2007\r\n"
+                   "Date: Mon, 1 Jan 2007 10:00:00 +0000\r\n"
+                   "From: sender@example.org\r\n"
+                   "To: user@example.org\r\n"
+                   "Subject: "
+                << (n == 0 ? words : "short") << "\r\n\r\nbody\r\n";
+    }
+    TfrmMain form(dialogs);
+    ShowWindow(form);
+    auto* list = form.findChild<QTableView*>(QStringLiteral("lvFoundEmails"));
+    // Loaded without painting, so the first paint below is the first decode.
+    form.setUpdatesEnabled(false);
+    form.LoadMailFile(path);
+    form.setUpdatesEnabled(true);
+    list->scrollToTop();
+    times.LongSubjectFirstPaint = WallSeconds([&] { list->viewport()->repaint(); });
+    constexpr int kRepaints = 10;
+    times.LongSubjectRepaint = WallSeconds([&] {
+                                   for (int i = 0; i < kRepaints; ++i)
+                                       list->viewport()->repaint();
+                               }) /
+                               kRepaints;
+    std::remove(path.c_str());
 }
 
 // On a window of its own, so the keyword filter of the other runs does not hide the message.
@@ -159,6 +205,7 @@ int Measure(TApplication& app, const std::string& path, const QString& keyword)
     const double onPeak = PeakRssMiB();
     MeasurePreview(dialogs, list);
     const double previewPeak = PeakRssMiB();
+    MeasureLongSubject(dialogs, list);
     app.SetDialogs(nullptr);
     if (dialogs.Failed)
         return 1;
@@ -174,12 +221,19 @@ int Measure(TApplication& app, const std::string& path, const QString& keyword)
     // The load lists the rows; the commands below work on that list.
     std::printf("\n%-28s %8s %10s\n", "after the load", "seconds", "x load");
     std::printf("%-28s %8.3f %10.2f   %zu rows\n", "LoadMailFile, filter off", off, 1.0, list.Rows);
+    std::printf("%-28s %8.3f %10.3f   %.3f x index\n", "first paint of the top rows", list.FirstPaint,
+                list.FirstPaint / off, list.FirstPaint / index);
+    std::printf("%-28s %8.3f %10.3f\n", "sort by \"Date\"", list.SortDate, list.SortDate / off);
     std::printf("%-28s %8.3f %10.3f\n", "sort by \"Subject\"", list.SortSubject, list.SortSubject / off);
     std::printf("%-28s %8.3f %10.3f\n", "sort by \"Item Num\"", list.SortItemNum, list.SortItemNum / off);
     std::printf("%-28s %8.3f %10.3f\n", "Quick Select All", list.SelectAll, list.SelectAll / off);
     std::printf("%-28s %8.3f %10.3f   body of %lld bytes, %lld characters shown, peak RSS %.0f MiB\n", "preview",
                 list.Preview, list.Preview / off, static_cast<long long>(list.PreviewBody),
                 static_cast<long long>(list.PreviewChars), previewPeak);
+    std::printf("\n%-28s %8s %10s\n", "8 MiB Subject", "seconds", "x index");
+    std::printf("%-28s %8.4f %10.5f\n", "first paint", list.LongSubjectFirstPaint, list.LongSubjectFirstPaint / index);
+    std::printf("%-28s %8.4f %10.5f   %.2f x the first paint of the 1 GiB list\n", "repaint",
+                list.LongSubjectRepaint, list.LongSubjectRepaint / index, list.LongSubjectRepaint / list.FirstPaint);
     return 0;
 }
 

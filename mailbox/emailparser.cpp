@@ -556,6 +556,9 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file)
         if (FProgress) {
             FProgress->SetProgress(ProgressPercent(offset, size));
             throttle.Pump();
+            // The user can only have asked to stop while messages were processed.
+            if (FProgress->Cancelled())
+                throw EScanCancelled(file.FileName());
         }
     };
     showProgress(0);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,17 @@ public:
     virtual void SetProgress(int position) = 0;
     // Must not throw: it also runs while an error leaves the scan.
     virtual void Close() noexcept = 0;
+    // Asked each time the scan has pumped messages: true stops the scan with EScanCancelled.
+    virtual bool Cancelled() { return false; }
+};
+
+// Raised when the user stopped a scan through its progress (see IScanProgress::Cancelled).
+class EScanCancelled : public std::runtime_error {
+public:
+    explicit EScanCancelled(const std::string& FileName)
+        : std::runtime_error("The scan of \"" + FileName + "\" was cancelled.")
+    {
+    }
 };
 
 // Reads a Thunderbird mail file into its message index: messages one after another, each

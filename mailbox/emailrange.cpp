@@ -26,4 +26,11 @@ TByteRange EmailBody(const TEmail& Email)
     return RangeBetween(Email.BodyStart, Email.MessageEnd);
 }
 
+bool MarkedDeleted(const TEmail& Email)
+{
+    constexpr uint32_t kExpunged = 0x0008;
+    constexpr uint32_t kImapDeleted = 0x00200000;
+    return (Email.MozillaStatus.value_or(0) & kExpunged) != 0 || (Email.MozillaStatus2.value_or(0) & kImapDeleted) != 0;
+}
+
 } // namespace quillmend

@@ -23,4 +23,9 @@ TByteRange EmailMessage(const TEmail& Email);
 // bytes from the start of the file. Every reader of a body (filter, preview) takes it from here.
 TByteRange EmailBody(const TEmail& Email);
 
+// True when the message's Thunderbird status says it is deleted: expunged locally (the
+// X-Mozilla-Status flag 0x0008) or deleted on the IMAP server (the X-Mozilla-Status2 flag
+// 0x00200000). Such a message is still in the file until the folder is compacted.
+bool MarkedDeleted(const TEmail& Email);
+
 } // namespace quillmend

@@ -1,20 +1,54 @@
 #include "mainwindow/foundemailsmodel.h"
 
+#include "mailbox/emailrange.h"
+#include "mime/headerdecode.h"
+
+#include <QFont>
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 namespace quillmend {
 
-// Only the display decodes, with the locale's codec.
+namespace {
+
+// Of a longer value only this many bytes are decoded: enough for kToolTipLimit characters in
+// any encoding (an encoded word or a UTF-8 sequence never gives more characters than bytes).
+constexpr size_t kDecodedBytes = size_t { 64 } << 10;
+
+} // namespace
+
 QString TFoundEmailsModel::Decode(std::string_view Bytes)
 {
     return QString::fromLocal8Bit(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
 }
 
-TFoundEmailsModel::TFoundEmailsModel(const QIcon& RowIcon, QObject* Parent)
+QString TFoundEmailsModel::ShownHeader(std::string_view Raw, qsizetype Limit)
+{
+    bool cut = false;
+    if (Raw.size() > kDecodedBytes) {
+        // Cut at white space where there is some, so no encoded word or UTF-8 sequence is split.
+        const size_t blank = Raw.find_last_of(" \t", kDecodedBytes);
+        Raw = Raw.substr(0, blank != Raw.npos && blank > kDecodedBytes / 2 ? blank : kDecodedBytes);
+        cut = true;
+    }
+    const std::string decoded = DecodeHeaderText(Raw);
+    QString text = QString::fromUtf8(decoded.data(), static_cast<qsizetype>(decoded.size()));
+    if (text.size() > Limit) {
+        // Never between the two halves of a character outside the BMP.
+        text.truncate(text.at(Limit - 1).isHighSurrogate() ? Limit - 1 : Limit);
+        cut = true;
+    }
+    if (cut)
+        text += QChar(0x2026); // ...
+    return text;
+}
+
+TFoundEmailsModel::TFoundEmailsModel(const QIcon& RowIcon, const QIcon& DeletedIcon, QObject* Parent)
     : QAbstractTableModel(Parent)
     , FEmails(std::make_shared<const TEmailArray>())
     , FRowIcon(RowIcon)
+    , FDeletedIcon(DeletedIcon)
 {
 }
 
@@ -24,6 +58,8 @@ void TFoundEmailsModel::Reset(std::shared_ptr<const TEmailArray> Emails)
     FRows.clear();
     FRows.shrink_to_fit();
     FPending.clear();
+    FCheckedCount = 0;
+    FShown.clear();
     FEmails = Emails ? std::move(Emails) : std::make_shared<const TEmailArray>();
     endResetModel();
 }
@@ -75,6 +111,7 @@ void TFoundEmailsModel::SetAllChecked(bool Checked)
         return;
     for (TRow& row : FRows)
         row.Checked = Checked;
+    FCheckedCount = Checked ? rowCount() : 0;
     emit dataChanged(index(0, ItemNum), index(rowCount() - 1, ItemNum), {Qt::CheckStateRole});
 }
 
@@ -90,46 +127,106 @@ QVariant TFoundEmailsModel::data(const QModelIndex& Index, int Role) const
     if (!Index.isValid() || Index.row() >= rowCount())
         return {};
     const TRow& row = FRows[static_cast<size_t>(Index.row())];
+    const int column = Index.column();
     switch (Role) {
     case Qt::DisplayRole:
-        return DisplayText(row, Index.column());
+        return DisplayText(row, column);
+    case Qt::ToolTipRole:
+        if (const TEmail* email = EmailOf(row); email && column >= Date && column <= Subject)
+            return ShownHeader(RawHeader(*email, column), kToolTipLimit);
+        return {};
     case Qt::DecorationRole:
-        return Index.column() == ItemNum ? QVariant(FRowIcon) : QVariant();
+        if (column != ItemNum)
+            return {};
+        if (const TEmail* email = EmailOf(row); email && MarkedDeleted(*email))
+            return FDeletedIcon;
+        return FRowIcon;
+    case Qt::FontRole:
+        // Deleted messages stand out in italics across the row.
+        if (const TEmail* email = EmailOf(row); email && MarkedDeleted(*email)) {
+            QFont italic;
+            italic.setItalic(true);
+            return italic;
+        }
+        return {};
     case Qt::CheckStateRole:
-        return Index.column() == ItemNum ? QVariant(row.Checked ? Qt::Checked : Qt::Unchecked) : QVariant();
+        return column == ItemNum ? QVariant(row.Checked ? Qt::Checked : Qt::Unchecked) : QVariant();
     case MessageNumberRole:
         return row.Num;
+    case SortTextRole:
+        if (const TEmail* email = EmailOf(row); email && column >= Date && column <= Subject)
+            return ShownHeader(RawHeader(*email, column));
+        return DisplayText(row, column);
+    case DateSecondsRole:
+        if (const TEmail* email = EmailOf(row))
+            if (const std::optional<int64_t> seconds = ParseDateSeconds(email->Date))
+                return QVariant::fromValue(static_cast<qint64>(*seconds));
+        return {};
+    case DeletedRole: {
+        const TEmail* email = EmailOf(row);
+        return email && MarkedDeleted(*email);
+    }
     default:
         return {};
     }
+}
+
+const TEmail* TFoundEmailsModel::EmailOf(const TRow& Row) const
+{
+    if (Row.Num < 0 || static_cast<size_t>(Row.Num) >= FEmails->size())
+        return nullptr;
+    return &(*FEmails)[static_cast<size_t>(Row.Num)];
+}
+
+const std::string& TFoundEmailsModel::RawHeader(const TEmail& Email, int Column)
+{
+    switch (Column) {
+    case Date:
+        return Email.Date;
+    case From:
+        return Email.From;
+    case To:
+        return Email.To;
+    default:
+        return Email.Subject;
+    }
+}
+
+const TFoundEmailsModel::TShownTexts& TFoundEmailsModel::ShownTexts(const TRow& Row, const TEmail& Email) const
+{
+    if (const auto known = FShown.find(Row.Num); known != FShown.end())
+        return known->second;
+    // Bounded: when full, the texts are made again as rows are painted.
+    if (FShown.size() >= kShownCacheRows)
+        FShown.clear();
+    TShownTexts texts;
+    for (int column = Date; column <= Subject; ++column)
+        texts[static_cast<size_t>(column - Date)] = ShownHeader(RawHeader(Email, column));
+    return FShown.emplace(Row.Num, std::move(texts)).first->second;
 }
 
 QVariant TFoundEmailsModel::DisplayText(const TRow& Row, int Column) const
 {
     if (Column == ItemNum)
         return QString::number(Row.Num);
-    if (Row.Num < 0 || static_cast<size_t>(Row.Num) >= FEmails->size())
+    const TEmail* email = EmailOf(Row);
+    if (!email)
         return {};
-    const TEmail& email = (*FEmails)[static_cast<size_t>(Row.Num)];
-    switch (Column) {
-    case Date:
-        return Decode(email.Date);
-    case From:
-        return Decode(email.From);
-    case To:
-        return Decode(email.To);
-    case Subject:
-        return Decode(email.Subject);
-    default:
-        return {};
-    }
+    if (Column == Status)
+        return MarkedDeleted(*email) ? QStringLiteral("Deleted") : QString();
+    if (Column >= Date && Column <= Subject)
+        return ShownTexts(Row, *email)[static_cast<size_t>(Column - Date)];
+    return {};
 }
 
 bool TFoundEmailsModel::setData(const QModelIndex& Index, const QVariant& Value, int Role)
 {
     if (Role != Qt::CheckStateRole || !Index.isValid() || Index.column() != ItemNum || Index.row() >= rowCount())
         return false;
-    FRows[static_cast<size_t>(Index.row())].Checked = Value.value<Qt::CheckState>() == Qt::Checked;
+    TRow& row = FRows[static_cast<size_t>(Index.row())];
+    const bool checked = Value.value<Qt::CheckState>() == Qt::Checked;
+    FCheckedCount += static_cast<int>(checked) - static_cast<int>(row.Checked);
+    row.Checked = checked;
     emit dataChanged(Index, Index, {Qt::CheckStateRole});
     return true;
 }
@@ -146,7 +243,7 @@ Qt::ItemFlags TFoundEmailsModel::flags(const QModelIndex& Index) const
 
 QVariant TFoundEmailsModel::headerData(int Section, Qt::Orientation Orientation, int Role) const
 {
-    static const char* const kCaptions[ColumnCount] = {"Item Num", "Date", "From", "To", "Subject"};
+    static const char* const kCaptions[ColumnCount] = { "Item Num", "Date", "From", "To", "Subject", "Status" };
     if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole || Section < 0 || Section >= ColumnCount)
         return {};
     return QString::fromLatin1(kCaptions[Section]);

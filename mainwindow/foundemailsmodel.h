@@ -4,31 +4,49 @@
 
 #include <QAbstractTableModel>
 #include <QIcon>
+#include <array>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quillmend {
 
 // The rows of the message list over one mail file's message index, which the model shares with
 // the window. A mail file may hold a hundred thousand messages, so a row is only its message
-// number and its check box; the texts are decoded from the index when a row is painted. Rows
-// are appended in batches (Append, then Flush), because telling the view about each row on its
-// own costs a layout pass per row.
+// number and its check box; the header values are decoded (encoded words, charsets) when a row
+// is painted and kept for a bounded number of rows. Rows are appended in batches (Append, then
+// Flush), because telling the view about each row on its own costs a layout pass per row.
 //
 // What a row shows and which message it stands for are read through roles, as any view or proxy
-// model reads them: the shown texts (Qt::DisplayRole), the check box of the "Item Num" column
-// (Qt::CheckStateRole) and the message number (MessageNumberRole, in every column).
+// model reads them: the shown texts (Qt::DisplayRole, at most kShownLimit characters), the
+// longer tooltip, the check box of the "Item Num" column (Qt::CheckStateRole), the message
+// number (MessageNumberRole, in every column), and what a sort compares.
 class TFoundEmailsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum TColumn { ItemNum, Date, From, To, Subject, ColumnCount };
+    // "Status" comes last so that the columns of the list keep their numbers; the window shows
+    // it beside "Item Num".
+    enum TColumn { ItemNum, Date, From, To, Subject, Status, ColumnCount };
     enum TRole {
         // The row's position in the message index, as an int: what preview and export read.
         MessageNumberRole = Qt::UserRole,
+        // The shown text as Qt::DisplayRole gives it, decoded afresh and not kept: what a sort
+        // of a whole column reads, so that it does not sweep the painted rows' texts away.
+        SortTextRole,
+        // "Date": the moment the date names, in seconds since the epoch (qint64), or nothing
+        // when the date cannot be read.
+        DateSecondsRole,
+        // Whether the message's status says it is deleted (bool).
+        DeletedRole,
     };
 
-    explicit TFoundEmailsModel(const QIcon& RowIcon, QObject* Parent = nullptr);
+    // A shown header value is cut to this many characters and ends in an ellipsis; its tooltip
+    // shows up to kToolTipLimit.
+    static constexpr qsizetype kShownLimit = 1000;
+    static constexpr qsizetype kToolTipLimit = 4000;
+
+    TFoundEmailsModel(const QIcon& RowIcon, const QIcon& DeletedIcon, QObject* Parent = nullptr);
 
     // Lists no rows, over the messages of Emails from now on.
     void Reset(std::shared_ptr<const TEmailArray> Emails);
@@ -37,13 +55,19 @@ public:
     // Shows the queued rows; false when there were none.
     bool Flush();
 
-    // Header values and bodies are raw bytes; the list and the preview show them decoded alike.
+    // Bodies are raw bytes; the preview shows them with the locale's codec.
     static QString Decode(std::string_view Bytes);
+    // A header value as the list shows it: decoded, and cut to Limit characters with an
+    // ellipsis. Only a bounded start of the value is decoded, so the time does not grow with
+    // the value's length.
+    static QString ShownHeader(std::string_view Raw, qsizetype Limit = kShownLimit);
     // Puts the shown rows in a new order in one go: Order[i] is the current position of the row
     // that goes to position i. Selection and current row stay with their messages.
     void Reorder(const std::vector<int>& Order);
     // Sets or clears every shown row's check box, telling the view once for the whole column.
     void SetAllChecked(bool Checked);
+    // How many shown rows are checked.
+    int CheckedCount() const { return FCheckedCount; }
 
     int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& Parent = QModelIndex()) const override;
@@ -57,13 +81,23 @@ private:
         int Num = 0; // position of the message in the index
         bool Checked = false;
     };
+    // The shown texts of "Date", "From", "To" and "Subject" of one message.
+    using TShownTexts = std::array<QString, 4>;
+    // So many messages' shown texts are kept: a few screens of rows.
+    static constexpr size_t kShownCacheRows = 4096;
 
+    const TEmail* EmailOf(const TRow& Row) const;
+    const TShownTexts& ShownTexts(const TRow& Row, const TEmail& Email) const;
     QVariant DisplayText(const TRow& Row, int Column) const;
+    static const std::string& RawHeader(const TEmail& Email, int Column);
 
     std::shared_ptr<const TEmailArray> FEmails;
     QIcon FRowIcon;
+    QIcon FDeletedIcon;
     std::vector<TRow> FRows;
     std::vector<TRow> FPending;
+    int FCheckedCount = 0;
+    mutable std::unordered_map<int, TShownTexts> FShown; // by message number
 };
 
 } // namespace quillmend

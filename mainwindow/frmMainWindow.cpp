@@ -15,13 +15,23 @@
 #include "widgets/parsewaitfrm.h"
 #include "widgets/waitfrm.h"
 
+#include <QCloseEvent>
 #include <QCollator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 // The artwork is built into the window library; a static library must register it by hand, and
@@ -32,11 +42,63 @@ namespace quillmend {
 
 namespace {
 
+// The central area's size at the first start (later starts take the size the user left).
 constexpr int kClientWidth = 792;
 constexpr int kClientHeight = 552;
-constexpr int kColumnWidths[TFoundEmailsModel::ColumnCount] = {65, 150, 200, 200, 500};
+constexpr int kTreeWidth = 169;
+constexpr int kListHeight = 273;
+constexpr int kPreviewHeight = 161;
+// "Item Num" and "Status" are measured for their texts; the header values get these widths.
+constexpr int kTextColumnWidths[] = { 150, 200, 200, 500 }; // Date, From, To, Subject
+// A date as wide as they come, with its time zone.
+constexpr const char* kWidestDate = "Wed, 30 Sep 2099 23:59:59 +0000";
+// The widest message number the list is laid out for: seven digits.
+constexpr const char* kWidestNumber = "0000000";
 // The node's mail file, byte for byte (the text shown is only its decoded form).
 constexpr int kPathRole = Qt::UserRole;
+
+// Where the window keeps its layout between runs.
+constexpr const char* kGeometryKey = "MainWindow/Geometry";
+constexpr const char* kFilesSplitterKey = "MainWindow/FilesSplitter";
+constexpr const char* kMessagesSplitterKey = "MainWindow/MessagesSplitter";
+constexpr const char* kListHeaderKey = "MainWindow/ListHeader";
+
+QString LocalText(const std::string& Bytes)
+{
+    return QString::fromLocal8Bit(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+}
+
+QString DecodedPath(const std::filesystem::path& Path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(Path.string()));
+}
+
+// The folder that holds a mail file's account: its own folder, or above its parents' ".sbd"
+// subfolder folders ("Local Folders" for Local Folders/Inbox.sbd/Work).
+QString AccountFolderName(const std::string& Path)
+{
+    std::filesystem::path folder = std::filesystem::path(Path).parent_path();
+    while (folder.filename().string().ends_with(".sbd") && folder.has_parent_path() && folder.parent_path() != folder)
+        folder = folder.parent_path();
+    return DecodedPath(folder.filename());
+}
+
+// The mail file a chosen path stands for: the file itself, or for a summary file X.msf the mail
+// file X beside it when there is one.
+std::string MailFileFor(const std::string& Chosen)
+{
+    constexpr std::string_view kSummary = ".msf";
+    if (Chosen.size() > kSummary.size()) {
+        const std::string_view tail = std::string_view(Chosen).substr(Chosen.size() - kSummary.size());
+        const bool isSummary = std::equal(tail.begin(), tail.end(), kSummary.begin(), kSummary.end(),
+            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+        std::error_code error;
+        const std::string mailFile = Chosen.substr(0, Chosen.size() - kSummary.size());
+        if (isSummary && std::filesystem::is_regular_file(mailFile, error))
+            return mailFile;
+    }
+    return Chosen;
+}
 
 } // namespace
 
@@ -53,22 +115,39 @@ TfrmMain::TfrmMain(IDialogs& Dialogs, QWidget* Parent)
     SetUpList();
     ConnectHandlers();
     FormCreate();
+    SetDefaultSize();
+    RestoreSettings();
 }
 
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::SetUpWindow()
 {
-    // Fixed single border with the system menu only: no minimise, no maximise, no resizing.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // The layout is measured for a dialog font of 8 points.
     QFont dialogFont = font();
     dialogFont.setPointSize(8);
     setFont(dialogFont);
-    ui->centralwidget->setFixedSize(kClientWidth, kClientHeight);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
+    FStatusCounts = new QLabel(this);
+    FStatusCounts->setObjectName(QStringLiteral("lblStatusCounts"));
+    FStatusNote = new QLabel(this);
+    FStatusNote->setObjectName(QStringLiteral("lblStatusNote"));
+    ui->statusBar->addWidget(FStatusNote, 1);
+    ui->statusBar->addPermanentWidget(FStatusCounts);
+    ui->statusBar->setSizeGripEnabled(true);
+    // The toolbar keeps its buttons together at the left however wide the window grows.
+    ui->layMain->setAlignment(ui->layToolbar, Qt::AlignLeft);
+    ui->splFiles->setStretchFactor(0, 0);
+    ui->splFiles->setStretchFactor(1, 1);
+    ui->splMessages->setStretchFactor(0, 1);
+    ui->splMessages->setStretchFactor(1, 0);
+}
+
+void TfrmMain::SetDefaultSize()
+{
+    ui->splFiles->setSizes({ kTreeWidth, kClientWidth });
+    ui->splMessages->setSizes({ kListHeight, kPreviewHeight });
+    // The central area gets the size; menu and status bar come on top of it.
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() + ui->statusBar->sizeHint().height());
     if (const QScreen* desktop = screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(desktop->availableGeometry().center());
@@ -76,11 +155,38 @@ void TfrmMain::SetUpWindow()
     }
 }
 
+void TfrmMain::RestoreSettings()
+{
+    const QSettings settings;
+    if (const QByteArray geometry = settings.value(kGeometryKey).toByteArray(); !geometry.isEmpty())
+        restoreGeometry(geometry);
+    ui->splFiles->restoreState(settings.value(kFilesSplitterKey).toByteArray());
+    ui->splMessages->restoreState(settings.value(kMessagesSplitterKey).toByteArray());
+    ui->lvFoundEmails->horizontalHeader()->restoreState(settings.value(kListHeaderKey).toByteArray());
+}
+
+void TfrmMain::SaveSettings() const
+{
+    QSettings settings;
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kFilesSplitterKey, ui->splFiles->saveState());
+    settings.setValue(kMessagesSplitterKey, ui->splMessages->saveState());
+    settings.setValue(kListHeaderKey, ui->lvFoundEmails->horizontalHeader()->saveState());
+}
+
+void TfrmMain::closeEvent(QCloseEvent* Event)
+{
+    SaveSettings();
+    QMainWindow::closeEvent(Event);
+}
+
 void TfrmMain::SetUpTree()
 {
-    // Long paths scroll sideways rather than being cut short.
-    ui->tvFiles->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui->tvFiles->header()->setStretchLastSection(false);
+    // The file's folder name, as wide as it needs; then its account folder in the rest of the
+    // width (cut short with an ellipsis when narrow: the tooltip has the whole path).
+    QHeaderView* header = ui->tvFiles->header();
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
 }
 
 void TfrmMain::SetUpList()
@@ -88,17 +194,44 @@ void TfrmMain::SetUpList()
     // A hundred thousand rows must list in well under a second: the list is a view over a model
     // that holds one small record per row and decodes texts only for the rows on screen, with
     // rows of one fixed height so the view never measures them.
-    FFoundEmails = new TFoundEmailsModel(ilIcons[imgOpenEnvelope], this);
+    FFoundEmails = new TFoundEmailsModel(ilIcons[imgOpenEnvelope], ilIcons[imgCrossedEnvelope], this);
     FFoundEmails->Reset(FEmails);
     QTableView* list = ui->lvFoundEmails;
     list->setModel(FFoundEmails);
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
-    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    list->horizontalHeader()->setSectionsClickable(true);
-    for (int column = 0; column < TFoundEmailsModel::ColumnCount; ++column)
-        list->setColumnWidth(column, kColumnWidths[column]);
+    QHeaderView* header = list->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setSectionsClickable(true);
+    header->setStretchLastSection(true);
+    // The status stands beside the number, where a glance down the list finds it.
+    header->moveSection(header->visualIndex(TFoundEmailsModel::Status), TFoundEmailsModel::ItemNum + 1);
+
+    // "Item Num" fits a seven-digit number beside its check box and icon, as the item delegate
+    // lays out a cell.
+    QStyleOptionViewItem cell;
+    cell.initFrom(list);
+    cell.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration
+        | QStyleOptionViewItem::HasDisplay;
+    cell.decorationSize = list->iconSize();
+    cell.text = QString::fromLatin1(kWidestNumber);
+    const int margin = 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 8;
+    list->setColumnWidth(TFoundEmailsModel::ItemNum,
+        list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), list).width() + margin);
+    // "Status" leaves room for the header's sort arrow.
+    const int arrow = list->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+    list->setColumnWidth(TFoundEmailsModel::Status,
+        std::max(header->fontMetrics().horizontalAdvance(QStringLiteral("Status")) + arrow,
+            list->fontMetrics().horizontalAdvance(QStringLiteral("Deleted")))
+            + 2 * margin);
+    for (int column = TFoundEmailsModel::Date; column <= TFoundEmailsModel::Subject; ++column)
+        list->setColumnWidth(column, kTextColumnWidths[column - TFoundEmailsModel::Date]);
+    // A whole date as mail programs write it, whatever the font.
+    list->setColumnWidth(TFoundEmailsModel::Date,
+                         std::max(list->columnWidth(TFoundEmailsModel::Date),
+                                  list->fontMetrics().horizontalAdvance(QString::fromLatin1(kWidestDate)) + 2 * margin));
+    list->installEventFilter(this);
 }
 
 template <class TSender, class TSignal>
@@ -111,6 +244,8 @@ void TfrmMain::ConnectHandlers()
 {
     Wire(ui->Exit1, &QAction::triggered, &TfrmMain::Exit1Click);
     Wire(ui->mnuHelp, &QAction::triggered, &TfrmMain::mnuHelpClick);
+    Wire(ui->actOpenFile, &QAction::triggered, &TfrmMain::sbOpenDbxClick);
+    Wire(ui->actCheckAll, &QAction::triggered, &TfrmMain::sbSelectAllClick);
     Wire(ui->sbAutoScan, &QToolButton::clicked, &TfrmMain::sbAutoScanClick);
     Wire(ui->sbOpenDbx, &QToolButton::clicked, &TfrmMain::sbOpenDbxClick);
     Wire(ui->sbSelectAll, &QToolButton::clicked, &TfrmMain::sbSelectAllClick);
@@ -118,31 +253,47 @@ void TfrmMain::ConnectHandlers()
     Wire(ui->sbSaveEmail, &QToolButton::clicked, &TfrmMain::sbSaveEmailClick);
     Wire(ui->btnApplyFilter, &QPushButton::clicked, &TfrmMain::btnApplyFilterClick);
     Wire(ui->btnClearFilter, &QPushButton::clicked, &TfrmMain::btnClearFilterClick);
+    Wire(ui->txtFilter, &QLineEdit::returnPressed, &TfrmMain::txtFilterReturn);
+    Wire(ui->chkDeletedOnly, &QCheckBox::clicked, &TfrmMain::chkDeletedOnlyClick);
     Wire(ui->tvFiles, &QTreeWidget::clicked, &TfrmMain::tvFilesClick);
     Wire(ui->lvFoundEmails, &QTableView::clicked, &TfrmMain::lvFoundEmailsClick);
     connect(ui->lvFoundEmails->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { RunHandler([this, column] { lvFoundEmailsColumnClick(column); }); });
+    // The preview follows the current row, whether the mouse or the keyboard moved it.
+    connect(ui->lvFoundEmails->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this] { RunHandler([this] { ShowPreview(false); }); });
+    connect(FFoundEmails, &QAbstractItemModel::modelReset, this, &TfrmMain::ClearPreview);
+    connect(FFoundEmails, &QAbstractItemModel::dataChanged, this, &TfrmMain::UpdateStatus);
 }
 
 void TfrmMain::FormCreate()
 {
     FAutoScanRoot = AddRootNode(QStringLiteral("Auto Scan Mail Files"));
     FAddedRoot = AddRootNode(QStringLiteral("Added Mail Files"));
+    UpdateStatus();
 }
 
 QTreeWidgetItem* TfrmMain::AddRootNode(const QString& Text)
 {
     auto* node = new QTreeWidgetItem(ui->tvFiles, QStringList{Text});
     node->setIcon(0, ilIcons[imgFolder]);
+    // Across both columns, so the file names alone set the first column's width.
+    node->setFirstColumnSpanned(true);
     return node;
 }
 
 QTreeWidgetItem* TfrmMain::AddFileNode(QTreeWidgetItem* Root, const std::string& Path)
 {
     const QByteArray bytes(Path.data(), static_cast<qsizetype>(Path.size()));
-    auto* node = new QTreeWidgetItem(Root, QStringList{QFile::decodeName(bytes)});
+    const QString fullPath = QFile::decodeName(bytes);
+    // The folder's name as Thunderbird shows it ("Work" for Inbox.sbd/Work), its account beside.
+    auto* node = new QTreeWidgetItem(
+        Root, QStringList { DecodedPath(std::filesystem::path(Path).filename()), AccountFolderName(Path) });
     node->setData(0, kPathRole, bytes);
     node->setIcon(0, ilIcons[imgClosedEnvelope]);
+    node->setToolTip(0, fullPath);
+    node->setToolTip(1, fullPath);
+    node->setForeground(1, ui->tvFiles->palette().brush(QPalette::Disabled, QPalette::Text));
     return node;
 }
 
@@ -151,6 +302,15 @@ std::string TfrmMain::NodePath(const QTreeWidgetItem* Node)
     if (!Node || !Node->parent())
         return {};
     return Node->data(0, kPathRole).toByteArray().toStdString();
+}
+
+QTreeWidgetItem* TfrmMain::FindFileNode(const std::string& Path) const
+{
+    for (QTreeWidgetItem* root : { FAutoScanRoot, FAddedRoot })
+        for (int i = 0; i < root->childCount(); ++i)
+            if (NodePath(root->child(i)) == Path)
+                return root->child(i);
+    return nullptr;
 }
 
 void TfrmMain::Exit1Click() { close(); }
@@ -162,12 +322,17 @@ void TfrmMain::sbOpenDbxClick()
     const QString chosen = FDialogs.GetOpenFileName(this, dlgOpenDbx);
     if (chosen.isEmpty())
         return;
-    const QByteArray path = QFile::encodeName(chosen);
-    QTreeWidgetItem* node = AddFileNode(FAddedRoot, path.toStdString());
-    ui->tvFiles->expandRecursively(ui->tvFiles->indexFromItem(FAddedRoot));
+    const std::string path
+        = MailFileFor(std::filesystem::path(QFile::encodeName(chosen).toStdString()).lexically_normal().string());
+    // The tree gets a node only for a file that opened, and never a second one for a file.
+    if (!LoadMailFile(path))
+        return;
+    QTreeWidgetItem* node = FindFileNode(path);
+    if (!node)
+        node = AddFileNode(FAddedRoot, path);
+    ui->tvFiles->expandItem(node->parent());
     ui->tvFiles->setFocus();
     ui->tvFiles->setCurrentItem(node);
-    LoadMailFile(path.toStdString());
 }
 
 void TfrmMain::tvFilesClick()
@@ -178,14 +343,27 @@ void TfrmMain::tvFilesClick()
     LoadMailFile(NodePath(node));
 }
 
-void TfrmMain::LoadMailFile(const std::string& Path)
+bool TfrmMain::LoadMailFile(const std::string& Path)
+{
+    return ListFile(Path, false);
+}
+
+bool TfrmMain::ListFile(const std::string& Path, bool KeepSort)
 {
     if (Path.empty())
-        return;
+        return false;
     TWindowDisabler disabled(this);
+    QElapsedTimer timer;
+    timer.start();
     // One handle for the scan and the bodies: the index is of the very file the bodies come from.
     const TReadOnlyFile bodies(Path);
-    auto emails = std::make_shared<const TEmailArray>(ScanMailFile(bodies));
+    std::optional<TEmailArray> scanned = ScanMailFile(bodies);
+    if (!scanned) {
+        FLoadNote = QStringLiteral("Scan of \"%1\" cancelled: the list is as it was.").arg(LocalText(Path));
+        UpdateStatus();
+        return false;
+    }
+    auto emails = std::make_shared<const TEmailArray>(std::move(*scanned));
     std::optional<TCaseInsensitiveSearcher> keyword;
     if (FFilterOn)
         keyword.emplace(FilterKeyword());
@@ -195,7 +373,38 @@ void TfrmMain::LoadMailFile(const std::string& Path)
     FEmails = std::move(emails);
     FCurrentFile = Path;
     FCurrentFileId = bodies.Identity();
+    FDeletedInFile = static_cast<size_t>(std::count_if(FEmails->begin(), FEmails->end(), MarkedDeleted));
+    FSorted = FSorted && KeepSort;
     ListEmails(keyword ? &bodies : nullptr, keyword ? &*keyword : nullptr);
+    if (FSorted)
+        SortRows(FSortState.Column);
+    ShowSortIndicator();
+    if (FEmails->empty())
+        FLoadNote = QStringLiteral("No messages found: this does not look like a mail file (the mail file is the "
+                                   "one without .msf)");
+    else
+        FLoadNote = QStringLiteral("Loaded in %1 s").arg(QLocale().toString(timer.elapsed() / 1000.0, 'f', 2));
+    UpdateStatus();
+    return true;
+}
+
+void TfrmMain::Relist()
+{
+    if (FCurrentFile.empty())
+        return;
+    TWindowDisabler disabled(this);
+    std::optional<TReadOnlyFile> bodies;
+    std::optional<TCaseInsensitiveSearcher> keyword;
+    if (FFilterOn) {
+        bodies.emplace(FCurrentFile);
+        CheckCurrentFile(*bodies);
+        keyword.emplace(FilterKeyword());
+    }
+    FFoundEmails->Reset(FEmails);
+    ListEmails(bodies ? &*bodies : nullptr, keyword ? &*keyword : nullptr);
+    if (FSorted)
+        SortRows(FSortState.Column);
+    UpdateStatus();
 }
 
 void TfrmMain::CheckCurrentFile(const TReadOnlyFile& File) const
@@ -206,10 +415,14 @@ void TfrmMain::CheckCurrentFile(const TReadOnlyFile& File) const
         throw EFileReplacedError(FCurrentFile);
 }
 
-TEmailArray TfrmMain::ScanMailFile(const TReadOnlyFile& File)
+std::optional<TEmailArray> TfrmMain::ScanMailFile(const TReadOnlyFile& File)
 {
-    TParseWaitProgress progress;
-    return TThunderbirdfile().LoadEmails(File, &progress);
+    TParseWaitProgress progress(QString(), QString(), true);
+    try {
+        return TThunderbirdfile().LoadEmails(File, &progress);
+    } catch (const EScanCancelled&) {
+        return std::nullopt;
+    }
 }
 
 void TfrmMain::ListEmails(const TReadOnlyFile* Bodies, const TCaseInsensitiveSearcher* Keyword)
@@ -218,11 +431,14 @@ void TfrmMain::ListEmails(const TReadOnlyFile* Bodies, const TCaseInsensitiveSea
     // only double the disk traffic of a load.
     TPumpThrottle throttle(&FPump);
     const TEmailArray& emails = *FEmails;
+    const bool deletedOnly = ui->chkDeletedOnly->isChecked();
     for (size_t i = 0; i < emails.size(); ++i) {
         if (throttle.Due()) {
             ShowPendingRows();
             throttle.Pump();
         }
+        if (deletedOnly && !MarkedDeleted(emails[i]))
+            continue;
         if (!Keyword || BodyContains(*Bodies, emails[i], *Keyword, &throttle))
             AddEmailRow(i);
     }
@@ -250,7 +466,13 @@ void TfrmMain::btnApplyFilterClick()
     // Locked before the load, so the keyword cannot change while the filter is applied even when
     // this load fails.
     ui->txtFilter->setEnabled(false);
-    LoadMailFile(FCurrentFile);
+    if (!FCurrentFile.empty() && !ListFile(FCurrentFile, true)) {
+        // Cancelled: the list is the unfiltered one still, and so is the filter.
+        FFilterOn = false;
+        ui->btnApplyFilter->setEnabled(true);
+        ui->btnClearFilter->setEnabled(false);
+        ui->txtFilter->setEnabled(true);
+    }
 }
 
 void TfrmMain::btnClearFilterClick()
@@ -259,7 +481,24 @@ void TfrmMain::btnClearFilterClick()
     ui->btnApplyFilter->setEnabled(true);
     ui->btnClearFilter->setEnabled(false);
     ui->txtFilter->setEnabled(true);
-    LoadMailFile(FCurrentFile);
+    if (!FCurrentFile.empty() && !ListFile(FCurrentFile, true)) {
+        // Cancelled: the list is the filtered one still, and so is the filter.
+        FFilterOn = true;
+        ui->btnApplyFilter->setEnabled(false);
+        ui->btnClearFilter->setEnabled(true);
+        ui->txtFilter->setEnabled(false);
+    }
+}
+
+void TfrmMain::txtFilterReturn()
+{
+    if (ui->btnApplyFilter->isEnabled())
+        btnApplyFilterClick();
+}
+
+void TfrmMain::chkDeletedOnlyClick()
+{
+    Relist();
 }
 
 void TfrmMain::SetMailFileSearch(TMailFileSearch Search) { FMailFileSearch = std::move(Search); }
@@ -289,13 +528,92 @@ void TfrmMain::sbDeselectAllClick() { FFoundEmails->SetAllChecked(false); }
 void TfrmMain::lvFoundEmailsClick()
 {
     // Runs once the click is handled, so a click that only toggled a check box shows the
-    // selected row's body all the same.
-    const QModelIndexList selected = ui->lvFoundEmails->selectionModel()->selectedRows();
-    if (selected.isEmpty())
+    // current row's body again over whatever was typed into the text box.
+    if (ui->lvFoundEmails->currentIndex().isValid())
+        ShowPreview(false);
+}
+
+void TfrmMain::ShowPreview(bool Always)
+{
+    const QModelIndex current = ui->lvFoundEmails->currentIndex();
+    if (!current.isValid()) {
+        ClearPreview();
         return;
-    ui->txtmsgbody->clear();
-    const int num = selected.first().data(TFoundEmailsModel::MessageNumberRole).toInt();
+    }
+    // A click on the current row comes right after the row became current: the body is read
+    // once, unless the text box was changed since.
+    const int num = current.data(TFoundEmailsModel::MessageNumberRole).toInt();
+    QTextDocument* shown = ui->txtmsgbody->document();
+    if (!Always && num == FPreviewNum && shown->revision() == FPreviewRevision)
+        return;
+    ClearPreview();
+    // Noted first: a body that cannot be read is not tried again for the same row.
+    FPreviewNum = num;
+    FPreviewRevision = shown->revision();
     ui->txtmsgbody->setPlainText(PreviewText(FEmails->at(static_cast<size_t>(num))));
+    FPreviewRevision = shown->revision();
+}
+
+void TfrmMain::ClearPreview()
+{
+    ui->txtmsgbody->clear();
+    FPreviewNum = -1;
+}
+
+void TfrmMain::ToggleCurrentCheck()
+{
+    const QModelIndex current = ui->lvFoundEmails->currentIndex();
+    if (!current.isValid())
+        return;
+    const QModelIndex box = current.siblingAtColumn(TFoundEmailsModel::ItemNum);
+    const bool checked = box.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+    FFoundEmails->setData(box, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // Space checks or clears the current row, whichever of its cells is current.
+    if (Watched == ui->lvFoundEmails && Event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(Event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            RunHandler([this] { ToggleCurrentCheck(); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+QString TfrmMain::StatusText() const
+{
+    QString text = FStatusNote->text();
+    if (!text.isEmpty())
+        text += QStringLiteral(" | ");
+    return text + FStatusCounts->text();
+}
+
+void TfrmMain::UpdateStatus()
+{
+    const QLocale locale;
+    FStatusCounts->setText(
+        QStringLiteral("%1 listed / %2 in file / %3 checked / %4 deleted")
+            .arg(locale.toString(FFoundEmails->rowCount()), locale.toString(static_cast<qulonglong>(FEmails->size())),
+                locale.toString(FFoundEmails->CheckedCount()),
+                locale.toString(static_cast<qulonglong>(FDeletedInFile))));
+    QStringList notes;
+    if (FFilterOn && !FCurrentFile.empty())
+        notes << QStringLiteral("Keyword \"%1\": %2 matches")
+                     .arg(ui->txtFilter->text(), locale.toString(FFoundEmails->rowCount()));
+    if (!FLoadNote.isEmpty())
+        notes << FLoadNote;
+    FStatusNote->setText(notes.join(QStringLiteral(" | ")));
+}
+
+void TfrmMain::ShowSortIndicator()
+{
+    QHeaderView* header = ui->lvFoundEmails->horizontalHeader();
+    header->setSortIndicatorShown(FSorted);
+    if (FSorted)
+        header->setSortIndicator(FSortState.Column, FSortState.Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 QString TfrmMain::PreviewText(const TEmail& Email) const
@@ -357,14 +675,20 @@ void TfrmMain::lvFoundEmailsColumnClick(int Column)
 {
     FSortState.Click(Column);
     SortRows(Column);
+    FSorted = true;
+    ShowSortIndicator();
 }
 
-int TfrmMain::CompareRows(const TSortRow& Row1, const TSortRow& Row2, int Column, bool Ascending)
+int TfrmMain::CompareRows(const TSortRow& Row1, const TSortRow& Row2, bool Ascending)
 {
+    // Rows without a number (dates that cannot be read) come after the others in both
+    // directions.
+    if (Row1.Key.has_value() != Row2.Key.has_value())
+        return Row1.Key ? -1 : 1;
     int result = 0;
-    if (Column == TFoundEmailsModel::ItemNum)
-        result = (Row1.Num > Row2.Num) - (Row1.Num < Row2.Num);
-    else
+    if (Row1.Key)
+        result = (*Row1.Key > *Row2.Key) - (*Row1.Key < *Row2.Key);
+    else if (Row1.Text && Row2.Text)
         result = Row1.Text->compare(*Row2.Text);
     return Ascending ? result : -result;
 }
@@ -373,21 +697,21 @@ void TfrmMain::SortRows(int Column)
 {
     if (Column < 0 || Column >= TFoundEmailsModel::ColumnCount)
         return;
-    // Comparing collation keys is a byte comparison; making them is the costly part, so each
-    // row's key is made once per sort rather than once per comparison.
-    const std::vector<QCollatorSortKey> texts =
-        Column == TFoundEmailsModel::ItemNum ? std::vector<QCollatorSortKey>() : TextSortKeys(Column);
+    // Comparing numbers or collation keys is cheap; making them is the costly part, so each row's
+    // key is made once per sort rather than once per comparison.
+    const std::vector<std::optional<int64_t>> numbers = NumberSortKeys(Column);
+    const std::vector<std::optional<QCollatorSortKey>> texts = TextSortKeys(Column, numbers);
     const int count = FFoundEmails->rowCount();
     std::vector<TSortRow> sorted;
     sorted.reserve(static_cast<size_t>(count));
     for (int row = 0; row < count; ++row) {
-        const int num = FFoundEmails->index(row, Column).data(TFoundEmailsModel::MessageNumberRole).toInt();
-        sorted.push_back({ num, texts.empty() ? nullptr : &texts[static_cast<size_t>(row)], row });
+        const auto at = static_cast<size_t>(row);
+        sorted.push_back({ numbers[at], texts[at] ? &*texts[at] : nullptr, row });
     }
     // Stable, so rows that compare equal keep their order.
     const bool ascending = FSortState.Ascending;
     std::stable_sort(sorted.begin(), sorted.end(),
-        [Column, ascending](const TSortRow& a, const TSortRow& b) { return CompareRows(a, b, Column, ascending) < 0; });
+        [ascending](const TSortRow& a, const TSortRow& b) { return CompareRows(a, b, ascending) < 0; });
     std::vector<int> order;
     order.reserve(sorted.size());
     for (const TSortRow& row : sorted)
@@ -395,22 +719,51 @@ void TfrmMain::SortRows(int Column)
     FFoundEmails->Reorder(order);
 }
 
-std::vector<QCollatorSortKey> TfrmMain::TextSortKeys(int Column) const
+std::vector<std::optional<int64_t>> TfrmMain::NumberSortKeys(int Column) const
+{
+    const int count = FFoundEmails->rowCount();
+    std::vector<std::optional<int64_t>> keys(static_cast<size_t>(count));
+    for (int row = 0; row < count; ++row) {
+        const QModelIndex index = FFoundEmails->index(row, Column);
+        std::optional<int64_t>& key = keys[static_cast<size_t>(row)];
+        switch (Column) {
+        case TFoundEmailsModel::ItemNum:
+            key = index.data(TFoundEmailsModel::MessageNumberRole).toInt();
+            break;
+        case TFoundEmailsModel::Status:
+            key = index.data(TFoundEmailsModel::DeletedRole).toBool() ? 1 : 0;
+            break;
+        case TFoundEmailsModel::Date:
+            // The moment the date names, its time zone applied.
+            if (const QVariant seconds = index.data(TFoundEmailsModel::DateSecondsRole); seconds.isValid())
+                key = seconds.toLongLong();
+            break;
+        default:
+            break;
+        }
+    }
+    return keys;
+}
+
+std::vector<std::optional<QCollatorSortKey>> TfrmMain::TextSortKeys(
+    int Column, const std::vector<std::optional<int64_t>>& Numbers) const
 {
     QCollator collator; // the user's locale
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     // In the C locale the collator's keys are the text's bare UTF-8 bytes, letter case and all,
     // so the case is folded first.
     const bool foldCase = collator.locale().language() == QLocale::C;
-    std::vector<QCollatorSortKey> keys;
-    const int count = FFoundEmails->rowCount();
-    keys.reserve(static_cast<size_t>(count));
-    for (int row = 0; row < count; ++row) {
-        const QString text = FFoundEmails->index(row, Column).data().toString();
-        keys.push_back(collator.sortKey(foldCase ? text.toCaseFolded() : text));
+    std::vector<std::optional<QCollatorSortKey>> keys(Numbers.size());
+    for (size_t row = 0; row < Numbers.size(); ++row) {
+        if (Numbers[row])
+            continue;
+        const QString text
+            = FFoundEmails->index(static_cast<int>(row), Column).data(TFoundEmailsModel::SortTextRole).toString();
+        keys[row].emplace(collator.sortKey(foldCase ? text.toCaseFolded() : text));
     }
     return keys;
 }
+
 // Export of the checked messages: one file RecoveredEmail<number>.eml per message, each put in
 // place whole (see TAtomicFileWriter), then all of them flushed to disk at once (TFolderFlush)
 // before the closing box. Only a box that says the export worked means every file is on disk;
@@ -420,11 +773,6 @@ namespace {
 
 // How many failed files the closing error box names; the rest it only counts.
 constexpr size_t kFailuresNamed = 5;
-
-QString LocalText(const std::string& Bytes)
-{
-    return QString::fromLocal8Bit(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
-}
 
 QString FlushFailureText(const std::string& Folder, const std::string& Reason)
 {
@@ -438,6 +786,14 @@ void TfrmMain::SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync) { FFileSyst
 
 void TfrmMain::sbSaveEmailClick()
 {
+    // Nothing checked means nothing to write: no folder is asked for.
+    const std::vector<size_t> nums = CheckedEmails();
+    if (nums.empty()) {
+        FDialogs.ShowInformation(this, QStringLiteral("Information"),
+            QStringLiteral("No message is checked. Check the messages to export (or press "
+                           "Quick Select All), then press Export Selected."));
+        return;
+    }
     const std::string folder =
         FDialogs.SelectFolder(QStringLiteral("Select Where To Save Recovered Emails"), std::string(), true);
     if (folder.empty())
@@ -447,19 +803,28 @@ void TfrmMain::sbSaveEmailClick()
                            QStringLiteral("Cannot Write To Output Folder ,Please Select A Writeable Folder"));
         return;
     }
-    const std::vector<size_t> nums = CheckedEmails();
     const TExportOutcome outcome = ExportEmails(nums, folder);
-    QStringList failures;
+    const size_t written = outcome.Done - outcome.Failures.size();
+    const QString cancelled =
+        QStringLiteral("Export cancelled: %1 of %2 messages were exported to \"%3\"; the files written are kept.")
+            .arg(written)
+            .arg(nums.size())
+            .arg(LocalText(folder));
+    QStringList problems;
     if (!outcome.Failures.empty())
-        failures << ExportFailureText(outcome.Failures, nums.size(), folder);
+        problems << ExportFailureText(outcome.Failures, outcome.Done, folder);
     if (!outcome.FlushFailure.empty())
-        failures << FlushFailureText(folder, outcome.FlushFailure);
+        problems << FlushFailureText(folder, outcome.FlushFailure);
     const QString names = ExportNamesText(outcome);
-    if (failures.isEmpty())
-        FDialogs.ShowInformation(this, QStringLiteral("Information"),
-                                 QStringLiteral("Emails Succesfully Exported To Folder") + names);
+    if (!problems.isEmpty())
+        FDialogs.ShowError(this, QStringLiteral("Error"),
+                           problems.join(QStringLiteral("\n\n")) +
+                               (outcome.Cancelled ? QStringLiteral("\n\n") + cancelled : QString()) + names);
+    else if (outcome.Cancelled)
+        FDialogs.ShowInformation(this, QStringLiteral("Information"), cancelled + names);
     else
-        FDialogs.ShowError(this, QStringLiteral("Error"), failures.join(QStringLiteral("\n\n")) + names);
+        FDialogs.ShowInformation(this, QStringLiteral("Information"),
+                                 QStringLiteral("Emails Successfully Exported To Folder") + names);
 }
 
 std::vector<size_t> TfrmMain::CheckedEmails() const
@@ -483,7 +848,6 @@ std::vector<size_t> TfrmMain::CheckedEmails() const
 TfrmMain::TExportOutcome TfrmMain::ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder)
 {
     TExportOutcome outcome;
-    std::vector<TExportFailure>& failures = outcome.Failures;
     if (Nums.empty())
         return outcome;
     // One handle for the whole export: a mail file that cannot be opened any more ends the
@@ -491,8 +855,8 @@ TfrmMain::TExportOutcome TfrmMain::ExportEmails(const std::vector<size_t>& Nums,
     const TReadOnlyFile mailFile(FCurrentFile);
     CheckCurrentFile(mailFile);
     TWindowDisabler disabled(this);
-    TParseWaitProgress progress(QStringLiteral("Please Wait Exporting Emails"),
-                                QStringLiteral("Please Wait Exporting Emails ......"));
+    TParseWaitProgress progress(
+        QStringLiteral("Please Wait Exporting Emails"), QStringLiteral("Please Wait Exporting Emails ......"), true);
     progress.Open(static_cast<int>(Nums.size()));
     // Made before the first file is written, so that the flush also reports write errors met
     // in the background while the files are written.
@@ -506,6 +870,11 @@ TfrmMain::TExportOutcome TfrmMain::ExportEmails(const std::vector<size_t>& Nums,
     for (size_t i = 0; i < Nums.size(); ++i) {
         if (throttle.Due())
             showProgress(i);
+        // Between two messages every file so far is whole: a safe place to stop.
+        if (progress.Cancelled()) {
+            outcome.Cancelled = true;
+            break;
+        }
         const size_t num = Nums[i];
         try {
             const TNewFile file =
@@ -515,15 +884,18 @@ TfrmMain::TExportOutcome TfrmMain::ExportEmails(const std::vector<size_t>& Nums,
             else if (file.Renamed)
                 outcome.Renamed.push_back(file.Path);
         } catch (const EFCreateError& e) {
-            failures.push_back({num, e.what()});
+            outcome.Failures.push_back({num, e.what()});
         } catch (const EWriteError& e) {
-            failures.push_back({num, e.what()});
+            outcome.Failures.push_back({num, e.what()});
         } catch (const EReadError& e) {
-            failures.push_back({num, e.what()});
+            outcome.Failures.push_back({num, e.what()});
         }
+        outcome.Done = i + 1;
     }
-    showProgress(Nums.size());
-    // With the progress window still up: the flush may take a while.
+    if (!outcome.Cancelled)
+        showProgress(Nums.size());
+    // With the progress window still up: the flush may take a while. A cancelled export flushes
+    // the files it wrote too: they are kept.
     try {
         flush.Flush();
     } catch (const EFlushError& e) {

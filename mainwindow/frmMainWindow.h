@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace Ui {
 class TfrmMain;
 }
 class QCollatorSortKey;
+class QLabel;
 class QTreeWidgetItem;
 
 namespace quillmend {
@@ -31,19 +33,21 @@ class TFoundEmailsModel;
 inline constexpr const char* kHelpUrl = "https://www.quillmend.com/quillmend/help.php";
 
 // The main window: the tree of mail files, the list of the current file's messages with the
-// keyword filter, and the preview. Long work (indexing or listing a file, searching the drives,
-// exporting) runs inside the handler that started it, with the window disabled and the event
-// loop pumped now and then.
+// keyword filter, the preview of the current row and a status bar. Long work (indexing or
+// listing a file, searching the drives, exporting) runs inside the handler that started it, with
+// the window disabled and the event loop pumped now and then. The window's size, its splitters
+// and the list's columns are kept in the application's settings (QSettings) when it closes.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit TfrmMain(IDialogs& Dialogs, QWidget* Parent = nullptr);
     ~TfrmMain() override;
 
-    // Makes the mail file at Path current and lists its messages (all of them, or while the
-    // filter is applied those whose body holds the keyword). When the file cannot be indexed,
-    // the current file, its index and the list stay as they were and the error propagates.
-    void LoadMailFile(const std::string& Path);
+    // Makes the mail file at Path current and lists its messages in file order (all of them, or
+    // those the keyword filter and "Deleted only" let through). When the file cannot be indexed,
+    // the current file, its index and the list stay as they were and the error propagates; when
+    // the user cancels the scan they stay as well and the result is false.
+    bool LoadMailFile(const std::string& Path);
 
     const TEmailArray& Emails() const { return *FEmails; }
     const std::string& CurrentFile() const { return FCurrentFile; }
@@ -55,6 +59,10 @@ public:
 
     // The mail file a tree node stands for (empty for a root).
     static std::string NodePath(const QTreeWidgetItem* Node);
+    // The node of the mail file at Path under either root, or null.
+    QTreeWidgetItem* FindFileNode(const std::string& Path) const;
+    // The text of the status bar: counts, then what the last load found.
+    QString StatusText() const;
 
 public slots:
     void Exit1Click();
@@ -69,6 +77,12 @@ public slots:
     void sbSaveEmailClick();
     void lvFoundEmailsClick();
     void lvFoundEmailsColumnClick(int Column);
+    void chkDeletedOnlyClick();
+    void txtFilterReturn();
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     // Images of ilIcons.
@@ -79,11 +93,19 @@ private:
     void SetUpTree();
     void SetUpList();
     void ConnectHandlers();
+    void SetDefaultSize();
+    void RestoreSettings();
+    void SaveSettings() const;
     QTreeWidgetItem* AddRootNode(const QString& Text);
     QTreeWidgetItem* AddFileNode(QTreeWidgetItem* Root, const std::string& Path);
     template <class TSender, class TSignal>
     void Wire(TSender* Sender, TSignal Signal, void (TfrmMain::*Handler)());
-    TEmailArray ScanMailFile(const TReadOnlyFile& File);
+    // Lists the mail file at Path; KeepSort sorts the new list as the list was sorted.
+    bool ListFile(const std::string& Path, bool KeepSort);
+    // Lists the current index again (after "Deleted only" changed), reading bodies only for
+    // the keyword filter.
+    void Relist();
+    std::optional<TEmailArray> ScanMailFile(const TReadOnlyFile& File);
     // Raises EFileReplacedError when File is not the file the current index was read from.
     void CheckCurrentFile(const TReadOnlyFile& File) const;
     // Lists *FEmails: every message, or with a keyword those whose body in Bodies holds it.
@@ -91,6 +113,12 @@ private:
     void AddEmailRow(size_t Index);
     void ShowPendingRows();
     std::string FilterKeyword() const;
+    // The preview follows the list's current row; Always shows it again over what was typed.
+    void ShowPreview(bool Always);
+    void ClearPreview();
+    void ToggleCurrentCheck();
+    void UpdateStatus();
+    void ShowSortIndicator();
 
     std::unique_ptr<Ui::TfrmMain> ui;
     IDialogs& FDialogs;
@@ -105,8 +133,15 @@ private:
     std::string FCurrentFile;
     TFileIdentity FCurrentFileId; // the file FEmails was read from
     bool FFilterOn = false;
+    bool FSorted = false; // the list is in the order of FSortState
+    int FPreviewNum = -1; // the message the preview shows, or -1
+    int FPreviewRevision = -1; // the text box's revision when it was shown
+    size_t FDeletedInFile = 0;
+    QString FLoadNote; // the status bar's note on the last load
     QTreeWidgetItem* FAutoScanRoot = nullptr;
     QTreeWidgetItem* FAddedRoot = nullptr;
+    QLabel* FStatusCounts = nullptr; // in the status bar
+    QLabel* FStatusNote = nullptr;
 
 public:
     // The search behind "Auto Scan For Files": the mail files found, in the order found. It runs
@@ -124,16 +159,19 @@ public:
     static constexpr qsizetype kPreviewLineLimit = 4096;
 
 private:
-    // What CompareRows looks at of a row: its message number and, when a text column is sorted,
-    // the collation key of the row's shown text, made once per sort.
+    // What CompareRows looks at of a row: a number (the message number, the date's moment, the
+    // deleted mark) when it has one, else the collation key of the row's shown text, made once
+    // per sort.
     struct TSortRow {
-        int Num;
+        std::optional<int64_t> Key;
         const QCollatorSortKey* Text;
         int Row; // the row's position before the sort
     };
-    static int CompareRows(const TSortRow& Row1, const TSortRow& Row2, int Column, bool Ascending);
+    static int CompareRows(const TSortRow& Row1, const TSortRow& Row2, bool Ascending);
     void SortRows(int Column);
-    std::vector<QCollatorSortKey> TextSortKeys(int Column) const;
+    std::vector<std::optional<int64_t>> NumberSortKeys(int Column) const;
+    std::vector<std::optional<QCollatorSortKey>> TextSortKeys(
+        int Column, const std::vector<std::optional<int64_t>>& Numbers) const;
     QString PreviewText(const TEmail& Email) const;
     static QString BreakLongLines(const QString& Text);
     static std::vector<std::string> SearchFixedDrives(IMessagePump* Pump);
@@ -152,11 +190,14 @@ private:
         std::string FlushFailure;
         std::vector<std::string> Renamed; // files written under "(2)" names: theirs were taken
         size_t AlreadyThere = 0;          // messages whose file with the same bytes was there
+        size_t Done = 0;                  // messages handled, failed ones included
+        bool Cancelled = false;
     };
     // The message numbers of the checked rows, in the list's current order.
     std::vector<size_t> CheckedEmails() const;
     // Writes each message to Folder; a message that fails is noted and the next one goes on.
-    // Then flushes the files written to disk, once for the whole export.
+    // Then flushes the files written to disk, once for the whole export. The user may cancel
+    // between messages: the files written so far stay (and are flushed).
     TExportOutcome ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder);
     static QString ExportFailureText(const std::vector<TExportFailure>& Failures, size_t Count,
                                      const std::string& Folder);

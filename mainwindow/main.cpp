@@ -16,6 +16,8 @@ int main(int argc, char* argv[])
     // appended to every window caption.
     TApplication::setApplicationName(QStringLiteral("Quillmend"));
     TApplication::setDesktopFileName(QStringLiteral("quillmend"));
+    // Where the window keeps its size and layout between runs (QSettings).
+    TApplication::setOrganizationName(QStringLiteral("Quillmend"));
     // The upper-casing table follows the locale just set.
     InitAnsiUpperTable();
 

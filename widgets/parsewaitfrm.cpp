@@ -3,19 +3,29 @@
 #include "ui_parsewaitfrm.h"
 #include "widgets/placement.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 
 namespace quillmend {
 
-TfrmParseWait::TfrmParseWait(int max, const QString& Caption, const QString& Label)
-    : QDialog(nullptr), ui(std::make_unique<Ui::TfrmParseWait>()), FMax(max)
+TfrmParseWait::TfrmParseWait(int max, const QString& Caption, const QString& Label, bool Cancellable)
+    : QDialog(nullptr)
+    , ui(std::make_unique<Ui::TfrmParseWait>())
+    , FMax(max)
+    , FCancellable(Cancellable)
 {
     ui->setupUi(this);
     if (!Caption.isEmpty())
         setWindowTitle(Caption);
     if (!Label.isEmpty())
         ui->Label1->setText(Label);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // A frame and title as every dialog has; a close button only where closing cancels.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (FCancellable)
+        flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    ui->btnCancel->setVisible(FCancellable);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmParseWait::Cancel);
     setFixedSize(504, 122);
     FormCreate();
 }
@@ -38,17 +48,57 @@ void TfrmParseWait::SetProgress(int position)
 int TfrmParseWait::Position() const { return ui->pbwait->value(); }
 int TfrmParseWait::Maximum() const { return ui->pbwait->maximum(); }
 
+void TfrmParseWait::Cancel()
+{
+    if (!FCancellable || FCancelled)
+        return;
+    FCancelled = true;
+    ui->btnCancel->setEnabled(false);
+    ui->Label1->setText(QStringLiteral("Cancelling ......"));
+}
+
+void TfrmParseWait::reject()
+{
+    Cancel();
+}
+
+void TfrmParseWait::showEvent(QShowEvent* Event)
+{
+    CentreOverMainWindow(this);
+    QDialog::showEvent(Event);
+}
+
+void TfrmParseWait::Finish()
+{
+    FFinished = true;
+    close();
+}
+
+void TfrmParseWait::closeEvent(QCloseEvent* Event)
+{
+    // The window goes when the work ends; a close before that (from the frame) is a request to
+    // stop the work.
+    if (!FFinished) {
+        Cancel();
+        Event->ignore();
+        return;
+    }
+    QDialog::closeEvent(Event);
+}
+
 TParseWaitProgress::TParseWaitProgress() = default;
-TParseWaitProgress::TParseWaitProgress(const QString& Caption, const QString& Label)
-    : FCaption(Caption), FLabel(Label)
+TParseWaitProgress::TParseWaitProgress(const QString& Caption, const QString& Label, bool Cancellable)
+    : FCaption(Caption)
+    , FLabel(Label)
+    , FCancellable(Cancellable)
 {
 }
 TParseWaitProgress::~TParseWaitProgress() = default;
 
 void TParseWaitProgress::Open(int max)
 {
-    FWindow = std::make_unique<TfrmParseWait>(max, FCaption, FLabel);
-    CentreOverMainWindow(FWindow.get());
+    FCancelled = false;
+    FWindow = std::make_unique<TfrmParseWait>(max, FCaption, FLabel, FCancellable);
     FWindow->show();
 }
 
@@ -61,11 +111,19 @@ void TParseWaitProgress::SetProgress(int position)
 void TParseWaitProgress::Close() noexcept
 {
     if (FWindow) {
-        FWindow->close();
+        FCancelled = FCancelled || FWindow->Cancelled();
+        FWindow->Finish();
         FWindow.reset();
     }
 }
 
 void TParseWaitProgress::ProcessMessages() { QCoreApplication::processEvents(); }
+
+bool TParseWaitProgress::Cancelled()
+{
+    if (FWindow)
+        FCancelled = FCancelled || FWindow->Cancelled();
+    return FCancelled;
+}
 
 } // namespace quillmend

@@ -81,7 +81,8 @@ TfrmWait::TfrmWait(QWidget* parent)
     , ui(std::make_unique<Ui::TfrmWait>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // A frame and title as every dialog has, but no close button: the search cannot stop halfway.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(504, 103);
     FormCreate();
 }

@@ -55,7 +55,7 @@ private:
     bool FStepDone = false;
 };
 
-// The borderless busy window shown while the drives are searched: a label and a bar that keeps
+// The busy window shown while the drives are searched: a label and a bar that keeps
 // filling and starting over, moved by its own TProcessbar from creation until the window closes.
 class TfrmWait : public QDialog {
     Q_OBJECT
@@ -66,6 +66,10 @@ public:
     QProgressBar* Bar() const;
     // The running animator, or null once the window was closed.
     TProcessbar* Animator() const { return FAnimator.get(); }
+
+public slots:
+    // Escape does not close it: the search cannot stop halfway.
+    void reject() override { }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -280,10 +280,13 @@ public:
     void SetProgress(int position) override { positions.push_back(position); }
     void Close() noexcept override { events.push_back("close"); }
     void ProcessMessages() override { ++pumps; }
+    // Asks to stop once the scan has pumped CancelAfterPumps times (never when negative).
+    bool Cancelled() override { return cancelAfterPumps >= 0 && pumps >= cancelAfterPumps; }
 
     std::vector<std::string> events;
     std::vector<int> positions;
     int pumps = 0;
+    int cancelAfterPumps = -1;
 };
 
 } // namespace
@@ -306,6 +309,17 @@ TEST(MailboxScanner, ShowsProgressWindowAndPumpsAtABoundedRateNotPerLine)
     EXPECT_TRUE(std::is_sorted(progress.positions.begin(), progress.positions.end()));
     EXPECT_LE(progress.positions.back(), 100);
     EXPECT_LT(progress.pumps, 100); // 80,000 lines, a handful of pumps
+}
+
+TEST(MailboxScanner, CancelAtAPumpStopsTheScanWithEScanCancelledAfterClosingTheProgressWindow)
+{
+    TTempDir dir;
+    const std::string path = dir.Write("Inbox", ReadWholeFile(FixturePath("two-messages.mbox")));
+    TRecordingProgress progress;
+    progress.cancelAfterPumps = 1; // the first pump, before the first block is read
+    EXPECT_THROW(TThunderbirdfile().LoadEmails(path, &progress), EScanCancelled);
+    EXPECT_EQ(progress.pumps, 1);
+    EXPECT_EQ(progress.events, (std::vector<std::string> { "open 100", "close" }));
 }
 
 TEST(MailboxScanner, FileThatCannotBeOpenedRaisesNamingItAfterClosingTheProgressWindow)

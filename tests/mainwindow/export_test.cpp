@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
@@ -126,7 +127,7 @@ protected:
         EXPECT_THAT(Dialogs.Errors, IsEmpty());
         ASSERT_EQ(Dialogs.Informations.size(), 1u);
         EXPECT_EQ(Dialogs.Informations[0].Caption, "Information");
-        EXPECT_EQ(Dialogs.Informations[0].Text, "Emails Succesfully Exported To Folder");
+        EXPECT_EQ(Dialogs.Informations[0].Text, "Emails Successfully Exported To Folder");
     }
     void ExpectWindowBackToNormal() const
     {
@@ -188,9 +189,8 @@ TEST_F(ExportTest, NeverWritesOverAnotherFileAndExportingTwiceChangesNothing)
     Export(Out);
     ASSERT_EQ(Dialogs.Informations.size(), 1u);
     EXPECT_EQ(Dialogs.Informations[0].Text.toStdString(),
-              "Emails Succesfully Exported To Folder\n\n2 messages were written under new names, because files "
+              "Emails Successfully Exported To Folder\n\n2 messages were written under new names, because files "
               "with other contents already had their names:\nRecoveredEmail0 (2).eml\nRecoveredEmail2 (2).eml");
-    const auto inode = fs::status(Eml(5)).type() == fs::file_type::regular ? ReadWholeFile(Eml(5)) : "";
     Export(Out);
 
     EXPECT_THAT(FolderEntries(Out), ElementsAre("RecoveredEmail0 (2).eml", "RecoveredEmail0.eml",
@@ -203,7 +203,7 @@ TEST_F(ExportTest, NeverWritesOverAnotherFileAndExportingTwiceChangesNothing)
     EXPECT_EQ(ReadWholeFile(MailPath), MailText());
     ASSERT_EQ(Dialogs.Informations.size(), 2u);
     EXPECT_EQ(Dialogs.Informations[1].Text.toStdString(),
-              "Emails Succesfully Exported To Folder\n\n3 messages were already in the folder with the same "
+              "Emails Successfully Exported To Folder\n\n3 messages were already in the folder with the same "
               "contents and were left as they were.");
     EXPECT_THAT(Dialogs.Errors, IsEmpty());
 }
@@ -234,17 +234,61 @@ TEST_F(ExportTest, UnwritableFolderGivesTheErrorBoxAndNoFile)
     ExpectWindowBackToNormal();
 }
 
-TEST_F(ExportTest, NothingCheckedGivesTheSuccessBoxAndAnEmptyFolder)
+TEST_F(ExportTest, NothingCheckedSaysSoAndAsksForNoFolder)
 {
+    const QString noneChecked = "No message is checked. Check the messages to export (or press Quick Select All), "
+                                "then press Export Selected.";
     int flushes = 0;
     Form->SetFileSystemSync([&](int) {
         ++flushes;
         return 0;
     });
     Export(Out);
+    // And on a window that has no file at all.
+    TfrmMain empty(Dialogs);
+    empty.sbSaveEmailClick();
+
+    EXPECT_THAT(Dialogs.FolderRequests, IsEmpty());
+    ASSERT_EQ(Dialogs.Informations.size(), 2u);
+    for (const auto& box : Dialogs.Informations) {
+        EXPECT_EQ(box.Caption, "Information");
+        EXPECT_EQ(box.Text, noneChecked);
+    }
+    EXPECT_THAT(Dialogs.Errors, IsEmpty());
     EXPECT_EQ(flushes, 0) << "nothing was written, so nothing is flushed";
-    ExpectSuccessBoxOnly();
     EXPECT_THAT(FolderEntries(Out), IsEmpty());
+    ExpectWindowBackToNormal();
+}
+
+TEST_F(ExportTest, CancelKeepsTheFilesWrittenAndSaysHowMany)
+{
+    Check({ 0, 1, 2, 3, 4, 5, 6, 7 });
+    // Cancel is pressed at the export's first pump: the export stops before the next message,
+    // and the box counts exactly the files that are there, each one whole.
+    Dialogs.OnSelectFolder = [&] {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* progress = qobject_cast<TfrmParseWait*>(window); progress && progress->isVisible()) {
+                    auto* cancel = progress->findChild<QPushButton*>("btnCancel");
+                    ASSERT_TRUE(cancel && cancel->isVisible());
+                    cancel->click();
+                }
+        });
+    };
+    Export(Out);
+
+    const std::vector<std::string> written = FolderEntries(Out);
+    ASSERT_LT(written.size(), 8u);
+    for (size_t n = 0; n < written.size(); ++n) {
+        EXPECT_EQ(written[n], EmlName(static_cast<int>(n)));
+        EXPECT_EQ(ReadWholeFile(Eml(static_cast<int>(n))), Exported(static_cast<int>(n)));
+    }
+    EXPECT_THAT(Dialogs.Errors, IsEmpty());
+    ASSERT_EQ(Dialogs.Informations.size(), 1u);
+    EXPECT_EQ(Dialogs.Informations[0].Text,
+        QString("Export cancelled: %1 of 8 messages were exported to \"%2\"; the files written are kept.")
+            .arg(written.size())
+            .arg(QString::fromStdString(Out)));
     ExpectWindowBackToNormal();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -59,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAFixedWindow)
+TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAResizableWindow)
 {
     ASSERT_EQ(Tree()->topLevelItemCount(), 2);
     EXPECT_EQ(Tree()->topLevelItem(0)->text(0), "Auto Scan Mail Files");
@@ -68,6 +69,9 @@ TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAFixedWindow)
     EXPECT_EQ(Form->AddedRoot(), Tree()->topLevelItem(1));
     EXPECT_EQ(Form->AutoScanRoot()->childCount() + Form->AddedRoot()->childCount(), 0);
     EXPECT_FALSE(Form->AddedRoot()->icon(0).isNull());
+    // The roots' names are shown whole, also before any mail file is listed.
+    for (QTreeWidgetItem* root : {Form->AutoScanRoot(), Form->AddedRoot()})
+        EXPECT_GE(Tree()->visualItemRect(root).width(), Tree()->fontMetrics().horizontalAdvance(root->text(0)));
     EXPECT_EQ(List()->model()->rowCount(), 0);
     EXPECT_TRUE(Control<QPlainTextEdit>("txtmsgbody")->toPlainText().isEmpty());
     EXPECT_TRUE(Form->Emails().empty());
@@ -78,36 +82,42 @@ TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAFixedWindow)
 
     EXPECT_EQ(Form->windowTitle(), "Quillmend v5.0");
     EXPECT_EQ(Form->centralWidget()->size(), QSize(792, 552));
-    EXPECT_EQ(Form->minimumSize(), Form->maximumSize());
-    EXPECT_FALSE(Form->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_NE(Form->minimumSize(), Form->maximumSize());
+    EXPECT_TRUE(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    // Larger, the list and the preview take the room; the buttons stay together.
+    const QSize listSize = List()->size();
+    Form->resize(1400, 900);
+    QCoreApplication::processEvents();
+    EXPECT_GT(List()->width(), listSize.width());
+    EXPECT_GT(List()->height(), listSize.height());
+    EXPECT_EQ(Control<QWidget>("sbOpenDbx")->x(), Control<QWidget>("sbAutoScan")->geometry().right() + 5);
 }
 
-TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem)
+TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
 {
     struct TCase {
         const char* Name;
-        QRect Geometry;
+        QRect Geometry; // in the central area
         const char* Caption;
     };
     const TCase cases[] = {
-        {"sbAutoScan", {8, 8, 100, 89}, "Auto Scan For Files"},
-        {"sbOpenDbx", {112, 8, 100, 89}, "Open File"},
-        {"sbSelectAll", {216, 8, 100, 89}, "Quick Select All"},
-        {"sbDeselectAll", {320, 8, 100, 89}, "Quick Deselect All"},
-        {"sbSaveEmail", {424, 8, 100, 89}, "Export Selected"},
-        {"Filter", {528, 8, 177, 89}, "Filter Emails"},
-        {"txtFilter", {8, 32, 161, 21}, ""},
-        {"btnApplyFilter", {64, 64, 50, 17}, "Apply"},
-        {"btnClearFilter", {120, 64, 50, 17}, "Clear"},
-        {"tvFiles", {8, 104, 169, 441}, ""},
-        {"lvFoundEmails", {184, 104, 601, 273}, ""},
-        {"txtmsgbody", {184, 384, 601, 161}, ""},
+        { "sbAutoScan", { 8, 8, 100, 89 }, "Auto Scan For Files" },
+        { "sbOpenDbx", { 112, 8, 100, 89 }, "Open File" },
+        { "sbSelectAll", { 216, 8, 100, 89 }, "Quick Select All" },
+        { "sbDeselectAll", { 320, 8, 100, 89 }, "Quick Deselect All" },
+        { "sbSaveEmail", { 424, 8, 100, 89 }, "Export Selected" },
+        // The filter box takes the rest of the row, for the "Deleted only" check box.
+        { "Filter", { 528, 8, 257, 89 }, "Filter Emails" },
+        { "tvFiles", { 8, 104, 169, 441 }, "" },
+        { "lvFoundEmails", { 184, 104, 601, 273 }, "" },
+        { "txtmsgbody", { 184, 384, 601, 161 }, "" },
     };
+    QWidget* central = Form->centralWidget();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         QWidget* control = Control<QWidget>(c.Name);
-        EXPECT_EQ(control->geometry(), c.Geometry);
+        EXPECT_EQ(QRect(control->mapTo(central, QPoint()), control->size()), c.Geometry);
         if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             EXPECT_EQ(button->text(), c.Caption);
         }
@@ -118,19 +128,61 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem)
             EXPECT_EQ(group->title(), c.Caption);
         }
     }
-    EXPECT_EQ(Control<QWidget>("txtFilter")->parentWidget(), Control<QWidget>("Filter"));
-    EXPECT_EQ(Control<QLabel>("txtFilterLabel")->text(), "Keyword");
+    // The filter's controls, in their order: keyword, then "Deleted only", Apply and Clear in a row.
+    QWidget* filter = Control<QWidget>("Filter");
+    for (const char* name : { "txtFilterLabel", "txtFilter", "chkDeletedOnly", "btnApplyFilter", "btnClearFilter" }) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Control<QWidget>(name)->parentWidget(), filter);
+        EXPECT_TRUE(filter->rect().contains(Control<QWidget>(name)->geometry()));
+    }
+    EXPECT_LT(Control<QWidget>("txtFilterLabel")->y(), Control<QWidget>("txtFilter")->y());
+    EXPECT_LT(Control<QWidget>("txtFilter")->geometry().bottom(), Control<QWidget>("btnApplyFilter")->y());
+    EXPECT_LT(Control<QWidget>("chkDeletedOnly")->geometry().right(), Control<QWidget>("btnApplyFilter")->x());
+    EXPECT_LT(Control<QWidget>("btnApplyFilter")->geometry().right(), Control<QWidget>("btnClearFilter")->x());
+    for (const char* name : { "btnApplyFilter", "btnClearFilter" })
+        EXPECT_EQ(Control<QWidget>(name)->size(), QSize(50, 17)) << name;
+    EXPECT_EQ(Control<QPushButton>("btnApplyFilter")->text(), "Apply");
+    EXPECT_EQ(Control<QPushButton>("btnClearFilter")->text(), "Clear");
+    EXPECT_EQ(Control<QCheckBox>("chkDeletedOnly")->text(), "&Deleted only");
+    EXPECT_EQ(Control<QLabel>("txtFilterLabel")->text(), "&Keyword");
+    EXPECT_EQ(Control<QLabel>("txtFilterLabel")->buddy(), Control<QWidget>("txtFilter"));
     EXPECT_EQ(Control<QToolButton>("sbOpenDbx")->iconSize(), QSize(48, 48));
 
-    const QStringList headers{"Item Num", "Date", "From", "To", "Subject"};
-    const int widths[] = {65, 150, 200, 200, 500};
+    // "Status" shows beside "Item Num"; the header values keep their widths.
+    const QStringList headers { "Item Num", "Date", "From", "To", "Subject", "Status" };
+    const int visualOrder[] = { 0, 2, 3, 4, 5, 1 };
+    const int widths[] = { 150, 200, 200 };
+    QHeaderView* header = List()->horizontalHeader();
     for (int column = 0; column < headers.size(); ++column) {
         EXPECT_EQ(List()->model()->headerData(column, Qt::Horizontal).toString(), headers[column]);
-        EXPECT_EQ(List()->columnWidth(column), widths[column]);
+        EXPECT_EQ(header->visualIndex(column), visualOrder[column]) << column;
     }
-    EXPECT_EQ(Control<QAction>("Exit1")->text(), "Exit");
-    EXPECT_EQ(Control<QAction>("mnuHelp")->text(), "Pelorin Help");
-    EXPECT_EQ(Control<QAction>("mnuHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+    for (int column = TFoundEmailsModel::From; column <= TFoundEmailsModel::To; ++column)
+        EXPECT_EQ(List()->columnWidth(column), widths[column - TFoundEmailsModel::Date]);
+    EXPECT_GE(List()->columnWidth(TFoundEmailsModel::Date), 150);
+    EXPECT_GE(List()->columnWidth(TFoundEmailsModel::Subject), 500);
+
+    // Menus with mnemonics; the captions read as before.
+    struct TMenuItem {
+        const char* Name;
+        const char* Text;
+        QKeySequence Shortcut;
+    };
+    const TMenuItem items[] = {
+        { "actOpenFile", "&Open File...", QKeySequence(Qt::CTRL | Qt::Key_O) },
+        { "actCheckAll", "Check &All Listed", QKeySequence(Qt::CTRL | Qt::Key_A) },
+        { "Exit1", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q) },
+        { "mnuHelp", "&Pelorin Help", QKeySequence(Qt::Key_F1) },
+    };
+    for (const TMenuItem& item : items) {
+        SCOPED_TRACE(item.Name);
+        EXPECT_EQ(Control<QAction>(item.Name)->text(), item.Text);
+        EXPECT_EQ(Control<QAction>(item.Name)->shortcut(), item.Shortcut);
+    }
+    QStringList menus;
+    for (const QAction* menu : Form->menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, QStringList({ "&File", "&Help" }));
 }
 
 TEST_F(MainWindowTest, OpenFileListsMessagesInFileOrder)
@@ -145,19 +197,17 @@ TEST_F(MainWindowTest, OpenFileListsMessagesInFileOrder)
 
     ASSERT_EQ(Form->AddedRoot()->childCount(), 1);
     QTreeWidgetItem* node = Form->AddedRoot()->child(0);
-    EXPECT_EQ(node->text(0).toStdString(), path);
+    EXPECT_EQ(Form->NodePath(node), path);
     EXPECT_TRUE(node->isSelected());
     EXPECT_TRUE(Form->AddedRoot()->isExpanded());
 
     EXPECT_EQ(Captions(), QStringList({"0", "1", "2"}));
     EXPECT_EQ(Column(TFoundEmailsModel::Date),
-              QStringList({" Mon, 1 Jan 2007 10:00:00 +0000", " Tue, 2 Jan 2007 11:00:00 +0000",
-                           " Wed, 3 Jan 2007 12:00:00 +0000"}));
-    EXPECT_EQ(Column(TFoundEmailsModel::From),
-              QStringList({" ann@example.org", " bob@example.org", " cy@example.org"}));
-    EXPECT_EQ(Column(TFoundEmailsModel::To),
-              QStringList({" bob@example.org", " ann@example.org", " ann@example.org"}));
-    EXPECT_EQ(Column(TFoundEmailsModel::Subject), QStringList({" Greetings", " HELLO back", " Again"}));
+        QStringList(
+            { "Mon, 1 Jan 2007 10:00:00 +0000", "Tue, 2 Jan 2007 11:00:00 +0000", "Wed, 3 Jan 2007 12:00:00 +0000" }));
+    EXPECT_EQ(Column(TFoundEmailsModel::From), QStringList({ "ann@example.org", "bob@example.org", "cy@example.org" }));
+    EXPECT_EQ(Column(TFoundEmailsModel::To), QStringList({ "bob@example.org", "ann@example.org", "ann@example.org" }));
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), QStringList({ "Greetings", "HELLO back", "Again" }));
     const QModelIndex first = List()->model()->index(0, 0);
     EXPECT_EQ(first.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
     EXPECT_FALSE(first.data(Qt::DecorationRole).value<QIcon>().isNull());
@@ -262,7 +312,9 @@ TEST_F(MainWindowTest, FileThatCannotBeOpenedShowsTheErrorAndKeepsTheCurrentFile
         EXPECT_EQ(Form->CurrentFile(), good);
         EXPECT_EQ(Form->Emails().size(), 3u);
         EXPECT_EQ(Captions(), QStringList({"0", "1", "2"}));
-        EXPECT_EQ(Form->AddedRoot()->child(Form->AddedRoot()->childCount() - 1)->text(0).toStdString(), bad);
+        // No node for the file that did not open; the good file's one node stays selected.
+        ASSERT_EQ(Form->AddedRoot()->childCount(), 1);
+        EXPECT_EQ(Form->NodePath(Tree()->currentItem()), good);
     }
 }
 

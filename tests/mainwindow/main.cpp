@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
 using namespace quillmend;
 
 int main(int argc, char** argv)
@@ -18,5 +22,11 @@ int main(int argc, char** argv)
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("Quillmend"));
     InitAnsiUpperTable();
+    // The window keeps its layout in the application's settings: here in a folder of the run's
+    // own, never in the user's.
+    const QTemporaryDir settingsFolder;
+    TApplication::setOrganizationName(QStringLiteral("QuillmendTests"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     return RUN_ALL_TESTS();
 }

@@ -115,18 +115,19 @@ TEST_P(TSortTest, HeaderClicksSortByNumberOrShownTextAndTurnTheDirection)
     };
     // Each sort starts from the order the one before left; equal texts keep that order.
     const TStep steps[] = {
-        // A first click on another column than "Item Num" sorts descending. Dates are text.
-        {TFoundEmailsModel::Date, Numbers({2, 9, 8, 1, 3, 10, 6, 5, 7, 0, 4, 11}), false},
-        // ' apple' equals ' Apple'.
-        {TFoundEmailsModel::Subject, Numbers({6, 0, 8, 4, 2, 9, 5, 11, 1, 3, 10, 7}), false},
+        // A first click on another column than "Item Num" sorts descending. Dates sort by the
+        // moment they name, whatever their day names.
+        { TFoundEmailsModel::Date, Numbers({ 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0 }), false },
+        // 'apple' equals 'Apple'.
+        { TFoundEmailsModel::Subject, Numbers({ 6, 0, 8, 4, 11, 9, 5, 2, 10, 7, 3, 1 }), false },
         // The same column again turns the direction.
-        {TFoundEmailsModel::Subject, Numbers({1, 3, 10, 7, 2, 9, 5, 11, 8, 4, 6, 0}), true},
+        { TFoundEmailsModel::Subject, Numbers({ 10, 7, 3, 1, 11, 9, 5, 2, 8, 4, 6, 0 }), true },
         // Another column keeps it.
-        {TFoundEmailsModel::From, Numbers({11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}), true},
+        { TFoundEmailsModel::From, Numbers({ 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0 }), true },
         // Captions compare as numbers: '10' after '9'.
-        {TFoundEmailsModel::ItemNum, Numbers({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), true},
-        {TFoundEmailsModel::ItemNum, Numbers({11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}), false},
-        {TFoundEmailsModel::ItemNum, Numbers({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), true},
+        { TFoundEmailsModel::ItemNum, Numbers({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }), true },
+        { TFoundEmailsModel::ItemNum, Numbers({ 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0 }), false },
+        { TFoundEmailsModel::ItemNum, Numbers({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }), true },
     };
     Open(Dir.Write("Inbox", TwelveMessages()));
     for (const TStep& step : steps) {
@@ -139,7 +140,7 @@ TEST_P(TSortTest, HeaderClicksSortByNumberOrShownTextAndTurnTheDirection)
     // Sorting moves whole rows: every text and every cell's message number stays with its caption.
     for (int row = 0; row < 12; ++row) {
         const int num = Captions()[row].toInt();
-        EXPECT_EQ(Index(row, TFoundEmailsModel::Subject).data().toString(), QString(" ") + kMails[num].Subject);
+        EXPECT_EQ(Index(row, TFoundEmailsModel::Subject).data().toString(), kMails[num].Subject);
         for (int column = 0; column < TFoundEmailsModel::ColumnCount; ++column)
             EXPECT_EQ(Index(row, column).data(TFoundEmailsModel::MessageNumberRole).toInt(), num);
     }

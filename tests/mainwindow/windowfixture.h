@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -35,6 +36,8 @@ class TMainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Every test starts from the window's defaults.
+        QSettings().clear();
         App()->SetDialogs(&Dialogs);
         Form = std::make_unique<TfrmMain>(Dialogs);
         Form->show();

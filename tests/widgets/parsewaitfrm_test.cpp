@@ -9,15 +9,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace quillmend {
 
-TEST(ScanProgressWindow, IsASmallBorderlessStayOnTopWindowWithItsBar)
+TEST(ScanProgressWindow, IsASmallFramedDialogWithItsBar)
 {
     TfrmParseWait window(100);
     EXPECT_EQ(window.windowTitle(), "Please Wait Scanning File");
-    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowTitleHint);
     EXPECT_EQ(window.size(), QSize(504, 122));
     const auto* bar = window.findChild<QProgressBar*>("pbwait");
     ASSERT_NE(bar, nullptr);
@@ -32,6 +33,36 @@ TEST(ScanProgressWindow, IsASmallBorderlessStayOnTopWindowWithItsBar)
 
     window.SetProgress(42);
     EXPECT_EQ(window.Position(), 42);
+    // Without work that can stop there is nothing to cancel: Escape does nothing.
+    EXPECT_FALSE(window.findChild<QPushButton*>("btnCancel")->isVisibleTo(&window));
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    window.reject();
+    EXPECT_FALSE(window.Cancelled());
+}
+
+TEST(ScanProgressWindow, CancelButtonEscapeAndTheFramesCloseButtonAllOnlyAskToStop)
+{
+    for (const char* how : { "button", "escape", "close" }) {
+        SCOPED_TRACE(how);
+        TParseWaitProgress progress(QString(), QString(), true);
+        progress.Open(100);
+        TfrmParseWait* window = progress.Window();
+        EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+        auto* cancel = window->findChild<QPushButton*>("btnCancel");
+        ASSERT_TRUE(cancel->isVisibleTo(window));
+        EXPECT_EQ(cancel->text(), "Cancel");
+        EXPECT_FALSE(progress.Cancelled());
+        if (std::string(how) == "button")
+            cancel->click();
+        else if (std::string(how) == "escape")
+            window->reject();
+        else
+            window->close(); // as from the frame: the window stays until the work ends
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(progress.Cancelled());
+        progress.Close();
+        EXPECT_TRUE(progress.Cancelled()) << "the answer outlives the window";
+    }
 }
 
 TEST(ScanProgressWindow, IsShownDuringTheScanAndGoneAfterItAlsoOnError)

@@ -132,8 +132,10 @@ TEST(Processbar, ABarDestroyedFirstIsLeftAlone)
 TEST(WaitForm, HasItsLayoutAndStartsItsAnimatorAtCreation)
 {
     TfrmWait form;
-    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    // Framed and titled like any dialog, but nothing to close it with: the search cannot stop.
+    EXPECT_FALSE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowTitleHint);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(form.size(), QSize(504, 103));
     EXPECT_EQ(form.windowTitle(), "Please Wait.....");
     const auto* label = form.findChild<QLabel*>();

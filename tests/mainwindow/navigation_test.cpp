@@ -1,0 +1,237 @@
+// Working in the window: the preview follows the current row, the keyboard, opening files into
+// the tree, the status bar, the sort kept through the filter, cancelling a scan, and the layout
+// remembered for the next start.
+
+#include "widgets/parsewaitfrm.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimer>
+#include <filesystem>
+
+namespace quillmend {
+
+namespace {
+
+// Four messages; bodies 1 and 3 hold "kiwi", message 2 is expunged.
+std::string FourMessages()
+{
+    TMailBuilder mail;
+    const char* const subjects[] = { "delta", "alpha", "charlie", "bravo" };
+    for (int i = 0; i < 4; ++i) {
+        THeaders headers = ListHeaders("Mon, 1 Jan 2007 10:00:00 +0000", "a@x", subjects[i]);
+        if (i == 2)
+            headers.push_back({ "X-Mozilla-Status", "0009" });
+        mail.Add(headers, i % 2 ? "kiwi " + std::to_string(i) + "\r\n" : "plain " + std::to_string(i) + "\r\n");
+    }
+    return mail.Text();
+}
+
+QString PreviewOf(int i)
+{
+    return QString(i % 2 ? "\nkiwi %1\n" : "\nplain %1\n").arg(i);
+}
+
+class TNavigationTest : public TMainWindowFixture {
+protected:
+    QLineEdit* Keyword() const { return Control<QLineEdit>("txtFilter"); }
+    QString Status() const { return Form->StatusText(); }
+    void Key(QWidget* target, int key, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        target->setFocus();
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    }
+};
+
+TEST_F(TNavigationTest, PreviewFollowsTheCurrentRowAndIsEmptyWhenNoRowIsCurrent)
+{
+    const std::string first = Dir.Write("First", FourMessages());
+    Open(first);
+    EXPECT_EQ(Preview(), "");
+    ClickRow(0);
+    EXPECT_EQ(Preview(), PreviewOf(0));
+    // The keyboard moves the current row, and the preview with it.
+    Key(List(), Qt::Key_Down);
+    EXPECT_EQ(Preview(), PreviewOf(1));
+    Key(List(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Preview(), PreviewOf(3));
+
+    // Whatever lists the rows anew leaves no row current, so nothing is previewed.
+    const std::function<void()> relists[] = {
+        [&] { Keyword()->setText("kiwi"), Click(Control<QPushButton>("btnApplyFilter")); },
+        [&] { Click(Control<QPushButton>("btnClearFilter")); },
+        [&] { Control<QCheckBox>("chkDeletedOnly")->click(); },
+        [&] { Open(Dir.Write("Second", TMailBuilder().Add(ListHeaders("d", "f", "s"), "other\r\n").Text())); },
+    };
+    for (const auto& relist : relists) {
+        ClickRow(0);
+        ASSERT_NE(Preview(), "");
+        relist();
+        EXPECT_EQ(Preview(), "");
+        EXPECT_FALSE(List()->currentIndex().isValid());
+    }
+    EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
+TEST_F(TNavigationTest, KeyboardAppliesTheFilterTogglesAndChecksRowsOpensAndQuits)
+{
+    Open(Dir.Write("Inbox", FourMessages()));
+    Keyword()->setText("kiwi");
+    Key(Keyword(), Qt::Key_Return);
+    EXPECT_TRUE(Form->FilterOn());
+    EXPECT_EQ(Captions(), QStringList({ "1", "3" }));
+
+    // Space toggles the current row's check box, whichever cell of the row is current.
+    List()->setCurrentIndex(Index(1, TFoundEmailsModel::Subject));
+    Key(List(), Qt::Key_Space);
+    EXPECT_EQ(Index(1).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+    Key(List(), Qt::Key_Space);
+    EXPECT_EQ(Index(1).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+
+    // Ctrl+A checks every listed row; in the keyword box it selects the text as always.
+    Key(List(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Form->FoundEmails()->CheckedCount(), 2);
+    Click(Control<QPushButton>("btnClearFilter"));
+    Key(Keyword(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Form->FoundEmails()->CheckedCount(), 0);
+    EXPECT_EQ(Keyword()->selectedText(), "kiwi");
+
+    Key(List(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Dialogs.OpenFileRequests.size(), 2u);
+    Key(List(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(TNavigationTest, TreeGetsOneNodePerFileOpenedAndASummaryFileOpensItsMailFile)
+{
+    const std::string inbox = Dir.Write("Inbox", FourMessages());
+    const std::string summary = Dir.Write("Inbox.msf", "// <!-- <mdb:mork:z v=\"1.4\"/> -->\r\n");
+    Open(inbox);
+    Open(inbox);
+    ASSERT_EQ(Form->AddedRoot()->childCount(), 1);
+
+    // Picking the summary file opens the mail file beside it: the same node, the same list.
+    Open(summary);
+    EXPECT_EQ(Form->AddedRoot()->childCount(), 1);
+    EXPECT_EQ(Form->CurrentFile(), inbox);
+    EXPECT_EQ(Captions(), QStringList({ "0", "1", "2", "3" }));
+
+    // A file the automatic scan found is selected there rather than added again.
+    const std::string work = Dir.Write("Work", FourMessages());
+    Form->SetMailFileSearch([&](IMessagePump*) { return std::vector<std::string> { work }; });
+    ClickButton("sbAutoScan");
+    Open(work);
+    EXPECT_EQ(Form->AddedRoot()->childCount(), 1);
+    EXPECT_EQ(Tree()->currentItem(), Form->AutoScanRoot()->child(0));
+    EXPECT_EQ(Form->CurrentFile(), work);
+
+    // A summary file without its mail file is read as it is, and the status bar says why it
+    // lists nothing.
+    const std::string lonely = Dir.Write("Lonely.msf", "// <!-- <mdb:mork:z v=\"1.4\"/> -->\r\n");
+    Open(lonely);
+    EXPECT_EQ(Form->CurrentFile(), lonely);
+    EXPECT_TRUE(Status().startsWith("No messages found: this does not look like a mail file (the mail file is the one "
+                                    "without .msf)"))
+        << Status().toStdString();
+}
+
+TEST_F(TNavigationTest, StatusBarCountsListedInFileCheckedAndDeletedAndTellsTheFilterAndLoad)
+{
+    EXPECT_EQ(Status(), "0 listed / 0 in file / 0 checked / 0 deleted");
+    Open(Dir.Write("Inbox", FourMessages()));
+    EXPECT_TRUE(Status().startsWith("Loaded in ")) << Status().toStdString();
+    EXPECT_TRUE(Status().endsWith(" s | 4 listed / 4 in file / 0 checked / 1 deleted")) << Status().toStdString();
+    Form->FoundEmails()->setData(Index(3), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_TRUE(Status().endsWith("4 listed / 4 in file / 1 checked / 1 deleted")) << Status().toStdString();
+
+    Keyword()->setText("kiwi");
+    Click(Control<QPushButton>("btnApplyFilter"));
+    EXPECT_TRUE(Status().startsWith("Keyword \"kiwi\": 2 matches | Loaded in ")) << Status().toStdString();
+    EXPECT_TRUE(Status().endsWith("2 listed / 4 in file / 0 checked / 1 deleted")) << Status().toStdString();
+}
+
+TEST_F(TNavigationTest, HeaderShowsTheSortArrowAndApplyAndClearKeepTheSort)
+{
+    Open(Dir.Write("Inbox", FourMessages()));
+    QHeaderView* header = List()->horizontalHeader();
+    EXPECT_FALSE(header->isSortIndicatorShown());
+    Form->lvFoundEmailsColumnClick(TFoundEmailsModel::Subject); // descending
+    Form->lvFoundEmailsColumnClick(TFoundEmailsModel::Subject); // ascending
+    EXPECT_EQ(Captions(), QStringList({ "1", "3", "2", "0" }));
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), TFoundEmailsModel::Subject);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+
+    Keyword()->setText("kiwi");
+    Click(Control<QPushButton>("btnApplyFilter"));
+    EXPECT_EQ(Captions(), QStringList({ "1", "3" }));
+    Control<QCheckBox>("chkDeletedOnly")->click();
+    Control<QCheckBox>("chkDeletedOnly")->click();
+    Click(Control<QPushButton>("btnClearFilter"));
+    EXPECT_EQ(Captions(), QStringList({ "1", "3", "2", "0" }));
+    EXPECT_TRUE(header->isSortIndicatorShown());
+
+    // Another file lists in file order, and the arrow goes.
+    ClickNode(Form->AddedRoot()->child(0));
+    EXPECT_EQ(Captions(), QStringList({ "0", "1", "2", "3" }));
+    EXPECT_FALSE(header->isSortIndicatorShown());
+}
+
+TEST_F(TNavigationTest, CancelledScanKeepsTheFileAndListAsTheyWere)
+{
+    const std::string first = Dir.Write("First", FourMessages());
+    Open(first);
+    ClickRow(1);
+    // Cancel is pressed at the scan's first pump.
+    QTimer::singleShot(0, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<TfrmParseWait*>(window); progress && progress->isVisible())
+                progress->findChild<QPushButton*>("btnCancel")->click();
+    });
+    Open(Dir.Write("Second", TMailBuilder().Add(ListHeaders("d", "f", "s"), "other\r\n").Text()));
+
+    EXPECT_EQ(Form->CurrentFile(), first);
+    EXPECT_EQ(Captions(), QStringList({ "0", "1", "2", "3" }));
+    EXPECT_EQ(Preview(), PreviewOf(1));
+    EXPECT_EQ(Form->AddedRoot()->childCount(), 1);
+    EXPECT_TRUE(Status().startsWith("Scan of \"" + QString::fromStdString((Dir.Path() / "Second").string())
+        + "\" cancelled: the list is as it was."))
+        << Status().toStdString();
+    EXPECT_TRUE(Dialogs.Errors.empty());
+    EXPECT_TRUE(Form->isEnabled());
+}
+
+TEST_F(TNavigationTest, SizeSplittersAndColumnWidthsAreRememberedForTheNextStart)
+{
+    auto* files = Control<QSplitter>("splFiles");
+    auto* messages = Control<QSplitter>("splMessages");
+    Form->resize(1000, 700);
+    files->setSizes({ 250, 743 });
+    messages->setSizes({ 400, 200 });
+    List()->setColumnWidth(TFoundEmailsModel::From, 321);
+    QCoreApplication::processEvents();
+    const QSize size = Form->size();
+    const QList<int> fileSizes = files->sizes();
+    const QList<int> messageSizes = messages->sizes();
+    Form->close();
+
+    TfrmMain next(Dialogs);
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    EXPECT_EQ(next.size(), size);
+    EXPECT_EQ(next.findChild<QSplitter*>("splFiles")->sizes(), fileSizes);
+    EXPECT_EQ(next.findChild<QSplitter*>("splMessages")->sizes(), messageSizes);
+    EXPECT_EQ(next.findChild<QTableView*>("lvFoundEmails")->columnWidth(TFoundEmailsModel::From), 321);
+}
+
+} // namespace
+
+} // namespace quillmend
