@@ -33,46 +33,56 @@ constexpr size_t kMaxPrefixChecks = 16;
 // the sectors around a bad one are kept without reading a whole block a sector at a time.
 constexpr size_t kRetryPiece = size_t { 64 } << 10;
 
-// A streaming 128-bit digest: two independent lanes over 8-byte words, each step invertible,
-// so inputs that differ in one word always differ. Not cryptographic; copies on one disk are
-// not chosen by an adversary. The same bytes give the same digest however they are split.
+// A streaming 128-bit digest: four lanes over 32-byte stripes (the rounds of xxHash64, so that
+// the lanes run side by side), each round invertible, so inputs that differ in one word always
+// leave a different lane. Not cryptographic; copies on one disk are not chosen by an adversary.
+// The same bytes give the same digest however they are split.
 class TDigester {
 public:
     void Add(const char* p, size_t n)
     {
         FLength += n;
-        while (FTailBytes != 0 && n != 0) {
-            FTail |= static_cast<uint64_t>(static_cast<unsigned char>(*p++)) << (8 * FTailBytes);
-            --n;
-            if (++FTailBytes == 8) {
-                Word(FTail);
-                FTail = 0;
-                FTailBytes = 0;
-            }
+        if (FTailBytes != 0) {
+            const size_t take = std::min(n, kStripe - FTailBytes);
+            std::memcpy(FTail + FTailBytes, p, take);
+            FTailBytes += take;
+            p += take;
+            n -= take;
+            if (FTailBytes < kStripe)
+                return;
+            Stripe(FTail);
+            FTailBytes = 0;
         }
-        for (; n >= 8; p += 8, n -= 8) {
-            uint64_t w;
-            std::memcpy(&w, p, 8);
-            Word(w);
-        }
-        for (; n != 0; --n)
-            FTail |= static_cast<uint64_t>(static_cast<unsigned char>(*p++)) << (8 * FTailBytes++);
+        for (; n >= kStripe; p += kStripe, n -= kStripe)
+            Stripe(p);
+        std::memcpy(FTail, p, n);
+        FTailBytes = n;
     }
     void Add(std::string_view s) { Add(s.data(), s.size()); }
 
     TDigest Finish() const
     {
         TDigester d = *this;
-        d.Word(d.FTail);
-        d.Word(d.FLength);
-        return { Mix(d.FA), Mix(d.FB ^ 0x5851F42D4C957F2DULL) };
+        std::memset(d.FTail + d.FTailBytes, 0, kStripe - d.FTailBytes);
+        d.Stripe(d.FTail);
+        const uint64_t* l = d.FLane;
+        const uint64_t a = std::rotl(l[0], 1) + std::rotl(l[1], 7) + std::rotl(l[2], 12) + std::rotl(l[3], 18);
+        const uint64_t b = Mix(l[0] ^ Mix(l[1] ^ Mix(l[2] ^ Mix(l[3] ^ FLength))));
+        return { Mix(a ^ FLength), b };
     }
 
 private:
-    void Word(uint64_t w)
+    static constexpr size_t kStripe = 32;
+    static constexpr uint64_t P1 = 0x9E3779B185EBCA87ULL;
+    static constexpr uint64_t P2 = 0xC2B2AE3D27D4EB4FULL;
+
+    void Stripe(const char* p)
     {
-        FA = std::rotl((FA ^ w) * 0x9E3779B97F4A7C15ULL, 29);
-        FB = std::rotl((FB + w) * 0xC2B2AE3D27D4EB4FULL, 31) ^ w;
+        for (int i = 0; i < 4; ++i) {
+            uint64_t w;
+            std::memcpy(&w, p + 8 * i, 8);
+            FLane[i] = std::rotl(FLane[i] + w * P2, 31) * P1;
+        }
     }
     static uint64_t Mix(uint64_t x) // the MurmurHash3 finaliser
     {
@@ -83,11 +93,10 @@ private:
         return x ^ (x >> 33);
     }
 
-    uint64_t FA = 0x243F6A8885A308D3ULL;
-    uint64_t FB = 0x13198A2E03707344ULL;
+    uint64_t FLane[4] = { 0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL, 0x082EFA98EC4E6C89ULL };
     uint64_t FLength = 0;
-    uint64_t FTail = 0;
-    unsigned FTailBytes = 0;
+    char FTail[kStripe] {};
+    size_t FTailBytes = 0;
 };
 
 // What finds a message's copies.
@@ -97,152 +106,6 @@ struct TCopyKey {
     TDigest Key; // Identity and the body without its closing line ends
     TDigest RawBody; // the body's bytes as they are, to compare with longer copies
     int64_t RawBodyLength = 0;
-};
-
-bool IsHeaderName(std::string_view line, std::string_view upperName)
-{
-    if (line.size() <= upperName.size() || line[upperName.size()] != ':')
-        return false;
-    const TUpperTable& table = AnsiUpperTable();
-    for (size_t i = 0; i < upperName.size(); ++i)
-        if (table[static_cast<unsigned char>(line[i])] != static_cast<unsigned char>(upperName[i]))
-            return false;
-    return true;
-}
-
-std::string_view Trimmed(std::string_view s)
-{
-    const size_t first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t") + 1 - first);
-}
-
-// Reads header lines after the separator line: the first Message-ID, and a digest of every
-// line except Thunderbird's status lines, which a compaction may rewrite. Line ends do not count.
-void KeyHeaderBlock(std::string_view block, TCopyKey& key)
-{
-    TDigester digest;
-    std::string id;
-    bool skipping = false; // inside a header that does not count (folded lines too)
-    bool inId = false;
-    size_t p = block.find('\n');
-    p = p == std::string_view::npos ? block.size() : p + 1;
-    while (p < block.size()) {
-        size_t lf = block.find('\n', p);
-        if (lf == std::string_view::npos)
-            lf = block.size();
-        std::string_view line = block.substr(p, lf - p);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        p = lf + 1;
-        const bool folded = !line.empty() && (line[0] == ' ' || line[0] == '\t');
-        if (!folded) {
-            skipping = IsHeaderName(line, "X-MOZILLA-STATUS") || IsHeaderName(line, "X-MOZILLA-STATUS2")
-                || IsHeaderName(line, "X-MOZILLA-KEYS");
-            inId = !key.HasId && IsHeaderName(line, "MESSAGE-ID");
-            if (inId) {
-                key.HasId = true;
-                line.remove_prefix(std::string_view("Message-ID:").size());
-            }
-        }
-        if (inId && id.size() < TCarver::MaxCarvedValue)
-            id.append(line.substr(0, TCarver::MaxCarvedValue));
-        if (!skipping) {
-            digest.Add(line);
-            digest.Add("\n", 1);
-        }
-    }
-    const std::string_view value = Trimmed(id);
-    key.HasId = !value.empty();
-    TDigester identity;
-    if (key.HasId) {
-        identity.Add("I", 1);
-        identity.Add(value);
-        key.Identity = identity.Finish();
-    } else {
-        const TDigest header = digest.Finish();
-        identity.Add("H", 1);
-        identity.Add(reinterpret_cast<const char*>(&header), sizeof header);
-        key.Identity = identity.Finish();
-    }
-}
-
-// The offset after the body's last byte other than CR or LF.
-int64_t EndWithoutLineEnds(const IByteSource& bytes, int64_t start, int64_t end)
-{
-    char chunk[4096];
-    while (end > start) {
-        const int64_t from = std::max(start, end - static_cast<int64_t>(sizeof chunk));
-        const size_t n = bytes.ReadAt(from, chunk, static_cast<size_t>(end - from));
-        if (n < static_cast<size_t>(end - from))
-            return end; // unreadable: keep it
-        for (size_t i = n; i-- > 0;)
-            if (chunk[i] != '\r' && chunk[i] != '\n')
-                return from + static_cast<int64_t>(i) + 1;
-        end = from;
-    }
-    return start;
-}
-
-// The digest of length bytes at start; std::nullopt when they cannot all be read.
-std::optional<TDigest> DigestRange(const IByteSource& bytes, int64_t start, int64_t length)
-{
-    TDigester digest;
-    std::vector<char> chunk(static_cast<size_t>(std::min<int64_t>(length, kKeyChunk)));
-    for (int64_t done = 0; done < length;) {
-        const size_t want = static_cast<size_t>(std::min<int64_t>(length - done, kKeyChunk));
-        if (bytes.ReadAt(start + done, chunk.data(), want) != want)
-            return std::nullopt;
-        digest.Add(chunk.data(), want);
-        done += static_cast<int64_t>(want);
-    }
-    return digest.Finish();
-}
-
-TCopyKey KeyOf(const IByteSource& bytes, const TEmail& email)
-{
-    TCopyKey key;
-    const int64_t headerEnd = email.BodyStart > 0 ? email.BodyStart : email.MessageEnd;
-    std::string header(static_cast<size_t>(std::min<int64_t>(headerEnd - email.MessageStart, kMaxKeyedHeader)), '\0');
-    header.resize(bytes.ReadAt(email.MessageStart, header.data(), header.size()));
-    KeyHeaderBlock(header, key);
-
-    const int64_t bodyStart = email.BodyStart > 0 ? email.BodyStart : email.MessageEnd;
-    key.RawBodyLength = email.MessageEnd - bodyStart;
-    const int64_t trimmedEnd = EndWithoutLineEnds(bytes, bodyStart, email.MessageEnd);
-    TDigester raw;
-    TDigester trimmed;
-    std::vector<char> chunk(static_cast<size_t>(std::min<int64_t>(key.RawBodyLength, kKeyChunk)));
-    for (int64_t at = bodyStart; at < email.MessageEnd;) {
-        const size_t want = static_cast<size_t>(std::min<int64_t>(email.MessageEnd - at, kKeyChunk));
-        const size_t n = bytes.ReadAt(at, chunk.data(), want);
-        if (n == 0)
-            break;
-        raw.Add(chunk.data(), n);
-        if (at < trimmedEnd)
-            trimmed.Add(chunk.data(), static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(n), trimmedEnd - at)));
-        at += static_cast<int64_t>(n);
-    }
-    key.RawBody = raw.Finish();
-    const TDigest body = trimmed.Finish();
-    TDigester whole;
-    whole.Add(reinterpret_cast<const char*>(&key.Identity), sizeof key.Identity);
-    whole.Add(reinterpret_cast<const char*>(&body), sizeof body);
-    key.Key = whole.Finish();
-    return key;
-}
-
-class TFileBytes : public IByteSource {
-public:
-    explicit TFileBytes(const TReadOnlyFile& file)
-        : FFile(file)
-    {
-    }
-    size_t ReadAt(int64_t offset, char* buffer, size_t len) const override { return FFile.ReadAt(offset, buffer, len); }
-
-private:
-    const TReadOnlyFile& FFile;
 };
 
 // Reads the source so that a bad sector costs only itself: a block that fails is read again in
@@ -326,11 +189,27 @@ public:
     }
     size_t ReadAt(int64_t offset, char* buffer, size_t len) const override
     {
-        if (offset >= FOffset && offset + static_cast<int64_t>(len) <= FOffset + static_cast<int64_t>(FLength)) {
+        if (InWindow(offset, len)) {
             std::memcpy(buffer, FData + (offset - FOffset), len);
             return len;
         }
         return FReader.Read(offset, buffer, len, false);
+    }
+    // The bytes in place when the window holds them, else read into scratch (short at the end
+    // of the source). Valid until scratch or the window changes.
+    std::string_view View(int64_t offset, size_t len, std::string& scratch) const
+    {
+        if (InWindow(offset, len))
+            return { FData + (offset - FOffset), len };
+        scratch.resize(len);
+        scratch.resize(FReader.Read(offset, scratch.data(), len, false));
+        return scratch;
+    }
+
+private:
+    bool InWindow(int64_t offset, size_t len) const
+    {
+        return offset >= FOffset && offset + static_cast<int64_t>(len) <= FOffset + static_cast<int64_t>(FLength);
     }
 
 private:
@@ -340,11 +219,150 @@ private:
     size_t FLength = 0;
 };
 
+bool IsHeaderName(std::string_view line, std::string_view upperName)
+{
+    if (line.size() <= upperName.size() || line[upperName.size()] != ':')
+        return false;
+    const TUpperTable& table = AnsiUpperTable();
+    for (size_t i = 0; i < upperName.size(); ++i)
+        if (table[static_cast<unsigned char>(line[i])] != static_cast<unsigned char>(upperName[i]))
+            return false;
+    return true;
+}
+
+std::string_view Trimmed(std::string_view s)
+{
+    const size_t first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t") + 1 - first);
+}
+
+// Reads header lines after the separator line: the first Message-ID, and a digest of every
+// line except Thunderbird's status lines, which a compaction may rewrite. Line ends do not count.
+void KeyHeaderBlock(std::string_view block, TCopyKey& key)
+{
+    TDigester digest;
+    std::string id;
+    bool skipping = false; // inside a header that does not count (folded lines too)
+    bool inId = false;
+    size_t p = block.find('\n');
+    p = p == std::string_view::npos ? block.size() : p + 1;
+    while (p < block.size()) {
+        size_t lf = block.find('\n', p);
+        if (lf == std::string_view::npos)
+            lf = block.size();
+        std::string_view line = block.substr(p, lf - p);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        p = lf + 1;
+        const bool folded = !line.empty() && (line[0] == ' ' || line[0] == '\t');
+        if (!folded) {
+            skipping = IsHeaderName(line, "X-MOZILLA-STATUS") || IsHeaderName(line, "X-MOZILLA-STATUS2")
+                || IsHeaderName(line, "X-MOZILLA-KEYS");
+            inId = !key.HasId && IsHeaderName(line, "MESSAGE-ID");
+            if (inId) {
+                key.HasId = true;
+                line.remove_prefix(std::string_view("Message-ID:").size());
+            }
+        }
+        if (inId && id.size() < TCarver::MaxCarvedValue)
+            id.append(line.substr(0, TCarver::MaxCarvedValue));
+        if (!skipping) {
+            digest.Add(line);
+            digest.Add("\n", 1);
+        }
+    }
+    const std::string_view value = Trimmed(id);
+    key.HasId = !value.empty();
+    TDigester identity;
+    if (key.HasId) {
+        identity.Add("I", 1);
+        identity.Add(value);
+        key.Identity = identity.Finish();
+    } else {
+        const TDigest header = digest.Finish();
+        identity.Add("H", 1);
+        identity.Add(reinterpret_cast<const char*>(&header), sizeof header);
+        key.Identity = identity.Finish();
+    }
+}
+
+// The offset after the body's last byte other than CR or LF.
+int64_t EndWithoutLineEnds(const TWindowBytes& bytes, int64_t start, int64_t end, std::string& scratch)
+{
+    while (end > start) {
+        const int64_t from = std::max<int64_t>(start, end - 4096);
+        const std::string_view chunk = bytes.View(from, static_cast<size_t>(end - from), scratch);
+        const size_t n = chunk.size();
+        if (n < static_cast<size_t>(end - from))
+            return end; // beyond the source: keep it
+        for (size_t i = n; i-- > 0;)
+            if (chunk[i] != '\r' && chunk[i] != '\n')
+                return from + static_cast<int64_t>(i) + 1;
+        end = from;
+    }
+    return start;
+}
+
+// The digest of length bytes at start; std::nullopt when they cannot all be read.
+std::optional<TDigest> DigestRange(const TWindowBytes& bytes, int64_t start, int64_t length, std::string& scratch)
+{
+    TDigester digest;
+    for (int64_t done = 0; done < length;) {
+        const size_t want = static_cast<size_t>(std::min<int64_t>(length - done, kKeyChunk));
+        const std::string_view chunk = bytes.View(start + done, want, scratch);
+        if (chunk.size() != want)
+            return std::nullopt;
+        digest.Add(chunk);
+        done += static_cast<int64_t>(want);
+    }
+    return digest.Finish();
+}
+
+TCopyKey KeyOf(const TWindowBytes& bytes, const TEmail& email, std::string& scratch)
+{
+    TCopyKey key;
+    const int64_t headerEnd = email.BodyStart > 0 ? email.BodyStart : email.MessageEnd;
+    KeyHeaderBlock(
+        bytes.View(email.MessageStart,
+            static_cast<size_t>(std::min<int64_t>(headerEnd - email.MessageStart, kMaxKeyedHeader)), scratch),
+        key);
+
+    const int64_t bodyStart = headerEnd;
+    key.RawBodyLength = email.MessageEnd - bodyStart;
+    const int64_t trimmedEnd = EndWithoutLineEnds(bytes, bodyStart, email.MessageEnd, scratch);
+    // One pass: the body without its closing line ends is a prefix of the body as it is.
+    TDigester raw;
+    std::optional<TDigest> body;
+    if (trimmedEnd == bodyStart)
+        body = raw.Finish();
+    for (int64_t at = bodyStart; at < email.MessageEnd;) {
+        const int64_t stop = at < trimmedEnd ? trimmedEnd : email.MessageEnd;
+        const std::string_view chunk
+            = bytes.View(at, static_cast<size_t>(std::min<int64_t>(stop - at, kKeyChunk)), scratch);
+        if (chunk.empty())
+            break;
+        raw.Add(chunk);
+        at += static_cast<int64_t>(chunk.size());
+        if (at == trimmedEnd)
+            body = raw.Finish();
+    }
+    if (!body)
+        body = raw.Finish(); // empty, or shorter on the source than its record
+    key.RawBody = raw.Finish();
+    TDigester whole;
+    whole.Add(reinterpret_cast<const char*>(&key.Identity), sizeof key.Identity);
+    whole.Add(reinterpret_cast<const char*>(&*body), sizeof *body);
+    key.Key = whole.Finish();
+    return key;
+}
+
 // The list being built: each record the scanner ends becomes a row or a copy of one.
 class TCopyIndex : public IRecordSink {
 public:
     TCopyIndex(
-        TCarveResults& results, const IByteSource& bytes, const std::unordered_set<TDigest, TDigestHash>& mailFileKeys)
+        TCarveResults& results, const TWindowBytes& bytes, const std::unordered_set<TDigest, TDigestHash>& mailFileKeys)
         : FResults(results)
         , FBytes(bytes)
         , FMailFileKeys(mailFileKeys)
@@ -356,7 +374,7 @@ public:
 
     void Record(TEmail&& email, const TRecordNotes& notes) override
     {
-        const TCopyKey key = KeyOf(FBytes, email);
+        const TCopyKey key = KeyOf(FBytes, email, FScratch);
         const bool damaged = notes.AtDataEnd && FRunEndsDamaged;
         if (const auto known = FByKey.find(key.Key); known != FByKey.end()) {
             AddCopy(known->second, std::move(email), key, damaged, notes.ValuesCut);
@@ -443,12 +461,12 @@ private:
             const TRow& r = FRows[row];
             const bool rowDamaged = FResults.Info[row].DamagedEnd;
             if (damaged && key.RawBodyLength <= r.RawBodyLength
-                && DigestRange(FBytes, BodyOf(FResults.Emails[row]), key.RawBodyLength) == key.RawBody) {
+                && DigestRange(FBytes, BodyOf(FResults.Emails[row]), key.RawBodyLength, FScratch) == key.RawBody) {
                 AddCopy(row, std::move(email), key, damaged, valuesCut);
                 return true;
             }
             if (rowDamaged && key.RawBodyLength > r.RawBodyLength
-                && DigestRange(FBytes, BodyOf(email), r.RawBodyLength) == r.RawBody) {
+                && DigestRange(FBytes, BodyOf(email), r.RawBodyLength, FScratch) == r.RawBody) {
                 AddCopy(row, std::move(email), key, damaged, valuesCut);
                 return true;
             }
@@ -487,7 +505,8 @@ private:
     }
 
     TCarveResults& FResults;
-    const IByteSource& FBytes;
+    const TWindowBytes& FBytes;
+    std::string FScratch; // bytes read back for keys, when not in the block in hand
     const std::unordered_set<TDigest, TDigestHash>& FMailFileKeys;
     std::vector<TRow> FRows; // beside FResults.Emails
     std::unordered_map<TDigest, size_t, TDigestHash> FByKey;
@@ -617,10 +636,13 @@ std::optional<std::chrono::seconds> TCarver::TimeLeft(
 void TCarver::AddMailFile(const std::string& fileName)
 {
     const TReadOnlyFile file(fileName);
-    TEmailParser parser;
-    const TFileBytes bytes(file);
-    for (const TEmail& email : parser.ParseFile(file))
-        FMailFileKeys.insert(KeyOf(bytes, email).Key);
+    const TFileCarveSource source(file);
+    std::vector<TByteRange> unreadable;
+    const TSectorReader reader(source, unreadable);
+    const TWindowBytes bytes(reader);
+    std::string scratch;
+    for (const TEmail& email : TEmailParser().ParseFile(file))
+        FMailFileKeys.insert(KeyOf(bytes, email, scratch).Key);
 }
 
 TCarveResults TCarver::Carve(const std::string& fileName)
