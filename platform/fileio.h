@@ -37,7 +37,7 @@ struct TDiskOrImage { };
 // A read-only handle on a regular file, the only way this program opens a mail file.
 // It takes no lock, so the mail client may keep the file open and keep writing to it.
 // Anything that is not a regular file (a directory, FIFO or device) is refused at open,
-// without ever blocking on it.
+// without ever blocking on it; only the open for carving (TDiskOrImage) takes a block device.
 class TReadOnlyFile {
 public:
     explicit TReadOnlyFile(const std::string& fileName);
