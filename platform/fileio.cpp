@@ -4,6 +4,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/ioctl.h>
+#if defined(__linux__)
+#include <linux/fs.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,38 +15,63 @@ namespace quillmend {
 
 namespace {
 
-std::string SystemReason(int err) { return std::strerror(err); }
+std::string SystemReason(int err)
+{
+    return std::strerror(err);
+}
 
 } // namespace
 
 EFOpenError::EFOpenError(const std::string& fileName, const std::string& reason)
-    : std::runtime_error("Cannot open file \"" + fileName + "\". " + reason), FFileName(fileName)
+    : std::runtime_error("Cannot open file \"" + fileName + "\". " + reason)
+    , FFileName(fileName)
 {
 }
 
 EFileReplacedError::EFileReplacedError(const std::string& fileName)
-    : std::runtime_error("The mail file \"" + fileName +
-                         "\" has been replaced since its messages were listed (the mail client may have compacted "
-                         "it). Open it again to list its messages as they are now.")
+    : std::runtime_error("The mail file \"" + fileName
+        + "\" has been replaced since its messages were listed (the mail client may have compacted "
+          "it). Open it again to list its messages as they are now.")
 {
 }
 
-TReadOnlyFile::TReadOnlyFile(const std::string& fileName) : FFileName(fileName)
+TReadOnlyFile::TReadOnlyFile(const std::string& fileName)
+    : FFileName(fileName)
 {
+    Open(false);
+}
+
+TReadOnlyFile::TReadOnlyFile(const std::string& fileName, TDiskOrImage)
+    : FFileName(fileName)
+{
+    Open(true);
+}
+
+void TReadOnlyFile::Open(bool allowBlockDevice)
+{
+    const std::string& fileName = FFileName;
     // O_NONBLOCK so that opening a FIFO with no writer does not hang; it is refused below.
     FHandle = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (FHandle < 0)
-        throw EFOpenError(fileName, SystemReason(errno));
-    struct stat st {};
+    if (FHandle < 0) {
+        const int err = errno;
+        if (allowBlockDevice && (err == EACCES || err == EPERM))
+            throw EFOpenError(fileName,
+                SystemReason(err)
+                    + ". Reading a disk or partition needs the right to read its device: run "
+                      "Quillmend as root (for example with sudo), or first copy the disk into an "
+                      "image file with dd or ddrescue and scan that image.");
+        throw EFOpenError(fileName, SystemReason(err));
+    }
+    struct stat st { };
     if (::fstat(FHandle, &st) != 0) {
         const int err = errno;
         ::close(FHandle);
         throw EFOpenError(fileName, SystemReason(err));
     }
-    if (!S_ISREG(st.st_mode)) {
+    FBlockDevice = allowBlockDevice && S_ISBLK(st.st_mode);
+    if (!S_ISREG(st.st_mode) && !FBlockDevice) {
         ::close(FHandle);
-        throw EFOpenError(fileName, S_ISDIR(st.st_mode) ? SystemReason(EISDIR)
-                                                         : std::string("Not a regular file"));
+        throw EFOpenError(fileName, S_ISDIR(st.st_mode) ? SystemReason(EISDIR) : std::string("Not a regular file"));
     }
     const int flags = ::fcntl(FHandle, F_GETFL);
     if (flags >= 0)
@@ -57,15 +86,21 @@ TReadOnlyFile::~TReadOnlyFile()
 
 TFileIdentity TReadOnlyFile::Identity() const
 {
-    struct stat st {};
+    struct stat st { };
     if (::fstat(FHandle, &st) != 0)
         return {};
-    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+    return { static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino) };
 }
 
 int64_t TReadOnlyFile::Size() const
 {
-    struct stat st {};
+#if defined(BLKGETSIZE64)
+    if (FBlockDevice) {
+        uint64_t bytes = 0;
+        return ::ioctl(FHandle, BLKGETSIZE64, &bytes) == 0 ? static_cast<int64_t>(bytes) : 0;
+    }
+#endif
+    struct stat st { };
     if (::fstat(FHandle, &st) != 0)
         return 0;
     return static_cast<int64_t>(st.st_size);
@@ -73,13 +108,23 @@ int64_t TReadOnlyFile::Size() const
 
 size_t TReadOnlyFile::ReadAt(int64_t offset, char* buffer, size_t len) const
 {
+    int error = 0;
+    return ReadAtReporting(offset, buffer, len, error);
+}
+
+size_t TReadOnlyFile::ReadAtReporting(int64_t offset, char* buffer, size_t len, int& error) const
+{
+    error = 0;
     if (offset < 0)
         return 0;
     size_t done = 0;
     while (done < len) {
-        const ssize_t n = ::pread(FHandle, buffer + done, len - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        const ssize_t n
+            = ::pread(FHandle, buffer + done, len - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0)
+            error = errno;
         if (n <= 0)
             break;
         done += static_cast<size_t>(n);

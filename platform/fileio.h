@@ -31,13 +31,21 @@ struct TFileIdentity {
     bool operator==(const TFileIdentity&) const = default;
 };
 
+// Asks TReadOnlyFile to accept a block device as well: see its constructor.
+struct TDiskOrImage { };
+
 // A read-only handle on a regular file, the only way this program opens a mail file.
 // It takes no lock, so the mail client may keep the file open and keep writing to it.
 // Anything that is not a regular file (a directory, FIFO or device) is refused at open,
-// without ever blocking on it.
+// without ever blocking on it; only the open for carving (TDiskOrImage) takes a block device.
 class TReadOnlyFile {
 public:
     explicit TReadOnlyFile(const std::string& fileName);
+    // A disk image (a regular file) or a block device (a partition or a whole disk) to carve
+    // mail out of, read-only as any other file. Only the carving entry opens this way; every
+    // other open keeps refusing devices. Without the right to read the device, the error says
+    // how to get it.
+    TReadOnlyFile(const std::string& fileName, TDiskOrImage);
     ~TReadOnlyFile();
     TReadOnlyFile(const TReadOnlyFile&) = delete;
     TReadOnlyFile& operator=(const TReadOnlyFile&) = delete;
@@ -45,11 +53,16 @@ public:
     const std::string& FileName() const { return FFileName; }
     TFileIdentity Identity() const;
     // The file's size now; it may differ from the size at open while another program writes.
+    // A block device's size is the size of the disk or partition.
     int64_t Size() const;
+    bool IsBlockDevice() const { return FBlockDevice; }
 
     // Reads up to len bytes at offset; returns the count actually read, short at the end of
     // the file. A read error counts as the end of the file: reads never fail loudly.
     size_t ReadAt(int64_t offset, char* buffer, size_t len) const;
+    // As ReadAt, but a read error is told apart from the end: error is the system's error
+    // number when the read stopped at one (an unreadable sector), 0 otherwise.
+    size_t ReadAtReporting(int64_t offset, char* buffer, size_t len, int& error) const;
     // The bytes actually read from [offset, offset + len); empty for a negative offset or length.
     std::string ReadRange(int64_t offset, int64_t len) const;
 
@@ -61,8 +74,11 @@ public:
     void AdviseSequential() const;
 
 private:
+    void Open(bool allowBlockDevice);
+
     std::string FFileName;
     int FHandle = -1;
+    bool FBlockDevice = false;
 };
 
 } // namespace quillmend

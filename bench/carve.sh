@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Carves a generated 4 GiB disk image (random bytes with a few thousand messages scattered in
+# it, a fifth of them twice) beside grep -c '^From ' on the same image, page cache warm, best of
+# three each, and prints the ratio; then a 1 GiB image of the same kind, to show that memory
+# does not grow with the image.
+#   bench/carve.sh [BUILD_DIR] [SIZE_MIB] [MESSAGES]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+size=${2:-4096}
+messages=${3:-3000}
+mail=bench-data/mail-1024M.mbox
+mkdir -p bench-data
+cmake --build "$build" --target bench_genmbox bench_genimage bench_carve >/dev/null
+[ -f "$mail" ] || "$build/bench/bench_genmbox" "$mail" 1024
+
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+best() { # best wall seconds of three runs of a command
+  local b=999999
+  for _ in 1 2 3; do
+    local s e
+    # Output goes to a file: GNU grep stops at the first match when it writes to /dev/null.
+    s=$(date +%s.%N); "$@" > "$out"; e=$(date +%s.%N)
+    b=$(awk -v s="$s" -v e="$e" -v b="$b" 'BEGIN { d = e - s; print (d < b) ? d : b }')
+  done
+  echo "$b"
+}
+for mib in "$size" 1024; do
+  image=bench-data/carve-${mib}M.img
+  [ -f "$image" ] || "$build/bench/bench_genimage" "$image" "$mib" "$mail" "$messages"
+  cat "$image" > /dev/null
+  grep_s=$(best grep -c '^From ' "$image")
+  carve_line=$("$build/bench/bench_carve" "$image" 3)
+  carve_s=$(echo "$carve_line" | awk '{ print $2 }')
+  echo "image: $image ($(stat -c %s "$image") bytes, $(grep -c '^From ' "$image") lines starting 'From ')"
+  echo "grep -c '^From ': ${grep_s} s"
+  echo "$carve_line"
+  awk -v c="$carve_s" -v g="$grep_s" 'BEGIN { printf "ratio carve/grep: %.2fx   (target: at most 1.3x)\n\n", c/g }'
+done

@@ -1,0 +1,729 @@
+#include "mailbox/carver.h"
+
+#include "mailbox/linescanner.h"
+#include "platform/ansi.h"
+#include "platform/fileio.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace quillmend {
+
+namespace {
+
+using TDigest = TCarver::TDigest;
+using TDigestHash = TCarver::TDigestHash;
+
+constexpr size_t kNone = static_cast<size_t>(-1);
+// What a copy's key reads of a header block at most: enough for any real header block.
+constexpr size_t kMaxKeyedHeader = size_t { 256 } << 10;
+constexpr size_t kKeyChunk = size_t { 1 } << 20;
+// Copies are compared with at most this many rows of one identity (versions of a message).
+constexpr size_t kMaxPrefixChecks = 16;
+// A failed block is read again in pieces of this size, and a failed piece sector by sector:
+// the sectors around a bad one are kept without reading a whole block a sector at a time.
+constexpr size_t kRetryPiece = size_t { 64 } << 10;
+
+// A streaming 128-bit digest: four lanes over 32-byte stripes (the rounds of xxHash64, so that
+// the lanes run side by side), each round invertible, so inputs that differ in one word always
+// leave a different lane. Not cryptographic; copies on one disk are not chosen by an adversary.
+// The same bytes give the same digest however they are split.
+class TDigester {
+public:
+    void Add(const char* p, size_t n)
+    {
+        FLength += n;
+        if (FTailBytes != 0) {
+            const size_t take = std::min(n, kStripe - FTailBytes);
+            std::memcpy(FTail + FTailBytes, p, take);
+            FTailBytes += take;
+            p += take;
+            n -= take;
+            if (FTailBytes < kStripe)
+                return;
+            Stripe(FTail);
+            FTailBytes = 0;
+        }
+        for (; n >= kStripe; p += kStripe, n -= kStripe)
+            Stripe(p);
+        std::memcpy(FTail, p, n);
+        FTailBytes = n;
+    }
+    void Add(std::string_view s) { Add(s.data(), s.size()); }
+
+    TDigest Finish() const
+    {
+        TDigester d = *this;
+        std::memset(d.FTail + d.FTailBytes, 0, kStripe - d.FTailBytes);
+        d.Stripe(d.FTail);
+        const uint64_t* l = d.FLane;
+        const uint64_t a = std::rotl(l[0], 1) + std::rotl(l[1], 7) + std::rotl(l[2], 12) + std::rotl(l[3], 18);
+        const uint64_t b = Mix(l[0] ^ Mix(l[1] ^ Mix(l[2] ^ Mix(l[3] ^ FLength))));
+        return { Mix(a ^ FLength), b };
+    }
+
+private:
+    static constexpr size_t kStripe = 32;
+    static constexpr uint64_t P1 = 0x9E3779B185EBCA87ULL;
+    static constexpr uint64_t P2 = 0xC2B2AE3D27D4EB4FULL;
+
+    void Stripe(const char* p)
+    {
+        for (int i = 0; i < 4; ++i) {
+            uint64_t w;
+            std::memcpy(&w, p + 8 * i, 8);
+            FLane[i] = std::rotl(FLane[i] + w * P2, 31) * P1;
+        }
+    }
+    static uint64_t Mix(uint64_t x) // the MurmurHash3 finaliser
+    {
+        x ^= x >> 33;
+        x *= 0xFF51AFD7ED558CCDULL;
+        x ^= x >> 33;
+        x *= 0xC4CEB9FE1A85EC53ULL;
+        return x ^ (x >> 33);
+    }
+
+    uint64_t FLane[4] = { 0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL, 0x082EFA98EC4E6C89ULL };
+    uint64_t FLength = 0;
+    char FTail[kStripe] {};
+    size_t FTailBytes = 0;
+};
+
+// What finds a message's copies.
+struct TCopyKey {
+    TDigest Identity; // the Message-ID, else the header block
+    bool HasId = false;
+    TDigest Key; // Identity and the body without its closing line ends
+    TDigest RawBody; // the body's bytes as they are, to compare with longer copies
+    int64_t RawBodyLength = 0;
+};
+
+// Reads the source so that a bad sector costs only itself: a block that fails is read again in
+// pieces, a piece that fails sector by sector, and an unreadable sector reads as NUL bytes
+// (never text) and is noted.
+class TSectorReader {
+public:
+    TSectorReader(const ICarveSource& source, std::vector<TByteRange>& unreadable)
+        : FSource(source)
+        , FUnreadable(unreadable)
+    {
+    }
+
+    // Reads [offset, offset + len) up to the end of the source; the count read.
+    size_t Read(int64_t offset, char* buffer, size_t len, bool note) const
+    {
+        int error = 0;
+        const size_t n = FSource.Read(offset, buffer, len, error);
+        if (n == len || error == 0)
+            return n;
+        return n + ReadPieces(offset + static_cast<int64_t>(n), buffer + n, len - n, kRetryPiece, note);
+    }
+
+private:
+    // Reads in pieces aligned to their size, so that retries line up with sectors.
+    size_t ReadPieces(int64_t offset, char* buffer, size_t len, size_t piece, bool note) const
+    {
+        size_t done = 0;
+        while (done < len) {
+            const int64_t at = offset + static_cast<int64_t>(done);
+            const size_t want = std::min(len - done, piece - static_cast<size_t>(at % static_cast<int64_t>(piece)));
+            int error = 0;
+            const size_t n = FSource.Read(at, buffer + done, want, error);
+            done += n;
+            if (n == want)
+                continue;
+            if (error == 0)
+                return done; // the end of the source
+            const int64_t failedAt = at + static_cast<int64_t>(n);
+            const size_t rest = want - n;
+            if (piece > TCarver::SectorSize) {
+                const size_t got = ReadPieces(failedAt, buffer + done, rest, TCarver::SectorSize, note);
+                done += got;
+                if (got < rest)
+                    return done;
+                continue;
+            }
+            // One sector (or what of it failed): unreadable.
+            std::memset(buffer + done, 0, rest);
+            if (note)
+                Note(failedAt, static_cast<int64_t>(rest));
+            done += rest;
+        }
+        return done;
+    }
+
+    void Note(int64_t start, int64_t length) const
+    {
+        if (!FUnreadable.empty() && FUnreadable.back().Start + FUnreadable.back().Length == start)
+            FUnreadable.back().Length += length;
+        else
+            FUnreadable.push_back({ start, length });
+    }
+
+    const ICarveSource& FSource;
+    std::vector<TByteRange>& FUnreadable;
+};
+
+// The bytes of the block in hand straight from memory, anything else read again.
+class TWindowBytes : public IByteSource {
+public:
+    explicit TWindowBytes(const TSectorReader& reader)
+        : FReader(reader)
+    {
+    }
+    void SetWindow(int64_t offset, const char* data, size_t len)
+    {
+        FOffset = offset;
+        FData = data;
+        FLength = len;
+    }
+    size_t ReadAt(int64_t offset, char* buffer, size_t len) const override
+    {
+        if (InWindow(offset, len)) {
+            std::memcpy(buffer, FData + (offset - FOffset), len);
+            return len;
+        }
+        return FReader.Read(offset, buffer, len, false);
+    }
+    // The bytes in place when the window holds them, else read into scratch (short at the end
+    // of the source). Valid until scratch or the window changes.
+    std::string_view View(int64_t offset, size_t len, std::string& scratch) const
+    {
+        if (InWindow(offset, len))
+            return { FData + (offset - FOffset), len };
+        scratch.resize(len);
+        scratch.resize(FReader.Read(offset, scratch.data(), len, false));
+        return scratch;
+    }
+
+private:
+    bool InWindow(int64_t offset, size_t len) const
+    {
+        return offset >= FOffset && offset + static_cast<int64_t>(len) <= FOffset + static_cast<int64_t>(FLength);
+    }
+
+private:
+    const TSectorReader& FReader;
+    int64_t FOffset = 0;
+    const char* FData = nullptr;
+    size_t FLength = 0;
+};
+
+bool IsHeaderName(std::string_view line, std::string_view upperName)
+{
+    if (line.size() <= upperName.size() || line[upperName.size()] != ':')
+        return false;
+    const TUpperTable& table = AnsiUpperTable();
+    for (size_t i = 0; i < upperName.size(); ++i)
+        if (table[static_cast<unsigned char>(line[i])] != static_cast<unsigned char>(upperName[i]))
+            return false;
+    return true;
+}
+
+std::string_view Trimmed(std::string_view s)
+{
+    const size_t first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t") + 1 - first);
+}
+
+// Reads header lines after the separator line: the first Message-ID, and a digest of every
+// line except Thunderbird's status lines, which a compaction may rewrite. Line ends do not count.
+void KeyHeaderBlock(std::string_view block, TCopyKey& key)
+{
+    TDigester digest;
+    std::string id;
+    bool skipping = false; // inside a header that does not count (folded lines too)
+    bool inId = false;
+    size_t p = block.find('\n');
+    p = p == std::string_view::npos ? block.size() : p + 1;
+    while (p < block.size()) {
+        size_t lf = block.find('\n', p);
+        if (lf == std::string_view::npos)
+            lf = block.size();
+        std::string_view line = block.substr(p, lf - p);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        p = lf + 1;
+        const bool folded = !line.empty() && (line[0] == ' ' || line[0] == '\t');
+        if (!folded) {
+            skipping = IsHeaderName(line, "X-MOZILLA-STATUS") || IsHeaderName(line, "X-MOZILLA-STATUS2")
+                || IsHeaderName(line, "X-MOZILLA-KEYS");
+            inId = !key.HasId && IsHeaderName(line, "MESSAGE-ID");
+            if (inId) {
+                key.HasId = true;
+                line.remove_prefix(std::string_view("Message-ID:").size());
+            }
+        }
+        if (inId && id.size() < TCarver::MaxCarvedValue)
+            id.append(line.substr(0, TCarver::MaxCarvedValue));
+        if (!skipping) {
+            digest.Add(line);
+            digest.Add("\n", 1);
+        }
+    }
+    const std::string_view value = Trimmed(id);
+    key.HasId = !value.empty();
+    TDigester identity;
+    if (key.HasId) {
+        identity.Add("I", 1);
+        identity.Add(value);
+        key.Identity = identity.Finish();
+    } else {
+        const TDigest header = digest.Finish();
+        identity.Add("H", 1);
+        identity.Add(reinterpret_cast<const char*>(&header), sizeof header);
+        key.Identity = identity.Finish();
+    }
+}
+
+// The offset after the body's last byte other than CR or LF.
+int64_t EndWithoutLineEnds(const TWindowBytes& bytes, int64_t start, int64_t end, std::string& scratch)
+{
+    while (end > start) {
+        const int64_t from = std::max<int64_t>(start, end - 4096);
+        const std::string_view chunk = bytes.View(from, static_cast<size_t>(end - from), scratch);
+        const size_t n = chunk.size();
+        if (n < static_cast<size_t>(end - from))
+            return end; // beyond the source: keep it
+        for (size_t i = n; i-- > 0;)
+            if (chunk[i] != '\r' && chunk[i] != '\n')
+                return from + static_cast<int64_t>(i) + 1;
+        end = from;
+    }
+    return start;
+}
+
+// The digest of length bytes at start; std::nullopt when they cannot all be read.
+std::optional<TDigest> DigestRange(const TWindowBytes& bytes, int64_t start, int64_t length, std::string& scratch)
+{
+    TDigester digest;
+    for (int64_t done = 0; done < length;) {
+        const size_t want = static_cast<size_t>(std::min<int64_t>(length - done, kKeyChunk));
+        const std::string_view chunk = bytes.View(start + done, want, scratch);
+        if (chunk.size() != want)
+            return std::nullopt;
+        digest.Add(chunk);
+        done += static_cast<int64_t>(want);
+    }
+    return digest.Finish();
+}
+
+TCopyKey KeyOf(const TWindowBytes& bytes, const TEmail& email, std::string& scratch)
+{
+    TCopyKey key;
+    const int64_t headerEnd = email.BodyStart > 0 ? email.BodyStart : email.MessageEnd;
+    KeyHeaderBlock(
+        bytes.View(email.MessageStart,
+            static_cast<size_t>(std::min<int64_t>(headerEnd - email.MessageStart, kMaxKeyedHeader)), scratch),
+        key);
+
+    const int64_t bodyStart = headerEnd;
+    key.RawBodyLength = email.MessageEnd - bodyStart;
+    const int64_t trimmedEnd = EndWithoutLineEnds(bytes, bodyStart, email.MessageEnd, scratch);
+    // One pass: the body without its closing line ends is a prefix of the body as it is.
+    TDigester raw;
+    std::optional<TDigest> body;
+    if (trimmedEnd == bodyStart)
+        body = raw.Finish();
+    for (int64_t at = bodyStart; at < email.MessageEnd;) {
+        const int64_t stop = at < trimmedEnd ? trimmedEnd : email.MessageEnd;
+        const std::string_view chunk
+            = bytes.View(at, static_cast<size_t>(std::min<int64_t>(stop - at, kKeyChunk)), scratch);
+        if (chunk.empty())
+            break;
+        raw.Add(chunk);
+        at += static_cast<int64_t>(chunk.size());
+        if (at == trimmedEnd)
+            body = raw.Finish();
+    }
+    if (!body)
+        body = raw.Finish(); // empty, or shorter on the source than its record
+    key.RawBody = raw.Finish();
+    TDigester whole;
+    whole.Add(reinterpret_cast<const char*>(&key.Identity), sizeof key.Identity);
+    whole.Add(reinterpret_cast<const char*>(&*body), sizeof *body);
+    key.Key = whole.Finish();
+    return key;
+}
+
+// The list being built: each record the scanner ends becomes a row or a copy of one.
+class TCopyIndex : public IRecordSink {
+public:
+    TCopyIndex(
+        TCarveResults& results, const TWindowBytes& bytes, const std::unordered_set<TDigest, TDigestHash>& mailFileKeys)
+        : FResults(results)
+        , FBytes(bytes)
+        , FMailFileKeys(mailFileKeys)
+    {
+    }
+
+    // Whether the text stretch being finished ends at a damaged block.
+    void SetRunEndsDamaged(bool damaged) { FRunEndsDamaged = damaged; }
+
+    void Record(TEmail&& email, const TRecordNotes& notes) override
+    {
+        const TCopyKey key = KeyOf(FBytes, email, FScratch);
+        const bool damaged = notes.AtDataEnd && FRunEndsDamaged;
+        if (const auto known = FByKey.find(key.Key); known != FByKey.end()) {
+            AddCopy(known->second, std::move(email), key, damaged, notes.ValuesCut);
+            return;
+        }
+        const auto first = FByIdentity.find(key.Identity);
+        if (first != FByIdentity.end() && MatchPrefix(first->second.First, email, key, damaged, notes.ValuesCut))
+            return;
+        AddRow(std::move(email), key, damaged, notes.ValuesCut, first);
+    }
+
+    // Hands the rows added or changed since the last call to progress.
+    void Flush(ICarveProgress* progress)
+    {
+        if (!progress || (FFirstNew == FResults.Emails.size() && FChanged.empty()))
+            return;
+        TCarveBatch batch;
+        batch.FirstNew = FFirstNew;
+        std::sort(FChanged.begin(), FChanged.end());
+        FChanged.erase(std::unique(FChanged.begin(), FChanged.end()), FChanged.end());
+        batch.Changed = std::move(FChanged);
+        FChanged.clear();
+        FFirstNew = FResults.Emails.size();
+        progress->Found(FResults, batch);
+    }
+
+private:
+    struct TRow {
+        TDigest Key;
+        TDigest RawBody;
+        int64_t RawBodyLength = 0;
+        size_t NextSameIdentity = kNone;
+    };
+    struct TIdentityRows {
+        size_t First = kNone;
+        size_t Last = kNone;
+    };
+
+    void Changed(size_t row)
+    {
+        if (row < FFirstNew)
+            FChanged.push_back(row);
+    }
+
+    // A copy is better when it does not end at a damaged block, has a closed header block, is longer.
+    bool Better(const TEmail& email, bool damaged, size_t row) const
+    {
+        const TEmail& shown = FResults.Emails[row];
+        const auto rank
+            = [](const TEmail& e, bool d) { return std::tuple(!d, e.BodyStart > 0, e.MessageEnd - e.MessageStart); };
+        return rank(email, damaged) > rank(shown, FResults.Info[row].DamagedEnd);
+    }
+
+    void Show(size_t row, TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut)
+    {
+        FResults.Emails[row] = std::move(email);
+        TCarveInfo& info = FResults.Info[row];
+        info.DamagedEnd = damaged;
+        info.ValuesCut = valuesCut;
+        TRow& r = FRows[row];
+        if (!(r.Key == key.Key)) {
+            r.Key = key.Key;
+            FByKey.emplace(key.Key, row);
+            info.InMailFile = info.InMailFile || FMailFileKeys.contains(key.Key);
+        }
+        r.RawBody = key.RawBody;
+        r.RawBodyLength = key.RawBodyLength;
+    }
+
+    void AddCopy(size_t row, TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut)
+    {
+        ++FResults.Info[row].Copies;
+        if (Better(email, damaged, row))
+            Show(row, std::move(email), key, damaged, valuesCut);
+        Changed(row);
+    }
+
+    // A copy cut at a damaged block is a copy of a row whose body starts with its body; a row
+    // shown from such a copy takes a longer copy whose body starts with the row's.
+    bool MatchPrefix(size_t row, TEmail& email, const TCopyKey& key, bool damaged, bool valuesCut)
+    {
+        for (size_t checks = 0; row != kNone && checks < kMaxPrefixChecks;
+             row = FRows[row].NextSameIdentity, ++checks) {
+            const TRow& r = FRows[row];
+            const bool rowDamaged = FResults.Info[row].DamagedEnd;
+            if (damaged && key.RawBodyLength <= r.RawBodyLength
+                && DigestRange(FBytes, BodyOf(FResults.Emails[row]), key.RawBodyLength, FScratch) == key.RawBody) {
+                AddCopy(row, std::move(email), key, damaged, valuesCut);
+                return true;
+            }
+            if (rowDamaged && key.RawBodyLength > r.RawBodyLength
+                && DigestRange(FBytes, BodyOf(email), r.RawBodyLength, FScratch) == r.RawBody) {
+                AddCopy(row, std::move(email), key, damaged, valuesCut);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static int64_t BodyOf(const TEmail& email) { return email.BodyStart > 0 ? email.BodyStart : email.MessageEnd; }
+
+    void AddRow(TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut,
+        std::unordered_map<TDigest, TIdentityRows, TDigestHash>::iterator identity)
+    {
+        const size_t row = FResults.Emails.size();
+        TCarveInfo info;
+        info.DamagedEnd = damaged;
+        info.ValuesCut = valuesCut;
+        info.InMailFile = FMailFileKeys.contains(key.Key);
+        FResults.Emails.push_back(std::move(email));
+        FResults.Info.push_back(info);
+        FRows.push_back({ key.Key, key.RawBody, key.RawBodyLength, kNone });
+        FByKey.emplace(key.Key, row);
+        if (identity == FByIdentity.end()) {
+            FByIdentity.emplace(key.Identity, TIdentityRows { row, row });
+            return;
+        }
+        FRows[identity->second.Last].NextSameIdentity = row;
+        identity->second.Last = row;
+        if (!key.HasId)
+            return;
+        // Another body under a Message-ID already listed: every row of it is a version.
+        for (size_t r = identity->second.First; r != kNone; r = FRows[r].NextSameIdentity)
+            if (!FResults.Info[r].Version) {
+                FResults.Info[r].Version = true;
+                Changed(r);
+            }
+    }
+
+    TCarveResults& FResults;
+    const TWindowBytes& FBytes;
+    std::string FScratch; // bytes read back for keys, when not in the block in hand
+    const std::unordered_set<TDigest, TDigestHash>& FMailFileKeys;
+    std::vector<TRow> FRows; // beside FResults.Emails
+    std::unordered_map<TDigest, size_t, TDigestHash> FByKey;
+    std::unordered_map<TDigest, TIdentityRows, TDigestHash> FByIdentity;
+    bool FRunEndsDamaged = false;
+    size_t FFirstNew = 0;
+    std::vector<size_t> FChanged;
+};
+
+// Opens the progress window and closes it on every way out, errors included.
+class TProgressWindow {
+public:
+    explicit TProgressWindow(IScanProgress* progress)
+        : FProgress(progress)
+    {
+        if (FProgress)
+            FProgress->Open(100);
+    }
+    ~TProgressWindow()
+    {
+        if (FProgress)
+            FProgress->Close();
+    }
+    TProgressWindow(const TProgressWindow&) = delete;
+    TProgressWindow& operator=(const TProgressWindow&) = delete;
+
+private:
+    IScanProgress* FProgress;
+};
+
+// A control byte that mail text does not hold: below 0x20 except TAB, LF, FF, CR and ESC; DEL.
+constexpr bool IsStrayControl(unsigned char c)
+{
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\f' && c != '\r' && c != 0x1B) || c == 0x7F;
+}
+
+bool IsTextScalar(const char* p, size_t len)
+{
+    size_t stray = 0;
+    for (size_t i = 0; i < len; ++i) {
+        const auto c = static_cast<unsigned char>(p[i]);
+        if (c == 0)
+            return false;
+        stray += IsStrayControl(c) ? 1 : 0;
+    }
+    return stray * 100 <= len * TCarver::MaxControlPercent;
+}
+
+#if defined(__x86_64__)
+// The same as IsTextScalar over a whole sector, 32 bytes at a time.
+__attribute__((target("avx2"))) bool IsTextSectorAvx2(const char* p)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i below = _mm256_set1_epi8(0x1F);
+    const __m256i del = _mm256_set1_epi8(0x7F);
+    __m256i nul = zero;
+    int stray = 0;
+    for (size_t i = 0; i < TCarver::SectorSize; i += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        nul = _mm256_or_si256(nul, _mm256_cmpeq_epi8(v, zero));
+        const __m256i control = _mm256_cmpeq_epi8(_mm256_min_epu8(v, below), v);
+        const __m256i allowed = _mm256_or_si256(
+            _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\t')), _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n'))),
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\f')),
+                                _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r'))),
+                _mm256_cmpeq_epi8(v, _mm256_set1_epi8(0x1B))));
+        const __m256i strayBytes = _mm256_or_si256(_mm256_andnot_si256(allowed, control), _mm256_cmpeq_epi8(v, del));
+        stray += __builtin_popcount(static_cast<unsigned>(_mm256_movemask_epi8(strayBytes)));
+    }
+    return _mm256_testz_si256(nul, nul)
+        && static_cast<size_t>(stray) * 100 <= TCarver::SectorSize * TCarver::MaxControlPercent;
+}
+#endif
+
+} // namespace
+
+int64_t TFileCarveSource::Size() const
+{
+    return FFile.Size();
+}
+
+size_t TFileCarveSource::Read(int64_t offset, char* buffer, size_t len, int& error) const
+{
+    return FFile.ReadAtReporting(offset, buffer, len, error);
+}
+
+TCarver::TCarver(ICarveProgress* progress)
+    : FProgress(progress)
+{
+}
+
+void TCarver::SetBlockSize(size_t bytes)
+{
+    FBlockSize = std::max<size_t>(1, (bytes + SectorSize - 1) / SectorSize) * SectorSize;
+}
+
+bool TCarver::IsTextSector(const char* sector, size_t len)
+{
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && len == SectorSize)
+        return IsTextSectorAvx2(sector);
+#endif
+    return IsTextScalar(sector, len);
+}
+
+size_t TCarver::TextBeforeZeroFill(const char* sector, size_t len)
+{
+    size_t text = len;
+    while (text > 0 && sector[text - 1] == '\0')
+        --text;
+    if (text == 0 || text == len || !IsTextScalar(sector, text))
+        return 0;
+    return text;
+}
+
+std::optional<std::chrono::seconds> TCarver::TimeLeft(
+    std::chrono::steady_clock::duration elapsed, int64_t done, int64_t total)
+{
+    if (done <= 0 || total < done)
+        return std::nullopt;
+    const double seconds = std::chrono::duration<double>(elapsed).count() * static_cast<double>(total - done)
+        / static_cast<double>(done);
+    return std::chrono::seconds(static_cast<int64_t>(std::ceil(seconds)));
+}
+
+void TCarver::AddMailFile(const std::string& fileName)
+{
+    const TReadOnlyFile file(fileName);
+    const TFileCarveSource source(file);
+    std::vector<TByteRange> unreadable;
+    const TSectorReader reader(source, unreadable);
+    const TWindowBytes bytes(reader);
+    std::string scratch;
+    for (const TEmail& email : TEmailParser().ParseFile(file))
+        FMailFileKeys.insert(KeyOf(bytes, email, scratch).Key);
+}
+
+TCarveResults TCarver::Carve(const std::string& fileName)
+{
+    const TReadOnlyFile file(fileName, TDiskOrImage {});
+    return Carve(TFileCarveSource(file));
+}
+
+TCarveResults TCarver::Carve(const ICarveSource& source)
+{
+    TProgressWindow window(FProgress);
+    TCarveResults results;
+    const int64_t size = source.Size();
+    const TSectorReader reader(source, results.Unreadable);
+    TWindowBytes bytes(reader);
+    TCopyIndex index(results, bytes, FMailFileKeys);
+    TLineScanner scanner(index, bytes, MaxCarvedValue);
+    TPumpThrottle throttle(FProgress, FProgressInterval);
+    const auto started = std::chrono::steady_clock::now();
+    const auto showProgress = [&](int64_t offset) {
+        if (!FProgress)
+            return;
+        FProgress->SetProgress(TEmailParser::ProgressPercent(offset, size));
+        FProgress->SetTimeLeft(TimeLeft(std::chrono::steady_clock::now() - started, offset, size));
+        index.Flush(FProgress);
+        throttle.Pump();
+    };
+    showProgress(0);
+
+    bool inRun = false; // a stretch of text is open: the scanner has its bytes up to here
+    const auto endRun = [&](bool damaged) {
+        index.SetRunEndsDamaged(damaged);
+        scanner.Finish();
+        inRun = false;
+    };
+    std::vector<char> buffer(FBlockSize);
+    char* const buf = buffer.data();
+    int64_t offset = 0;
+    while (offset < size) {
+        if (FProgress && FProgress->CancelRequested()) {
+            results.Cancelled = true;
+            break;
+        }
+        const size_t n
+            = reader.Read(offset, buf, static_cast<size_t>(std::min<int64_t>(size - offset, FBlockSize)), true);
+        if (n == 0)
+            break;
+        bytes.SetWindow(offset, buf, n);
+        size_t runStart = 0; // where in buf the open stretch's bytes not yet handed over start
+        for (size_t s = 0; s < n; s += SectorSize) {
+            const size_t len = std::min(SectorSize, n - s);
+            if (IsTextSector(buf + s, len)) {
+                if (!inRun) {
+                    scanner.Restart(offset + static_cast<int64_t>(s));
+                    inRun = true;
+                    runStart = s;
+                }
+                continue;
+            }
+            const size_t text = TextBeforeZeroFill(buf + s, len);
+            if (text > 0 && !inRun) {
+                scanner.Restart(offset + static_cast<int64_t>(s));
+                inRun = true;
+                runStart = s;
+            }
+            if (inRun) {
+                scanner.Block(buf + runStart, s + text - runStart);
+                // Text up to a line end, then NUL bytes to the sector's end: a file ended here.
+                endRun(!(text > 0 && buf[s + text - 1] == '\n'));
+            }
+        }
+        if (inRun)
+            scanner.Block(buf + runStart, n - runStart);
+        offset += static_cast<int64_t>(n);
+        if (throttle.Due())
+            showProgress(offset);
+    }
+    if (inRun)
+        endRun(false);
+    showProgress(offset);
+    return results;
+}
+
+} // namespace quillmend

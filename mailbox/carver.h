@@ -1,0 +1,157 @@
+#pragma once
+
+#include "mailbox/Globals.h"
+#include "mailbox/emailparser.h"
+#include "mailbox/emailrange.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace quillmend {
+
+class TReadOnlyFile;
+
+// What the carver reads: a disk image or a block device, never written to. Tests put in one
+// that fails reads where they want.
+class ICarveSource {
+public:
+    virtual ~ICarveSource() = default;
+    virtual int64_t Size() const = 0;
+    // Up to len bytes at offset. Stops short at the end of the source or at a read error; error
+    // is then the system's error number (EIO for a bad sector), else 0.
+    virtual size_t Read(int64_t offset, char* buffer, size_t len, int& error) const = 0;
+};
+
+// The source behind a handle opened with TDiskOrImage (or a plain mail file).
+class TFileCarveSource : public ICarveSource {
+public:
+    explicit TFileCarveSource(const TReadOnlyFile& file)
+        : FFile(file)
+    {
+    }
+    int64_t Size() const override;
+    size_t Read(int64_t offset, char* buffer, size_t len, int& error) const override;
+
+private:
+    const TReadOnlyFile& FFile;
+};
+
+// What the list shows of a carved message beyond its TEmail; Info[i] belongs to Emails[i].
+// Where the message was found is its TEmail's MessageStart, a byte offset in the source.
+struct TCarveInfo {
+    int Copies = 1; // how many copies of the message were found (same Message-ID and body)
+    bool DamagedEnd = false; // the shown copy ends at a sector that is not text: its rest may be lost
+    bool Version = false; // another row holds another version under the same Message-ID
+    bool ValuesCut = false; // a header value was longer than TCarver::MaxCarvedValue and was cut there
+    bool InMailFile = false; // one of the mail files given to the carver still holds the message
+
+    bool operator==(const TCarveInfo&) const = default;
+};
+
+// The carved messages, each once, in the order their first copy was found. Emails are ranges in
+// the source like a mail file's index, so preview and export read them from the source's handle.
+struct TCarveResults {
+    TEmailArray Emails;
+    std::vector<TCarveInfo> Info;
+    // Ranges that could not be read (bad sectors); they were skipped as if not text.
+    std::vector<TByteRange> Unreadable;
+    // The scan was cancelled: the list holds what was found up to then.
+    bool Cancelled = false;
+};
+
+// Rows added or changed since the last batch: rows from FirstNew on are new; Changed lists older
+// rows whose shown copy, copy count or marks changed.
+struct TCarveBatch {
+    size_t FirstNew = 0;
+    std::vector<size_t> Changed;
+};
+
+// What a carving scan shows while it runs, besides the percentage: time left, the list so far,
+// and a way to stop it. Everything is called on the scanning thread, between blocks.
+class ICarveProgress : public IScanProgress {
+public:
+    // By the speed so far; nullopt while it cannot be told.
+    virtual void SetTimeLeft(std::optional<std::chrono::seconds> left) = 0;
+    // True stops the scan; it returns what it found so far, marked Cancelled.
+    virtual bool CancelRequested() = 0;
+    // The list so far, after a batch of records; results stays valid until the next call.
+    virtual void Found(const TCarveResults& results, const TCarveBatch& batch) = 0;
+};
+
+// Finds messages in a disk image or block device: the blocks a mail file had before it was
+// compacted (or deleted) often stay on the disk until something overwrites them.
+//
+// The source is read front to back in large aligned blocks and judged 512-byte sector by sector
+// (see IsTextSector). Each stretch of text sectors is read with the reading rule of a mail file
+// (TLineScanner): a record starts at a separator line and ends at the next one, or where the
+// text stretch ends, at the first sector that is not text. A file's last sector holds its end
+// and then NUL bytes: that text counts, and a record ending there after a complete line is
+// whole; any other record cut by a sector that is not text "ends at a damaged block".
+//
+// Copies of one message (live file, old file, journal) are listed once; see Carve.
+class TCarver {
+public:
+    static constexpr size_t SectorSize = 512;
+    // Header values of carved records are kept up to this many bytes: garbage that happens to
+    // follow a separator line costs the index little.
+    static constexpr size_t MaxCarvedValue = 1000;
+    static constexpr size_t DefaultBlockSize = size_t { 4 } << 20;
+    // A sector with a NUL byte, or with more than this percentage of control bytes (below 0x20
+    // other than TAB, LF, FF, CR and ESC, which ISO-2022 text uses; and DEL), is not text.
+    // Mail is 7-bit or 8-bit text, base64 attachments included, so it never has either; random
+    // bytes have both in nearly every sector.
+    static constexpr size_t MaxControlPercent = 5;
+
+    explicit TCarver(ICarveProgress* progress = nullptr);
+
+    // Indexes a mail file now; carved messages that it holds too are marked InMailFile. Throws
+    // EFOpenError.
+    void AddMailFile(const std::string& fileName);
+
+    // Opens fileName with TDiskOrImage (a disk image or a block device) and carves it.
+    TCarveResults Carve(const std::string& fileName);
+    // Copies are one row when they have the same Message-ID and the same body bytes (without a
+    // Message-ID: the same header block and body); Thunderbird's own X-Mozilla-Status,
+    // X-Mozilla-Status2 and X-Mozilla-Keys lines and the line ends closing the body do not count.
+    // A copy ending at a damaged block counts as a copy of a row whose body starts with its
+    // body. Bodies with the same Message-ID that differ otherwise are separate rows marked as
+    // versions. A row shows its best copy: one that does not end at a damaged block, with a
+    // closed header block, the longest.
+    TCarveResults Carve(const ICarveSource& source);
+
+    // Tests use small blocks (rounded up to whole sectors) so that lines and records cross them.
+    void SetBlockSize(size_t bytes);
+    void SetProgressInterval(std::chrono::milliseconds interval) { FProgressInterval = interval; }
+
+    // True when the len bytes (a sector, shorter at the source's end) look like mail text.
+    static bool IsTextSector(const char* sector, size_t len);
+    // For a sector that is not text: the length of its text when it holds text and then only NUL
+    // bytes to its end (the end of a file), else 0.
+    static size_t TextBeforeZeroFill(const char* sector, size_t len);
+    // Time left at the speed so far; nullopt before anything is done.
+    static std::optional<std::chrono::seconds> TimeLeft(
+        std::chrono::steady_clock::duration elapsed, int64_t done, int64_t total);
+
+    // A message's identity for finding copies: 128 bits of digest.
+    struct TDigest {
+        uint64_t A = 0;
+        uint64_t B = 0;
+        bool operator==(const TDigest&) const = default;
+    };
+    struct TDigestHash {
+        size_t operator()(const TDigest& d) const { return static_cast<size_t>(d.A ^ (d.B * 0x9E3779B97F4A7C15ULL)); }
+    };
+
+private:
+    ICarveProgress* FProgress;
+    size_t FBlockSize = DefaultBlockSize;
+    std::chrono::milliseconds FProgressInterval = TPumpThrottle::DefaultInterval;
+    std::unordered_set<TDigest, TDigestHash> FMailFileKeys;
+};
+
+} // namespace quillmend

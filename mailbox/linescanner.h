@@ -1,0 +1,66 @@
+#pragma once
+
+#include "mailbox/Globals.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace quillmend {
+
+// Where the scanner reads a long header value back from once its line is complete: the bytes
+// it was handed before, at the same offsets.
+class IByteSource {
+public:
+    virtual ~IByteSource() = default;
+    // Up to len bytes at offset; the count actually read.
+    virtual size_t ReadAt(int64_t offset, char* buffer, size_t len) const = 0;
+};
+
+// What the scanner knows of a record beyond its TEmail.
+struct TRecordNotes {
+    bool ValuesCut = false; // a header value was longer than the scanner's cap and was cut there
+    bool AtDataEnd = false; // the record ran up to the end of the data, no separator ended it
+};
+
+// Receives each record once it has ended, in order.
+class IRecordSink {
+public:
+    virtual ~IRecordSink() = default;
+    virtual void Record(TEmail&& email, const TRecordNotes& notes) = 0;
+};
+
+// The reading rule of a mail file, fed block by block: lines end at LF (CR LF when a CR stands
+// before it), separator lines start records, the header block fills the values an index keeps
+// (folded lines unfolded) and closes at its first empty line. TEmailParser drives it over a
+// mail file; the carver drives it over each stretch of text of a disk image.
+class TLineScanner {
+public:
+    static constexpr size_t NoCap = static_cast<size_t>(-1);
+
+    // Header values longer than valueCap bytes are cut there (and the record's notes say so).
+    TLineScanner(IRecordSink& sink, const IByteSource& source, size_t valueCap = NoCap);
+    ~TLineScanner();
+    TLineScanner(const TLineScanner&) = delete;
+    TLineScanner& operator=(const TLineScanner&) = delete;
+
+    // The next n bytes of the data, right after the ones handed before.
+    void Block(const char* data, size_t n);
+    // The next len bytes are a hole of a sparse file: NUL bytes, counted rather than read.
+    void Hole(int64_t len);
+    // The data ends here: the last record ends after its last complete line; bytes after the
+    // last LF belong to no record.
+    void Finish();
+    // Finishes, then starts afresh at offset as at the start of a file: a line starts there.
+    void Restart(int64_t offset);
+
+    // The offset of the next byte to hand over.
+    int64_t Offset() const;
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> FImpl;
+};
+
+} // namespace quillmend
