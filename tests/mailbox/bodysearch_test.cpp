@@ -34,10 +34,10 @@ TEST(EmailRangeTest, BodyAndMessageRanges)
         TByteRange Body;
     };
     const TCase cases[] = {
-        {"closed header block", Record(100, 150, 300), {100, 200}, {150, 150}},
-        {"header block never closed", Record(100, 0, 300), {100, 200}, {0, 0}},
-        {"first message of the file", Record(0, 40, 90), {0, 90}, {40, 50}},
-        {"end not known", Record(100, 150, 0), {100, 0}, {150, 0}},
+        { "closed header block", Record(100, 150, 300), { 100, 200 }, { 150, 150 } },
+        { "header block never closed", Record(100, 0, 300), { 100, 200 }, { 0, 0 } },
+        { "first message of the file", Record(0, 40, 90), { 0, 90 }, { 40, 50 } },
+        { "end not known", Record(100, 150, 0), { 100, 0 }, { 150, 0 } },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -104,10 +104,35 @@ TEST_F(BodySearchTest, FileShorterThanTheIndexSaysIsSearchedAsFarAsItReads)
     TEmail email = Write("From - x\r\n", "\r\nkeyword here");
     email.MessageEnd += 1000; // the file was cut after the scan
     TReadOnlyFile file(Path);
-    for (size_t block : {size_t{4}, kBodySearchBlock}) {
+    for (size_t block : { size_t { 4 }, kBodySearchBlock }) {
         EXPECT_TRUE(BodyContains(file, email, TCaseInsensitiveSearcher("KEYWORD"), nullptr, block));
         EXPECT_FALSE(BodyContains(file, email, TCaseInsensitiveSearcher("absent"), nullptr, block));
     }
+}
+
+TEST_F(BodySearchTest, FoldingSearchFindsLettersOfAnyAlphabetAcrossEveryBlockBoundary)
+{
+    // Forms longer than the keyword's own (ſ for s, KELVIN SIGN for k) need the longer overlap.
+    const std::string body = "\r\nGr\xfc\xdf"
+                             "e, Herr M\xc3\x9cLLER: \xce\xa3\xce\x9f\xce\xa6\xce\x8a\xce\x91 "
+                             "\xe2\x84\xaa\xc5\xbfy\r\n";
+    const TEmail email = Write("From - x\r\nSubject: s\r\n", body);
+    const TReadOnlyFile file(Path);
+    const struct {
+        const char* Keyword;
+        bool Found;
+    } cases[] = {
+        { "m\xc3\xbcller", true }, // müller
+        { "\xcf\x83\xce\xbf\xcf\x86\xce\xaf\xce\xb1", true }, // σοφία
+        { "ksy", true },
+        { "GR\xfc\xdf", true }, // Latin-1 bytes match as bytes
+        { "m\xfcller", false },
+    };
+    for (const auto& c : cases)
+        for (size_t block = 1; block <= body.size() + 1; ++block) {
+            SCOPED_TRACE(std::string(c.Keyword) + " in blocks of " + std::to_string(block));
+            EXPECT_EQ(BodyContains(file, email, TCaseFoldSearcher(c.Keyword), nullptr, block), c.Found);
+        }
 }
 
 } // namespace
