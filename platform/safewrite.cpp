@@ -1,6 +1,7 @@
 #include "platform/safewrite.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -211,6 +212,49 @@ void TAtomicFileWriter::CommitUnnamed()
     FHandle = -1;
     if (!FTempName.empty())
         CommitNamed();
+}
+
+bool TAtomicFileWriter::CommitNew(const std::string& fileName)
+{
+    if (FCommitted || (FUnnamed && FHandle < 0))
+        throw EWriteError(fileName, "The file is already closed.");
+    // Ask for a late write error first, as Commit does, while the file is still not in place.
+    const int checked = FUnnamed ? ::dup(FHandle) : FHandle;
+    if (checked >= 0 && ::close(checked) != 0) {
+        const int err = errno;
+        FHandle = FUnnamed ? FHandle : -1;
+        Discard();
+        throw EWriteError(fileName, SystemReason(err));
+    }
+    if (!FUnnamed)
+        FHandle = -1;
+    // Both ways of naming fail with EEXIST when anything stands at fileName, a symbolic link
+    // included: nothing of the user's is replaced or followed.
+    int linked;
+    if (FUnnamed) {
+        linked = LinkUnnamed(FHandle, fileName);
+    } else {
+        linked = ::renameat2(AT_FDCWD, FTempName.c_str(), AT_FDCWD, fileName.c_str(), RENAME_NOREPLACE);
+        if (linked != 0 && errno == EINVAL && ::link(FTempName.c_str(), fileName.c_str()) == 0) {
+            ::unlink(FTempName.c_str()); // a file system without renameat2: link, then drop the old name
+            linked = 0;
+        }
+    }
+    if (linked != 0) {
+        if (errno == EEXIST)
+            return false;
+        const int err = errno;
+        Discard();
+        throw EFCreateError(fileName, SystemReason(err));
+    }
+    if (FHandle >= 0) {
+        ::close(FHandle);
+        FHandle = -1;
+    }
+    FTempName.clear();
+    FFileName = fileName;
+    FCommitted = true;
+    return true;
 }
 
 void TAtomicFileWriter::CommitNamed()

@@ -51,6 +51,9 @@ public:
     // Closes the temporary file (a close can report a late write error) and puts it under the
     // final name; throws EWriteError or EFCreateError. Does not flush to disk: see SyncFolder.
     void Commit();
+    // Puts the file under fileName only if nothing stands there yet, never replacing anything;
+    // false when the name is taken (the writer stays open: try another name). Throws like Commit.
+    bool CommitNew(const std::string& fileName);
 
 private:
     void CommitUnnamed();
