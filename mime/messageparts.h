@@ -15,7 +15,8 @@ namespace quillmend {
 class TMimeMessage;
 
 // How much of a message's text is kept for display: a text box lays out plain text about five
-// times faster than HTML, so plain text may be longer.
+// times faster than HTML, so plain text may be longer. HTML is laid out in one go on the
+// window's thread: its limit keeps that well under a tenth of a second for ordinary HTML.
 struct TTextLimits {
     size_t Plain = size_t { 4 } << 20;
     size_t Html = size_t { 256 } << 10;

@@ -93,14 +93,24 @@ bool AddByte(std::array<unsigned char, 4>& set, int& size, unsigned char b)
 }
 
 #ifdef __SSE2__
-// Bytes of v equal to any of the first Width bytes of set.
-template <int Width> __m128i AnyOf(__m128i v, const std::array<unsigned char, 4>& set)
-{
-    __m128i hits = _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(set[0])));
-    for (int i = 1; i < Width; ++i)
-        hits = _mm_or_si128(hits, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(set[static_cast<size_t>(i)]))));
-    return hits;
-}
+// The first Width bytes of a set, each in every byte of a vector: made once per search, so the
+// loop compares without reloading them.
+template <int Width> struct TSplat {
+    explicit TSplat(const std::array<unsigned char, 4>& set)
+    {
+        for (int i = 0; i < Width; ++i)
+            Bytes[i] = _mm_set1_epi8(static_cast<char>(set[static_cast<size_t>(i)]));
+    }
+    // Bytes of v equal to any of them.
+    __m128i AnyOf(__m128i v) const
+    {
+        __m128i hits = _mm_cmpeq_epi8(v, Bytes[0]);
+        for (int i = 1; i < Width; ++i)
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(v, Bytes[i]));
+        return hits;
+    }
+    __m128i Bytes[Width];
+};
 #endif
 
 } // namespace
@@ -153,6 +163,10 @@ TCaseFoldSearcher::TCaseFoldSearcher(std::string_view keyword)
         FLast[static_cast<size_t>(i)] = FLast[0];
     for (int i = leads; i < 4; ++i)
         FOddLeads[static_cast<size_t>(i)] = FOddLeads[0];
+    // The vector scan finds odd forms by their lead bytes' top bit.
+    fits = fits && std::all_of(FOddForms.begin(), FOddForms.end(), [](const std::string& form) {
+        return static_cast<unsigned char>(form.front()) >= 0x80;
+    });
 #ifdef __SSE2__
     if (fits)
         FEndsWidth = first <= 2 && last <= 2 && leads <= 2 ? 2 : 4;
@@ -215,12 +229,34 @@ template <int Width, bool Odd> size_t TCaseFoldSearcher::FindByEnds(const unsign
     // the text: all starts from FMaxMatch - 1 before it to the end of the 16 are tried in order,
     // so the first match is still the one returned.
     const size_t back = FMaxMatch - 1;
-    for (; pos + FSpan - 1 + 16 <= n; pos += 16) {
+    const TSplat<Width> first(FFirst), last(FLast), oddLeads(FOddLeads);
+    const size_t tail = FSpan - 1; // a local: the loop's calls could change a member for all the compiler knows
+    // Candidates at pos..pos + 15: starts of a usual-form match by both ends, or odd leads.
+    const auto candidatesAt = [&](size_t at) {
+        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + at));
+        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + at + tail));
+        return _mm_and_si128(first.AnyOf(heads), last.AnyOf(tails));
+    };
+    const auto anyAt = [&](size_t at) {
+        if constexpr (Odd)
+            return _mm_or_si128(
+                candidatesAt(at), oddLeads.AnyOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + at))));
+        return candidatesAt(at);
+    };
+    for (; pos + tail + 16 <= n; pos += 16) {
+        // Most stretches hold nothing: 32 bytes per test while they do not.
+        while (pos + tail + 32 <= n && _mm_movemask_epi8(_mm_or_si128(anyAt(pos), anyAt(pos + 16))) == 0)
+            pos += 32;
+        if (pos + tail + 16 > n)
+            break;
         const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + pos));
+        const __m128i candidates = candidatesAt(pos);
+        if (_mm_movemask_epi8(anyAt(pos)) == 0)
+            continue;
         bool triedAll = false; // every start of these 16 tried already
         if constexpr (Odd) {
-            for (auto odd = static_cast<unsigned>(_mm_movemask_epi8(AnyOf<Width>(heads, FOddLeads)));
-                 odd != 0 && !triedAll; odd &= odd - 1) {
+            for (auto odd = static_cast<unsigned>(_mm_movemask_epi8(oddLeads.AnyOf(heads))); odd != 0 && !triedAll;
+                 odd &= odd - 1) {
                 const size_t at = pos + static_cast<size_t>(__builtin_ctz(odd));
                 if (!OddFormAt(hay + at, hay + n))
                     continue;
@@ -233,8 +269,6 @@ template <int Width, bool Odd> size_t TCaseFoldSearcher::FindByEnds(const unsign
         }
         if (triedAll)
             continue;
-        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + pos + FSpan - 1));
-        const __m128i candidates = _mm_and_si128(AnyOf<Width>(heads, FFirst), AnyOf<Width>(tails, FLast));
         for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(candidates)); mask != 0; mask &= mask - 1) {
             const size_t at = pos + static_cast<size_t>(__builtin_ctz(mask));
             if (MatchesAt(hay + at, hay + n))

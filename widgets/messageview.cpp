@@ -16,13 +16,18 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace quillmend {
 
 namespace {
+
+// Characters of plain text handed to the text box per turn of the event loop (about 20 ms).
+constexpr qsizetype kPlainPiece = qsizetype { 256 } << 10;
 
 // An inline image larger than this is not shown.
 constexpr int64_t kMaxInlineResource = int64_t { 16 } << 20;
@@ -262,9 +267,8 @@ void TMessageView::ShowParts(uint64_t Request, std::shared_ptr<TMessageParts> Pa
     FHeaders->setText(headers);
     FNote->setText(FromUtf8(FParts->Note));
     FNote->setVisible(!FParts->Note.empty());
-    ShowText();
     ShowAttachments();
-    emit MessageShown();
+    ShowText(); // says MessageShown once the text is in
 }
 
 void TMessageView::ShowText()
@@ -275,13 +279,37 @@ void TMessageView::ShowText()
         FHtml->setHtml(text);
         if (FParts->TextNotShown > 0)
             FHtml->append(NotShownLine(FParts->TextNotShown).toHtmlEscaped());
+        emit MessageShown();
         return;
     }
     FTextStack->setCurrentWidget(FPlain);
     text = BreakLongLines(text);
     if (FParts->TextNotShown > 0)
         text += (text.endsWith(u'\n') ? QString() : QStringLiteral("\n")) + NotShownLine(FParts->TextNotShown);
-    FPlain->setPlainText(text);
+    FPlain->clear();
+    AppendPlain(FLatest->load(), std::move(text), 0);
+}
+
+void TMessageView::AppendPlain(uint64_t Request, QString Text, qsizetype From)
+{
+    if (Request != FLatest->load())
+        return; // another message was asked for meanwhile
+    // The text box takes a few MiB of lines in a good part of a second: it gets them a piece
+    // per turn of the event loop, so the window keeps answering.
+    qsizetype to = std::min(Text.size(), From + kPlainPiece);
+    if (to < Text.size() && Text[to].isLowSurrogate())
+        --to;
+    QTextCursor end(FPlain->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringView(Text).mid(From, to - From).toString());
+    if (From == 0)
+        FPlain->moveCursor(QTextCursor::Start);
+    if (to < Text.size()) {
+        QTimer::singleShot(0, this,
+            [this, Request, Text = std::move(Text), to]() mutable { AppendPlain(Request, std::move(Text), to); });
+        return;
+    }
+    emit MessageShown();
 }
 
 void TMessageView::ShowAttachments()

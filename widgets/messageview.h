@@ -70,6 +70,7 @@ private:
     void BuildMessageTab(QWidget* Tab);
     void ShowParts(uint64_t Request, std::shared_ptr<TMessageParts> Parts);
     void ShowText();
+    void AppendPlain(uint64_t Request, QString Text, qsizetype From);
     void ShowAttachments();
     void FillSource();
     void SaveSelected();
