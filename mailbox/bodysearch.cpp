@@ -8,14 +8,18 @@
 
 namespace quillmend {
 
-bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseInsensitiveSearcher& Keyword,
+namespace {
+
+// maxMatch: the longest byte sequence the keyword can match.
+template <class TSearcher>
+bool Contains(const TReadOnlyFile& File, const TEmail& Email, const TSearcher& Keyword, size_t maxMatch,
                   TPumpThrottle* Throttle, size_t BlockSize)
 {
     const TByteRange body = EmailBody(Email);
-    const size_t overlap = Keyword.NeedleSize() > 0 ? Keyword.NeedleSize() - 1 : 0;
+    const size_t overlap = maxMatch > 0 ? maxMatch - 1 : 0;
     BlockSize = std::max(BlockSize, overlap + 1);
     if (body.Empty())
-        return Keyword.NeedleSize() == 0;
+        return maxMatch == 0;
 
     // Most bodies fit one block: size the buffer to the body, not to the block.
     const size_t capacity = static_cast<size_t>(std::min<int64_t>(body.Length, static_cast<int64_t>(BlockSize)));
@@ -27,7 +31,7 @@ bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseIns
         const size_t want = static_cast<size_t>(std::min<int64_t>(end - offset, static_cast<int64_t>(capacity - kept)));
         const size_t got = File.ReadAt(offset, buffer.get() + kept, want);
         const size_t filled = kept + got;
-        if (Keyword.Find(std::string_view(buffer.get(), filled)) != TCaseInsensitiveSearcher::npos)
+        if (Keyword.Find(std::string_view(buffer.get(), filled)) != TSearcher::npos)
             return true;
         if (got < want)
             return false; // the file ends before the body does
@@ -38,6 +42,20 @@ bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseIns
             Throttle->Pump();
     }
     return false;
+}
+
+} // namespace
+
+bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseInsensitiveSearcher& Keyword,
+                  TPumpThrottle* Throttle, size_t BlockSize)
+{
+    return Contains(File, Email, Keyword, Keyword.NeedleSize(), Throttle, BlockSize);
+}
+
+bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseFoldSearcher& Keyword,
+                  TPumpThrottle* Throttle, size_t BlockSize)
+{
+    return Contains(File, Email, Keyword, Keyword.MaxMatchSize(), Throttle, BlockSize);
 }
 
 } // namespace quillmend

@@ -3,6 +3,7 @@
 #include "mailbox/Globals.h"
 #include "platform/ansi.h"
 #include "platform/fileio.h"
+#include "platform/foldsearch.h"
 #include "platform/pump.h"
 
 #include <cstddef>
@@ -18,6 +19,10 @@ constexpr size_t kBodySearchBlock = size_t{4} << 20;
 // disk than in the index (the file shrank) is searched as far as it reads. Throttle, when given,
 // may pump between blocks of a long body.
 bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseInsensitiveSearcher& Keyword,
+                  TPumpThrottle* Throttle = nullptr, size_t BlockSize = kBodySearchBlock);
+// The same with letters of any alphabet compared by Unicode case folding (see TCaseFoldSearcher);
+// blocks overlap by the longest match less one byte.
+bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseFoldSearcher& Keyword,
                   TPumpThrottle* Throttle = nullptr, size_t BlockSize = kBodySearchBlock);
 
 } // namespace quillmend

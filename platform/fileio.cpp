@@ -156,4 +156,6 @@ void TReadOnlyFile::AdviseSequential() const
     ::posix_fadvise(FHandle, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
+int TReadOnlyFile::DuplicateHandle() const { return ::fcntl(FHandle, F_DUPFD_CLOEXEC, 0); }
+
 } // namespace quillmend

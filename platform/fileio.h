@@ -73,6 +73,10 @@ public:
     // Tells the kernel the file will be read front to back (read-ahead).
     void AdviseSequential() const;
 
+    // A second read-only handle on the same open file, for a reader that keeps its own offset
+    // (a stream of the MIME parser); the caller closes it. -1 when the system has no handle left.
+    int DuplicateHandle() const;
+
 private:
     void Open(bool allowBlockDevice);
 

@@ -110,6 +110,31 @@ TEST_F(BodySearchTest, FileShorterThanTheIndexSaysIsSearchedAsFarAsItReads)
     }
 }
 
+TEST_F(BodySearchTest, FoldingSearchFindsLettersOfAnyAlphabetAcrossEveryBlockBoundary)
+{
+    // Forms longer than the keyword's own (ſ for s, KELVIN SIGN for k) need the longer overlap.
+    const std::string body = "\r\nGr\xfc\xdf"
+                             "e, Herr M\xc3\x9cLLER: \xce\xa3\xce\x9f\xce\xa6\xce\x8a\xce\x91 "
+                             "\xe2\x84\xaa\xc5\xbfy\r\n";
+    const TEmail email = Write("From - x\r\nSubject: s\r\n", body);
+    const TReadOnlyFile file(Path);
+    const struct {
+        const char* Keyword;
+        bool Found;
+    } cases[] = {
+        { "m\xc3\xbcller", true }, // müller
+        { "\xcf\x83\xce\xbf\xcf\x86\xce\xaf\xce\xb1", true }, // σοφία
+        { "ksy", true },
+        { "GR\xfc\xdf", true }, // Latin-1 bytes match as bytes
+        { "m\xfcller", false },
+    };
+    for (const auto& c : cases)
+        for (size_t block = 1; block <= body.size() + 1; ++block) {
+            SCOPED_TRACE(std::string(c.Keyword) + " in blocks of " + std::to_string(block));
+            EXPECT_EQ(BodyContains(file, email, TCaseFoldSearcher(c.Keyword), nullptr, block), c.Found);
+        }
+}
+
 } // namespace
 
 } // namespace quillmend

@@ -81,6 +81,25 @@ TEST_P(AtomicFileWriter, CommitPutsTheWholeFileUnderItsNameAndNothingElse)
     EXPECT_EQ(st.st_mode & 07777, 0644 & ~CurrentUmask());
 }
 
+TEST_P(AtomicFileWriter, CommitIfFreeNeverReplacesAndTakesTheNextNameOffered)
+{
+    TTempDir dir;
+    const std::string taken = dir.Write("report.pdf", "the user's own");
+    ASSERT_EQ(::symlink("report.pdf", In(dir, "link.pdf").c_str()), 0);
+    const std::string free = In(dir, "report (2).pdf");
+    {
+        TAtomicFileWriter writer(In(dir, "unused"), GetParam());
+        writer.Write("attachment");
+        EXPECT_FALSE(writer.CommitIfFree(taken));
+        EXPECT_FALSE(writer.CommitIfFree(In(dir, "link.pdf"))) << "a symbolic link is a taken name";
+        EXPECT_TRUE(writer.CommitIfFree(free));
+        EXPECT_EQ(writer.FileName(), free);
+    }
+    EXPECT_EQ(ReadWholeFile(taken), "the user's own");
+    EXPECT_EQ(ReadWholeFile(free), "attachment");
+    EXPECT_THAT(FolderEntries(dir.Path()), ElementsAre("link.pdf", "report (2).pdf", "report.pdf"));
+}
+
 TEST_P(AtomicFileWriter, AbandonedWriteLeavesTheEarlierFileAndNoTemporaryFile)
 {
     TTempDir dir;

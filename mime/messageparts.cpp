@@ -1,0 +1,262 @@
+#include "mime/messageparts.h"
+
+#include "mime/headerdecode.h"
+#include "mime/mimestream.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quillmend {
+
+namespace {
+
+std::string HeaderField(GMimeObject* Object, const char* Name)
+{
+    GMimeHeaderList* list = g_mime_object_get_header_list(Object);
+    GMimeHeader* header = list ? g_mime_header_list_get_header(list, Name) : nullptr;
+    const char* raw = header ? g_mime_header_get_raw_value(header) : nullptr;
+    return raw ? DecodeHeaderText(raw) : std::string();
+}
+
+bool IsShownText(const std::string& Type)
+{
+    return Type == "text/plain" || Type == "text/html";
+}
+
+// The length of the longest prefix of Text that ends at a character boundary (a UTF-8 sequence
+// cut by the limit is left out whole).
+size_t CharacterBoundary(std::string_view Text)
+{
+    size_t start = Text.size(); // of the last sequence: back over its continuation bytes
+    size_t continuation = 0;
+    while (start > 0 && continuation < 3 && (static_cast<unsigned char>(Text[start - 1]) & 0xC0) == 0x80) {
+        --start;
+        ++continuation;
+    }
+    if (start == 0)
+        return Text.size();
+    const auto lead = static_cast<unsigned char>(Text[start - 1]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return continuation + 1 < length ? start - 1 : Text.size();
+}
+
+std::string ExtensionFor(std::string_view MimeType)
+{
+    static const std::pair<std::string_view, std::string_view> known[] = {
+        { "text/plain", ".txt" },
+        { "text/html", ".html" },
+        { "image/png", ".png" },
+        { "image/jpeg", ".jpg" },
+        { "image/gif", ".gif" },
+        { "application/pdf", ".pdf" },
+        { "message/rfc822", ".eml" },
+        { "application/zip", ".zip" },
+    };
+    for (const auto& [type, extension] : known)
+        if (type == MimeType)
+            return std::string(extension);
+    return {};
+}
+
+// Counts what a GMime object writes.
+int64_t WrittenSize(GMimeObject* Object)
+{
+    TGObject<GMimeStream> counter(g_mime_stream_null_new());
+    g_mime_object_write_to_stream(Object, nullptr, counter.get());
+    return static_cast<int64_t>(GMIME_STREAM_NULL(counter.get())->written);
+}
+
+} // namespace
+
+std::string SanitiseFileName(std::string_view Name, std::string_view MimeType, int Number)
+{
+    const size_t slash = Name.find_last_of("/\\");
+    if (slash != Name.npos)
+        Name.remove_prefix(slash + 1);
+    const TGString valid(g_utf8_make_valid(Name.data(), static_cast<gssize>(Name.size())));
+    std::string clean;
+    for (const char* p = valid.get(); *p; p = g_utf8_next_char(p)) {
+        const gunichar c = g_utf8_get_char(p);
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            clean += '_';
+        else if (c == '.' && !clean.empty() && clean.back() == '.')
+            continue; // ".." never stands in a name
+        else
+            clean.append(p, static_cast<size_t>(g_utf8_next_char(p) - p));
+    }
+    const auto trimmed = [](char c) { return c == '.' || c == ' '; };
+    while (!clean.empty() && trimmed(clean.back()))
+        clean.pop_back();
+    const auto first = std::find_if_not(clean.begin(), clean.end(), trimmed);
+    clean.erase(clean.begin(), first);
+    if (clean.size() > 200) {
+        clean.resize(CharacterBoundary(std::string_view(clean).substr(0, 200)));
+        while (!clean.empty() && trimmed(clean.back()))
+            clean.pop_back();
+    }
+    if (clean.empty())
+        clean = "attachment-" + std::to_string(Number) + ExtensionFor(MimeType);
+    return clean;
+}
+
+TMessageParts::TMessageParts(const TReadOnlyFile& File, int64_t Start, int64_t End, TTextLimits Limits)
+    : FMime(std::make_unique<TMimeMessage>(File, Start, End))
+{
+    ReadHeaders();
+    ReadParts(Limits);
+}
+
+TMessageParts::~TMessageParts() = default;
+
+void TMessageParts::ReadHeaders()
+{
+    if (!FMime->Message())
+        return;
+    auto* object = GMIME_OBJECT(FMime->Message());
+    From = HeaderField(object, "From");
+    To = HeaderField(object, "To");
+    Cc = HeaderField(object, "Cc");
+    Date = HeaderField(object, "Date");
+    Subject = HeaderField(object, "Subject");
+}
+
+void TMessageParts::ReadParts(const TTextLimits& Limits)
+{
+    // The text shown: the first inline text/plain part, else the first inline text/html part.
+    GMimePart* plain = nullptr;
+    GMimePart* html = nullptr;
+    FMime->ForEachLeaf([&](GMimeObject* part) {
+        if (!GMIME_IS_PART(part) || g_mime_part_is_attachment(GMIME_PART(part)))
+            return;
+        const std::string type = PartMimeType(part);
+        if (type == "text/plain" && !plain)
+            plain = GMIME_PART(part);
+        else if (type == "text/html" && !html)
+            html = GMIME_PART(part);
+    });
+    GMimePart* shown = plain ? plain : html;
+    Html = !plain && html;
+
+    std::string note = FMime->Warnings();
+    if (shown) {
+        const size_t limit = Html ? Limits.Html : Limits.Plain;
+        bool charsetFailed = false;
+        DecodePart(
+            shown, true,
+            [&](std::string_view block) {
+                const size_t take = std::min(block.size(), limit - std::min(limit, Text.size()));
+                Text.append(block.substr(0, take));
+                TextNotShown += static_cast<int64_t>(block.size() - take);
+                return true;
+            },
+            &charsetFailed);
+        const size_t whole = CharacterBoundary(Text);
+        TextNotShown += static_cast<int64_t>(Text.size() - whole);
+        Text.resize(whole);
+        const char* charset = g_mime_object_get_content_type_parameter(GMIME_OBJECT(shown), "charset");
+        if (!g_utf8_validate(Text.data(), static_cast<gssize>(Text.size()), nullptr)) {
+            // Text not converted (no charset named, or one iconv does not know): 8-bit bytes
+            // are read as Windows-1252, as mail programs do with undeclared text.
+            gsize written = 0;
+            const TGString converted(g_convert(
+                Text.data(), static_cast<gssize>(Text.size()), "UTF-8", "windows-1252", nullptr, &written, nullptr));
+            Text = converted
+                ? std::string(converted.get(), written)
+                : std::string(TGString(g_utf8_make_valid(Text.data(), static_cast<gssize>(Text.size()))).get());
+            if (charsetFailed || !converted)
+                note += std::string(note.empty() ? "" : " ") + "The text could not be converted from its charset \""
+                    + (charset ? charset : "") + "\"; it is shown as Windows-1252.";
+        } else if (charsetFailed) {
+            note += std::string(note.empty() ? "" : " ") + "The text's charset \"" + (charset ? charset : "")
+                + "\" is unknown; it is shown as UTF-8.";
+        }
+    }
+    Note = note;
+
+    FMime->ForEachLeaf([&](GMimeObject* part) {
+        if (GMIME_IS_PART(part) && !g_mime_part_is_attachment(GMIME_PART(part)) && IsShownText(PartMimeType(part)))
+            return; // the text, or its alternative
+        TAttachment attachment;
+        attachment.MimeType = PartMimeType(part);
+        if (const char* cid = g_mime_object_get_content_id(part))
+            attachment.ContentId = cid;
+        const char* name = nullptr;
+        if (GMIME_IS_PART(part)) {
+            name = g_mime_part_get_filename(GMIME_PART(part));
+            DecodePart(GMIME_PART(part), false, [&](std::string_view block) {
+                attachment.Size += static_cast<int64_t>(block.size());
+                return true;
+            });
+        } else if (GMIME_IS_MESSAGE_PART(part)) {
+            GMimeMessage* inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(part));
+            name = g_mime_object_get_content_disposition_parameter(part, "filename");
+            if (!name && inner)
+                name = g_mime_message_get_subject(inner);
+            attachment.Size = inner ? WrittenSize(GMIME_OBJECT(inner)) : 0;
+        } else {
+            return;
+        }
+        attachment.FileName
+            = SanitiseFileName(name ? name : "", attachment.MimeType, static_cast<int>(Attachments.size()) + 1);
+        Attachments.push_back(std::move(attachment));
+        FAttachmentParts.push_back(part);
+    });
+}
+
+void TMessageParts::WriteAttachment(size_t Index, const std::function<void(std::string_view)>& Sink) const
+{
+    auto* part = static_cast<GMimeObject*>(FAttachmentParts.at(Index));
+    if (GMIME_IS_MESSAGE_PART(part)) {
+        // An attached message is written as GMime holds it; attached messages are small.
+        GMimeMessage* inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(part));
+        if (!inner)
+            return;
+        TGObject<GMimeStream> memory(g_mime_stream_mem_new());
+        g_mime_object_write_to_stream(GMIME_OBJECT(inner), nullptr, memory.get());
+        GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(memory.get()));
+        Sink(std::string_view(reinterpret_cast<const char*>(bytes->data), bytes->len));
+        return;
+    }
+    DecodePart(GMIME_PART(part), false, [&](std::string_view block) {
+        Sink(block);
+        return true;
+    });
+}
+
+int TMessageParts::FindContentId(std::string_view Cid) const
+{
+    for (size_t i = 0; i < Attachments.size(); ++i)
+        if (!Cid.empty() && Attachments[i].ContentId == Cid)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool DecodedMessageContains(const TReadOnlyFile& File, int64_t Start, int64_t End, const TCaseFoldSearcher& Keyword)
+{
+    const TMimeMessage mime(File, Start, End);
+    if (!mime.Message())
+        return false;
+    auto* object = GMIME_OBJECT(mime.Message());
+    for (const char* field : { "Subject", "From", "To" })
+        if (Keyword.Find(HeaderField(object, field)) != TCaseFoldSearcher::npos)
+            return true;
+    const size_t overlap = Keyword.MaxMatchSize() > 0 ? Keyword.MaxMatchSize() - 1 : 0;
+    bool found = false;
+    std::string window;
+    mime.ForEachLeaf([&](GMimeObject* part) {
+        if (found || !GMIME_IS_PART(part) || PartMimeType(part).rfind("text/", 0) != 0)
+            return;
+        window.clear();
+        DecodePart(GMIME_PART(part), true, [&](std::string_view block) {
+            // The last overlap bytes of the previous block stay in front, so a keyword cut by
+            // the block boundary is found.
+            window.append(block);
+            found = Keyword.Find(window) != TCaseFoldSearcher::npos;
+            window.erase(0, window.size() - std::min(window.size(), overlap));
+            return !found;
+        });
+    });
+    return found;
+}
+
+} // namespace quillmend

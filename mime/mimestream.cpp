@@ -1,0 +1,171 @@
+#include "mime/mimestream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
+namespace quillmend {
+
+namespace {
+
+struct TOptionsFree {
+    void operator()(GMimeParserOptions* Options) const { g_mime_parser_options_free(Options); }
+};
+
+// Where the header block starts: just after the first LF of the range (the separator line's
+// end). The range's end when it holds no LF.
+int64_t AfterSeparatorLine(const TReadOnlyFile& File, int64_t Start, int64_t End)
+{
+    char block[4096];
+    for (int64_t at = Start; at < End;) {
+        const size_t want = static_cast<size_t>(std::min<int64_t>(End - at, sizeof block));
+        const size_t got = File.ReadAt(at, block, want);
+        const auto* lf = static_cast<const char*>(std::memchr(block, '\n', got));
+        if (lf)
+            return at + (lf - block) + 1;
+        if (got < want)
+            break;
+        at += static_cast<int64_t>(got);
+    }
+    return End;
+}
+
+const char* WarningText(GMimeParserWarning Code)
+{
+    switch (Code) {
+    case GMIME_WARN_DUPLICATED_HEADER:
+        return "a header is repeated";
+    case GMIME_WARN_DUPLICATED_PARAMETER:
+    case GMIME_WARN_INVALID_PARAMETER:
+    case GMIME_CRIT_CONFLICTING_PARAMETER:
+        return "a header parameter is invalid";
+    case GMIME_WARN_UNENCODED_8BIT_HEADER:
+        return "a header holds unencoded 8-bit text";
+    case GMIME_WARN_INVALID_CONTENT_TYPE:
+        return "a content type is invalid";
+    case GMIME_WARN_INVALID_RFC2047_HEADER_VALUE:
+        return "an encoded header value is invalid";
+    case GMIME_WARN_MALFORMED_MULTIPART:
+    case GMIME_CRIT_MULTIPART_WITHOUT_BOUNDARY:
+        return "a multipart is malformed";
+    case GMIME_WARN_TRUNCATED_MESSAGE:
+        return "the message is truncated";
+    case GMIME_WARN_INVALID_ADDRESS_LIST:
+        return "an address list is invalid";
+    case GMIME_CRIT_NESTING_OVERFLOW:
+        return "parts are nested too deeply";
+    case GMIME_WARN_PART_WITHOUT_CONTENT:
+    case GMIME_CRIT_PART_WITHOUT_HEADERS_OR_CONTENT:
+        return "a part has no content";
+    default:
+        return "the message is malformed";
+    }
+}
+
+void VisitLeaves(GMimeObject* Part, const std::function<void(GMimeObject*)>& Visit, int Depth)
+{
+    if (!Part)
+        return;
+    if (GMIME_IS_MULTIPART(Part)) {
+        // GMime limits nesting while parsing; this keeps the walk bounded all the same.
+        if (Depth > 64)
+            return;
+        auto* multipart = GMIME_MULTIPART(Part);
+        const int count = g_mime_multipart_get_count(multipart);
+        for (int i = 0; i < count; ++i)
+            VisitLeaves(g_mime_multipart_get_part(multipart, i), Visit, Depth + 1);
+        return;
+    }
+    Visit(Part);
+}
+
+} // namespace
+
+TMimeMessage::TMimeMessage(const TReadOnlyFile& File, int64_t Start, int64_t End)
+{
+    TGMime::Get();
+    const int64_t headers = AfterSeparatorLine(File, Start, End);
+    const int fd = File.DuplicateHandle();
+    if (fd < 0)
+        return;
+    // The stream owns fd from here and closes it when the last part's content lets go of it.
+    TGObject<GMimeStream> stream(g_mime_stream_fs_new_with_bounds(fd, headers, End));
+    TGObject<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
+    g_mime_parser_set_persist_stream(parser.get(), TRUE);
+    g_mime_parser_set_format(parser.get(), GMIME_FORMAT_MESSAGE);
+    std::unique_ptr<GMimeParserOptions, TOptionsFree> options(
+        g_mime_parser_options_clone(TGMime::Get().ParserOptions()));
+    g_mime_parser_options_set_warning_callback(options.get(), OnWarning, this);
+    FMessage.reset(g_mime_parser_construct_message(parser.get(), options.get()));
+}
+
+void TMimeMessage::OnWarning(gint64, GMimeParserWarning Code, const gchar*, gpointer Self)
+{
+    auto* self = static_cast<TMimeMessage*>(Self);
+    if (self->FWarningCount++ == 0)
+        self->FFirstWarning = Code;
+}
+
+std::string TMimeMessage::Warnings() const
+{
+    if (FWarningCount == 0)
+        return FMessage ? std::string() : "GMime found no message here.";
+    std::string text = std::string("GMime reports: ") + WarningText(FFirstWarning);
+    if (FWarningCount > 1)
+        text += " (and " + std::to_string(FWarningCount - 1) + " more problem" + (FWarningCount > 2 ? "s" : "") + ")";
+    return text + ".";
+}
+
+void TMimeMessage::ForEachLeaf(const std::function<void(GMimeObject*)>& Visit) const
+{
+    if (FMessage)
+        VisitLeaves(g_mime_message_get_mime_part(FMessage.get()), Visit, 0);
+}
+
+void DecodePart(GMimePart* Part, bool Charset, const std::function<bool(std::string_view)>& Sink, bool* CharsetFailed)
+{
+    GMimeDataWrapper* content = g_mime_part_get_content(Part);
+    GMimeStream* source = content ? g_mime_data_wrapper_get_stream(content) : nullptr;
+    if (!source)
+        return;
+    g_mime_stream_reset(source);
+    TGObject<GMimeStream> filtered(g_mime_stream_filter_new(source));
+    auto* chain = GMIME_STREAM_FILTER(filtered.get());
+    const auto add = [chain](GMimeFilter* filter) {
+        g_mime_stream_filter_add(chain, filter);
+        g_object_unref(filter);
+    };
+    add(g_mime_filter_basic_new(g_mime_data_wrapper_get_encoding(content), FALSE));
+    if (Charset) {
+        const char* charset = g_mime_object_get_content_type_parameter(GMIME_OBJECT(Part), "charset");
+        if (charset && g_ascii_strcasecmp(charset, "utf-8") != 0 && g_ascii_strcasecmp(charset, "us-ascii") != 0) {
+            if (GMimeFilter* convert = g_mime_filter_charset_new(charset, "UTF-8"))
+                add(convert);
+            else if (CharsetFailed)
+                *CharsetFailed = true;
+        }
+        add(g_mime_filter_dos2unix_new(FALSE));
+    }
+    char block[65536];
+    for (;;) {
+        const gssize n = g_mime_stream_read(filtered.get(), block, sizeof block);
+        if (n <= 0)
+            break;
+        if (!Sink(std::string_view(block, static_cast<size_t>(n))))
+            break;
+    }
+}
+
+std::string PartMimeType(GMimeObject* Part)
+{
+    GMimeContentType* type = g_mime_object_get_content_type(Part);
+    if (!type)
+        return "text/plain";
+    const TGString mime(g_mime_content_type_get_mime_type(type));
+    std::string text = mime ? mime.get() : "text/plain";
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return g_ascii_tolower(c); });
+    return text;
+}
+
+} // namespace quillmend

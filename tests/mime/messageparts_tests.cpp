@@ -1,0 +1,291 @@
+#include "mime/attachmentsave.h"
+#include "mime/messageparts.h"
+#include "platform/safewrite.h"
+#include "support/exportsupport.h"
+#include "support/tempdir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quillmend {
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// A fixture holds one message: the whole file is its range.
+struct TFixtureMessage {
+    explicit TFixtureMessage(const std::string& name)
+        : File(FixturePath(name))
+    {
+    }
+    std::unique_ptr<TMessageParts> Parse(TTextLimits limits = {}) const
+    {
+        return std::make_unique<TMessageParts>(File, 0, File.Size(), limits);
+    }
+    bool Contains(const char* keyword) const
+    {
+        return DecodedMessageContains(File, 0, File.Size(), TCaseFoldSearcher(keyword));
+    }
+    TReadOnlyFile File;
+};
+
+std::vector<std::string> Names(const TMessageParts& parts)
+{
+    std::vector<std::string> names;
+    for (const TAttachment& a : parts.Attachments)
+        names.push_back(a.FileName);
+    return names;
+}
+
+std::string Content(const TMessageParts& parts, size_t index)
+{
+    std::string bytes;
+    parts.WriteAttachment(index, [&](std::string_view block) { bytes += block; });
+    return bytes;
+}
+
+} // namespace
+
+TEST(MessageParts, ShowsTheDecodedTextOfEachKindOfMessage)
+{
+    const struct {
+        const char* Fixture;
+        const char* Text; // a piece of the text shown
+        bool Html;
+        bool Noted;
+    } cases[] = {
+        { "multipart-alternative.mbox", "Hallo Anna, schöne Grüße.", false, false },
+        { "html-only-with-remote-image.mbox", "<h1>Newsletter</h1>", true, false },
+        { "nested-multipart-with-attachments.mbox", "See the attached report.", false, false },
+        { "quoted-printable-soft-break-in-keyword.mbox", "Dear Mr Müller, the keyword", false, false },
+        { "base64-iso-8859-1-text.mbox", "Grüße aus München, sagt Jürgen.\n", false, false },
+        { "broken-no-closing-boundary.mbox", "The text before the cut.", false, true },
+        { "broken-unknown-charset.mbox", "Café crème, the bytes are Latin-1.", false, true },
+        { "broken-invalid-base64.mbox", "Hello world really", false, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Fixture);
+        const auto parts = TFixtureMessage(c.Fixture).Parse();
+        EXPECT_THAT(parts->Text, HasSubstr(c.Text));
+        EXPECT_EQ(parts->Text.find('\r'), std::string::npos) << "line ends are LF";
+        EXPECT_EQ(parts->Html, c.Html);
+        EXPECT_EQ(parts->TextNotShown, 0);
+        EXPECT_EQ(!parts->Note.empty(), c.Noted) << parts->Note;
+    }
+}
+
+TEST(MessageParts, DecodesTheHeaderFields)
+{
+    const auto parts = TFixtureMessage("multipart-alternative.mbox").Parse();
+    EXPECT_EQ(parts->From, "Jürgen <j@example.org>");
+    EXPECT_EQ(parts->To, "Anna <anna@example.org>");
+    EXPECT_EQ(parts->Cc, "Bob <bob@example.org>");
+    EXPECT_EQ(parts->Date, "Mon, 1 Jan 2007 10:00:00 +0000");
+    EXPECT_EQ(parts->Subject, "Grüße");
+    EXPECT_THAT(parts->Attachments, IsEmpty()) << "the HTML alternative is no attachment";
+}
+
+TEST(MessageParts, ListsNestedAttachmentsWithTypeSizeAndContent)
+{
+    const auto parts = TFixtureMessage("nested-multipart-with-attachments.mbox").Parse();
+    ASSERT_EQ(parts->Attachments.size(), 3u);
+    const TAttachment& logo = parts->Attachments[0];
+    EXPECT_EQ(logo.MimeType, "image/png");
+    EXPECT_EQ(logo.ContentId, "logo@example.org");
+    EXPECT_EQ(logo.FileName, "attachment-1.png");
+    EXPECT_EQ(logo.Size, 40);
+    EXPECT_EQ(parts->FindContentId("logo@example.org"), 0);
+    EXPECT_EQ(parts->FindContentId("other@example.org"), -1);
+
+    const TAttachment& pdf = parts->Attachments[1];
+    EXPECT_EQ(pdf.FileName, "report.pdf");
+    EXPECT_EQ(pdf.MimeType, "application/pdf");
+    std::string expected;
+    for (int i = 0; i < 40; ++i)
+        expected += "%PDF-1.4 fake pdf content\n";
+    EXPECT_EQ(Content(*parts, 1), expected);
+    EXPECT_EQ(pdf.Size, static_cast<int64_t>(expected.size()));
+
+    const TAttachment& forwarded = parts->Attachments[2];
+    EXPECT_EQ(forwarded.MimeType, "message/rfc822");
+    EXPECT_EQ(forwarded.FileName, "Forwarded note");
+    EXPECT_THAT(Content(*parts, 2), HasSubstr("Inner body."));
+    EXPECT_EQ(forwarded.Size, static_cast<int64_t>(Content(*parts, 2).size()));
+}
+
+TEST(MessageParts, AttachmentNamesAreSanitised)
+{
+    const auto parts = TFixtureMessage("attachment-names-traversal-and-rfc2231.mbox").Parse();
+    EXPECT_THAT(Names(*parts), ElementsAre("x", "Übersicht März.txt", "attachment-3.pdf"));
+    EXPECT_EQ(parts->Text, "Three attachments.") << "the last line end belongs to the boundary";
+
+    const struct {
+        const char* Name;
+        const char* Type;
+        const char* Sanitised;
+    } cases[] = {
+        { "../../etc/passwd", "", "passwd" },
+        { "..\\..\\boot.ini", "", "boot.ini" },
+        { "a..b.txt", "", "a.b.txt" },
+        { "..", "application/pdf", "attachment-7.pdf" },
+        { " .hidden ", "", "hidden" },
+        { "tab\there\x7f.txt", "", "tab_here_.txt" },
+        { "c1\xc2\x85x", "", "c1_x" },
+        { "bad\xffutf8", "", "bad\xef\xbf\xbdutf8" },
+        { "", "application/x-unknown", "attachment-7" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SanitiseFileName(c.Name, c.Type, 7), c.Sanitised) << c.Name;
+    EXPECT_EQ(SanitiseFileName(std::string(300, 'a') + ".txt", "", 1).size(), 200u);
+}
+
+TEST(MessageParts, ALongTextIsCutAtACharacterBoundaryAndTheRestCounted)
+{
+    const TFixtureMessage message("multipart-alternative.mbox");
+    // "Hallo Anna, sch" is 15 bytes; "ö" takes two more, so a limit of 16 keeps 15.
+    const auto parts = message.Parse({ 16, 16 });
+    EXPECT_EQ(parts->Text, "Hallo Anna, sch");
+    EXPECT_EQ(parts->TextNotShown, static_cast<int64_t>(std::string("öne Grüße.").size()));
+}
+
+TEST(DecodedSearch, FindsWordsInDecodedTextAndHeaders)
+{
+    const struct {
+        const char* Fixture;
+        const char* Keyword;
+        bool Found;
+    } cases[] = {
+        { "quoted-printable-soft-break-in-keyword.mbox", "MÜLLER", true },
+        { "quoted-printable-soft-break-in-keyword.mbox", "recovery", true },
+        { "quoted-printable-soft-break-in-keyword.mbox", "absent", false },
+        { "base64-iso-8859-1-text.mbox", "münchen", true },
+        { "base64-iso-8859-1-text.mbox", "GRÜSSE", false }, // simple folding: ß is not ss
+        { "multipart-alternative.mbox", "HTML VERSION", true }, // every text part, not only the shown
+        { "multipart-alternative.mbox", "grüße", true }, // the decoded Subject
+        { "multipart-alternative.mbox", "jürgen", true }, // the decoded From
+        { "multipart-alternative.mbox", "bob@", false }, // Cc is not searched
+        { "nested-multipart-with-attachments.mbox", "fake pdf", false }, // not a text part
+        { "broken-invalid-base64.mbox", "world really", true },
+        { "broken-no-closing-boundary.mbox", "before the cut", true },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TFixtureMessage(c.Fixture).Contains(c.Keyword), c.Found) << c.Fixture << ": " << c.Keyword;
+}
+
+TEST(SaveAttachments, WritesSanitisedNamesAndNeverOverwrites)
+{
+    TTempDir dir;
+    const std::string folder = dir.Path().string();
+    dir.Write("x", "the user's own x");
+    const auto parts = TFixtureMessage("attachment-names-traversal-and-rfc2231.mbox").Parse();
+
+    const std::vector<TAttachmentSaved> first = SaveAllAttachments(*parts, folder);
+    const std::vector<TAttachmentSaved> second = SaveAllAttachments(*parts, folder);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0].Path, folder + "/x (2)");
+    // Saving again writes nothing new: each file with the same bytes is already there.
+    EXPECT_EQ(second[0].Path, folder + "/x (2)");
+    EXPECT_EQ(second[1].Path, folder + "/Übersicht März.txt");
+    EXPECT_EQ(ReadWholeFile(folder + "/x"), "the user's own x");
+    EXPECT_EQ(ReadWholeFile(folder + "/x (2)"), "escape attempt");
+    EXPECT_THAT(FolderEntries(dir.Path()), ElementsAre("attachment-3.pdf", "x", "x (2)", "Übersicht März.txt"));
+
+    EXPECT_EQ(NumberedFileName("/d/archive.tar.gz", 4), "/d/archive.tar (4).gz");
+    EXPECT_EQ(NumberedFileName("/d.x/.profile", 2), "/d.x/.profile (2)");
+}
+
+namespace {
+
+double MaxRssMiB()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// How far the peak memory of a forked child rises while it runs work; -1 when work failed.
+double PeakGrowthMiB(const std::function<void()>& work)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        double growth = -1;
+        try {
+            const double before = MaxRssMiB();
+            work();
+            growth = MaxRssMiB() - before;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+        }
+        [[maybe_unused]] const ssize_t n = ::write(pipe[1], &growth, sizeof growth);
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    double growth = -1;
+    if (::read(pipe[0], &growth, sizeof growth) != static_cast<ssize_t>(sizeof growth))
+        growth = -1;
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return growth;
+}
+
+} // namespace
+
+TEST(MessageParts, A200MBMessageCostsTheShownTextAndABoundedAmount)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: peaks say nothing here";
+#endif
+    TTempDir dir;
+    const std::string path = (dir.Path() / "Inbox").string();
+    constexpr int kMiB = 100; // of text, and as much again of a base64 attachment
+    {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        std::fputs("From - x\r\nSubject: Huge\r\nMIME-Version: 1.0\r\n"
+                   "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n"
+                   "--b\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n",
+            f);
+        std::string lines;
+        while (lines.size() < (1u << 20))
+            lines += std::string(74, 'x') + "\r\n";
+        lines.resize(1u << 20);
+        for (int i = 0; i < kMiB; ++i)
+            std::fwrite(lines.data(), 1, lines.size(), f);
+        std::fputs("\r\n--b\r\nContent-Type: application/octet-stream; name=\"big.bin\"\r\n"
+                   "Content-Transfer-Encoding: base64\r\n\r\n",
+            f);
+        const std::string base64 = std::string(76, 'A') + "\r\n"; // 57 zero bytes a line
+        for (int64_t written = 0; written < (int64_t { kMiB } << 20); written += 78)
+            std::fwrite(base64.data(), 1, base64.size(), f);
+        std::fputs("--b--\r\n", f);
+        std::fclose(f);
+    }
+    const double growth = PeakGrowthMiB([&] {
+        const TReadOnlyFile file(path);
+        const TMessageParts parts(file, 0, file.Size());
+        if (parts.Text.size() != TTextLimits().Plain || parts.TextNotShown < (int64_t { kMiB - 10 } << 20)
+            || parts.Attachments.size() != 1 || parts.Attachments[0].Size < (int64_t { kMiB - 30 } << 20))
+            throw std::runtime_error("wrong parts");
+        int64_t written = 0;
+        parts.WriteAttachment(0, [&](std::string_view block) { written += static_cast<int64_t>(block.size()); });
+        if (written != parts.Attachments[0].Size)
+            throw std::runtime_error("wrong attachment");
+    });
+    ASSERT_GE(growth, 0.0) << "the parse failed";
+    EXPECT_LT(growth, 64.0 + 4.0) << "more than the shown text was held";
+}
+
+} // namespace quillmend

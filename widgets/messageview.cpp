@@ -1,0 +1,377 @@
+#include "widgets/messageview.h"
+
+#include "mailbox/emailrange.h"
+#include "mime/attachmentsave.h"
+#include "mime/messageparts.h"
+#include "widgets/previewtext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QThread>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace quillmend {
+
+namespace {
+
+// Characters of plain text handed to the text box per turn of the event loop (about 20 ms).
+constexpr qsizetype kPlainPiece = qsizetype { 256 } << 10;
+
+// An inline image larger than this is not shown.
+constexpr int64_t kMaxInlineResource = int64_t { 16 } << 20;
+
+QString FromUtf8(const std::string& Text)
+{
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+QString NotShownLine(int64_t Bytes)
+{
+    return QStringLiteral("[... %1 more bytes not shown]").arg(QLocale().toString(static_cast<qlonglong>(Bytes)));
+}
+
+} // namespace
+
+// Parses messages on the view's thread, one request after another; a request no longer the
+// newest when its turn comes is skipped.
+class TMessageView::TWorker : public QObject {
+public:
+    void Parse(TMessageView* View, uint64_t Request, std::shared_ptr<std::atomic<uint64_t>> Latest,
+        std::shared_ptr<const TReadOnlyFile> File, TEmail Email)
+    {
+        if (Latest->load() != Request)
+            return;
+        std::shared_ptr<TMessageParts> parts;
+        try {
+            const TByteRange range = EmailMessage(Email);
+            parts = std::make_shared<TMessageParts>(*File, range.Start, range.Start + range.Length);
+        } catch (const std::exception&) {
+            // Only memory can run out here; the view then shows nothing for this message.
+        }
+        // The view outlives this call: its destructor waits for the thread to end.
+        QMetaObject::invokeMethod(
+            View, [View, Request, parts]() mutable { View->ShowParts(Request, std::move(parts)); },
+            Qt::QueuedConnection);
+    }
+};
+
+TMessageBrowser::TMessageBrowser(QWidget* Parent)
+    : QTextBrowser(Parent)
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+}
+
+QVariant TMessageBrowser::loadResource(int Type, const QUrl& Name)
+{
+    Q_UNUSED(Type);
+    const QString scheme = Name.scheme().toLower();
+    if (scheme == u"cid")
+        return Resolve ? QVariant(Resolve(Name.path())) : QVariant();
+    if (scheme == u"data") {
+        // data:[type][;base64],bytes
+        const QByteArray whole = Name.toEncoded(QUrl::RemoveScheme);
+        const qsizetype comma = whole.indexOf(',');
+        if (comma < 0)
+            return {};
+        const QByteArray bytes = QByteArray::fromPercentEncoding(whole.mid(comma + 1));
+        return whole.left(comma).endsWith(";base64") ? QByteArray::fromBase64(bytes) : bytes;
+    }
+    emit RemoteBlocked(Name);
+    return {};
+}
+
+TMessageView::TMessageView(IMessageViewDialogs& Dialogs, QWidget* Parent)
+    : QWidget(Parent)
+    , FDialogs(Dialogs)
+{
+    FTabs = new QTabWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FTabs);
+
+    auto* messageTab = new QWidget;
+    BuildMessageTab(messageTab);
+    FTabs->addTab(messageTab, tr("Message"));
+    FSource = new QPlainTextEdit;
+    FSource->setObjectName(QStringLiteral("txtSource"));
+    FSource->setReadOnly(true);
+    FTabs->addTab(FSource, tr("Source"));
+    FTabs->setCurrentIndex(0);
+    // The raw body is read only when its tab is shown: most messages are only ever read.
+    connect(FTabs, &QTabWidget::currentChanged, this, [this] { FillSource(); });
+
+    FThread = new QThread(this);
+    FWorker = new TWorker;
+    FWorker->moveToThread(FThread);
+    FThread->start();
+}
+
+TMessageView::~TMessageView()
+{
+    FLatest->store(UINT64_MAX);
+    FThread->quit();
+    FThread->wait();
+    delete FWorker;
+}
+
+void TMessageView::BuildMessageTab(QWidget* Tab)
+{
+    FHeaders = new QLabel;
+    FHeaders->setObjectName(QStringLiteral("lblHeaders"));
+    FHeaders->setTextFormat(Qt::RichText);
+    FHeaders->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FHeaders->setWordWrap(true);
+    FNote = new QLabel;
+    FNote->setObjectName(QStringLiteral("lblNote"));
+    FNote->setTextFormat(Qt::PlainText);
+    FNote->setWordWrap(true);
+    FRemoteNote = new QLabel(tr("Remote content is not loaded."));
+    FRemoteNote->setObjectName(QStringLiteral("lblRemoteNote"));
+
+    FPlain = new QPlainTextEdit;
+    FPlain->setObjectName(QStringLiteral("txtPlain"));
+    FPlain->setReadOnly(true);
+    FHtml = new TMessageBrowser;
+    FHtml->setObjectName(QStringLiteral("txtHtml"));
+    FHtml->Resolve = [this](const QString& cid) {
+        QByteArray bytes;
+        const int index = FParts ? FParts->FindContentId(cid.toStdString()) : -1;
+        if (index < 0 || FParts->Attachments[static_cast<size_t>(index)].Size > kMaxInlineResource)
+            return bytes;
+        FParts->WriteAttachment(static_cast<size_t>(index),
+            [&bytes](std::string_view block) { bytes.append(block.data(), static_cast<qsizetype>(block.size())); });
+        return bytes;
+    };
+    connect(FHtml, &TMessageBrowser::RemoteBlocked, FRemoteNote, [this] { FRemoteNote->show(); });
+    connect(FHtml, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (!url.scheme().startsWith(u"cid"))
+            FDialogs.OpenUrl(url);
+    });
+    FTextStack = new QStackedWidget;
+    FTextStack->addWidget(FPlain);
+    FTextStack->addWidget(FHtml);
+
+    FAttachmentList = new QTreeWidget;
+    FAttachmentList->setObjectName(QStringLiteral("lvAttachments"));
+    FAttachmentList->setHeaderLabels({ tr("Attachment"), tr("Type"), tr("Size") });
+    FAttachmentList->setRootIsDecorated(false);
+    FAttachmentList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    FSaveAs = new QPushButton(tr("Save As..."));
+    FSaveAs->setObjectName(QStringLiteral("btnSaveAs"));
+    FSaveAll = new QPushButton(tr("Save All Attachments..."));
+    FSaveAll->setObjectName(QStringLiteral("btnSaveAll"));
+    connect(FSaveAs, &QPushButton::clicked, this, &TMessageView::SaveSelected);
+    connect(FSaveAll, &QPushButton::clicked, this, &TMessageView::SaveAll);
+    connect(FAttachmentList, &QTreeWidget::itemDoubleClicked, this, &TMessageView::SaveSelected);
+
+    auto* attachments = new QWidget;
+    auto* attachmentLayout = new QVBoxLayout(attachments);
+    attachmentLayout->setContentsMargins(0, 0, 0, 0);
+    attachmentLayout->addWidget(FAttachmentList);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(FSaveAs);
+    buttons->addWidget(FSaveAll);
+    attachmentLayout->addLayout(buttons);
+
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(FTextStack);
+    split->addWidget(attachments);
+    split->setStretchFactor(0, 4);
+    split->setStretchFactor(1, 1);
+
+    auto* layout = new QVBoxLayout(Tab);
+    layout->addWidget(FHeaders);
+    layout->addWidget(FNote);
+    layout->addWidget(FRemoteNote);
+    layout->addWidget(split, 1);
+    ResetMessageTab();
+}
+
+void TMessageView::ResetMessageTab()
+{
+    FHeaders->clear();
+    FNote->hide();
+    FRemoteNote->hide();
+    FPlain->clear();
+    FHtml->clear();
+    FTextStack->setCurrentWidget(FPlain);
+    FAttachmentList->clear();
+    FAttachmentList->parentWidget()->hide();
+}
+
+void TMessageView::ShowMessage(std::shared_ptr<const TReadOnlyFile> File, const TEmail& Email)
+{
+    const uint64_t request = FLatest->fetch_add(1) + 1;
+    FFile = File;
+    FEmail = Email;
+    FParts.reset();
+    ResetMessageTab();
+    FSource->clear();
+    FSourceFilled = false;
+    FillSource();
+    QMetaObject::invokeMethod(
+        FWorker,
+        [worker = FWorker, view = this, request, latest = FLatest, File = std::move(File), Email] {
+            worker->Parse(view, request, latest, File, Email);
+        },
+        Qt::QueuedConnection);
+}
+
+void TMessageView::Clear()
+{
+    FLatest->fetch_add(1);
+    FFile.reset();
+    FParts.reset();
+    ResetMessageTab();
+    FSource->clear();
+    FSourceFilled = false;
+}
+
+void TMessageView::FillSource()
+{
+    if (FSourceFilled || !FFile || FTabs->currentWidget() != FSource)
+        return;
+    FSourceFilled = true;
+    FSource->setPlainText(PreviewText(*FFile, FEmail));
+}
+
+void TMessageView::ShowParts(uint64_t Request, std::shared_ptr<TMessageParts> Parts)
+{
+    if (Request != FLatest->load() || !Parts)
+        return; // a newer message was asked for meanwhile
+    FParts = std::move(Parts);
+    QString headers;
+    const auto field = [&headers](const QString& name, const std::string& value) {
+        if (!value.empty())
+            headers += QStringLiteral("<b>%1:</b> %2<br>").arg(name, FromUtf8(value).toHtmlEscaped());
+    };
+    field(tr("From"), FParts->From);
+    field(tr("To"), FParts->To);
+    field(tr("Cc"), FParts->Cc);
+    field(tr("Date"), FParts->Date);
+    field(tr("Subject"), FParts->Subject);
+    FHeaders->setText(headers);
+    FNote->setText(FromUtf8(FParts->Note));
+    FNote->setVisible(!FParts->Note.empty());
+    ShowAttachments();
+    ShowText(); // says MessageShown once the text is in
+}
+
+void TMessageView::ShowText()
+{
+    QString text = FromUtf8(FParts->Text);
+    if (FParts->Html) {
+        FTextStack->setCurrentWidget(FHtml);
+        FHtml->setHtml(text);
+        if (FParts->TextNotShown > 0)
+            FHtml->append(NotShownLine(FParts->TextNotShown).toHtmlEscaped());
+        emit MessageShown();
+        return;
+    }
+    FTextStack->setCurrentWidget(FPlain);
+    text = BreakLongLines(text);
+    if (FParts->TextNotShown > 0)
+        text += (text.endsWith(u'\n') ? QString() : QStringLiteral("\n")) + NotShownLine(FParts->TextNotShown);
+    FPlain->clear();
+    AppendPlain(FLatest->load(), std::move(text), 0);
+}
+
+void TMessageView::AppendPlain(uint64_t Request, QString Text, qsizetype From)
+{
+    if (Request != FLatest->load())
+        return; // another message was asked for meanwhile
+    // The text box takes a few MiB of lines in a good part of a second: it gets them a piece
+    // per turn of the event loop, so the window keeps answering.
+    qsizetype to = std::min(Text.size(), From + kPlainPiece);
+    if (to < Text.size() && Text[to].isLowSurrogate())
+        --to;
+    QTextCursor end(FPlain->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringView(Text).mid(From, to - From).toString());
+    if (From == 0)
+        FPlain->moveCursor(QTextCursor::Start);
+    if (to < Text.size()) {
+        QTimer::singleShot(0, this,
+            [this, Request, Text = std::move(Text), to]() mutable { AppendPlain(Request, std::move(Text), to); });
+        return;
+    }
+    emit MessageShown();
+}
+
+void TMessageView::ShowAttachments()
+{
+    FAttachmentList->clear();
+    for (const TAttachment& attachment : FParts->Attachments) {
+        auto* item = new QTreeWidgetItem(FAttachmentList);
+        item->setText(0, FromUtf8(attachment.FileName));
+        item->setText(1, FromUtf8(attachment.MimeType));
+        item->setText(2, QLocale().formattedDataSize(attachment.Size));
+    }
+    if (FAttachmentList->topLevelItemCount() > 0)
+        FAttachmentList->setCurrentItem(FAttachmentList->topLevelItem(0));
+    FAttachmentList->parentWidget()->setVisible(!FParts->Attachments.empty());
+}
+
+void TMessageView::SaveSelected()
+{
+    const int index = FAttachmentList->indexOfTopLevelItem(FAttachmentList->currentItem());
+    if (!FParts || index < 0)
+        return;
+    const TAttachment& attachment = FParts->Attachments[static_cast<size_t>(index)];
+    const QString start
+        = QDir(FSaveFolder.isEmpty() ? QDir::homePath() : FSaveFolder).filePath(FromUtf8(attachment.FileName));
+    const QString path = FDialogs.SaveFileName(this, tr("Save Attachment"), start);
+    if (path.isEmpty())
+        return;
+    try {
+        const std::string written
+            = SaveAttachment(*FParts, static_cast<size_t>(index), QFile::encodeName(path).toStdString());
+        FSaveFolder = QFileInfo(path).absolutePath();
+        if (written != QFile::encodeName(path).toStdString())
+            FDialogs.ShowMessage(this, tr("Save Attachment"),
+                tr("A file of that name exists already; the attachment was saved as \"%1\".")
+                    .arg(QFile::decodeName(written.c_str())),
+                false);
+    } catch (const std::runtime_error& e) {
+        FDialogs.ShowMessage(this, tr("Save Attachment"), QString::fromLocal8Bit(e.what()), true);
+    }
+}
+
+void TMessageView::SaveAll()
+{
+    if (!FParts || FParts->Attachments.empty())
+        return;
+    const QString folder = FDialogs.SelectFolder(
+        this, tr("Save All Attachments"), FSaveFolder.isEmpty() ? QDir::homePath() : FSaveFolder);
+    if (folder.isEmpty())
+        return;
+    FSaveFolder = folder;
+    const std::vector<TAttachmentSaved> saved = SaveAllAttachments(*FParts, QFile::encodeName(folder).toStdString());
+    QStringList failures;
+    for (const TAttachmentSaved& result : saved)
+        if (!result.Error.empty())
+            failures << QString::fromLocal8Bit(result.Error.c_str());
+    if (!failures.isEmpty())
+        FDialogs.ShowMessage(this, tr("Save All Attachments"),
+            tr("%1 of %2 attachments could not be saved:\n%3")
+                .arg(failures.size())
+                .arg(saved.size())
+                .arg(failures.join(u'\n')),
+            true);
+}
+
+} // namespace quillmend

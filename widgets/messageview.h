@@ -1,0 +1,104 @@
+#pragma once
+
+#include "mailbox/Globals.h"
+#include "platform/fileio.h"
+#include "widgets/messageviewdialogs.h"
+
+#include <QTextBrowser>
+#include <QWidget>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QThread;
+class QTreeWidget;
+
+namespace quillmend {
+
+class TMessageParts;
+
+// Shows HTML as formatted text and nothing else: no address is fetched and no local file is
+// read. Only the message's own parts (cid:) and data: addresses resolve, through Resolve;
+// every other address gives nothing and is reported through RemoteBlocked. Links open only
+// when clicked (anchorClicked), never by themselves.
+class TMessageBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit TMessageBrowser(QWidget* Parent = nullptr);
+    // The bytes a cid: address names (without "cid:"), empty when the message has no such part.
+    std::function<QByteArray(const QString& Cid)> Resolve;
+
+    QVariant loadResource(int Type, const QUrl& Name) override;
+
+signals:
+    void RemoteBlocked(const QUrl& Url);
+};
+
+// The message view: a tab "Message" with the decoded header fields, the message's text and its
+// attachments (each can be saved), and a tab "Source" with the raw body as the preview showed
+// it. Messages are parsed on a worker thread; the newest request wins, the window never waits.
+class TMessageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMessageView(IMessageViewDialogs& Dialogs, QWidget* Parent = nullptr);
+    ~TMessageView() override;
+
+    // Shows Email of File (the file its index was read from). Returns at once: the message
+    // tab fills when the worker has parsed the message, unless another message was asked for
+    // meanwhile.
+    void ShowMessage(std::shared_ptr<const TReadOnlyFile> File, const TEmail& Email);
+    // Shows nothing; a parse still running is dropped when it ends.
+    void Clear();
+
+    QTabWidget* Tabs() const { return FTabs; }
+    // The parsed message on show; null while parsing or when nothing is shown.
+    const TMessageParts* Parts() const { return FParts.get(); }
+
+signals:
+    // A parsed message is on show (its header fields, text and attachments).
+    void MessageShown();
+
+private:
+    class TWorker;
+    void BuildMessageTab(QWidget* Tab);
+    void ShowParts(uint64_t Request, std::shared_ptr<TMessageParts> Parts);
+    void ShowText();
+    void AppendPlain(uint64_t Request, QString Text, qsizetype From);
+    void ShowAttachments();
+    void FillSource();
+    void SaveSelected();
+    void SaveAll();
+    void ResetMessageTab();
+
+    IMessageViewDialogs& FDialogs;
+    QTabWidget* FTabs = nullptr;
+    QLabel* FHeaders = nullptr;
+    QLabel* FNote = nullptr;
+    QLabel* FRemoteNote = nullptr;
+    QStackedWidget* FTextStack = nullptr;
+    QPlainTextEdit* FPlain = nullptr;
+    TMessageBrowser* FHtml = nullptr;
+    QTreeWidget* FAttachmentList = nullptr;
+    QPushButton* FSaveAs = nullptr;
+    QPushButton* FSaveAll = nullptr;
+    QPlainTextEdit* FSource = nullptr;
+
+    QThread* FThread = nullptr;
+    TWorker* FWorker = nullptr; // lives in FThread
+    // The newest request; the worker skips older ones still queued.
+    std::shared_ptr<std::atomic<uint64_t>> FLatest = std::make_shared<std::atomic<uint64_t>>(0);
+    std::shared_ptr<const TReadOnlyFile> FFile;
+    TEmail FEmail;
+    bool FSourceFilled = false;
+    std::shared_ptr<TMessageParts> FParts;
+    QString FSaveFolder; // where the last save went, the dialogs' next start
+};
+
+} // namespace quillmend

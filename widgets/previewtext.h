@@ -1,0 +1,26 @@
+#pragma once
+
+#include "mailbox/Globals.h"
+#include "platform/fileio.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace quillmend {
+
+// A message's raw body as the preview shows it: the first kPreviewLimit bytes of the body
+// (EmailBody) read from File, decoded with the locale's codec, lines longer than
+// kPreviewLineLimit characters broken, and a last line that says how many bytes are not shown
+// (or that the file has become shorter than its index says).
+inline constexpr int64_t kPreviewLimit = int64_t { 16 } << 20;
+inline constexpr qsizetype kPreviewLineLimit = 4096;
+
+QString PreviewText(const TReadOnlyFile& File, const TEmail& Email);
+
+// Text with every line longer than kPreviewLineLimit characters broken into lines of that many
+// (never between the two halves of a surrogate pair). A text box lays out a whole line at every
+// repaint: one line of megabytes would take it seconds each time.
+QString BreakLongLines(const QString& Text);
+
+} // namespace quillmend
