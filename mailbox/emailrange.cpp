@@ -26,4 +26,10 @@ TByteRange EmailBody(const TEmail& Email)
     return RangeBetween(Email.BodyStart, Email.MessageEnd);
 }
 
+bool MarkedDeleted(const TEmail& Email)
+{
+    return (Email.MozillaStatus && (*Email.MozillaStatus & MozillaStatusDeleted) != 0)
+        || (Email.MozillaStatus2 && (*Email.MozillaStatus2 & MozillaStatus2Deleted) != 0);
+}
+
 } // namespace quillmend

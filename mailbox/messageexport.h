@@ -1,13 +1,17 @@
 #pragma once
 
 #include "mailbox/Globals.h"
+#include "mailbox/emailparser.h"
 #include "platform/fileio.h"
 #include "platform/pump.h"
 #include "platform/safewrite.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quillmend {
 
@@ -36,6 +40,45 @@ constexpr size_t ExportBlockSize = size_t { 4 } << 20;
 // file behind. Throttle, when given, may pump between blocks of a long message.
 TNewFile ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath,
     size_t blockSize = ExportBlockSize, TPumpThrottle* throttle = nullptr);
+
+// One byte of a message given another value as the message is written; the mail file itself
+// is never changed.
+struct TByteEdit {
+    int64_t Offset = 0; // in the mail file
+    char Byte = 0;
+};
+
+// Appends the whole message [MessageStart, MessageEnd) of mailFile to writer, as ExportMessage
+// writes it ("MSG_FLAG_EXPUNGED" replaced), with the bytes at the edits' offsets replaced too.
+// Throws EReadError when the message cannot be read whole; what was appended of it then stays
+// in writer, for the caller to take back (TAtomicFileWriter::Truncate) or drop with the file.
+// Throws EWriteError when writing fails.
+void WriteMessage(const TReadOnlyFile& mailFile, const TEmail& email, TAtomicFileWriter& writer,
+    std::span<const TByteEdit> edits = {}, size_t blockSize = ExportBlockSize, TPumpThrottle* throttle = nullptr);
+
+// A message of a batch that was not written, and why (the error's text: what failed, on which file).
+struct TMessageFailure {
+    size_t Num = 0;
+    std::string Reason;
+};
+
+// What an export of several messages did.
+struct TExportResult {
+    size_t Written = 0; // files written under their own name or a numbered one
+    size_t AlreadyThere = 0; // files with the same bytes found in place and left as they were
+    std::vector<std::string> Renamed; // files written under a numbered name ("... (2).eml")
+    std::vector<TMessageFailure> Failures; // in the order of the numbers
+    std::string FlushFailure; // the system's reason when flushing the folder failed, else empty
+    bool AllDone() const { return Failures.empty() && FlushFailure.empty(); }
+};
+
+// Exports the messages of emails numbered nums (positions in the index of mailFile), in that
+// order, each as ExportMessage to RecoveredEmailFileName(folder, number); then flushes the folder
+// once (TFolderFlush, with sync when given). A message that fails is recorded and the rest go on.
+// Progress, when given, is opened with the count, told the count done now and then, pumped, and
+// closed. Numbers outside emails are failures.
+TExportResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails, const std::vector<size_t>& nums,
+    const std::string& folder, IScanProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
 
 // folder/RecoveredEmail<number>.eml, with a single separator after a root folder ("/").
 std::string RecoveredEmailFileName(const std::string& folder, size_t number);
