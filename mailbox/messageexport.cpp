@@ -70,14 +70,7 @@ private:
 
 [[noreturn]] void ThrowShortRead(const TReadOnlyFile& mailFile, const TEmail& email)
 {
-    const int64_t size = mailFile.Size();
-    const std::string range
-        = "The message at bytes " + std::to_string(email.MessageStart) + " to " + std::to_string(email.MessageEnd);
-    if (size < email.MessageEnd)
-        throw EReadError(mailFile.FileName(),
-            range + " is no longer there whole: the file is now " + std::to_string(size)
-                + " bytes long (it was changed since it was listed).");
-    throw EReadError(mailFile.FileName(), range + " could not be read.");
+    throw ShortReadError(mailFile, email);
 }
 
 } // namespace
@@ -86,6 +79,18 @@ EReadError::EReadError(const std::string& fileName, const std::string& reason)
     : std::runtime_error("Cannot read file \"" + fileName + "\". " + reason)
     , FFileName(fileName)
 {
+}
+
+EReadError ShortReadError(const TReadOnlyFile& mailFile, const TEmail& email)
+{
+    const int64_t size = mailFile.Size();
+    const std::string range
+        = "The message at bytes " + std::to_string(email.MessageStart) + " to " + std::to_string(email.MessageEnd);
+    if (size < email.MessageEnd)
+        return EReadError(mailFile.FileName(),
+            range + " is no longer there whole: the file is now " + std::to_string(size)
+                + " bytes long (it was changed since it was listed).");
+    return EReadError(mailFile.FileName(), range + " could not be read.");
 }
 
 void WriteMessage(const TReadOnlyFile& mailFile, const TEmail& email, TAtomicFileWriter& writer,

@@ -26,6 +26,10 @@ private:
     std::string FFileName;
 };
 
+// The error for a message that could not be read whole: it says whether the file is now too
+// short for it (it was changed since it was listed).
+EReadError ShortReadError(const TReadOnlyFile& mailFile, const TEmail& email);
+
 // Messages are read and written in blocks of this size, so a message of any size costs a
 // bounded amount of memory.
 constexpr size_t ExportBlockSize = size_t { 4 } << 20;

@@ -161,6 +161,8 @@ std::optional<TByteEdit> ClearBit(const TStatusValue& value, uint32_t expected, 
 
 [[noreturn]] void ThrowChanged(const TReadOnlyFile& mailFile, const TEmail& email)
 {
+    if (mailFile.Size() < email.MessageEnd)
+        throw ShortReadError(mailFile, email);
     throw EReadError(mailFile.FileName(),
         "The message at bytes " + std::to_string(email.MessageStart) + " to " + std::to_string(email.MessageEnd)
             + " has changed since it was listed.");
