@@ -20,8 +20,8 @@ constexpr std::string_view MarkedFlag = "MSG_FLAG_MARKED";
 // next block, so the output is the same as replacing in the whole message at once.
 class TFlagRewriter {
 public:
-    explicit TFlagRewriter(TAtomicFileWriter& writer)
-        : FFinder(ExpungedFlag)
+    TFlagRewriter(const TCaseInsensitiveSearcher& finder, TAtomicFileWriter& writer)
+        : FFinder(finder)
         , FWriter(writer)
     {
     }
@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    const TCaseInsensitiveSearcher FFinder;
+    const TCaseInsensitiveSearcher& FFinder;
     TAtomicFileWriter& FWriter;
     std::string FPending;
     std::string FOut;
@@ -93,13 +93,18 @@ EReadError ShortReadError(const TReadOnlyFile& mailFile, const TEmail& email)
     return EReadError(mailFile.FileName(), range + " could not be read.");
 }
 
-void WriteMessage(const TReadOnlyFile& mailFile, const TEmail& email, TAtomicFileWriter& writer,
-    std::span<const TByteEdit> edits, size_t blockSize, TPumpThrottle* throttle)
+TMessageCopier::TMessageCopier()
+    : FFlagFinder(ExpungedFlag)
+{
+}
+
+void TMessageCopier::Write(const TReadOnlyFile& mailFile, const TEmail& email, TAtomicFileWriter& writer,
+    std::span<const TByteEdit> edits, size_t blockSize, TPumpThrottle* throttle) const
 {
     if (email.MessageStart < 0 || email.MessageEnd < email.MessageStart)
         ThrowShortRead(mailFile, email);
     blockSize = std::max<size_t>(blockSize, 1);
-    TFlagRewriter rewriter(writer);
+    TFlagRewriter rewriter(FFlagFinder, writer);
     for (int64_t offset = email.MessageStart; offset < email.MessageEnd;) {
         const size_t len
             = static_cast<size_t>(std::min<int64_t>(email.MessageEnd - offset, static_cast<int64_t>(blockSize)));
@@ -117,14 +122,20 @@ void WriteMessage(const TReadOnlyFile& mailFile, const TEmail& email, TAtomicFil
     }
 }
 
-TNewFile ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath,
-    size_t blockSize, TPumpThrottle* throttle)
+TNewFile TMessageCopier::Export(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath,
+    size_t blockSize, TPumpThrottle* throttle) const
 {
     if (email.MessageStart < 0 || email.MessageEnd < email.MessageStart)
         ThrowShortRead(mailFile, email);
     TAtomicFileWriter writer(targetPath);
-    WriteMessage(mailFile, email, writer, {}, blockSize, throttle);
+    Write(mailFile, email, writer, {}, blockSize, throttle);
     return writer.CommitAsNewFile();
+}
+
+TNewFile ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath,
+    size_t blockSize, TPumpThrottle* throttle)
+{
+    return TMessageCopier().Export(mailFile, email, targetPath, blockSize, throttle);
 }
 
 TExportResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails, const std::vector<size_t>& nums,
@@ -137,13 +148,14 @@ TExportResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& e
     // the background while the files are written.
     TFolderFlush flush(folder, std::move(sync));
     TBatchProgress shown(progress, nums.size());
+    const TMessageCopier copier;
     for (size_t i = 0; i < nums.size(); ++i) {
         shown.Step(i);
         const size_t num = nums[i];
         try {
             if (num >= emails.size())
                 throw EReadError(mailFile.FileName(), "It holds no message " + std::to_string(num) + ".");
-            const TNewFile file = ExportMessage(
+            const TNewFile file = copier.Export(
                 mailFile, emails[num], RecoveredEmailFileName(folder, num), ExportBlockSize, shown.Throttle());
             if (file.AlreadyThere) {
                 ++result.AlreadyThere;

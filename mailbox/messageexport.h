@@ -2,6 +2,7 @@
 
 #include "mailbox/Globals.h"
 #include "mailbox/emailparser.h"
+#include "platform/ansi.h"
 #include "platform/fileio.h"
 #include "platform/pump.h"
 #include "platform/safewrite.h"
@@ -52,13 +53,26 @@ struct TByteEdit {
     char Byte = 0;
 };
 
-// Appends the whole message [MessageStart, MessageEnd) of mailFile to writer, as ExportMessage
-// writes it ("MSG_FLAG_EXPUNGED" replaced), with the bytes at the edits' offsets replaced too.
-// Throws EReadError when the message cannot be read whole; what was appended of it then stays
-// in writer, for the caller to take back (TAtomicFileWriter::Truncate) or drop with the file.
-// Throws EWriteError when writing fails.
-void WriteMessage(const TReadOnlyFile& mailFile, const TEmail& email, TAtomicFileWriter& writer,
-    std::span<const TByteEdit> edits = {}, size_t blockSize = ExportBlockSize, TPumpThrottle* throttle = nullptr);
+// Appends whole messages of a mail file to a writer as ExportMessage writes them ("MSG_FLAG_EXPUNGED"
+// replaced). Made once for a batch: the flag's search is built once, not per message.
+class TMessageCopier {
+public:
+    TMessageCopier();
+
+    // Appends [MessageStart, MessageEnd) of mailFile to writer, with the bytes at the edits'
+    // offsets replaced too. Throws EReadError when the message cannot be read whole; what was
+    // appended of it then stays in writer, for the caller to take back
+    // (TAtomicFileWriter::Truncate) or drop with the file. Throws EWriteError when writing fails.
+    void Write(const TReadOnlyFile& mailFile, const TEmail& email, TAtomicFileWriter& writer,
+        std::span<const TByteEdit> edits = {}, size_t blockSize = ExportBlockSize,
+        TPumpThrottle* throttle = nullptr) const;
+    // ExportMessage with this copier.
+    TNewFile Export(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath,
+        size_t blockSize = ExportBlockSize, TPumpThrottle* throttle = nullptr) const;
+
+private:
+    TCaseInsensitiveSearcher FFlagFinder;
+};
 
 // A message of a batch that was not written, and why (the error's text: what failed, on which file).
 struct TMessageFailure {

@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,8 @@ public:
         : FFile(file)
         , FOffset(start)
         , FEnd(end)
+        , FSize(static_cast<size_t>(std::clamp<int64_t>(end - start, 1, MaxBlock)))
+        , FBuffer(std::make_unique_for_overwrite<char[]>(FSize))
     {
     }
 
@@ -40,7 +43,7 @@ public:
         for (;;) {
             if (FPos == FFilled && !Fill())
                 return true; // the block's last line has no line end (or the file shrank)
-            const char* at = FBuffer.data() + FPos;
+            const char* at = FBuffer.get() + FPos;
             const size_t left = FFilled - FPos;
             const auto* lf = static_cast<const char*>(std::memchr(at, '\n', left));
             const size_t take = lf ? static_cast<size_t>(lf - at) + 1 : left;
@@ -58,9 +61,8 @@ public:
 private:
     bool Fill()
     {
-        const size_t want
-            = static_cast<size_t>(std::min<int64_t>(FEnd - FOffset, static_cast<int64_t>(FBuffer.size())));
-        FFilled = want > 0 ? FFile.ReadAt(FOffset, FBuffer.data(), want) : 0;
+        const size_t want = static_cast<size_t>(std::min<int64_t>(FEnd - FOffset, static_cast<int64_t>(FSize)));
+        FFilled = want > 0 ? FFile.ReadAt(FOffset, FBuffer.get(), want) : 0;
         FPos = 0;
         if (FFilled == 0)
             FOffset = FEnd;
@@ -70,7 +72,9 @@ private:
     const TReadOnlyFile& FFile;
     int64_t FOffset;
     int64_t FEnd;
-    std::array<char, 64 * 1024> FBuffer {};
+    static constexpr int64_t MaxBlock = 64 * 1024;
+    size_t FSize;
+    std::unique_ptr<char[]> FBuffer;
     size_t FPos = 0;
     size_t FFilled = 0;
     char FLastByte = 0;
@@ -230,13 +234,13 @@ std::string FolderOf(const std::string& path)
 }
 
 // Writes one message at the writer's end; on a read failure takes back what was written of it.
-void AppendMessage(
-    const TReadOnlyFile& mailFile, const TEmail& email, TAtomicFileWriter& writer, TPumpThrottle* throttle)
+void AppendMessage(const TMessageCopier& copier, const TReadOnlyFile& mailFile, const TEmail& email,
+    TAtomicFileWriter& writer, TPumpThrottle* throttle)
 {
     const TMessageShape shape = ReadShape(mailFile, email);
     const int64_t before = writer.Size();
     try {
-        WriteMessage(mailFile, email, writer, shape.Edits, ExportBlockSize, throttle);
+        copier.Write(mailFile, email, writer, shape.Edits, ExportBlockSize, throttle);
     } catch (const EReadError&) {
         writer.Truncate(before);
         throw;
@@ -283,13 +287,14 @@ TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray&
     TAtomicFileWriter writer(targetPath);
     {
         TBatchProgress shown(progress, nums.size());
+        const TMessageCopier copier;
         for (size_t i = 0; i < nums.size(); ++i) {
             shown.Step(i);
             const size_t num = nums[i];
             try {
                 if (num >= emails.size())
                     throw EReadError(mailFile.FileName(), "It holds no message " + std::to_string(num) + ".");
-                AppendMessage(mailFile, emails[num], writer, shown.Throttle());
+                AppendMessage(copier, mailFile, emails[num], writer, shown.Throttle());
                 ++result.Restored;
             } catch (const EReadError& e) {
                 result.Failures.push_back({ num, e.what() });

@@ -16,7 +16,7 @@ namespace quillmend {
 // Thunderbird opens as a folder of its own once it lies in a profile's mail folder (it builds
 // the folder's .msf summary file itself). Each message goes in as its bytes stand in the source,
 // separator line first, with two kinds of change and no other:
-// - every "MSG_FLAG_EXPUNGED" replaced as the export does (WriteMessage);
+// - every "MSG_FLAG_EXPUNGED" replaced as the export does (TMessageCopier);
 // - the deleted flags cleared in place, within the header block only: the 0x0008 bit of the
 //   first X-Mozilla-Status value and the 0x00200000 bit of the first X-Mozilla-Status2 value,
 //   one hexadecimal digit each rewritten with the same width ("0009" -> "0001"), so that the
