@@ -28,9 +28,8 @@ TByteRange EmailBody(const TEmail& Email)
 
 bool MarkedDeleted(const TEmail& Email)
 {
-    constexpr uint32_t kExpunged = 0x0008;
-    constexpr uint32_t kImapDeleted = 0x00200000;
-    return (Email.MozillaStatus.value_or(0) & kExpunged) != 0 || (Email.MozillaStatus2.value_or(0) & kImapDeleted) != 0;
+    return (Email.MozillaStatus && (*Email.MozillaStatus & MozillaStatusDeleted) != 0)
+        || (Email.MozillaStatus2 && (*Email.MozillaStatus2 & MozillaStatus2Deleted) != 0);
 }
 
 } // namespace quillmend

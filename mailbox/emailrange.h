@@ -23,9 +23,12 @@ TByteRange EmailMessage(const TEmail& Email);
 // bytes from the start of the file. Every reader of a body (filter, preview) takes it from here.
 TByteRange EmailBody(const TEmail& Email);
 
-// True when the message's Thunderbird status says it is deleted: expunged locally (the
-// X-Mozilla-Status flag 0x0008) or deleted on the IMAP server (the X-Mozilla-Status2 flag
-// 0x00200000). Such a message is still in the file until the folder is compacted.
+// Thunderbird's flags for a message deleted from its folder but still in the mail file: 0x0008
+// (MSG_FLAG_EXPUNGED) in X-Mozilla-Status or 0x00200000 in X-Mozilla-Status2.
+constexpr uint32_t MozillaStatusDeleted = 0x0008;
+constexpr uint32_t MozillaStatus2Deleted = 0x00200000;
+
+// Whether the message's status headers mark it deleted.
 bool MarkedDeleted(const TEmail& Email);
 
 } // namespace quillmend

@@ -1,10 +1,12 @@
 #include "mailbox/messageexport.h"
 
+#include "mailbox/batchprogress.h"
 #include "platform/ansi.h"
 #include "platform/safewrite.h"
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace quillmend {
 
@@ -18,8 +20,8 @@ constexpr std::string_view MarkedFlag = "MSG_FLAG_MARKED";
 // next block, so the output is the same as replacing in the whole message at once.
 class TFlagRewriter {
 public:
-    explicit TFlagRewriter(TAtomicFileWriter& writer)
-        : FFinder(ExpungedFlag)
+    TFlagRewriter(const TCaseInsensitiveSearcher& finder, TAtomicFileWriter& writer)
+        : FFinder(finder)
         , FWriter(writer)
     {
     }
@@ -60,7 +62,7 @@ public:
     }
 
 private:
-    const TCaseInsensitiveSearcher FFinder;
+    const TCaseInsensitiveSearcher& FFinder;
     TAtomicFileWriter& FWriter;
     std::string FPending;
     std::string FOut;
@@ -68,14 +70,7 @@ private:
 
 [[noreturn]] void ThrowShortRead(const TReadOnlyFile& mailFile, const TEmail& email)
 {
-    const int64_t size = mailFile.Size();
-    const std::string range
-        = "The message at bytes " + std::to_string(email.MessageStart) + " to " + std::to_string(email.MessageEnd);
-    if (size < email.MessageEnd)
-        throw EReadError(mailFile.FileName(),
-            range + " is no longer there whole: the file is now " + std::to_string(size)
-                + " bytes long (it was changed since it was listed).");
-    throw EReadError(mailFile.FileName(), range + " could not be read.");
+    throw ShortReadError(mailFile, email);
 }
 
 } // namespace
@@ -86,25 +81,104 @@ EReadError::EReadError(const std::string& fileName, const std::string& reason)
 {
 }
 
-TNewFile ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath, size_t blockSize,
-    TPumpThrottle* throttle)
+EReadError ShortReadError(const TReadOnlyFile& mailFile, const TEmail& email)
+{
+    const int64_t size = mailFile.Size();
+    const std::string range
+        = "The message at bytes " + std::to_string(email.MessageStart) + " to " + std::to_string(email.MessageEnd);
+    if (size < email.MessageEnd)
+        return EReadError(mailFile.FileName(),
+            range + " is no longer there whole: the file is now " + std::to_string(size)
+                + " bytes long (it was changed since it was listed).");
+    return EReadError(mailFile.FileName(), range + " could not be read.");
+}
+
+TMessageCopier::TMessageCopier()
+    : FFlagFinder(ExpungedFlag)
+{
+}
+
+void TMessageCopier::Write(const TReadOnlyFile& mailFile, const TEmail& email, TAtomicFileWriter& writer,
+    std::span<const TByteEdit> edits, size_t blockSize, TPumpThrottle* throttle) const
 {
     if (email.MessageStart < 0 || email.MessageEnd < email.MessageStart)
         ThrowShortRead(mailFile, email);
     blockSize = std::max<size_t>(blockSize, 1);
-    TAtomicFileWriter writer(targetPath);
-    TFlagRewriter rewriter(writer);
+    TFlagRewriter rewriter(FFlagFinder, writer);
     for (int64_t offset = email.MessageStart; offset < email.MessageEnd;) {
         const size_t len
             = static_cast<size_t>(std::min<int64_t>(email.MessageEnd - offset, static_cast<int64_t>(blockSize)));
-        if (mailFile.ReadAt(offset, rewriter.Append(len), len) != len)
+        char* block = rewriter.Append(len);
+        if (mailFile.ReadAt(offset, block, len) != len)
             ThrowShortRead(mailFile, email);
+        // Edits apply to the bytes as read, before the flag search sees them.
+        for (const TByteEdit& edit : edits)
+            if (edit.Offset >= offset && edit.Offset < offset + static_cast<int64_t>(len))
+                block[edit.Offset - offset] = edit.Byte;
         offset += static_cast<int64_t>(len);
         rewriter.Flush(offset == email.MessageEnd);
         if (throttle && throttle->Due())
             throttle->Pump();
     }
+}
+
+TNewFile TMessageCopier::Export(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath,
+    size_t blockSize, TPumpThrottle* throttle) const
+{
+    if (email.MessageStart < 0 || email.MessageEnd < email.MessageStart)
+        ThrowShortRead(mailFile, email);
+    TAtomicFileWriter writer(targetPath);
+    Write(mailFile, email, writer, {}, blockSize, throttle);
     return writer.CommitAsNewFile();
+}
+
+TNewFile ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath,
+    size_t blockSize, TPumpThrottle* throttle)
+{
+    return TMessageCopier().Export(mailFile, email, targetPath, blockSize, throttle);
+}
+
+TExportResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails, const std::vector<size_t>& nums,
+    const std::string& folder, IScanProgress* progress, TFolderFlush::TSyncFileSystem sync)
+{
+    TExportResult result;
+    if (nums.empty())
+        return result;
+    // Made before the first file is written, so that the flush also reports write errors met in
+    // the background while the files are written.
+    TFolderFlush flush(folder, std::move(sync));
+    TBatchProgress shown(progress, nums.size());
+    const TMessageCopier copier;
+    for (size_t i = 0; i < nums.size(); ++i) {
+        shown.Step(i);
+        const size_t num = nums[i];
+        try {
+            if (num >= emails.size())
+                throw EReadError(mailFile.FileName(), "It holds no message " + std::to_string(num) + ".");
+            const TNewFile file = copier.Export(
+                mailFile, emails[num], RecoveredEmailFileName(folder, num), ExportBlockSize, shown.Throttle());
+            if (file.AlreadyThere) {
+                ++result.AlreadyThere;
+            } else {
+                ++result.Written;
+                if (file.Renamed)
+                    result.Renamed.push_back(file.Path);
+            }
+        } catch (const EFCreateError& e) {
+            result.Failures.push_back({ num, e.what() });
+        } catch (const EWriteError& e) {
+            result.Failures.push_back({ num, e.what() });
+        } catch (const EReadError& e) {
+            result.Failures.push_back({ num, e.what() });
+        }
+    }
+    shown.Show(nums.size());
+    try {
+        flush.Flush();
+    } catch (const EFlushError& e) {
+        result.FlushFailure = e.Reason();
+    }
+    return result;
 }
 
 std::string RecoveredEmailFileName(const std::string& folder, size_t number)

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "mailbox/Globals.h"
+#include "mailbox/emailparser.h"
+#include "platform/ansi.h"
 #include "platform/fileio.h"
 #include "platform/pump.h"
 #include "platform/safewrite.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quillmend {
 
@@ -21,6 +26,10 @@ public:
 private:
     std::string FFileName;
 };
+
+// The error for a message that could not be read whole: it says whether the file is now too
+// short for it (it was changed since it was listed).
+EReadError ShortReadError(const TReadOnlyFile& mailFile, const TEmail& email);
 
 // Messages are read and written in blocks of this size, so a message of any size costs a
 // bounded amount of memory.
@@ -36,6 +45,58 @@ constexpr size_t ExportBlockSize = size_t { 4 } << 20;
 // file behind. Throttle, when given, may pump between blocks of a long message.
 TNewFile ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath,
     size_t blockSize = ExportBlockSize, TPumpThrottle* throttle = nullptr);
+
+// One byte of a message given another value as the message is written; the mail file itself
+// is never changed.
+struct TByteEdit {
+    int64_t Offset = 0; // in the mail file
+    char Byte = 0;
+};
+
+// Appends whole messages of a mail file to a writer as ExportMessage writes them ("MSG_FLAG_EXPUNGED"
+// replaced). Made once for a batch: the flag's search is built once, not per message.
+class TMessageCopier {
+public:
+    TMessageCopier();
+
+    // Appends [MessageStart, MessageEnd) of mailFile to writer, with the bytes at the edits'
+    // offsets replaced too. Throws EReadError when the message cannot be read whole; what was
+    // appended of it then stays in writer, for the caller to take back
+    // (TAtomicFileWriter::Truncate) or drop with the file. Throws EWriteError when writing fails.
+    void Write(const TReadOnlyFile& mailFile, const TEmail& email, TAtomicFileWriter& writer,
+        std::span<const TByteEdit> edits = {}, size_t blockSize = ExportBlockSize,
+        TPumpThrottle* throttle = nullptr) const;
+    // ExportMessage with this copier.
+    TNewFile Export(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath,
+        size_t blockSize = ExportBlockSize, TPumpThrottle* throttle = nullptr) const;
+
+private:
+    TCaseInsensitiveSearcher FFlagFinder;
+};
+
+// A message of a batch that was not written, and why (the error's text: what failed, on which file).
+struct TMessageFailure {
+    size_t Num = 0;
+    std::string Reason;
+};
+
+// What an export of several messages did.
+struct TExportResult {
+    size_t Written = 0; // files written under their own name or a numbered one
+    size_t AlreadyThere = 0; // files with the same bytes found in place and left as they were
+    std::vector<std::string> Renamed; // files written under a numbered name ("... (2).eml")
+    std::vector<TMessageFailure> Failures; // in the order of the numbers
+    std::string FlushFailure; // the system's reason when flushing the folder failed, else empty
+    bool AllDone() const { return Failures.empty() && FlushFailure.empty(); }
+};
+
+// Exports the messages of emails numbered nums (positions in the index of mailFile), in that
+// order, each as ExportMessage to RecoveredEmailFileName(folder, number); then flushes the folder
+// once (TFolderFlush, with sync when given). A message that fails is recorded and the rest go on.
+// Progress, when given, is opened with the count, told the count done now and then, pumped, and
+// closed. Numbers outside emails are failures.
+TExportResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails, const std::vector<size_t>& nums,
+    const std::string& folder, IScanProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
 
 // folder/RecoveredEmail<number>.eml, with a single separator after a root folder ("/").
 std::string RecoveredEmailFileName(const std::string& folder, size_t number);

@@ -1,5 +1,7 @@
-// Program entry: the application object, the main window, the event loop.
+// Program entry: a command runs on the command line; otherwise the application object, the
+// main window, the event loop.
 
+#include "cli/commandline.h"
 #include "mainwindow/application.h"
 #include "mainwindow/frmMainWindow.h"
 #include "mainwindow/qtdialogs.h"
@@ -11,6 +13,10 @@ using namespace quillmend;
 
 int main(int argc, char* argv[])
 {
+    // Before any application object: a command needs no display.
+    if (IsCommandLine(argc, argv))
+        return RunCommandLine(argc, argv);
+
     TApplication app(argc, argv); // sets the locale from the environment
     // The title captions the standard error box. Only the name is set: a display name would be
     // appended to every window caption.

@@ -178,7 +178,22 @@ void TAtomicFileWriter::Write(std::string_view bytes)
             throw EWriteError(FFileName, SystemReason(err));
         }
         bytes.remove_prefix(static_cast<size_t>(n));
+        FSize += n;
     }
+}
+
+void TAtomicFileWriter::Truncate(int64_t size)
+{
+    if (FHandle < 0)
+        throw EWriteError(FFileName, "The file is already closed.");
+    if (size < 0 || size > FSize)
+        throw EWriteError(FFileName, "Cannot take back bytes that were never written.");
+    if (::ftruncate(FHandle, size) != 0 || ::lseek(FHandle, size, SEEK_SET) != size) {
+        const int err = errno;
+        Discard();
+        throw EWriteError(FFileName, SystemReason(err));
+    }
+    FSize = size;
 }
 
 void TAtomicFileWriter::Commit()
@@ -313,10 +328,12 @@ bool TAtomicFileWriter::SameBytesAs(const std::string& name) const
     return same;
 }
 
-std::string NumberedFileName(const std::string& fileName, int copy)
+std::string NumberedFileName(const std::string& fileName, int copy, bool hasExtension)
 {
     if (copy <= 1)
         return fileName;
+    if (!hasExtension)
+        return fileName + " (" + std::to_string(copy) + ")";
     // "RecoveredEmail3.eml" becomes "RecoveredEmail3 (2).eml"; the extension is what follows the
     // last dot of the last path element, if any.
     const size_t slash = fileName.rfind('/');
@@ -327,11 +344,11 @@ std::string NumberedFileName(const std::string& fileName, int copy)
     return fileName.substr(0, dot) + " (" + std::to_string(copy) + ")" + fileName.substr(dot);
 }
 
-TNewFile TAtomicFileWriter::CommitAsNewFile()
+TNewFile TAtomicFileWriter::CommitAsNewFile(bool nameHasExtension)
 {
     const std::string wanted = FFileName;
     for (int copy = 1; copy <= MaxCopyNumber; ++copy) {
-        const std::string name = NumberedFileName(wanted, copy);
+        const std::string name = NumberedFileName(wanted, copy, nameHasExtension);
         if (CommitIfFree(name))
             return {name, copy > 1, false};
         if (SameBytesAs(name)) {
@@ -341,7 +358,8 @@ TNewFile TAtomicFileWriter::CommitAsNewFile()
         }
     }
     Discard();
-    throw EFCreateError(wanted, "Every name up to \"" + NumberedFileName(wanted, MaxCopyNumber) + "\" is taken.");
+    throw EFCreateError(
+        wanted, "Every name up to \"" + NumberedFileName(wanted, MaxCopyNumber, nameHasExtension) + "\" is taken.");
 }
 
 bool ProbeFolderWritable(const std::string& folder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -73,6 +74,11 @@ public:
 
     // Appends bytes; throws EWriteError on any failure.
     void Write(std::string_view bytes);
+    // The number of bytes written so far.
+    int64_t Size() const { return FSize; }
+    // Drops everything written from size on, so that the next Write appends there: takes back a
+    // part written before a failure. Throws EWriteError.
+    void Truncate(int64_t size);
     // Closes the temporary file (a close can report a late write error) and puts it under the
     // final name; throws EWriteError or EFCreateError. Does not flush to disk: see TFolderFlush.
     void Commit();
@@ -80,7 +86,9 @@ public:
     // file with other bytes, "stem (2).ext", "stem (3).ext" and so on are tried; a file with the
     // very same bytes is left as it is and nothing is written (exporting twice changes nothing).
     // A symbolic link at a name counts as another file and is never followed. Throws as Commit().
-    TNewFile CommitAsNewFile();
+    // A name without extension ("Inbox (recovered)", a mail folder) is numbered at its end
+    // whatever dots it holds: "Inbox.2019 (recovered) (2)".
+    TNewFile CommitAsNewFile(bool nameHasExtension = true);
     // Puts the file under name only when nothing stands there: false, with the file still
     // unnamed and the writer usable, when something does.
     bool CommitIfFree(const std::string& name);
@@ -98,6 +106,7 @@ private:
     std::string FFileName;
     std::string FTempName; // the temporary file's name while it has one
     int FHandle = -1;
+    int64_t FSize = 0;
     bool FUnnamed = false;
     bool FCommitted = false;
 };
@@ -107,8 +116,8 @@ private:
 bool ProbeFolderWritable(const std::string& folder);
 
 // fileName with " (copy)" before its extension: "a/RecoveredEmail3.eml", 2 -> "a/RecoveredEmail3 (2).eml".
-// Copy 1 is fileName itself.
-std::string NumberedFileName(const std::string& fileName, int copy);
+// Copy 1 is fileName itself. Without extension the number goes at the end: "a/Inbox.old (2)".
+std::string NumberedFileName(const std::string& fileName, int copy, bool hasExtension = true);
 
 // Flushes a batch of files written into a folder to disk, once for the whole batch rather than
 // once per file. Made before the first file is written; Flush() after the last one asks the

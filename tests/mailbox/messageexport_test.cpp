@@ -230,6 +230,7 @@ TEST(NumberedFileName, PutsTheCopyNumberBeforeTheExtension)
     EXPECT_EQ(NumberedFileName("/out/RecoveredEmail3.eml", 2), "/out/RecoveredEmail3 (2).eml");
     EXPECT_EQ(NumberedFileName("/out.d/notes", 12), "/out.d/notes (12)");
     EXPECT_EQ(NumberedFileName("/out/.hidden", 2), "/out/.hidden (2)");
+    EXPECT_EQ(NumberedFileName("/out/Inbox.2019 (recovered)", 2, false), "/out/Inbox.2019 (recovered) (2)");
 }
 
 TEST_F(MessageExport, AShrunkMailFileFailsTheMessageAndLeavesNoFile)

@@ -1,0 +1,495 @@
+#include "cli/commandline.h"
+
+#include "cli/listformat.h"
+#include "discovery/msffiles.h"
+#include "discovery/profiles.h"
+#include "mailbox/messageexport.h"
+#include "mailbox/restore.h"
+#include "mailbox/selection.h"
+#include "mailbox/thunderbird.h"
+#include "platform/ansi.h"
+#include "platform/fileio.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+#ifndef QUILLMEND_VERSION
+#define QUILLMEND_VERSION "unknown"
+#endif
+
+namespace quillmend {
+
+namespace {
+
+constexpr int kAllDone = 0;
+constexpr int kSomeFailed = 1;
+constexpr int kBadUsage = 2;
+
+// Bad usage: the text says what is wrong; the command's usage line follows it.
+class EUsage : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TCommand {
+    std::string_view Name;
+    std::string_view Usage;
+    std::string_view Help;
+    std::vector<std::string_view> ValueOptions; // options followed by a value
+    std::vector<std::string_view> FlagOptions;
+};
+
+constexpr std::string_view kSelectionHelp
+    = "Selection (exactly one):\n"
+      "  --deleted          the messages Thunderbird marks deleted (X-Mozilla-Status 0x0008 or\n"
+      "                     X-Mozilla-Status2 0x00200000) but that are still in the file\n"
+      "  --numbers LIST     the messages numbered so, e.g. 3,7,12-20 (numbers as `list` shows them,\n"
+      "                     from 0), in that order\n"
+      "  --all              every message\n"
+      "  --keyword K        of those, only messages whose body holds K, letters in any case (as the\n"
+      "                     window's filter)\n";
+
+const std::vector<TCommand>& Commands()
+{
+    static const std::vector<TCommand> commands = {
+        { "list", "quillmend list MAILFILE [--deleted] [--keyword K] [--format tsv|csv|json]",
+            "Lists the messages of a mail file, deleted ones included, in file order: number, status\n"
+            "(deleted or normal), date, from, to, subject, decoded as the window shows them.\n\n"
+            "  --deleted          only messages marked deleted\n"
+            "  --keyword K        only messages whose body holds K, letters in any case\n"
+            "  --format F         tsv (the default), csv (RFC 4180) or json (one object per line, with\n"
+            "                     the raw header bytes in base64 and the message's offsets)\n",
+            { "--keyword", "--format" }, { "--deleted", "--decoded" } },
+        { "export", "quillmend export MAILFILE --to FOLDER (--deleted | --numbers LIST | --all) [--keyword K]",
+            "Writes each selected message to FOLDER as RecoveredEmail<number>.eml, as the window's\n"
+            "\"Export Selected\" does: never over another file (a taken name gets \" (2)\"), each file\n"
+            "whole or not at all, all flushed to disk before the command ends.\n\n",
+            { "--to", "--numbers", "--keyword" }, { "--deleted", "--all", "--decoded" } },
+        { "restore",
+            "quillmend restore MAILFILE --to FOLDER_OR_FILE (--deleted | --numbers LIST | --all) [--keyword K]",
+            "Writes the selected messages into ONE new mail file that Thunderbird opens as a folder,\n"
+            "their deleted flags cleared. Given a folder (such as a profile's \"Mail/Local Folders\"),\n"
+            "the file is named after the mail file: \"Inbox (recovered)\". It never replaces anything\n"
+            "(\"Inbox (recovered) (2)\"), appears whole or not at all and is flushed to disk before the\n"
+            "command ends. Restart Thunderbird to see the new folder.\n\n",
+            { "--to", "--numbers", "--keyword" }, { "--deleted", "--all", "--decoded" } },
+        { "scan", "quillmend scan [FOLDER...]",
+            "Prints the mail files found in the folders and all folders below them (the fixed drives\n"
+            "when no folder is given), one per line: each mail file beside its .msf summary file.\n",
+            {}, {} },
+    };
+    return commands;
+}
+
+const TCommand* FindCommand(std::string_view name)
+{
+    for (const TCommand& command : Commands())
+        if (command.Name == name)
+            return &command;
+    return nullptr;
+}
+
+std::string MainHelp()
+{
+    std::string text = "Quillmend " QUILLMEND_VERSION " - gets e-mail back out of Thunderbird mail files.\n\n"
+                       "Usage:\n"
+                       "  quillmend                 start the window\n";
+    for (const TCommand& command : Commands())
+        text += "  " + std::string(command.Usage) + "\n";
+    text += "  quillmend COMMAND --help  what a command does\n"
+            "  quillmend --version\n\n"
+            "Exit status: 0 all done, 1 some messages failed (each named on stderr), 2 bad usage or\n"
+            "the mail file cannot be opened. Mail files are only ever read.\n";
+    return text;
+}
+
+std::string CommandHelp(const TCommand& command)
+{
+    std::string text = "Usage: " + std::string(command.Usage) + "\n\n" + std::string(command.Help);
+    if (command.Name == "export" || command.Name == "restore")
+        text += kSelectionHelp;
+    return text;
+}
+
+// The arguments after the command.
+struct TArguments {
+    std::vector<std::string> Operands;
+    std::map<std::string, std::string, std::less<>> Values;
+    std::map<std::string, bool, std::less<>> Flags;
+    bool Help = false;
+
+    bool Has(std::string_view flag) const { return Flags.contains(flag); }
+    std::optional<std::string> Value(std::string_view option) const
+    {
+        const auto it = Values.find(option);
+        return it == Values.end() ? std::nullopt : std::optional(it->second);
+    }
+};
+
+TArguments ParseArguments(const TCommand& command, int argc, char* argv[])
+{
+    TArguments args;
+    bool optionsEnd = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (optionsEnd || arg == "-" || !arg.starts_with('-')) {
+            args.Operands.emplace_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            args.Help = true;
+            continue;
+        }
+        const size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        const auto known = [&](const std::vector<std::string_view>& names) {
+            return std::find(names.begin(), names.end(), name) != names.end();
+        };
+        if (known(command.ValueOptions)) {
+            std::string value;
+            if (equals != std::string_view::npos)
+                value = arg.substr(equals + 1);
+            else if (i + 1 < argc)
+                value = argv[++i];
+            else
+                throw EUsage("The option " + std::string(name) + " needs a value.");
+            if (!args.Values.emplace(name, value).second)
+                throw EUsage("The option " + std::string(name) + " is given twice.");
+        } else if (known(command.FlagOptions) && equals == std::string_view::npos) {
+            args.Flags[std::string(name)] = true;
+        } else {
+            throw EUsage("Unknown option \"" + std::string(arg) + "\" for \"" + std::string(command.Name) + "\".");
+        }
+    }
+    return args;
+}
+
+void Error(const std::string& text)
+{
+    std::fprintf(stderr, "quillmend: %s\n", text.c_str());
+}
+
+// Progress on stderr, only when it is a terminal: "<what> <done>/<count>" on one line,
+// rewritten in place and cleared at the end.
+class TTerminalProgress : public IScanProgress {
+public:
+    explicit TTerminalProgress(std::string what)
+        : FWhat(std::move(what))
+        , FShown(::isatty(STDERR_FILENO) == 1)
+    {
+    }
+    void Open(int max) override { FMax = max; }
+    void SetProgress(int position) override
+    {
+        if (FShown)
+            std::fprintf(stderr, "\r%s %d/%d", FWhat.c_str(), position, FMax);
+    }
+    void Close() noexcept override
+    {
+        if (FShown)
+            std::fprintf(stderr, "\r%*s\r", static_cast<int>(FWhat.size()) + 24, "");
+    }
+    void ProcessMessages() override { }
+
+private:
+    std::string FWhat;
+    bool FShown;
+    int FMax = 0;
+};
+
+// Buffered output to stdout that reports a failed write (a full disk, a closed pipe).
+class TOutput {
+public:
+    void Append(std::string_view text)
+    {
+        FBuffer += text;
+        if (FBuffer.size() >= (size_t { 1 } << 20))
+            Flush();
+    }
+    std::string& Buffer() { return FBuffer; }
+    void FlushIfFull()
+    {
+        if (FBuffer.size() >= (size_t { 1 } << 20))
+            Flush();
+    }
+    // False when some output could not be written.
+    bool Finish()
+    {
+        Flush();
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) && !FFailed;
+    }
+
+private:
+    void Flush()
+    {
+        if (!FBuffer.empty() && std::fwrite(FBuffer.data(), 1, FBuffer.size(), stdout) != FBuffer.size())
+            FFailed = true;
+        FBuffer.clear();
+    }
+    std::string FBuffer;
+    bool FFailed = false;
+};
+
+std::string TheMailFile(const TArguments& args)
+{
+    if (args.Operands.size() != 1)
+        throw EUsage(args.Operands.empty() ? "No mail file given." : "More than one mail file given.");
+    return args.Operands[0];
+}
+
+void RefuseDecoded(const TArguments& args)
+{
+    if (args.Has("--decoded"))
+        throw EUsage("--decoded (searching the decoded text) is not available yet.");
+}
+
+std::optional<std::string> KeywordOf(const TArguments& args)
+{
+    std::optional<std::string> keyword = args.Value("--keyword");
+    if (keyword && keyword->empty())
+        throw EUsage("The keyword is empty.");
+    return keyword;
+}
+
+// The selection of export and restore: exactly one of --deleted, --numbers, --all; --keyword.
+TMessageSelection SelectionOf(const TArguments& args)
+{
+    const std::optional<std::string> numbers = args.Value("--numbers");
+    const int given = int(args.Has("--deleted")) + int(numbers.has_value()) + int(args.Has("--all"));
+    if (given != 1)
+        throw EUsage(given == 0 ? "Say which messages: --deleted, --numbers LIST or --all."
+                                : "Give only one of --deleted, --numbers and --all.");
+    TMessageSelection selection;
+    selection.DeletedOnly = args.Has("--deleted");
+    if (numbers) {
+        try {
+            selection.Numbers = ParseMessageNumbers(*numbers);
+        } catch (const ESelectionError& e) {
+            throw EUsage(e.what());
+        }
+    }
+    selection.Keyword = KeywordOf(args);
+    return selection;
+}
+
+// The mail file, open, and its message index.
+struct TIndexedFile {
+    TReadOnlyFile File;
+    TEmailArray Emails;
+
+    explicit TIndexedFile(const std::string& path)
+        : File(path)
+    {
+        File.AdviseSequential();
+        TTerminalProgress progress("Reading " + path);
+        Emails = TThunderbirdfile().LoadEmails(File, &progress);
+    }
+};
+
+std::string ToFolder(const TArguments& args)
+{
+    const std::optional<std::string> to = args.Value("--to");
+    if (!to || to->empty())
+        throw EUsage("Say where to write: --to.");
+    return *to;
+}
+
+bool IsFolder(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+int ReportFailures(
+    const std::vector<TMessageFailure>& failures, const std::string& flushFailure, const std::string& folder)
+{
+    for (const TMessageFailure& failure : failures)
+        Error("message " + std::to_string(failure.Num) + ": " + failure.Reason);
+    if (!flushFailure.empty())
+        Error(
+            "The files written to \"" + folder + "\" may not be safely on disk: flushing them failed. " + flushFailure);
+    return failures.empty() && flushFailure.empty() ? kAllDone : kSomeFailed;
+}
+
+int List(const TArguments& args)
+{
+    RefuseDecoded(args);
+    const std::string format = args.Value("--format").value_or("tsv");
+    const std::map<std::string, TListFormat, std::less<>> formats
+        = { { "tsv", TListFormat::Tsv }, { "csv", TListFormat::Csv }, { "json", TListFormat::Json } };
+    const auto known = formats.find(format);
+    if (known == formats.end())
+        throw EUsage("Unknown format \"" + format + "\": say tsv, csv or json.");
+    TMessageSelection selection;
+    selection.DeletedOnly = args.Has("--deleted");
+    selection.Keyword = KeywordOf(args);
+    const TIndexedFile mail(TheMailFile(args));
+    const std::vector<size_t> nums = SelectMessages(mail.File, mail.Emails, selection);
+
+    const TListWriter writer(known->second);
+    TOutput out;
+    out.Append(writer.Heading());
+    for (size_t num : nums) {
+        writer.AppendRow(out.Buffer(), num, mail.Emails[num]);
+        out.FlushIfFull();
+    }
+    if (!out.Finish()) {
+        Error("Cannot write the list to the standard output.");
+        return kSomeFailed;
+    }
+    return kAllDone;
+}
+
+int Export(const TArguments& args)
+{
+    RefuseDecoded(args);
+    const std::string folder = ToFolder(args);
+    const TMessageSelection selection = SelectionOf(args);
+    const std::string path = TheMailFile(args);
+    if (!IsFolder(folder))
+        throw EUsage("\"" + folder + "\" is not a folder.");
+    const TIndexedFile mail(path);
+    const std::vector<size_t> nums = SelectMessages(mail.File, mail.Emails, selection);
+    TTerminalProgress progress("Exporting");
+    const TExportResult result = ExportMessages(mail.File, mail.Emails, nums, folder, &progress);
+
+    std::printf(
+        "%zu of %zu messages exported to \"%s\".\n", result.Written + result.AlreadyThere, nums.size(), folder.c_str());
+    for (const std::string& renamed : result.Renamed)
+        std::printf("Written under a new name, another file had the name: %s\n", renamed.c_str());
+    if (result.AlreadyThere > 0)
+        std::printf("%zu were already there with the same contents and were left as they were.\n", result.AlreadyThere);
+    return ReportFailures(result.Failures, result.FlushFailure, folder);
+}
+
+int Restore(const TArguments& args)
+{
+    RefuseDecoded(args);
+    const std::string to = ToFolder(args);
+    const TMessageSelection selection = SelectionOf(args);
+    const std::string path = TheMailFile(args);
+    const std::string target = IsFolder(to) ? RestoreTargetIn(to, path) : to;
+    const TIndexedFile mail(path);
+    const std::vector<size_t> nums = SelectMessages(mail.File, mail.Emails, selection);
+    if (nums.empty()) {
+        std::printf("No message is selected: nothing was written.\n");
+        return kAllDone;
+    }
+    TTerminalProgress progress("Restoring");
+    TRestoreResult result;
+    try {
+        result = RestoreMessages(mail.File, mail.Emails, nums, target, &progress);
+    } catch (const std::runtime_error& e) { // EFCreateError, EWriteError: nothing was written
+        Error(std::string(e.what()) + " Nothing was written.");
+        return kSomeFailed;
+    }
+    const std::string& written = result.File.Path;
+    if (result.File.AlreadyThere)
+        std::printf("A mail folder with the very same messages is already there: \"%s\". Nothing was written.\n",
+            written.c_str());
+    else if (!written.empty())
+        std::printf("%zu of %zu messages restored into the mail folder \"%s\".\n", result.Restored, nums.size(),
+            written.c_str());
+    if (!written.empty())
+        if (const std::optional<TThunderbirdProfile> profile = ProfileAround(written); profile && profile->InUse)
+            std::printf("Thunderbird is running with the profile \"%s\": restart it to see the new folder.\n",
+                profile->Folder.c_str());
+    return ReportFailures(result.Failures, result.FlushFailure, target);
+}
+
+int Scan(const TArguments& args)
+{
+    for (const std::string& folder : args.Operands)
+        if (!IsFolder(folder))
+            throw EUsage("\"" + folder + "\" is not a folder.");
+    TMsfFiles search;
+    if (args.Operands.empty())
+        search.GetMailFiles();
+    for (const std::string& folder : args.Operands)
+        search.ScanFolder(folder, "*.msf", true);
+    TOutput out;
+    for (const std::string& file : search.Files()) {
+        out.Append(file);
+        out.Append("\n");
+    }
+    if (!out.Finish()) {
+        Error("Cannot write the list to the standard output.");
+        return kSomeFailed;
+    }
+    return kAllDone;
+}
+
+int Run(const TCommand& command, const TArguments& args)
+{
+    if (command.Name == "list")
+        return List(args);
+    if (command.Name == "export")
+        return Export(args);
+    if (command.Name == "restore")
+        return Restore(args);
+    return Scan(args);
+}
+
+} // namespace
+
+bool IsCommandLine(int argc, char* argv[])
+{
+    if (argc < 2)
+        return false;
+    const std::string_view first = argv[1];
+    return FindCommand(first) || first == "--help" || first == "-h" || first == "--version" || first == "help";
+}
+
+int RunCommandLine(int argc, char* argv[])
+{
+    // Keywords are bytes of the user's locale, as the window reads them; case is folded by it.
+    std::setlocale(LC_ALL, "");
+    InitAnsiUpperTable();
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "--version") {
+        std::printf("quillmend %s\n", QUILLMEND_VERSION);
+        return kAllDone;
+    }
+    const TCommand* command = FindCommand(first);
+    if (!command) {
+        std::fputs(MainHelp().c_str(), stdout);
+        return kAllDone;
+    }
+    try {
+        const TArguments args = ParseArguments(*command, argc, argv);
+        if (args.Help) {
+            std::fputs(CommandHelp(*command).c_str(), stdout);
+            return kAllDone;
+        }
+        return Run(*command, args);
+    } catch (const EUsage& e) {
+        Error(e.what());
+        std::fprintf(stderr, "Usage: %s\nSee \"quillmend %s --help\".\n", std::string(command->Usage).c_str(),
+            std::string(command->Name).c_str());
+        return kBadUsage;
+    } catch (const ESelectionError& e) {
+        Error(e.what());
+        return kBadUsage;
+    } catch (const EFOpenError& e) {
+        Error(e.what());
+        return kBadUsage;
+    } catch (const std::exception& e) {
+        Error(e.what());
+        return kSomeFailed;
+    }
+}
+
+} // namespace quillmend

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "mailbox/Globals.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quillmend {
+
+// The output formats of "quillmend list".
+enum class TListFormat { Tsv, Csv, Json };
+
+// Writes the rows of "quillmend list": number, status, date, from, to, subject, the header values
+// decoded as the message list shows them (DecodeHeaderText) and never cut short. TSV and CSV
+// start with a line of column names; JSON is one object per line, which also holds the raw
+// header bytes base64-encoded ("raw_date", "raw_from", "raw_to", "raw_subject"), the message's
+// offsets and its status values. Lines end in LF; CSV records end in CR LF (RFC 4180).
+class TListWriter {
+public:
+    explicit TListWriter(TListFormat format);
+
+    // The line of column names (empty for JSON).
+    std::string Heading() const;
+    // One message's row, its line end included, appended to out.
+    void AppendRow(std::string& out, size_t number, const TEmail& email) const;
+
+private:
+    TListFormat FFormat;
+};
+
+// A field as RFC 4180 writes it: in double quotes, inner quotes doubled, when it holds a comma,
+// a double quote, CR or LF; as it is otherwise.
+std::string CsvField(std::string_view text);
+// A JSON string literal of UTF-8 text: quotes, backslashes and control characters escaped.
+std::string JsonString(std::string_view text);
+// Base64 (RFC 4648, with padding) of bytes.
+std::string Base64(std::string_view bytes);
+
+} // namespace quillmend

@@ -1,0 +1,316 @@
+#include "mailbox/restore.h"
+
+#include "mailbox/batchprogress.h"
+#include "mailbox/emailrange.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace quillmend {
+
+namespace {
+
+// Reads a header block line by line, in blocks, keeping each line's offset and first bytes: a
+// status line worth rewriting is short (its value is at most MaxStatusLength bytes).
+class THeaderLines {
+public:
+    static constexpr size_t KeptBytes = 256;
+
+    THeaderLines(const TReadOnlyFile& file, int64_t start, int64_t end)
+        : FFile(file)
+        , FOffset(start)
+        , FEnd(end)
+        , FSize(static_cast<size_t>(std::clamp<int64_t>(end - start, 1, MaxBlock)))
+        , FBuffer(std::make_unique_for_overwrite<char[]>(FSize))
+    {
+    }
+
+    // The next line: where it starts, its first KeptBytes bytes (its line end included when
+    // within them) and whether it ends in CR LF. False after the last line.
+    bool Next(int64_t& offset, std::string& line, bool& crlf)
+    {
+        if (FOffset >= FEnd)
+            return false;
+        offset = FOffset;
+        line.clear();
+        crlf = false;
+        for (;;) {
+            if (FPos == FFilled && !Fill())
+                return true; // the block's last line has no line end (or the file shrank)
+            const char* at = FBuffer.get() + FPos;
+            const size_t left = FFilled - FPos;
+            const auto* lf = static_cast<const char*>(std::memchr(at, '\n', left));
+            const size_t take = lf ? static_cast<size_t>(lf - at) + 1 : left;
+            line.append(at, std::min(take, KeptBytes - std::min(KeptBytes, line.size())));
+            if (lf)
+                crlf = lf > at ? lf[-1] == '\r' : FLastByte == '\r';
+            FLastByte = at[take - 1];
+            FPos += take;
+            FOffset += static_cast<int64_t>(take);
+            if (lf)
+                return true;
+        }
+    }
+
+private:
+    bool Fill()
+    {
+        const size_t want = static_cast<size_t>(std::min<int64_t>(FEnd - FOffset, static_cast<int64_t>(FSize)));
+        FFilled = want > 0 ? FFile.ReadAt(FOffset, FBuffer.get(), want) : 0;
+        FPos = 0;
+        if (FFilled == 0)
+            FOffset = FEnd;
+        return FFilled > 0;
+    }
+
+    const TReadOnlyFile& FFile;
+    int64_t FOffset;
+    int64_t FEnd;
+    static constexpr int64_t MaxBlock = 64 * 1024;
+    size_t FSize;
+    std::unique_ptr<char[]> FBuffer;
+    size_t FPos = 0;
+    size_t FFilled = 0;
+    char FLastByte = 0;
+};
+
+// The line without its line end (LF or CR LF), as the index reads header values.
+std::string_view Content(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\n')
+        line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+bool IsEmptyLine(std::string_view line)
+{
+    return line == "\n" || line == "\r\n";
+}
+
+// 0 for an "X-Mozilla-Status: " line, 1 for "X-Mozilla-Status2: ", letters in any case; else -1.
+int StatusHeader(std::string_view line)
+{
+    static constexpr std::array<std::string_view, 2> Names = { "X-MOZILLA-STATUS: ", "X-MOZILLA-STATUS2: " };
+    for (int k = 0; k < 2; ++k) {
+        const std::string_view name = Names[static_cast<size_t>(k)];
+        if (line.size() >= name.size() && std::equal(name.begin(), name.end(), line.begin(), [](char n, char c) {
+                return n == (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+            }))
+            return k;
+    }
+    return -1;
+}
+
+// A status value as it stands in the file, unfolded, with the file offset of each of its bytes.
+struct TStatusValue {
+    std::string Text;
+    std::vector<int64_t> Offsets;
+
+    void Append(int64_t offset, std::string_view bytes)
+    {
+        Text.append(bytes);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            Offsets.push_back(offset + static_cast<int64_t>(i));
+    }
+};
+
+int HexDigit(char c)
+{
+    return c >= '0' && c <= '9' ? c - '0'
+        : c >= 'a' && c <= 'f'  ? c - 'a' + 10
+        : c >= 'A' && c <= 'F'  ? c - 'A' + 10
+                                : -1;
+}
+
+// The digit with bits cleared, in the letter case it was written in.
+char ClearedDigit(char c, int bits)
+{
+    const int value = HexDigit(c) & ~bits;
+    const bool lower = c >= 'a' && c <= 'f';
+    return static_cast<char>(value < 10 ? '0' + value : (lower ? 'a' : 'A') + value - 10);
+}
+
+// The edit clearing bit in the value as written: 1 to 8 hexadecimal digits with blanks around
+// them. nullopt when the value does not read as expected (the file was changed).
+std::optional<TByteEdit> ClearBit(const TStatusValue& value, uint32_t expected, uint32_t bit)
+{
+    const std::string_view text(value.Text);
+    if (text.size() > TEmailParser::MaxStatusLength)
+        return std::nullopt;
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    const size_t last = text.find_last_not_of(" \t");
+    const std::string_view digits = text.substr(first, last + 1 - first);
+    uint32_t read = 0;
+    for (char c : digits) {
+        if (HexDigit(c) < 0)
+            return std::nullopt;
+        read = read << 4 | static_cast<uint32_t>(HexDigit(c));
+    }
+    if (digits.size() > 8 || read != expected)
+        return std::nullopt;
+    const size_t nibble = static_cast<size_t>(std::countr_zero(bit)) / 4;
+    const size_t at = first + digits.size() - 1 - nibble; // the bit is set, so the digit is there
+    return TByteEdit { value.Offsets[at], ClearedDigit(text[at], static_cast<int>(bit >> (nibble * 4))) };
+}
+
+[[noreturn]] void ThrowChanged(const TReadOnlyFile& mailFile, const TEmail& email)
+{
+    if (mailFile.Size() < email.MessageEnd)
+        throw ShortReadError(mailFile, email);
+    throw EReadError(mailFile.FileName(),
+        "The message at bytes " + std::to_string(email.MessageStart) + " to " + std::to_string(email.MessageEnd)
+            + " has changed since it was listed.");
+}
+
+// What the restore needs to know of a message before writing it.
+struct TMessageShape {
+    std::vector<TByteEdit> Edits;
+    bool SeparatorCrLf = false;
+};
+
+TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmail& email)
+{
+    TMessageShape shape;
+    const bool deleted = MarkedDeleted(email);
+    // A header block never closed runs to the message's end.
+    const int64_t end = email.BodyStart > email.MessageStart ? email.BodyStart : email.MessageEnd;
+    THeaderLines lines(mailFile, email.MessageStart, end);
+    int64_t offset = 0;
+    std::string line;
+    bool crlf = false;
+    if (!lines.Next(offset, line, crlf))
+        return shape;
+    shape.SeparatorCrLf = crlf;
+    if (!deleted)
+        return shape;
+
+    std::array<std::optional<TStatusValue>, 2> values; // the first of each name counts
+    int current = -1; // the status value folded lines continue, if any
+    while (lines.Next(offset, line, crlf) && !IsEmptyLine(line)) {
+        const std::string_view text = Content(line);
+        if (!text.empty() && (text[0] == ' ' || text[0] == '\t')) {
+            if (current >= 0)
+                values[static_cast<size_t>(current)]->Append(offset, text);
+            continue;
+        }
+        current = StatusHeader(text);
+        if (current >= 0 && values[static_cast<size_t>(current)]) {
+            current = -1;
+        } else if (current >= 0) {
+            const size_t colon = text.find(':');
+            values[static_cast<size_t>(current)].emplace().Append(
+                offset + static_cast<int64_t>(colon) + 1, text.substr(colon + 1));
+        }
+    }
+    const std::array<std::pair<const std::optional<uint32_t>*, uint32_t>, 2> flags
+        = { std::pair { &email.MozillaStatus, MozillaStatusDeleted },
+              std::pair { &email.MozillaStatus2, MozillaStatus2Deleted } };
+    for (size_t k = 0; k < 2; ++k) {
+        const std::optional<uint32_t>& status = *flags[k].first;
+        if (!status || (*status & flags[k].second) == 0)
+            continue;
+        const std::optional<TByteEdit> edit = values[k] ? ClearBit(*values[k], *status, flags[k].second) : std::nullopt;
+        if (!edit)
+            ThrowChanged(mailFile, email);
+        shape.Edits.push_back(*edit);
+    }
+    return shape;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// Writes one message at the writer's end; on a read failure takes back what was written of it.
+void AppendMessage(const TMessageCopier& copier, const TReadOnlyFile& mailFile, const TEmail& email,
+    TAtomicFileWriter& writer, TPumpThrottle* throttle)
+{
+    const TMessageShape shape = ReadShape(mailFile, email);
+    const int64_t before = writer.Size();
+    try {
+        copier.Write(mailFile, email, writer, shape.Edits, ExportBlockSize, throttle);
+    } catch (const EReadError&) {
+        writer.Truncate(before);
+        throw;
+    }
+    char last = 0;
+    if (email.MessageEnd > email.MessageStart && mailFile.ReadAt(email.MessageEnd - 1, &last, 1) == 1 && last != '\n')
+        writer.Write(shape.SeparatorCrLf ? "\r\n" : "\n");
+}
+
+} // namespace
+
+std::string RestoredFolderName(const std::string& mailFile)
+{
+    std::string name = mailFile;
+    while (name.size() > 1 && name.back() == '/')
+        name.pop_back();
+    const size_t slash = name.rfind('/');
+    if (slash != std::string::npos)
+        name.erase(0, slash + 1);
+    return name + " (recovered)";
+}
+
+std::string RestoreTargetIn(const std::string& folder, const std::string& mailFile)
+{
+    const std::string name = RestoredFolderName(mailFile);
+    if (folder.empty() || folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+std::vector<TByteEdit> UndeleteEdits(const TReadOnlyFile& mailFile, const TEmail& email)
+{
+    return ReadShape(mailFile, email).Edits;
+}
+
+TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails,
+    const std::vector<size_t>& nums, const std::string& targetPath, IScanProgress* progress,
+    TFolderFlush::TSyncFileSystem sync)
+{
+    TRestoreResult result;
+    if (nums.empty())
+        return result;
+    TFolderFlush flush(FolderOf(targetPath), std::move(sync));
+    TAtomicFileWriter writer(targetPath);
+    {
+        TBatchProgress shown(progress, nums.size());
+        const TMessageCopier copier;
+        for (size_t i = 0; i < nums.size(); ++i) {
+            shown.Step(i);
+            const size_t num = nums[i];
+            try {
+                if (num >= emails.size())
+                    throw EReadError(mailFile.FileName(), "It holds no message " + std::to_string(num) + ".");
+                AppendMessage(copier, mailFile, emails[num], writer, shown.Throttle());
+                ++result.Restored;
+            } catch (const EReadError& e) {
+                result.Failures.push_back({ num, e.what() });
+            }
+        }
+        shown.Show(nums.size());
+    }
+    if (result.Restored == 0)
+        return result; // the writer drops the empty file
+    result.File = writer.CommitAsNewFile(false);
+    try {
+        flush.Flush();
+    } catch (const EFlushError& e) {
+        result.FlushFailure = e.Reason();
+    }
+    return result;
+}
+
+} // namespace quillmend

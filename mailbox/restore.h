@@ -1,0 +1,61 @@
+#pragma once
+
+#include "mailbox/Globals.h"
+#include "mailbox/emailparser.h"
+#include "mailbox/messageexport.h"
+#include "platform/fileio.h"
+#include "platform/safewrite.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace quillmend {
+
+// Restore into a mail folder: messages of one mail file written into ONE new mail file that
+// Thunderbird opens as a folder of its own once it lies in a profile's mail folder (it builds
+// the folder's .msf summary file itself). Each message goes in as its bytes stand in the source,
+// separator line first, with two kinds of change and no other:
+// - every "MSG_FLAG_EXPUNGED" replaced as the export does (TMessageCopier);
+// - the deleted flags cleared in place, within the header block only: the 0x0008 bit of the
+//   first X-Mozilla-Status value and the 0x00200000 bit of the first X-Mozilla-Status2 value,
+//   one hexadecimal digit each rewritten with the same width ("0009" -> "0001"), so that the
+//   message shows as normal mail and no length changes.
+// A message whose last byte is not LF gets a line end (CR LF when its separator line ends in
+// CR LF, else LF), so that the next separator line starts a line.
+
+// What a restore did.
+struct TRestoreResult {
+    TNewFile File; // where the new mail file stands; Path empty when none was written
+    size_t Restored = 0; // messages written into it
+    std::vector<TMessageFailure> Failures; // messages left out, in the order of the numbers
+    std::string FlushFailure; // the system's reason when flushing the folder failed, else empty
+    bool AllDone() const { return Failures.empty() && FlushFailure.empty(); }
+};
+
+// The name of the folder a restore of mailFile makes: its last path element with
+// " (recovered)" added, "Inbox (recovered)" for ".../Inbox".
+std::string RestoredFolderName(const std::string& mailFile);
+
+// folder/RestoredFolderName(mailFile).
+std::string RestoreTargetIn(const std::string& folder, const std::string& mailFile);
+
+// The bytes to rewrite in the message's header block to clear its deleted flags (see above),
+// checked against the index's status values. Empty when the message is not marked deleted.
+// Throws EReadError when the header block no longer holds the status values the index read
+// (the file was changed since it was listed).
+std::vector<TByteEdit> UndeleteEdits(const TReadOnlyFile& mailFile, const TEmail& email);
+
+// Writes the messages of emails numbered nums (positions in the index of mailFile), in that
+// order, into one new mail file at targetPath, then flushes its folder once (TFolderFlush, with
+// sync when given) before returning. The file appears whole or not at all and never replaces
+// anything: a taken name becomes "<name> (2)", "(3)" and so on; a file with the very same bytes
+// is left as it is (File.AlreadyThere). A message that cannot be read whole (the mail file
+// shrank) is left out and recorded; the rest are written. No file is made when no message could
+// be. Throws EFCreateError or EWriteError (nothing is left behind) when the file cannot be
+// created or written. Progress as ExportMessages.
+TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails,
+    const std::vector<size_t>& nums, const std::string& targetPath, IScanProgress* progress = nullptr,
+    TFolderFlush::TSyncFileSystem sync = {});
+
+} // namespace quillmend

@@ -1,0 +1,85 @@
+#include "mailbox/selection.h"
+
+#include "mailbox/bodysearch.h"
+#include "mailbox/emailrange.h"
+#include "platform/ansi.h"
+
+#include <charconv>
+
+namespace quillmend {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+size_t ParseNumber(std::string_view text, std::string_view item)
+{
+    text = Trimmed(text);
+    size_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw ESelectionError("\"" + std::string(item) + "\" is not a message number or a range such as 12-20.");
+    return value;
+}
+
+} // namespace
+
+std::vector<TNumberRange> ParseMessageNumbers(std::string_view list)
+{
+    std::vector<TNumberRange> ranges;
+    for (size_t start = 0;;) {
+        const size_t comma = list.find(',', start);
+        const std::string_view item = list.substr(start, comma == std::string_view::npos ? list.npos : comma - start);
+        // A dash after the first digit separates a range's ends.
+        const size_t dash = item.find('-', 1);
+        TNumberRange range;
+        range.First = ParseNumber(item.substr(0, dash), item);
+        range.Last = dash == std::string_view::npos ? range.First : ParseNumber(item.substr(dash + 1), item);
+        if (range.Last < range.First)
+            throw ESelectionError("The range \"" + std::string(item) + "\" runs backwards.");
+        ranges.push_back(range);
+        if (comma == std::string_view::npos)
+            return ranges;
+        start = comma + 1;
+    }
+}
+
+std::vector<size_t> SelectMessages(
+    const TReadOnlyFile& mailFile, const TEmailArray& emails, const TMessageSelection& selection, IMessagePump* pump)
+{
+    std::vector<size_t> nums;
+    if (selection.Numbers) {
+        std::vector<bool> taken(emails.size());
+        for (const TNumberRange& range : *selection.Numbers) {
+            if (range.Last >= emails.size())
+                throw ESelectionError("There is no message " + std::to_string(range.Last) + " in \""
+                    + mailFile.FileName() + "\": it holds " + std::to_string(emails.size())
+                    + " messages, numbered from 0.");
+            for (size_t num = range.First; num <= range.Last; ++num)
+                if (!taken[num]) {
+                    taken[num] = true;
+                    nums.push_back(num);
+                }
+        }
+    } else {
+        nums.resize(emails.size());
+        for (size_t i = 0; i < nums.size(); ++i)
+            nums[i] = i;
+    }
+    if (selection.DeletedOnly)
+        std::erase_if(nums, [&](size_t num) { return !MarkedDeleted(emails[num]); });
+    if (selection.Keyword) {
+        const TCaseInsensitiveSearcher keyword(*selection.Keyword);
+        TPumpThrottle throttle(pump);
+        std::erase_if(nums, [&](size_t num) { return !BodyContains(mailFile, emails[num], keyword, &throttle); });
+    }
+    return nums;
+}
+
+} // namespace quillmend

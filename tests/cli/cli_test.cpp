@@ -1,0 +1,378 @@
+// The command line as the user runs it: the real program as a process, without a display.
+
+#include "cli/programrun.h"
+#include "mailbox/emailrange.h"
+#include "mailbox/thunderbird.h"
+#include "support/exportsupport.h"
+#include "support/mailbuilder.h"
+#include "support/tempdir.h"
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <chrono>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <unistd.h>
+
+namespace quillmend {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+TProgramRun Quillmend(
+    const std::vector<std::string>& args, const std::string& home = {}, rlim_t fileSizeLimit = RLIM_INFINITY)
+{
+    return RunProgram(QUILLMEND_PROGRAM, args, home, fileSizeLimit);
+}
+
+// Four messages: a deleted one (X-Mozilla-Status 0x0008), one with an encoded, comma- and
+// quote-laden subject, a deleted one by X-Mozilla-Status2 with a folded subject, and a plain
+// one with a long subject.
+const std::string LongSubject(300, 's');
+
+std::string MailText()
+{
+    TMailBuilder mail;
+    mail.Add({ { "From", "Alice <alice@example.org>" }, { "To", "Bob <bob@example.org>" }, { "Subject", "first" },
+                 { "Date", "Mon, 1 Jan 2024 10:00:00 +0000" }, { "X-Mozilla-Status", "0009" } },
+            "apple pie\r\n")
+        .Add({ { "From", "=?UTF-8?B?SsO2cmc=?= <j@example.org>" }, { "To", "x@example.org" },
+                 { "Subject", "He said \"hi\", then left" }, { "X-Mozilla-Status", "0001" } },
+            "pear\r\n")
+        .Add({ { "Subject", "folded\r\n subject" }, { "X-Mozilla-Status2", "00200000" } }, "APPLE tart\r\n")
+        .Add({ { "Subject", LongSubject } }, "plum\r\n");
+    return mail.Text();
+}
+
+// The bytes of message number of the file, as our reader finds them.
+std::string MessageBytes(const std::string& path, size_t number)
+{
+    const TEmail email = TThunderbirdfile().LoadEmails(path).at(number);
+    return ReadWholeFile(path).substr(
+        static_cast<size_t>(email.MessageStart), static_cast<size_t>(email.MessageEnd - email.MessageStart));
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t lf = text.find('\n', start);
+        lines.push_back(text.substr(start, lf - start));
+        start = lf == std::string::npos ? text.size() : lf + 1;
+    }
+    return lines;
+}
+
+// An RFC 4180 reader, written apart from the program's writer: records of fields, quoted
+// fields holding commas, doubled quotes, CR and LF.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text)
+{
+    std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        std::string& field = records.back().back();
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                field += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            records.back().emplace_back();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            if (i + 1 < text.size())
+                records.emplace_back(1);
+        } else {
+            field += c;
+        }
+    }
+    return records;
+}
+
+// The entries below a folder: a file's bytes and modification time, a link's target, a folder's name.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> Snapshot(const fs::path& folder)
+{
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        auto& [bytes, time] = entries[fs::relative(entry.path(), folder).string()];
+        if (entry.is_symlink()) {
+            bytes = "-> " + fs::read_symlink(entry.path()).string();
+            continue;
+        }
+        if (entry.is_regular_file()) { // a folder's time changes with the new entry in it
+            bytes = ReadWholeFile(entry.path().string());
+            time = entry.last_write_time();
+        }
+    }
+    return entries;
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    TTempDir FDir;
+    std::string FMail = FDir.Write("Inbox", MailText());
+    std::string FOut = (FDir.Path() / "out").string();
+    void SetUp() override { fs::create_directory(FOut); }
+};
+
+} // namespace
+
+TEST_F(CommandLine, ListPrintsEveryMessageInFileOrderDecodedAndWhole)
+{
+    const TProgramRun run = Quillmend({ "list", FMail });
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_THAT(run.Err, IsEmpty()); // no progress: stderr is not a terminal
+    EXPECT_THAT(Lines(run.Out),
+        ElementsAre("number\tstatus\tdate\tfrom\tto\tsubject",
+            "0\tdeleted\tMon, 1 Jan 2024 10:00:00 +0000\tAlice <alice@example.org>\tBob "
+            "<bob@example.org>\tfirst",
+            "1\tnormal\t\tJ\xc3\xb6rg <j@example.org>\tx@example.org\tHe said \"hi\", then left",
+            "2\tdeleted\t\t\t\tfolded subject", "3\tnormal\t\t\t\t" + LongSubject));
+}
+
+TEST_F(CommandLine, ListCsvQuotesCommasQuotesAndLineBreaksAsRfc4180)
+{
+    const TProgramRun run = Quillmend({ "list", FMail, "--format", "csv" });
+    EXPECT_EQ(run.Status, 0);
+    const auto records = ReadCsv(run.Out);
+    ASSERT_EQ(records.size(), 5u) << run.Out;
+    EXPECT_THAT(records[0], ElementsAre("number", "status", "date", "from", "to", "subject"));
+    EXPECT_THAT(records[1],
+        ElementsAre("0", "deleted", "Mon, 1 Jan 2024 10:00:00 +0000", "Alice <alice@example.org>",
+            "Bob <bob@example.org>", "first"));
+    EXPECT_THAT(records[2],
+        ElementsAre("1", "normal", "", "J\xc3\xb6rg <j@example.org>", "x@example.org", "He said \"hi\", then left"));
+    EXPECT_THAT(records[3], ElementsAre("2", "deleted", "", "", "", "folded subject"));
+    EXPECT_EQ(records[4][5], LongSubject);
+}
+
+TEST_F(CommandLine, ListJsonIsOneValidObjectPerLineWithTheRawBytesAndOffsets)
+{
+    const TProgramRun run = Quillmend({ "list", "--format=json", FMail });
+    EXPECT_EQ(run.Status, 0);
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 4u);
+    const TEmailArray emails = TThunderbirdfile().LoadEmails(FMail);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(lines[i]), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i];
+        const QJsonObject row = doc.object();
+        EXPECT_EQ(row["number"].toInt(), static_cast<int>(i));
+        EXPECT_EQ(row["status"].toString(), MarkedDeleted(emails[i]) ? "deleted" : "normal");
+        EXPECT_EQ(row["message_start"].toInteger(), emails[i].MessageStart);
+        EXPECT_EQ(row["body_start"].toInteger(), emails[i].BodyStart);
+        EXPECT_EQ(row["message_end"].toInteger(), emails[i].MessageEnd);
+        const std::map<const char*, const std::string*> raw = { { "raw_from", &emails[i].From },
+            { "raw_to", &emails[i].To }, { "raw_subject", &emails[i].Subject }, { "raw_date", &emails[i].Date } };
+        for (const auto& [key, bytes] : raw)
+            EXPECT_EQ(QByteArray::fromBase64(row[key].toString().toLatin1()).toStdString(), *bytes) << key;
+    }
+    const QJsonObject second = QJsonDocument::fromJson(QByteArray::fromStdString(lines[1])).object();
+    EXPECT_EQ(second["from"].toString(), QString::fromUtf8("J\xc3\xb6rg <j@example.org>"));
+    EXPECT_EQ(second["subject"].toString(), "He said \"hi\", then left");
+    EXPECT_EQ(
+        QJsonDocument::fromJson(QByteArray::fromStdString(lines[2])).object()["x_mozilla_status2"].toInt(), 0x00200000);
+}
+
+TEST_F(CommandLine, ListKeepsTheMessagesTheFiltersSelect)
+{
+    const struct {
+        std::vector<std::string> Options;
+        std::vector<std::string> Numbers;
+    } cases[] = {
+        { { "--deleted" }, { "0", "2" } },
+        { { "--keyword", "apple" }, { "0", "2" } },
+        { { "--keyword", "PEAR" }, { "1" } },
+        { { "--keyword", "apple", "--deleted" }, { "0", "2" } },
+        { { "--keyword", "nowhere" }, {} },
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = { "list", FMail };
+        args.insert(args.end(), c.Options.begin(), c.Options.end());
+        const TProgramRun run = Quillmend(args);
+        EXPECT_EQ(run.Status, 0);
+        std::vector<std::string> numbers;
+        for (const std::string& line : Lines(run.Out))
+            if (line.find('\t') != std::string::npos && !line.starts_with("number"))
+                numbers.push_back(line.substr(0, line.find('\t')));
+        EXPECT_EQ(numbers, c.Numbers) << testing::PrintToString(c.Options);
+    }
+}
+
+TEST_F(CommandLine, ExportWritesEachSelectedMessageAsTheWindowDoes)
+{
+    const struct {
+        std::vector<std::string> Selection;
+        std::vector<std::string> Files;
+    } cases[] = {
+        { { "--all" }, { "RecoveredEmail0.eml", "RecoveredEmail1.eml", "RecoveredEmail2.eml", "RecoveredEmail3.eml" } },
+        { { "--deleted" }, { "RecoveredEmail0.eml", "RecoveredEmail2.eml" } },
+        { { "--numbers", "3,1-2" }, { "RecoveredEmail1.eml", "RecoveredEmail2.eml", "RecoveredEmail3.eml" } },
+        { { "--all", "--keyword", "apple" }, { "RecoveredEmail0.eml", "RecoveredEmail2.eml" } },
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(FOut);
+        fs::create_directory(FOut);
+        std::vector<std::string> args = { "export", FMail, "--to", FOut };
+        args.insert(args.end(), c.Selection.begin(), c.Selection.end());
+        const TProgramRun run = Quillmend(args);
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_THAT(FolderEntries(FOut), ElementsAreArray(c.Files)) << testing::PrintToString(c.Selection);
+    }
+    EXPECT_EQ(ReadWholeFile(FOut + "/RecoveredEmail2.eml"), MessageBytes(FMail, 2));
+    // Again: the same files are there, nothing is written twice.
+    const TProgramRun again = Quillmend({ "export", FMail, "--to", FOut, "--all", "--keyword", "apple" });
+    EXPECT_EQ(again.Status, 0);
+    EXPECT_THAT(again.Out, HasSubstr("2 were already there"));
+    EXPECT_EQ(FolderEntries(FOut).size(), 2u);
+}
+
+TEST_F(CommandLine, BadUsageIsStatusTwoAndWritesNothing)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        { "export", FMail, "--to", FOut }, // no selection
+        { "export", FMail, "--to", FOut, "--all", "--deleted" }, // two selections
+        { "restore", FMail, "--to", FOut }, // no selection
+        { "export", FMail, "--all" }, // nowhere to write
+        { "export", FMail, "--to", FOut, "--numbers", "2-1" }, // a backward range
+        { "export", FMail, "--to", FOut, "--numbers", "1,9" }, // no message 9
+        { "export", FMail, "--to", FMail, "--all" }, // not a folder
+        { "list", FMail, "--format", "xml" }, // no such format
+        { "list", FMail, "--bogus" }, // unknown option
+        { "list", FMail, "--keyword" }, // option without value
+        { "list", FMail, "--keyword", "a", "--decoded" }, // not available yet
+        { "list" }, // no mail file
+        { "list", FMail, FMail }, // two mail files
+        { "scan", (FDir.Path() / "nowhere").string() }, // no such folder
+    };
+    for (const auto& args : cases) {
+        const TProgramRun run = Quillmend(args);
+        EXPECT_EQ(run.Status, 2) << testing::PrintToString(args);
+        EXPECT_THAT(run.Err, HasSubstr("quillmend: ")) << testing::PrintToString(args);
+    }
+    EXPECT_THAT(FolderEntries(FOut), IsEmpty());
+    const TProgramRun unknown = Quillmend({ "list", FMail, "--bogus" });
+    EXPECT_THAT(unknown.Err, HasSubstr("Unknown option \"--bogus\""));
+}
+
+TEST_F(CommandLine, AMailFileThatCannotBeOpenedIsStatusTwo)
+{
+    const std::string missing = (FDir.Path() / "Missing").string();
+    for (const std::vector<std::string>& args :
+        { std::vector<std::string> { "list", missing }, { "export", missing, "--to", FOut, "--all" },
+            { "restore", missing, "--to", FOut, "--all" }, { "list", FDir.Path().string() } }) {
+        const TProgramRun run = Quillmend(args);
+        EXPECT_EQ(run.Status, 2) << testing::PrintToString(args);
+        EXPECT_THAT(run.Err, HasSubstr("Cannot open file")) << testing::PrintToString(args);
+    }
+    EXPECT_THAT(FolderEntries(FOut), IsEmpty());
+}
+
+// A full disk (a file size limit in the child): every message that does not fit is named, the
+// ones that do are written whole, nothing partial is left; a restore writes nothing at all.
+TEST_F(CommandLine, AFailingWriteIsStatusOneWithEachMessageNamed)
+{
+    const rlim_t limit = 200; // message 3 (its long subject) does not fit, message 1 does
+    ASSERT_GT(MessageBytes(FMail, 3).size(), limit);
+    ASSERT_LT(MessageBytes(FMail, 1).size(), limit);
+    const TProgramRun exported = Quillmend({ "export", FMail, "--to", FOut, "--numbers", "3,1" }, {}, limit);
+    EXPECT_EQ(exported.Status, 1);
+    EXPECT_THAT(exported.Err, HasSubstr("message 3: Cannot write file"));
+    EXPECT_THAT(FolderEntries(FOut), ElementsAre("RecoveredEmail1.eml"));
+    EXPECT_EQ(ReadWholeFile(FOut + "/RecoveredEmail1.eml"), MessageBytes(FMail, 1));
+
+    const TProgramRun restored = Quillmend({ "restore", FMail, "--to", FOut, "--all" }, {}, limit);
+    EXPECT_EQ(restored.Status, 1);
+    EXPECT_THAT(restored.Err, HasSubstr("Nothing was written"));
+    EXPECT_THAT(FolderEntries(FOut), ElementsAre("RecoveredEmail1.eml"));
+}
+
+// Restore into the profile the mail file belongs to, with Thunderbird (this test's process)
+// holding the profile: one new mail file, the deleted messages in it no longer marked deleted,
+// nothing else in the profile changed.
+TEST_F(CommandLine, RestoreAddsOneMailFolderToTheProfileAndChangesNothingElse)
+{
+    const fs::path profile = FDir.Path() / "home/.thunderbird/abcd.default";
+    const std::string inbox = FDir.Write("home/.thunderbird/abcd.default/Mail/Local Folders/Inbox", MailText());
+    FDir.Write("home/.thunderbird/abcd.default/Mail/Local Folders/Inbox.msf", "// summary");
+    FDir.Write("home/.thunderbird/abcd.default/prefs.js", "user_pref(\"a\", 1);");
+    fs::create_symlink("127.0.1.1:+" + std::to_string(::getpid()), profile / "lock");
+    const auto before = Snapshot(profile);
+
+    const std::string localFolders = (profile / "Mail/Local Folders").string();
+    const TProgramRun run
+        = Quillmend({ "restore", inbox, "--deleted", "--to", localFolders }, (FDir.Path() / "home").string());
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_THAT(run.Out, HasSubstr("2 of 2 messages restored"));
+    EXPECT_THAT(run.Out, HasSubstr("restart it to see the new folder"));
+
+    auto after = Snapshot(profile);
+    ASSERT_EQ(after.erase("Mail/Local Folders/Inbox (recovered)"), 1u);
+    EXPECT_EQ(after, before);
+
+    const std::string restored = localFolders + "/Inbox (recovered)";
+    const TEmailArray back = TThunderbirdfile().LoadEmails(restored);
+    const TEmailArray source = TThunderbirdfile().LoadEmails(inbox);
+    ASSERT_EQ(back.size(), 2u);
+    for (size_t i = 0; i < back.size(); ++i) {
+        const TEmail& was = source[i == 0 ? 0 : 2];
+        EXPECT_EQ(back[i].Subject, was.Subject);
+        EXPECT_EQ(back[i].From, was.From);
+        EXPECT_EQ(back[i].MessageEnd - back[i].MessageStart, was.MessageEnd - was.MessageStart); // same length
+        EXPECT_FALSE(MarkedDeleted(back[i]));
+    }
+    std::string expected = MessageBytes(inbox, 0) + MessageBytes(inbox, 2);
+    expected.replace(expected.find("X-Mozilla-Status: 0009"), 22, "X-Mozilla-Status: 0001");
+    expected.replace(expected.find("X-Mozilla-Status2: 00200000"), 27, "X-Mozilla-Status2: 00000000");
+    EXPECT_EQ(ReadWholeFile(restored), expected);
+
+    // Given a file name, the file is that name; never over another file.
+    const TProgramRun named = Quillmend({ "restore", inbox, "--numbers", "1", "--to", FOut + "/Mine" });
+    EXPECT_EQ(named.Status, 0) << named.Err;
+    const TProgramRun again = Quillmend({ "restore", inbox, "--numbers", "3", "--to", FOut + "/Mine" });
+    EXPECT_EQ(again.Status, 0) << again.Err;
+    EXPECT_THAT(FolderEntries(FOut), ElementsAre("Mine", "Mine (2)"));
+    EXPECT_EQ(ReadWholeFile(FOut + "/Mine (2)"), MessageBytes(inbox, 3));
+}
+
+TEST_F(CommandLine, ScanPrintsTheMailFilesBesideTheirSummaryFiles)
+{
+    FDir.Write("tree/Mail/Inbox", "");
+    FDir.Write("tree/Mail/Inbox.msf", "");
+    FDir.Write("tree/Mail/Inbox.sbd/Old", "");
+    FDir.Write("tree/Mail/Inbox.sbd/Old.msf", "");
+    FDir.Write("tree/Mail/Lonely.msf", ""); // no mail file beside it
+    const TProgramRun run = Quillmend({ "scan", (FDir.Path() / "tree").string() });
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_THAT(Lines(run.Out),
+        ElementsAre((FDir.Path() / "tree/Mail/Inbox").string(), (FDir.Path() / "tree/Mail/Inbox.sbd/Old").string()));
+}
+
+TEST(CommandLineHelp, HelpAndVersionNeedNoMailFile)
+{
+    const TProgramRun help = Quillmend({ "--help" });
+    EXPECT_EQ(help.Status, 0);
+    for (const char* command : { "quillmend list", "quillmend export", "quillmend restore", "quillmend scan" })
+        EXPECT_THAT(help.Out, HasSubstr(command));
+    const TProgramRun listHelp = Quillmend({ "list", "--help" });
+    EXPECT_EQ(listHelp.Status, 0);
+    EXPECT_THAT(listHelp.Out, HasSubstr("--format"));
+    const TProgramRun version = Quillmend({ "--version" });
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, "quillmend " QUILLMEND_VERSION "\n");
+}
+
+} // namespace quillmend

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace quillmend {
+
+// What a run of a program left: its exit status (-1 when a signal ended it) and its output.
+struct TProgramRun {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// Runs program with args and waits for it. The child gets no display: DISPLAY, WAYLAND_DISPLAY
+// and QT_QPA_PLATFORM are taken out of its environment, and home, when given, is its HOME.
+// fileSizeLimit, when given, fails its writes past that many bytes of any file (EFBIG, as a
+// full disk would); output goes through pipes, which the limit does not touch.
+TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& home = {},
+    rlim_t fileSizeLimit = RLIM_INFINITY);
+
+} // namespace quillmend

@@ -1,0 +1,250 @@
+#include "mailbox/restore.h"
+
+#include "mailbox/emailrange.h"
+#include "mailbox/selection.h"
+#include "mailbox/thunderbird.h"
+#include "support/exportsupport.h"
+#include "support/mailbuilder.h"
+#include "support/tempdir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace quillmend {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+// Deleted in both ways, the expunged flag in a header, a status header in the body.
+const std::string DeletedCrLf = "From - Mon Jan 01 10:00:00 2024\r\n"
+                                "X-Mozilla-Status: 0009\r\n"
+                                "X-Mozilla-Status2: 10200000\r\n"
+                                "X-Note: msg_flag_expunged\r\n"
+                                "Subject: deleted\r\n"
+                                "\r\n"
+                                "X-Mozilla-Status: 0009 in the body stays\r\n";
+const std::string DeletedCrLfRestored = "From - Mon Jan 01 10:00:00 2024\r\n"
+                                        "X-Mozilla-Status: 0001\r\n"
+                                        "X-Mozilla-Status2: 10000000\r\n"
+                                        "X-Note: MSG_FLAG_MARKED\r\n"
+                                        "Subject: deleted\r\n"
+                                        "\r\n"
+                                        "X-Mozilla-Status: 0009 in the body stays\r\n";
+const std::string Kept = "From - Tue Jan 02 10:00:00 2024\r\n"
+                         "X-Mozilla-Status: 0001\r\n"
+                         "Subject: kept\r\n"
+                         "\r\n"
+                         "body\r\n";
+// LF line ends, lower-case digits, only the second flag, folded and padded values, the first
+// header of each name counts.
+const std::string DeletedLf = "From - Wed Jan 03 10:00:00 2024\n"
+                              "x-mozilla-status:  \n"
+                              "  000b \n"
+                              "X-Mozilla-Status2: 00e00000\n"
+                              "X-Mozilla-Status2: 00200000\n"
+                              "\n"
+                              "body\n";
+const std::string DeletedLfRestored = "From - Wed Jan 03 10:00:00 2024\n"
+                                      "x-mozilla-status:  \n"
+                                      "  0003 \n"
+                                      "X-Mozilla-Status2: 00c00000\n"
+                                      "X-Mozilla-Status2: 00200000\n"
+                                      "\n"
+                                      "body\n";
+
+struct TSource {
+    std::string Path;
+    TEmailArray Emails;
+};
+
+TSource MakeSource(const TTempDir& dir, const std::string& text, const std::string& name = "Inbox")
+{
+    const std::string path = dir.Write("profile/Mail/Local Folders/" + name, text);
+    return { path, TThunderbirdfile().LoadEmails(path) };
+}
+
+class Restore : public ::testing::Test {
+protected:
+    TTempDir FDir;
+    std::string FOut = (FDir.Path() / "out").string();
+    void SetUp() override { fs::create_directory(FOut); }
+};
+
+} // namespace
+
+TEST_F(Restore, WritesTheMessagesInTheGivenOrderWithTheDeletedFlagsClearedInPlace)
+{
+    const TSource source = MakeSource(FDir, DeletedCrLf + Kept + DeletedLf);
+    const TReadOnlyFile file(source.Path);
+    int syncs = 0;
+    const TRestoreResult result = RestoreMessages(
+        file, source.Emails, { 2, 0, 1 }, RestoreTargetIn(FOut, source.Path), nullptr, [&](int) { return ++syncs, 0; });
+
+    EXPECT_TRUE(result.AllDone());
+    EXPECT_EQ(result.Restored, 3u);
+    EXPECT_EQ(result.File.Path, FOut + "/Inbox (recovered)");
+    EXPECT_EQ(syncs, 1);
+    const std::string restored = ReadWholeFile(result.File.Path);
+    EXPECT_EQ(restored, DeletedLfRestored + DeletedCrLfRestored + Kept);
+    EXPECT_THAT(FolderEntries(FOut), ElementsAre("Inbox (recovered)")); // no .msf, nothing else
+
+    // Read back through our own reader: the same messages, none marked deleted any more.
+    const TEmailArray back = TThunderbirdfile().LoadEmails(result.File.Path);
+    ASSERT_EQ(back.size(), 3u);
+    const size_t order[] = { 2, 0, 1 };
+    for (size_t i = 0; i < back.size(); ++i) {
+        const TEmail& was = source.Emails[order[i]];
+        EXPECT_EQ(back[i].Subject, was.Subject);
+        EXPECT_FALSE(MarkedDeleted(back[i])) << i;
+        EXPECT_EQ(*back[i].MozillaStatus & ~MozillaStatusDeleted, *was.MozillaStatus & ~MozillaStatusDeleted);
+    }
+}
+
+TEST_F(Restore, UndeleteEditsTouchOneDigitEachAndNothingOfAMessageNotDeleted)
+{
+    const TSource source = MakeSource(FDir, DeletedCrLf + Kept);
+    const TReadOnlyFile file(source.Path);
+    const std::vector<TByteEdit> edits = UndeleteEdits(file, source.Emails[0]);
+    ASSERT_EQ(edits.size(), 2u);
+    EXPECT_EQ(DeletedCrLf.substr(static_cast<size_t>(edits[0].Offset) - 3, 4), "0009");
+    EXPECT_EQ(edits[0].Byte, '1');
+    EXPECT_EQ(DeletedCrLf.substr(static_cast<size_t>(edits[1].Offset) - 2, 3), "102");
+    EXPECT_EQ(edits[1].Byte, '0');
+    EXPECT_TRUE(UndeleteEdits(file, source.Emails[1]).empty());
+}
+
+// Our reader ends every message at a line end; an index record may still end a message within
+// its last line (a record of another reader, a tail cut off): the next separator line must
+// still start a line, with the line end of the message's own separator line.
+TEST_F(Restore, AMessageEndingWithinALineGetsTheLineEndOfItsSeparatorLine)
+{
+    const struct {
+        std::string Message, Restored;
+    } cases[] = {
+        { "From - a\r\nSubject: crlf\r\n\r\nno line end", "From - a\r\nSubject: crlf\r\n\r\nno line end\r\n" },
+        { "From - b\nSubject: lf\n\nno line end", "From - b\nSubject: lf\n\nno line end\n" },
+        { "From - c\nSubject: lf\n\nCR last\r", "From - c\nSubject: lf\n\nCR last\r\n" },
+        { "From - d\r\nSubject: ends\r\n\r\nLF only\n", "From - d\r\nSubject: ends\r\n\r\nLF only\n" },
+    };
+    for (const auto& c : cases) {
+        TMailBuilder mail;
+        mail.AddRaw(c.Message).AddRaw(Kept);
+        const std::string path = FDir.Write("Inbox", mail.Text());
+        const TReadOnlyFile file(path);
+        const TRestoreResult result = RestoreMessages(file, mail.Emails(), { 0, 1 }, FOut + "/Inbox");
+        EXPECT_EQ(ReadWholeFile(result.File.Path), c.Restored + Kept) << c.Message;
+        fs::remove(result.File.Path);
+    }
+}
+
+TEST_F(Restore, NeverReplacesAFileAndNamesTheCopyWithoutTakingADotForAnExtension)
+{
+    const TSource source = MakeSource(FDir, Kept + DeletedLf, "Archives.2019");
+    const TReadOnlyFile file(source.Path);
+    const std::string target = RestoreTargetIn(FOut, source.Path);
+    FDir.Write("out/Archives.2019 (recovered)", "theirs");
+
+    const TRestoreResult first = RestoreMessages(file, source.Emails, { 0, 1 }, target);
+    EXPECT_EQ(first.File.Path, FOut + "/Archives.2019 (recovered) (2)");
+    EXPECT_TRUE(first.File.Renamed);
+    const TRestoreResult again = RestoreMessages(file, source.Emails, { 0, 1 }, target);
+    EXPECT_TRUE(again.File.AlreadyThere);
+    const TRestoreResult other = RestoreMessages(file, source.Emails, { 1 }, target);
+    EXPECT_EQ(other.File.Path, FOut + "/Archives.2019 (recovered) (3)");
+
+    EXPECT_EQ(ReadWholeFile(target), "theirs");
+    EXPECT_EQ(ReadWholeFile(FOut + "/Archives.2019 (recovered) (2)"), Kept + DeletedLfRestored);
+    EXPECT_THAT(FolderEntries(FOut),
+        ElementsAre("Archives.2019 (recovered)", "Archives.2019 (recovered) (2)", "Archives.2019 (recovered) (3)"));
+}
+
+// The mail file shrank after it was indexed (Thunderbird compacted it): the messages no longer
+// there whole are reported, the rest restored, and nothing of a cut message gets in.
+TEST_F(Restore, AMessageNoLongerInTheFileIsReportedAndTheRestWritten)
+{
+    // Cut within the second block of a message larger than a block: its first block is written
+    // before the cut shows, and must be taken back.
+    std::string big = "From - Thu\r\nSubject: big\r\n\r\n";
+    big.resize(ExportBlockSize + 1000, 'b');
+    big += "\r\n";
+    const TSource source = MakeSource(FDir, Kept + big + DeletedCrLf + Kept);
+    ASSERT_EQ(source.Emails.size(), 4u);
+    fs::resize_file(source.Path, Kept.size() + ExportBlockSize + 10);
+    const TReadOnlyFile file(source.Path);
+    const TRestoreResult result
+        = RestoreMessages(file, source.Emails, { 0, 1, 2, 3 }, RestoreTargetIn(FOut, source.Path));
+
+    EXPECT_EQ(result.Restored, 1u);
+    ASSERT_EQ(result.Failures.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(result.Failures[i].Num, i + 1);
+        EXPECT_THAT(result.Failures[i].Reason, HasSubstr("no longer there whole"));
+    }
+    EXPECT_EQ(ReadWholeFile(result.File.Path), Kept);
+}
+
+TEST_F(Restore, NothingIsWrittenWhenNoMessageCouldBeOrTheDiskIsFull)
+{
+    const TSource source = MakeSource(FDir, Kept + Kept);
+    const TReadOnlyFile file(source.Path);
+    const std::string target = RestoreTargetIn(FOut, source.Path);
+    const TRestoreResult none = RestoreMessages(file, source.Emails, { 7 }, target);
+    EXPECT_TRUE(none.File.Path.empty());
+    ASSERT_EQ(none.Failures.size(), 1u);
+    {
+        const TFileSizeLimit limit(Kept.size() + 10);
+        EXPECT_THROW(RestoreMessages(file, source.Emails, { 0, 1 }, target), EWriteError);
+    }
+    EXPECT_THAT(FolderEntries(FOut), ElementsAre());
+}
+
+TEST(RestoredFolderName, IsTheMailFilesNameMarkedRecovered)
+{
+    EXPECT_EQ(RestoredFolderName("/p/Mail/Local Folders/Inbox"), "Inbox (recovered)");
+    EXPECT_EQ(RestoredFolderName("Sent"), "Sent (recovered)");
+    EXPECT_EQ(RestoreTargetIn("/p/Local Folders/", "/x/Inbox.sbd/Old"), "/p/Local Folders/Old (recovered)");
+}
+
+TEST(MessageNumbers, ReadsNumbersAndRangesAndRefusesTheRest)
+{
+    EXPECT_THAT(ParseMessageNumbers("3,7,12-20"),
+        ElementsAre(TNumberRange { 3, 3 }, TNumberRange { 7, 7 }, TNumberRange { 12, 20 }));
+    EXPECT_THAT(ParseMessageNumbers(" 0 , 5 - 6"), ElementsAre(TNumberRange { 0, 0 }, TNumberRange { 5, 6 }));
+    for (const char* bad : { "", "3,", ",3", "a", "-3", "3-", "7-5", "1.5", "3,,4", "99999999999999999999999" })
+        EXPECT_THROW(ParseMessageNumbers(bad), ESelectionError) << bad;
+}
+
+TEST(SelectMessages, KeepsTheListedOrderOnceAndAppliesEveryCondition)
+{
+    const TTempDir dir;
+    TMailBuilder mail;
+    mail.Add({ { "X-Mozilla-Status", "0009" } }, "apple\r\n")
+        .Add({ { "X-Mozilla-Status", "0001" } }, "APPLE pie\r\n")
+        .Add({ { "X-Mozilla-Status2", "00200000" } }, "pear\r\n")
+        .Add({}, "apple\r\n");
+    const std::string path = dir.Write("Inbox", mail.Text());
+    const TReadOnlyFile file(path);
+    const TEmailArray emails = TThunderbirdfile().LoadEmails(path);
+    const auto select = [&](bool deletedOnly, const char* numbers, std::optional<std::string> keyword) {
+        TMessageSelection selection;
+        selection.DeletedOnly = deletedOnly;
+        if (numbers)
+            selection.Numbers = ParseMessageNumbers(numbers);
+        selection.Keyword = std::move(keyword);
+        return SelectMessages(file, emails, selection);
+    };
+
+    EXPECT_THAT(select(false, nullptr, std::nullopt), ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(select(true, nullptr, std::nullopt), ElementsAre(0, 2));
+    EXPECT_THAT(select(false, nullptr, "apple"), ElementsAre(0, 1, 3));
+    EXPECT_THAT(select(true, nullptr, "apple"), ElementsAre(0));
+    EXPECT_THAT(select(false, "3,0-2,1", std::nullopt), ElementsAre(3, 0, 1, 2));
+    EXPECT_THAT(select(false, "2-3", "APPLE"), ElementsAre(3));
+    EXPECT_THROW(select(false, "1-4", std::nullopt), ESelectionError);
+}
+
+} // namespace quillmend
