@@ -7,8 +7,7 @@
 namespace quillmend {
 
 // Wall-clock seconds of a callable, and the process's peak resident memory.
-template <class F>
-double WallSeconds(F&& work)
+template <class F> double WallSeconds(F&& work)
 {
     const auto start = std::chrono::steady_clock::now();
     work();

@@ -27,8 +27,8 @@ public:
         std::fprintf(stderr, "%s: %s\n", qPrintable(Caption), qPrintable(Text));
         Failed = true;
     }
-    void ShowInformation(QWidget*, const QString&, const QString&) override {}
-    void OpenUrl(const QUrl&) override {}
+    void ShowInformation(QWidget*, const QString&, const QString&) override { }
+    void OpenUrl(const QUrl&) override { }
     std::string SelectFolder(const QString&, const std::string&, bool) override { return Folder; }
     std::string Folder;
     bool Failed = false;
@@ -38,7 +38,8 @@ public:
 // otherwise.
 class TBenchApplication : public TApplication {
 public:
-    TBenchApplication(int& argc, char** argv) : TApplication(Offscreen(argc), argv)
+    TBenchApplication(int& argc, char** argv)
+        : TApplication(Offscreen(argc), argv)
     {
         setApplicationName(QStringLiteral("Quillmend"));
         InitAnsiUpperTable();

@@ -18,13 +18,13 @@
 #include "platform/safewrite.h"
 
 #include <algorithm>
-#include <fcntl.h>
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace quillmend;
@@ -64,9 +64,8 @@ void RunRounds(std::vector<TContender>& contenders)
 // A file of exactly bytes bytes (the start of the mail file), for cp to copy.
 void MakeCopySource(const std::string& mailFile, const fs::path& source, uint64_t bytes)
 {
-    const std::string command = "head -c " + std::to_string(bytes) + " " + ShellQuote(mailFile) + " > " +
-                                ShellQuote(source.string()) + " && cat " + ShellQuote(source.string()) +
-                                " > /dev/null";
+    const std::string command = "head -c " + std::to_string(bytes) + " " + ShellQuote(mailFile) + " > "
+        + ShellQuote(source.string()) + " && cat " + ShellQuote(source.string()) + " > /dev/null";
     if (std::system(command.c_str()) != 0 || fs::file_size(source) != bytes)
         throw std::runtime_error("cannot make " + source.string());
 }
@@ -120,34 +119,34 @@ int Measure(TApplication& app, const std::string& mailFile, const fs::path& work
     MakeCopySource(mailFile, source, bytes);
     const fs::path folder = work / "export";
     dialogs.Folder = folder.string();
-    const std::string cpAndSync = "cp " + ShellQuote(source.string()) + " " + ShellQuote(copy.string()) +
-                                  " && sync -f " + ShellQuote(copy.string());
+    const std::string cpAndSync = "cp " + ShellQuote(source.string()) + " " + ShellQuote(copy.string()) + " && sync -f "
+        + ShellQuote(copy.string());
     std::vector<TContender> contenders = {
-        {"cp + sync -f, one file, same size", copy,
-         [&] {
-             if (std::system(cpAndSync.c_str()) != 0)
-                 dialogs.Failed = true;
-         }},
-        {"export on the window", folder,
-         [&] {
-             fs::create_directory(folder);
-             form.sbSaveEmailClick();
-         }},
-        {"ExportMessage alone + syncfs", folder,
-         [&] {
-             fs::create_directory(folder);
-             TFolderFlush flush(folder.string());
-             const TReadOnlyFile file(mailFile);
-             for (size_t num : nums)
-                 ExportMessage(file, form.Emails()[num], RecoveredEmailFileName(folder.string(), num));
-             flush.Flush();
-         }},
-        {"create+write+close + syncfs", folder,
-         [&] {
-             writePlainFiles(folder);
-             flushFolder(folder);
-         }},
-        {"create+write+close, no flush", folder, [&] { writePlainFiles(folder); }},
+        { "cp + sync -f, one file, same size", copy,
+            [&] {
+                if (std::system(cpAndSync.c_str()) != 0)
+                    dialogs.Failed = true;
+            } },
+        { "export on the window", folder,
+            [&] {
+                fs::create_directory(folder);
+                form.sbSaveEmailClick();
+            } },
+        { "ExportMessage alone + syncfs", folder,
+            [&] {
+                fs::create_directory(folder);
+                TFolderFlush flush(folder.string());
+                const TReadOnlyFile file(mailFile);
+                for (size_t num : nums)
+                    ExportMessage(file, form.Emails()[num], RecoveredEmailFileName(folder.string(), num));
+                flush.Flush();
+            } },
+        { "create+write+close + syncfs", folder,
+            [&] {
+                writePlainFiles(folder);
+                flushFolder(folder);
+            } },
+        { "create+write+close, no flush", folder, [&] { writePlainFiles(folder); } },
     };
     RunRounds(contenders);
     fs::remove(source);
@@ -156,12 +155,12 @@ int Measure(TApplication& app, const std::string& mailFile, const fs::path& work
         return 1;
 
     std::printf("file %s: %zu messages; exporting the first %d (%.1f MB)\n", mailFile.c_str(), form.Emails().size(),
-                count, static_cast<double>(bytes) / 1e6);
+        count, static_cast<double>(bytes) / 1e6);
     const double cp = contenders[0].Best;
     std::printf("%-34s %8s %8s %10s\n", "run (best of 3)", "seconds", "MB/s", "x cp+sync");
     for (const TContender& c : contenders)
-        std::printf("%-34s %8.3f %8.0f %10.2f\n", c.Name, c.Best, static_cast<double>(bytes) / 1e6 / c.Best,
-                    c.Best / cp);
+        std::printf(
+            "%-34s %8.3f %8.0f %10.2f\n", c.Name, c.Best, static_cast<double>(bytes) / 1e6 / c.Best, c.Best / cp);
     std::printf("ratio export/(cp + sync -f): %.2fx\n", contenders[1].Best / cp);
     std::printf("ratio export/(create+write+close + syncfs): %.2fx\n", contenders[1].Best / contenders[3].Best);
     return 0;

@@ -11,36 +11,39 @@
 
 namespace {
 
-const char* kWords[] = {"invoice", "meeting", "project", "hello", "thanks", "report", "schedule", "budget",
-                        "review", "draft", "photos", "holiday", "update", "question", "contract", "family"};
-const char* kNames[] = {"Alice Meyer", "Bob Stone", "Carol Diaz", "Dan Okafor", "Eve Larsen", "Frank Ito",
-                        "Grace Novak", "Hugo Silva"};
-const char* kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* kWords[] = { "invoice", "meeting", "project", "hello", "thanks", "report", "schedule", "budget", "review",
+    "draft", "photos", "holiday", "update", "question", "contract", "family" };
+const char* kNames[] = { "Alice Meyer", "Bob Stone", "Carol Diaz", "Dan Okafor", "Eve Larsen", "Frank Ito",
+    "Grace Novak", "Hugo Silva" };
+const char* kDays[] = { "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" };
+const char* kMonths[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
 
 class TGenerator {
 public:
-    explicit TGenerator(uint32_t seed) : FRng(seed) {}
+    explicit TGenerator(uint32_t seed)
+        : FRng(seed)
+    {
+    }
 
     std::string Message(int n)
     {
         std::string m;
         const int day = Pick(28) + 1, month = Pick(12), year = 2005 + Pick(18);
         const std::string time = Two(Pick(24)) + ":" + Two(Pick(60)) + ":" + Two(Pick(60));
-        m += "From - " + std::string(kDays[Pick(7)]) + " " + kMonths[month] + " " + Two(day) + " " + time + " " +
-             std::to_string(year) + "\r\n";
+        m += "From - " + std::string(kDays[Pick(7)]) + " " + kMonths[month] + " " + Two(day) + " " + time + " "
+            + std::to_string(year) + "\r\n";
         m += "X-Mozilla-Status: " + std::string(Pick(8) == 0 ? "0009" : "0001") + "\r\n";
         m += "X-Mozilla-Status2: " + std::string(Pick(8) == 0 ? "00200000" : "00000000") + "\r\n";
         m += "X-Mozilla-Keys:                                                                                 \r\n";
         const int hops = 2 + Pick(5);
         for (int h = 0; h < hops; ++h)
-            m += "Received: from mx" + std::to_string(Pick(90)) + ".example.net (mx.example.net [192.0.2." +
-                 std::to_string(Pick(250)) + "])\r\n\tby mail.example.org (Postfix) with ESMTPS id " + Hex(10) +
-                 "\r\n\tfor <user@example.org>; " + kDays[Pick(7)] + ", " + std::to_string(day) + " " +
-                 kMonths[month] + " " + std::to_string(year) + " " + time + " +0000\r\n";
+            m += "Received: from mx" + std::to_string(Pick(90)) + ".example.net (mx.example.net [192.0.2."
+                + std::to_string(Pick(250)) + "])\r\n\tby mail.example.org (Postfix) with ESMTPS id " + Hex(10)
+                + "\r\n\tfor <user@example.org>; " + kDays[Pick(7)] + ", " + std::to_string(day) + " " + kMonths[month]
+                + " " + std::to_string(year) + " " + time + " +0000\r\n";
         m += "Message-ID: <" + Hex(16) + "@example.net>\r\n";
-        m += "Date: " + std::string(kDays[Pick(7)]) + ", " + std::to_string(day) + " " + kMonths[month] + " " +
-             std::to_string(year) + " " + time + " +0100\r\n";
+        m += "Date: " + std::string(kDays[Pick(7)]) + ", " + std::to_string(day) + " " + kMonths[month] + " "
+            + std::to_string(year) + " " + time + " +0100\r\n";
         m += "From: " + std::string(kNames[Pick(8)]) + " <sender" + std::to_string(Pick(500)) + "@example.net>\r\n";
         m += "To: " + std::string(kNames[Pick(8)]) + " <user@example.org>\r\n";
         m += "Subject: " + Sentence(2 + Pick(6)) + " #" + std::to_string(n) + "\r\n";
@@ -53,15 +56,15 @@ public:
             m += "Content-Type: text/plain; charset=UTF-8; format=flowed\r\n";
         m += "\r\n";
         if (attachment)
-            m += "This is a multi-part message in MIME format.\r\n--" + boundary +
-                 "\r\nContent-Type: text/plain; charset=UTF-8\r\n\r\n";
+            m += "This is a multi-part message in MIME format.\r\n--" + boundary
+                + "\r\nContent-Type: text/plain; charset=UTF-8\r\n\r\n";
         const int lines = 5 + Pick(60);
         for (int l = 0; l < lines; ++l)
             m += Sentence(4 + Pick(9)) + "\r\n";
         if (attachment) {
-            m += "\r\n--" + boundary + "\r\nContent-Type: application/octet-stream; name=\"file" + std::to_string(n) +
-                 ".bin\"\r\nContent-Transfer-Encoding: base64\r\nContent-Disposition: attachment;\r\n filename=\"file" +
-                 std::to_string(n) + ".bin\"\r\n\r\n";
+            m += "\r\n--" + boundary + "\r\nContent-Type: application/octet-stream; name=\"file" + std::to_string(n)
+                + ".bin\"\r\nContent-Transfer-Encoding: base64\r\nContent-Disposition: attachment;\r\n filename=\"file"
+                + std::to_string(n) + ".bin\"\r\n\r\n";
             m += Base64Lines(AttachmentSize());
             m += "--" + boundary + "--\r\n";
         }
@@ -72,7 +75,7 @@ public:
 private:
     int Pick(int n) { return static_cast<int>(FRng() % static_cast<uint32_t>(n)); }
     // Two digits of a value below 100 (hours, minutes, days).
-    static std::string Two(int v) { return {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)}; }
+    static std::string Two(int v) { return { static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10) }; }
     std::string Hex(int n)
     {
         static const char digits[] = "0123456789abcdef";

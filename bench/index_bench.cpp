@@ -27,7 +27,7 @@ int main(int argc, char** argv)
             best = s < best ? s : best;
         }
         std::printf("index: %.3f s  %.0f MB/s  %.0f messages/s  %zu messages  peak %.1f MiB\n", best,
-                    bytes / best / 1e6, static_cast<double>(messages) / best, messages, PeakRssMiB());
+            bytes / best / 1e6, static_cast<double>(messages) / best, messages, PeakRssMiB());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -43,19 +43,23 @@ std::string MakeMailFile(int mib)
 {
     const std::string path = "/tmp/quillmend-bench-load-" + std::to_string(getpid()) + ".mbox";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    static const char* const kWords[] = {"mail", "recover", "thunder", "bird", "folder", "message", "hello",
-                                         "invoice", "meeting", "tomorrow", "regards", "attached", "quill"};
+    static const char* const kWords[] = { "mail", "recover", "thunder", "bird", "folder", "message", "hello", "invoice",
+        "meeting", "tomorrow", "regards", "attached", "quill" };
     std::mt19937 random(42);
-    const int64_t target = int64_t{mib} << 20;
+    const int64_t target = int64_t { mib } << 20;
     int64_t written = 0;
     for (int n = 0; written < target; ++n) {
         std::string message = "From - Mon Jan 01 00:00:00 2007\r\n"
                               "Date: Mon, 1 Jan 2007 10:00:00 +0000\r\n"
-                              "From: sender" + std::to_string(n % 97) + "@example.org\r\n"
-                              "To: user@example.org\r\n"
-                              "Subject: Message number " + std::to_string(n) + "\r\n"
-                              "X-Mozilla-Status: 0009\r\n"
-                              "\r\n";
+                              "From: sender"
+            + std::to_string(n % 97)
+            + "@example.org\r\n"
+              "To: user@example.org\r\n"
+              "Subject: Message number "
+            + std::to_string(n)
+            + "\r\n"
+              "X-Mozilla-Status: 0009\r\n"
+              "\r\n";
         const size_t bodySize = 512 + random() % (20 * 1024);
         std::string line;
         while (message.size() < bodySize) {
@@ -134,7 +138,7 @@ void MeasureLongSubject(IDialogs& dialogs, TListCommandTimes& times)
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         std::string words;
-        while (words.size() < (size_t{8} << 20))
+        while (words.size() < (size_t { 8 } << 20))
             words += "subject ";
         for (int n = 0; n < 20; ++n)
             out << "From - Mon Jan 01 00:00:00 2007\r\n"
@@ -155,17 +159,16 @@ void MeasureLongSubject(IDialogs& dialogs, TListCommandTimes& times)
     times.LongSubjectFirstPaint = WallSeconds([&] { list->viewport()->repaint(); });
     constexpr int kRepaints = 10;
     times.LongSubjectRepaint = WallSeconds([&] {
-                                   for (int i = 0; i < kRepaints; ++i)
-                                       list->viewport()->repaint();
-                               }) /
-                               kRepaints;
+        for (int i = 0; i < kRepaints; ++i)
+            list->viewport()->repaint();
+    }) / kRepaints;
     std::remove(path.c_str());
 }
 
 // On a window of its own, so the keyword filter of the other runs does not hide the message.
 void MeasurePreview(IDialogs& dialogs, TListCommandTimes& times)
 {
-    const int64_t bodyBytes = int64_t{100} * 1000 * 1000;
+    const int64_t bodyBytes = int64_t { 100 } * 1000 * 1000;
     const std::string path = MakeLargeBodyFile(bodyBytes);
     TfrmMain form(dialogs);
     ShowWindow(form);
@@ -214,26 +217,27 @@ int Measure(TApplication& app, const std::string& path, const QString& keyword)
     std::printf("%-28s %8s %10s %14s\n", "run", "seconds", "x index", "peak RSS MiB");
     std::printf("%-28s %8.3f %10.2f %14s\n", "wc -l", wc, wc / index, "-");
     std::printf("%-28s %8.3f %10.2f %14.0f\n", "index (headless)", index, 1.0, indexPeak);
-    std::printf("%-28s %8.3f %10.2f %14.0f   %zu rows\n", "LoadMailFile, filter off", off, off / index, offPeak, rowsOff);
+    std::printf(
+        "%-28s %8.3f %10.2f %14.0f   %zu rows\n", "LoadMailFile, filter off", off, off / index, offPeak, rowsOff);
     std::printf("%-28s %8.3f %10.2f %14.0f   %zu rows, keyword \"%s\"\n", "LoadMailFile, filter on", on, on / index,
-                onPeak, rowsOn, qPrintable(keyword));
+        onPeak, rowsOn, qPrintable(keyword));
 
     // The load lists the rows; the commands below work on that list.
     std::printf("\n%-28s %8s %10s\n", "after the load", "seconds", "x load");
     std::printf("%-28s %8.3f %10.2f   %zu rows\n", "LoadMailFile, filter off", off, 1.0, list.Rows);
     std::printf("%-28s %8.3f %10.3f   %.3f x index\n", "first paint of the top rows", list.FirstPaint,
-                list.FirstPaint / off, list.FirstPaint / index);
+        list.FirstPaint / off, list.FirstPaint / index);
     std::printf("%-28s %8.3f %10.3f\n", "sort by \"Date\"", list.SortDate, list.SortDate / off);
     std::printf("%-28s %8.3f %10.3f\n", "sort by \"Subject\"", list.SortSubject, list.SortSubject / off);
     std::printf("%-28s %8.3f %10.3f\n", "sort by \"Item Num\"", list.SortItemNum, list.SortItemNum / off);
     std::printf("%-28s %8.3f %10.3f\n", "Quick Select All", list.SelectAll, list.SelectAll / off);
     std::printf("%-28s %8.3f %10.3f   body of %lld bytes, %lld characters shown, peak RSS %.0f MiB\n", "preview",
-                list.Preview, list.Preview / off, static_cast<long long>(list.PreviewBody),
-                static_cast<long long>(list.PreviewChars), previewPeak);
+        list.Preview, list.Preview / off, static_cast<long long>(list.PreviewBody),
+        static_cast<long long>(list.PreviewChars), previewPeak);
     std::printf("\n%-28s %8s %10s\n", "8 MiB Subject", "seconds", "x index");
     std::printf("%-28s %8.4f %10.5f\n", "first paint", list.LongSubjectFirstPaint, list.LongSubjectFirstPaint / index);
-    std::printf("%-28s %8.4f %10.5f   %.2f x the first paint of the 1 GiB list\n", "repaint",
-                list.LongSubjectRepaint, list.LongSubjectRepaint / index, list.LongSubjectRepaint / list.FirstPaint);
+    std::printf("%-28s %8.4f %10.5f   %.2f x the first paint of the 1 GiB list\n", "repaint", list.LongSubjectRepaint,
+        list.LongSubjectRepaint / index, list.LongSubjectRepaint / list.FirstPaint);
     return 0;
 }
 

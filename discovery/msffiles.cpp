@@ -235,7 +235,7 @@ struct TMsfFiles::TMountKey {
     {
         struct statx sx;
         if (::statx(dirHandle, name, flags | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-                    STATX_TYPE | STATX_INO | STATX_MNT_ID, &sx)
+                STATX_TYPE | STATX_INO | STATX_MNT_ID, &sx)
             != 0)
             return false;
         key.Device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
@@ -374,9 +374,15 @@ namespace {
 class TFolderHandle {
 public:
     TFolderHandle() = default;
-    explicit TFolderHandle(int fd) : FFd(fd) {}
+    explicit TFolderHandle(int fd)
+        : FFd(fd)
+    {
+    }
     ~TFolderHandle() { Close(); }
-    TFolderHandle(TFolderHandle&& other) noexcept : FFd(std::exchange(other.FFd, -1)) {}
+    TFolderHandle(TFolderHandle&& other) noexcept
+        : FFd(std::exchange(other.FFd, -1))
+    {
+    }
     TFolderHandle& operator=(TFolderHandle&& other) noexcept
     {
         if (this != &other) {
@@ -440,7 +446,7 @@ void TMsfFiles::ScanFolder(const std::string& Folder, const std::string& Mask, b
     std::vector<char> buffer(kListingBuffer);
     // path.front() is the start folder, open throughout; path.back() the folder being searched.
     std::vector<TFolder> path;
-    path.push_back({std::move(start), dir.size(), mount.Device, inode, {}, 0});
+    path.push_back({ std::move(start), dir.size(), mount.Device, inode, {}, 0 });
     ListFolder(path.back(), dir, mask, Recurse, buffer);
     // Depth first: a folder's mail files are collected as it is listed, before any of its
     // subfolders is entered; then its subfolders in listing order, each searched whole before
@@ -465,7 +471,7 @@ void TMsfFiles::ScanFolder(const std::string& Folder, const std::string& Mask, b
         if (!sub)
             continue;
         dir.append(name).push_back('/');
-        path.push_back({std::move(sub), dir.size(), key.Device, inode, {}, 0});
+        path.push_back({ std::move(sub), dir.size(), key.Device, inode, {}, 0 });
         if (path.size() > kOpenFolders + 1)
             path[path.size() - 1 - kOpenFolders].Handle.Close();
         ListFolder(path.back(), dir, mask, true, buffer);
@@ -474,8 +480,8 @@ void TMsfFiles::ScanFolder(const std::string& Folder, const std::string& Mask, b
 
 // Reads Folder's listing whole: collects its mail files in listing order and, with Recurse,
 // notes its subfolders. Dir is the folder's path with a trailing '/'.
-void TMsfFiles::ListFolder(TFolder& Folder, const std::string& Dir, const TNameMask& Mask, bool Recurse,
-                           std::vector<char>& Buffer)
+void TMsfFiles::ListFolder(
+    TFolder& Folder, const std::string& Dir, const TNameMask& Mask, bool Recurse, std::vector<char>& Buffer)
 {
     const int handle = Folder.Handle.Fd();
     // A read error ends the listing; what was read so far is searched.

@@ -51,8 +51,8 @@ private:
     class TNameMask;
     struct TFolder;
 
-    void ListFolder(TFolder& Folder, const std::string& Dir, const TNameMask& Mask, bool Recurse,
-                    std::vector<char>& Buffer);
+    void ListFolder(
+        TFolder& Folder, const std::string& Dir, const TNameMask& Mask, bool Recurse, std::vector<char>& Buffer);
     static bool Reopen(std::vector<TFolder>& Path, const std::string& Dir, const TMountKey& Mount);
     void CollectCandidate(int Handle, const std::string& Dir, const char* SummaryName);
 

@@ -13,7 +13,7 @@ namespace {
 // maxMatch: the longest byte sequence the keyword can match.
 template <class TSearcher>
 bool Contains(const TReadOnlyFile& File, const TEmail& Email, const TSearcher& Keyword, size_t maxMatch,
-                  TPumpThrottle* Throttle, size_t BlockSize)
+    TPumpThrottle* Throttle, size_t BlockSize)
 {
     const TByteRange body = EmailBody(Email);
     const size_t overlap = maxMatch > 0 ? maxMatch - 1 : 0;
@@ -47,13 +47,13 @@ bool Contains(const TReadOnlyFile& File, const TEmail& Email, const TSearcher& K
 } // namespace
 
 bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseInsensitiveSearcher& Keyword,
-                  TPumpThrottle* Throttle, size_t BlockSize)
+    TPumpThrottle* Throttle, size_t BlockSize)
 {
     return Contains(File, Email, Keyword, Keyword.NeedleSize(), Throttle, BlockSize);
 }
 
 bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseFoldSearcher& Keyword,
-                  TPumpThrottle* Throttle, size_t BlockSize)
+    TPumpThrottle* Throttle, size_t BlockSize)
 {
     return Contains(File, Email, Keyword, Keyword.MaxMatchSize(), Throttle, BlockSize);
 }

@@ -11,7 +11,7 @@
 namespace quillmend {
 
 // Bodies are read in blocks of this size, so a body of gigabytes costs one block of memory.
-constexpr size_t kBodySearchBlock = size_t{4} << 20;
+constexpr size_t kBodySearchBlock = size_t { 4 } << 20;
 
 // True when the keyword occurs in the message's body (see EmailBody), letters compared without
 // regard to case. The body is read from File block by block; consecutive blocks overlap by the
@@ -19,10 +19,10 @@ constexpr size_t kBodySearchBlock = size_t{4} << 20;
 // disk than in the index (the file shrank) is searched as far as it reads. Throttle, when given,
 // may pump between blocks of a long body.
 bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseInsensitiveSearcher& Keyword,
-                  TPumpThrottle* Throttle = nullptr, size_t BlockSize = kBodySearchBlock);
+    TPumpThrottle* Throttle = nullptr, size_t BlockSize = kBodySearchBlock);
 // The same with letters of any alphabet compared by Unicode case folding (see TCaseFoldSearcher);
 // blocks overlap by the longest match less one byte.
 bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseFoldSearcher& Keyword,
-                  TPumpThrottle* Throttle = nullptr, size_t BlockSize = kBodySearchBlock);
+    TPumpThrottle* Throttle = nullptr, size_t BlockSize = kBodySearchBlock);
 
 } // namespace quillmend

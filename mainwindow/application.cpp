@@ -24,7 +24,9 @@ QString CurrentExceptionText()
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), FQtDialogs(std::make_unique<TQtDialogs>()), FDialogs(FQtDialogs.get())
+    : QApplication(argc, argv)
+    , FQtDialogs(std::make_unique<TQtDialogs>())
+    , FDialogs(FQtDialogs.get())
 {
 }
 
@@ -40,7 +42,10 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     }
 }
 
-void TApplication::SetDialogs(IDialogs* Dialogs) { FDialogs = Dialogs ? Dialogs : FQtDialogs.get(); }
+void TApplication::SetDialogs(IDialogs* Dialogs)
+{
+    FDialogs = Dialogs ? Dialogs : FQtDialogs.get();
+}
 
 void TApplication::ShowException() noexcept
 {

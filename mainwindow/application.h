@@ -33,8 +33,7 @@ private:
 void ShowApplicationException() noexcept;
 
 // Runs an event handler so that no exception leaves it into Qt's signal machinery.
-template <class THandler>
-void RunHandler(THandler&& Handler) noexcept
+template <class THandler> void RunHandler(THandler&& Handler) noexcept
 {
     try {
         Handler();

@@ -8,11 +8,10 @@ class QWidget;
 
 namespace quillmend {
 
-
 // What an open-file dialog asks.
 struct TOpenFileDialog {
     QString Title;
-    QString Filter;    // one entry, e.g. "Mail File (*)"
+    QString Filter; // one entry, e.g. "Mail File (*)"
     QString Directory; // where it starts
 };
 

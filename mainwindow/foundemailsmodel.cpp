@@ -64,7 +64,10 @@ void TFoundEmailsModel::Reset(std::shared_ptr<const TEmailArray> Emails)
     endResetModel();
 }
 
-void TFoundEmailsModel::Append(int Num) { FPending.push_back({Num, false}); }
+void TFoundEmailsModel::Append(int Num)
+{
+    FPending.push_back({ Num, false });
+}
 
 bool TFoundEmailsModel::Flush()
 {
@@ -112,7 +115,7 @@ void TFoundEmailsModel::SetAllChecked(bool Checked)
     for (TRow& row : FRows)
         row.Checked = Checked;
     FCheckedCount = Checked ? rowCount() : 0;
-    emit dataChanged(index(0, ItemNum), index(rowCount() - 1, ItemNum), {Qt::CheckStateRole});
+    emit dataChanged(index(0, ItemNum), index(rowCount() - 1, ItemNum), { Qt::CheckStateRole });
 }
 
 int TFoundEmailsModel::rowCount(const QModelIndex& Parent) const
@@ -120,7 +123,10 @@ int TFoundEmailsModel::rowCount(const QModelIndex& Parent) const
     return Parent.isValid() ? 0 : static_cast<int>(FRows.size());
 }
 
-int TFoundEmailsModel::columnCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : ColumnCount; }
+int TFoundEmailsModel::columnCount(const QModelIndex& Parent) const
+{
+    return Parent.isValid() ? 0 : ColumnCount;
+}
 
 QVariant TFoundEmailsModel::data(const QModelIndex& Index, int Role) const
 {
@@ -227,7 +233,7 @@ bool TFoundEmailsModel::setData(const QModelIndex& Index, const QVariant& Value,
     const bool checked = Value.value<Qt::CheckState>() == Qt::Checked;
     FCheckedCount += static_cast<int>(checked) - static_cast<int>(row.Checked);
     row.Checked = checked;
-    emit dataChanged(Index, Index, {Qt::CheckStateRole});
+    emit dataChanged(Index, Index, { Qt::CheckStateRole });
     return true;
 }
 

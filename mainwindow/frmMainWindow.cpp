@@ -36,7 +36,10 @@
 
 // The artwork is built into the window library; a static library must register it by hand, and
 // from outside any namespace.
-static void InitArtwork() { Q_INIT_RESOURCE(quillmend); }
+static void InitArtwork()
+{
+    Q_INIT_RESOURCE(quillmend);
+}
 
 namespace quillmend {
 
@@ -103,8 +106,10 @@ std::string MailFileFor(const std::string& Chosen)
 } // namespace
 
 TfrmMain::TfrmMain(IDialogs& Dialogs, QWidget* Parent)
-    : QMainWindow(Parent), ui(std::make_unique<Ui::TfrmMain>()), FDialogs(Dialogs),
-      dlgOpenDbx{QStringLiteral("Open MSF File"), QStringLiteral("Thunderbird Mail File (*)"), QStringLiteral("/")}
+    : QMainWindow(Parent)
+    , ui(std::make_unique<Ui::TfrmMain>())
+    , FDialogs(Dialogs)
+    , dlgOpenDbx { QStringLiteral("Open MSF File"), QStringLiteral("Thunderbird Mail File (*)"), QStringLiteral("/") }
 {
     InitArtwork();
     for (size_t i = 0; i < ilIcons.size(); ++i)
@@ -229,8 +234,8 @@ void TfrmMain::SetUpList()
         list->setColumnWidth(column, kTextColumnWidths[column - TFoundEmailsModel::Date]);
     // A whole date as mail programs write it, whatever the font.
     list->setColumnWidth(TFoundEmailsModel::Date,
-                         std::max(list->columnWidth(TFoundEmailsModel::Date),
-                                  list->fontMetrics().horizontalAdvance(QString::fromLatin1(kWidestDate)) + 2 * margin));
+        std::max(list->columnWidth(TFoundEmailsModel::Date),
+            list->fontMetrics().horizontalAdvance(QString::fromLatin1(kWidestDate)) + 2 * margin));
     list->installEventFilter(this);
 }
 
@@ -258,7 +263,7 @@ void TfrmMain::ConnectHandlers()
     Wire(ui->tvFiles, &QTreeWidget::clicked, &TfrmMain::tvFilesClick);
     Wire(ui->lvFoundEmails, &QTableView::clicked, &TfrmMain::lvFoundEmailsClick);
     connect(ui->lvFoundEmails->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { RunHandler([this, column] { lvFoundEmailsColumnClick(column); }); });
+        [this](int column) { RunHandler([this, column] { lvFoundEmailsColumnClick(column); }); });
     // The preview follows the current row, whether the mouse or the keyboard moved it.
     connect(ui->lvFoundEmails->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this] { RunHandler([this] { ShowPreview(false); }); });
@@ -275,7 +280,7 @@ void TfrmMain::FormCreate()
 
 QTreeWidgetItem* TfrmMain::AddRootNode(const QString& Text)
 {
-    auto* node = new QTreeWidgetItem(ui->tvFiles, QStringList{Text});
+    auto* node = new QTreeWidgetItem(ui->tvFiles, QStringList { Text });
     node->setIcon(0, ilIcons[imgFolder]);
     // Across both columns, so the file names alone set the first column's width.
     node->setFirstColumnSpanned(true);
@@ -313,9 +318,15 @@ QTreeWidgetItem* TfrmMain::FindFileNode(const std::string& Path) const
     return nullptr;
 }
 
-void TfrmMain::Exit1Click() { close(); }
+void TfrmMain::Exit1Click()
+{
+    close();
+}
 
-void TfrmMain::mnuHelpClick() { FDialogs.OpenUrl(QUrl(QString::fromLatin1(kHelpUrl))); }
+void TfrmMain::mnuHelpClick()
+{
+    FDialogs.OpenUrl(QUrl(QString::fromLatin1(kHelpUrl)));
+}
 
 void TfrmMain::sbOpenDbxClick()
 {
@@ -445,7 +456,10 @@ void TfrmMain::ListEmails(const TReadOnlyFile* Bodies, const TCaseInsensitiveSea
     ShowPendingRows();
 }
 
-void TfrmMain::AddEmailRow(size_t Index) { FFoundEmails->Append(static_cast<int>(Index)); }
+void TfrmMain::AddEmailRow(size_t Index)
+{
+    FFoundEmails->Append(static_cast<int>(Index));
+}
 
 void TfrmMain::ShowPendingRows()
 {
@@ -454,7 +468,10 @@ void TfrmMain::ShowPendingRows()
         ui->lvFoundEmails->scrollToBottom();
 }
 
-std::string TfrmMain::FilterKeyword() const { return ui->txtFilter->text().toLocal8Bit().toStdString(); }
+std::string TfrmMain::FilterKeyword() const
+{
+    return ui->txtFilter->text().toLocal8Bit().toStdString();
+}
 
 void TfrmMain::btnApplyFilterClick()
 {
@@ -501,9 +518,15 @@ void TfrmMain::chkDeletedOnlyClick()
     Relist();
 }
 
-void TfrmMain::SetMailFileSearch(TMailFileSearch Search) { FMailFileSearch = std::move(Search); }
+void TfrmMain::SetMailFileSearch(TMailFileSearch Search)
+{
+    FMailFileSearch = std::move(Search);
+}
 
-std::vector<std::string> TfrmMain::SearchFixedDrives(IMessagePump* Pump) { return TMsfFiles(Pump).GetMailFiles(); }
+std::vector<std::string> TfrmMain::SearchFixedDrives(IMessagePump* Pump)
+{
+    return TMsfFiles(Pump).GetMailFiles();
+}
 
 void TfrmMain::sbAutoScanClick()
 {
@@ -521,9 +544,15 @@ void TfrmMain::sbAutoScanClick()
     wait.close();
 }
 
-void TfrmMain::sbSelectAllClick() { FFoundEmails->SetAllChecked(true); }
+void TfrmMain::sbSelectAllClick()
+{
+    FFoundEmails->SetAllChecked(true);
+}
 
-void TfrmMain::sbDeselectAllClick() { FFoundEmails->SetAllChecked(false); }
+void TfrmMain::sbDeselectAllClick()
+{
+    FFoundEmails->SetAllChecked(false);
+}
 
 void TfrmMain::lvFoundEmailsClick()
 {
@@ -636,7 +665,7 @@ QString TfrmMain::PreviewText(const TEmail& Email) const
         lastLine(QStringLiteral("[... the mail file has become shorter since it was listed: only %1 of the %2 bytes "
                                 "of this body are still there]")
                      .arg(QLocale().toString(static_cast<qlonglong>(shown.size())),
-                          QLocale().toString(static_cast<qlonglong>(body.Length))));
+                         QLocale().toString(static_cast<qlonglong>(body.Length))));
     else if (body.Length > kPreviewLimit)
         lastLine(QStringLiteral("[... %1 more bytes not shown; the export writes the whole message]")
                      .arg(QLocale().toString(static_cast<qlonglong>(body.Length - kPreviewLimit))));
@@ -782,7 +811,10 @@ QString FlushFailureText(const std::string& Folder, const std::string& Reason)
 
 } // namespace
 
-void TfrmMain::SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync) { FFileSystemSync = std::move(Sync); }
+void TfrmMain::SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync)
+{
+    FFileSystemSync = std::move(Sync);
+}
 
 void TfrmMain::sbSaveEmailClick()
 {
@@ -794,22 +826,22 @@ void TfrmMain::sbSaveEmailClick()
                            "Quick Select All), then press Export Selected."));
         return;
     }
-    const std::string folder =
-        FDialogs.SelectFolder(QStringLiteral("Select Where To Save Recovered Emails"), std::string(), true);
+    const std::string folder
+        = FDialogs.SelectFolder(QStringLiteral("Select Where To Save Recovered Emails"), std::string(), true);
     if (folder.empty())
         return;
     if (!ProbeFolderWritable(folder)) {
         FDialogs.ShowError(this, QStringLiteral("Error"),
-                           QStringLiteral("Cannot Write To Output Folder ,Please Select A Writeable Folder"));
+            QStringLiteral("Cannot Write To Output Folder ,Please Select A Writeable Folder"));
         return;
     }
     const TExportOutcome outcome = ExportEmails(nums, folder);
     const size_t written = outcome.Done - outcome.Failures.size();
-    const QString cancelled =
-        QStringLiteral("Export cancelled: %1 of %2 messages were exported to \"%3\"; the files written are kept.")
-            .arg(written)
-            .arg(nums.size())
-            .arg(LocalText(folder));
+    const QString cancelled
+        = QStringLiteral("Export cancelled: %1 of %2 messages were exported to \"%3\"; the files written are kept.")
+              .arg(written)
+              .arg(nums.size())
+              .arg(LocalText(folder));
     QStringList problems;
     if (!outcome.Failures.empty())
         problems << ExportFailureText(outcome.Failures, outcome.Done, folder);
@@ -818,13 +850,13 @@ void TfrmMain::sbSaveEmailClick()
     const QString names = ExportNamesText(outcome);
     if (!problems.isEmpty())
         FDialogs.ShowError(this, QStringLiteral("Error"),
-                           problems.join(QStringLiteral("\n\n")) +
-                               (outcome.Cancelled ? QStringLiteral("\n\n") + cancelled : QString()) + names);
+            problems.join(QStringLiteral("\n\n")) + (outcome.Cancelled ? QStringLiteral("\n\n") + cancelled : QString())
+                + names);
     else if (outcome.Cancelled)
         FDialogs.ShowInformation(this, QStringLiteral("Information"), cancelled + names);
     else
-        FDialogs.ShowInformation(this, QStringLiteral("Information"),
-                                 QStringLiteral("Emails Successfully Exported To Folder") + names);
+        FDialogs.ShowInformation(
+            this, QStringLiteral("Information"), QStringLiteral("Emails Successfully Exported To Folder") + names);
 }
 
 std::vector<size_t> TfrmMain::CheckedEmails() const
@@ -877,18 +909,18 @@ TfrmMain::TExportOutcome TfrmMain::ExportEmails(const std::vector<size_t>& Nums,
         }
         const size_t num = Nums[i];
         try {
-            const TNewFile file =
-                ExportMessage(mailFile, (*FEmails)[num], RecoveredEmailFileName(Folder, num), ExportBlockSize, &throttle);
+            const TNewFile file = ExportMessage(
+                mailFile, (*FEmails)[num], RecoveredEmailFileName(Folder, num), ExportBlockSize, &throttle);
             if (file.AlreadyThere)
                 ++outcome.AlreadyThere;
             else if (file.Renamed)
                 outcome.Renamed.push_back(file.Path);
         } catch (const EFCreateError& e) {
-            outcome.Failures.push_back({num, e.what()});
+            outcome.Failures.push_back({ num, e.what() });
         } catch (const EWriteError& e) {
-            outcome.Failures.push_back({num, e.what()});
+            outcome.Failures.push_back({ num, e.what() });
         } catch (const EReadError& e) {
-            outcome.Failures.push_back({num, e.what()});
+            outcome.Failures.push_back({ num, e.what() });
         }
         outcome.Done = i + 1;
     }
@@ -926,8 +958,8 @@ QString TfrmMain::ExportNamesText(const TExportOutcome& Outcome)
     return text;
 }
 
-QString TfrmMain::ExportFailureText(const std::vector<TExportFailure>& Failures, size_t Count,
-                                    const std::string& Folder)
+QString TfrmMain::ExportFailureText(
+    const std::vector<TExportFailure>& Failures, size_t Count, const std::string& Folder)
 {
     QString text = QStringLiteral("%1 of %2 messages could not be exported to \"%3\":\n")
                        .arg(Failures.size())
@@ -936,7 +968,7 @@ QString TfrmMain::ExportFailureText(const std::vector<TExportFailure>& Failures,
     for (size_t i = 0; i < Failures.size() && i < kFailuresNamed; ++i)
         text += QStringLiteral("\n%1: %2")
                     .arg(LocalText(RecoveredEmailFileName(std::string(), Failures[i].Num)),
-                         LocalText(Failures[i].Reason));
+                        LocalText(Failures[i].Reason));
     if (Failures.size() > kFailuresNamed)
         text += QStringLiteral("\n... and %1 more.").arg(Failures.size() - kFailuresNamed);
     if (Failures.size() < Count)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "mailbox/Globals.h"
-#include "platform/safewrite.h"
 #include "mainwindow/dialogs.h"
 #include "mainwindow/sortstate.h"
 #include "platform/fileio.h"
+#include "platform/safewrite.h"
 #include "widgets/qtpump.h"
 
 #include <QIcon>
@@ -98,8 +98,7 @@ private:
     void SaveSettings() const;
     QTreeWidgetItem* AddRootNode(const QString& Text);
     QTreeWidgetItem* AddFileNode(QTreeWidgetItem* Root, const std::string& Path);
-    template <class TSender, class TSignal>
-    void Wire(TSender* Sender, TSignal Signal, void (TfrmMain::*Handler)());
+    template <class TSender, class TSignal> void Wire(TSender* Sender, TSignal Signal, void (TfrmMain::*Handler)());
     // Lists the mail file at Path; KeepSort sorts the new list as the list was sorted.
     bool ListFile(const std::string& Path, bool KeepSort);
     // Lists the current index again (after "Deleted only" changed), reading bodies only for
@@ -154,7 +153,7 @@ public:
     void SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync);
 
     // The preview shows at most this much of a body and says how much more there is.
-    static constexpr int64_t kPreviewLimit = int64_t{16} << 20;
+    static constexpr int64_t kPreviewLimit = int64_t { 16 } << 20;
     // Longer lines of a body are shown broken into lines of this many characters.
     static constexpr qsizetype kPreviewLineLimit = 4096;
 
@@ -189,8 +188,8 @@ private:
         std::vector<TExportFailure> Failures;
         std::string FlushFailure;
         std::vector<std::string> Renamed; // files written under "(2)" names: theirs were taken
-        size_t AlreadyThere = 0;          // messages whose file with the same bytes was there
-        size_t Done = 0;                  // messages handled, failed ones included
+        size_t AlreadyThere = 0; // messages whose file with the same bytes was there
+        size_t Done = 0; // messages handled, failed ones included
         bool Cancelled = false;
     };
     // The message numbers of the checked rows, in the list's current order.
@@ -199,8 +198,8 @@ private:
     // Then flushes the files written to disk, once for the whole export. The user may cancel
     // between messages: the files written so far stay (and are flushed).
     TExportOutcome ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder);
-    static QString ExportFailureText(const std::vector<TExportFailure>& Failures, size_t Count,
-                                     const std::string& Folder);
+    static QString ExportFailureText(
+        const std::vector<TExportFailure>& Failures, size_t Count, const std::string& Folder);
     static QString ExportNamesText(const TExportOutcome& Outcome);
 };
 

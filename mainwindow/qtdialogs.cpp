@@ -27,7 +27,10 @@ void TQtDialogs::ShowInformation(QWidget* Parent, const QString& Caption, const 
     QMessageBox::information(Parent, Caption, Text, QMessageBox::Ok);
 }
 
-void TQtDialogs::OpenUrl(const QUrl& Url) { QDesktopServices::openUrl(Url); }
+void TQtDialogs::OpenUrl(const QUrl& Url)
+{
+    QDesktopServices::openUrl(Url);
+}
 
 std::string TQtDialogs::SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder)
 {

@@ -9,7 +9,9 @@ namespace quillmend {
 // operation ends, an exception included.
 class TWindowDisabler {
 public:
-    explicit TWindowDisabler(QWidget* Window) : FWindow(Window), FWasEnabled(Window->isEnabled())
+    explicit TWindowDisabler(QWidget* Window)
+        : FWindow(Window)
+        , FWasEnabled(Window->isEnabled())
     {
         Window->setEnabled(false);
     }

@@ -38,7 +38,10 @@ void BuildTable()
 
 } // namespace
 
-void InitAnsiUpperTable() { std::call_once(gUpperOnce, BuildTable); }
+void InitAnsiUpperTable()
+{
+    std::call_once(gUpperOnce, BuildTable);
+}
 
 const TUpperTable& AnsiUpperTable()
 {
@@ -56,7 +59,8 @@ std::string AnsiUpperCase(std::string_view text)
 }
 
 TCaseInsensitiveSearcher::TCaseInsensitiveSearcher(std::string_view needle)
-    : FUpper(AnsiUpperTable()), FNeedle(AnsiUpperCase(needle))
+    : FUpper(AnsiUpperTable())
+    , FNeedle(AnsiUpperCase(needle))
 {
     const size_t m = FNeedle.size();
     FShift.fill(m == 0 ? 1 : m);
@@ -69,8 +73,8 @@ TCaseInsensitiveSearcher::TCaseInsensitiveSearcher(std::string_view needle)
                 FShift[static_cast<size_t>(c)] = m - 1 - i;
     }
 #ifdef __SSE2__
-    FByEnds = m > 0 && CaseVariants(FUpper, static_cast<unsigned char>(FNeedle.front()), FFirst) &&
-              CaseVariants(FUpper, static_cast<unsigned char>(FNeedle.back()), FLast);
+    FByEnds = m > 0 && CaseVariants(FUpper, static_cast<unsigned char>(FNeedle.front()), FFirst)
+        && CaseVariants(FUpper, static_cast<unsigned char>(FNeedle.back()), FLast);
 #endif
 }
 
@@ -108,9 +112,9 @@ size_t TCaseInsensitiveSearcher::FindByEnds(std::string_view text) const
     for (; pos + m - 1 + 16 <= n; pos += 16) {
         const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + pos));
         const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + pos + m - 1));
-        const __m128i candidates =
-            _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(heads, first0), _mm_cmpeq_epi8(heads, first1)),
-                          _mm_or_si128(_mm_cmpeq_epi8(tails, last0), _mm_cmpeq_epi8(tails, last1)));
+        const __m128i candidates
+            = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(heads, first0), _mm_cmpeq_epi8(heads, first1)),
+                _mm_or_si128(_mm_cmpeq_epi8(tails, last0), _mm_cmpeq_epi8(tails, last1)));
         for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(candidates)); mask != 0; mask &= mask - 1) {
             const size_t at = pos + static_cast<size_t>(__builtin_ctz(mask));
             if (MatchesAt(hay + at))

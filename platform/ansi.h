@@ -38,12 +38,12 @@ private:
 
     const TUpperTable& FUpper;
     std::string FNeedle; // upper-cased
-    std::array<size_t, 256> FShift{};
+    std::array<size_t, 256> FShift {};
     // The bytes that upper-case to the needle's first and to its last byte. When each has at
     // most two, candidates are found 16 positions at a time by comparing both ends at once.
     bool FByEnds = false;
-    std::array<unsigned char, 2> FFirst{};
-    std::array<unsigned char, 2> FLast{};
+    std::array<unsigned char, 2> FFirst {};
+    std::array<unsigned char, 2> FLast {};
 };
 
 } // namespace quillmend

@@ -156,6 +156,9 @@ void TReadOnlyFile::AdviseSequential() const
     ::posix_fadvise(FHandle, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
-int TReadOnlyFile::DuplicateHandle() const { return ::fcntl(FHandle, F_DUPFD_CLOEXEC, 0); }
+int TReadOnlyFile::DuplicateHandle() const
+{
+    return ::fcntl(FHandle, F_DUPFD_CLOEXEC, 0);
+}
 
 } // namespace quillmend

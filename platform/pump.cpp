@@ -3,7 +3,9 @@
 namespace quillmend {
 
 TPumpThrottle::TPumpThrottle(IMessagePump* pump, std::chrono::milliseconds interval)
-    : FPump(pump), FInterval(interval), FLast(Clock::now())
+    : FPump(pump)
+    , FInterval(interval)
+    , FLast(Clock::now())
 {
 }
 

@@ -19,7 +19,7 @@ public:
 class TPumpThrottle {
 public:
     using Clock = std::chrono::steady_clock;
-    static constexpr std::chrono::milliseconds DefaultInterval{40};
+    static constexpr std::chrono::milliseconds DefaultInterval { 40 };
 
     explicit TPumpThrottle(IMessagePump* pump, std::chrono::milliseconds interval = DefaultInterval);
 

@@ -86,7 +86,10 @@ int CreateFreshFile(const std::string& folderPrefix, const char* kind, std::stri
     return TakeFreshName(folderPrefix, kind, name, CreateExclusive);
 }
 
-std::string ProcFdPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+std::string ProcFdPath(int fd)
+{
+    return "/proc/self/fd/" + std::to_string(fd);
+}
 
 // A file without a name in the folder, to be linked in once whole: if anything goes wrong
 // before, the kernel drops it. -1 where the file system cannot make one, or where it could not
@@ -312,14 +315,15 @@ bool TAtomicFileWriter::SameBytesAs(const std::string& name) const
     const int other = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (other < 0)
         return false;
-    struct stat mine {}, theirs {};
-    bool same = ::fstat(FHandle, &mine) == 0 && ::fstat(other, &theirs) == 0 && S_ISREG(theirs.st_mode) &&
-                mine.st_size == theirs.st_size;
+    struct stat mine {
+    }, theirs {};
+    bool same = ::fstat(FHandle, &mine) == 0 && ::fstat(other, &theirs) == 0 && S_ISREG(theirs.st_mode)
+        && mine.st_size == theirs.st_size;
     std::string a(64 * 1024, '\0'), b(64 * 1024, '\0');
     for (off_t at = 0; same && at < mine.st_size;) {
         const ssize_t n = ::pread(FHandle, a.data(), a.size(), at);
-        if (n <= 0 || ::pread(other, b.data(), static_cast<size_t>(n), at) != n ||
-            std::memcmp(a.data(), b.data(), static_cast<size_t>(n)) != 0)
+        if (n <= 0 || ::pread(other, b.data(), static_cast<size_t>(n), at) != n
+            || std::memcmp(a.data(), b.data(), static_cast<size_t>(n)) != 0)
             same = false;
         else
             at += n;
@@ -350,11 +354,11 @@ TNewFile TAtomicFileWriter::CommitAsNewFile(bool nameHasExtension)
     for (int copy = 1; copy <= MaxCopyNumber; ++copy) {
         const std::string name = NumberedFileName(wanted, copy, nameHasExtension);
         if (CommitIfFree(name))
-            return {name, copy > 1, false};
+            return { name, copy > 1, false };
         if (SameBytesAs(name)) {
             Discard();
             FCommitted = true;
-            return {name, copy > 1, true};
+            return { name, copy > 1, true };
         }
     }
     Discard();

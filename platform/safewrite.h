@@ -55,8 +55,8 @@ private:
 // A symbolic link standing at the final name is replaced by the file, never followed.
 // Where TAtomicFileWriter::CommitAsNewFile() put a file.
 struct TNewFile {
-    std::string Path;          // the name the bytes stand under
-    bool Renamed = false;      // not the name asked for: "name (2).ext" or a later one
+    std::string Path; // the name the bytes stand under
+    bool Renamed = false; // not the name asked for: "name (2).ext" or a later one
     bool AlreadyThere = false; // a file with the very same bytes stood there; nothing was written
 };
 

@@ -5,7 +5,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev
-  libgmime-3.0-dev
+  libgmime-3.0-dev libicu-dev
+  clang-format e2fsprogs
   clang libclang-rt-14-dev
 )
 missing=()

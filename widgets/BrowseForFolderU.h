@@ -8,7 +8,6 @@ class QFileDialog;
 
 namespace quillmend {
 
-
 // Runs the prepared dialog and returns its QDialog result. The default runs it modally (exec);
 // tests pass their own so that no test waits for a user.
 using TFolderDialogRun = std::function<int(QFileDialog&)>;

@@ -45,8 +45,14 @@ void TfrmParseWait::SetProgress(int position)
     QCoreApplication::processEvents();
 }
 
-int TfrmParseWait::Position() const { return ui->pbwait->value(); }
-int TfrmParseWait::Maximum() const { return ui->pbwait->maximum(); }
+int TfrmParseWait::Position() const
+{
+    return ui->pbwait->value();
+}
+int TfrmParseWait::Maximum() const
+{
+    return ui->pbwait->maximum();
+}
 
 void TfrmParseWait::Cancel()
 {
@@ -117,7 +123,10 @@ void TParseWaitProgress::Close() noexcept
     }
 }
 
-void TParseWaitProgress::ProcessMessages() { QCoreApplication::processEvents(); }
+void TParseWaitProgress::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
 
 bool TParseWaitProgress::Cancelled()
 {

@@ -4,6 +4,9 @@
 
 namespace quillmend {
 
-void TQtMessagePump::ProcessMessages() { QCoreApplication::processEvents(); }
+void TQtMessagePump::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
 
 } // namespace quillmend

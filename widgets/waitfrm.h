@@ -16,7 +16,6 @@ class TfrmWait;
 
 namespace quillmend {
 
-
 // Keeps a progress bar moving at a steady pace while the user-interface thread works without a
 // measure of progress: every interval the bar goes up by one, or back to its minimum once full.
 // The thread never touches the bar. Each step is a queued call that the user-interface thread

@@ -362,7 +362,7 @@ TEST(ScanFolder, FindsAMailFileDeeperThanTheLimitOfOpenFiles)
     constexpr int kDepth = 150, kBranchLevel = 60;
     constexpr rlim_t kLowLimit = 64;
     static_assert(kDepth > kLowLimit && kBranchLevel > static_cast<int>(TMsfFiles::kOpenFolders)
-                  && TMsfFiles::kOpenFolders + 10 < kLowLimit);
+        && TMsfFiles::kOpenFolders + 10 < kLowLimit);
     TTempDir dir;
     dir.Write("Inbox", "");
     dir.Write("Inbox.msf", "");
@@ -411,8 +411,7 @@ TEST(ScanFolder, FindsAMailFileDeeperThanTheLimitOfOpenFiles)
     if (result.Skipped) {
         GTEST_SKIP() << "cannot lower the limit of open files";
     }
-    EXPECT_THAT(result.Paths,
-                ElementsAre((dir.Path() / "Inbox").string(), path + "/Inbox", branch + "/Sent"));
+    EXPECT_THAT(result.Paths, ElementsAre((dir.Path() / "Inbox").string(), path + "/Inbox", branch + "/Sent"));
 }
 
 } // namespace quillmend

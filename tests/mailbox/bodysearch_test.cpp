@@ -34,10 +34,10 @@ TEST(EmailRangeTest, BodyAndMessageRanges)
         TByteRange Body;
     };
     const TCase cases[] = {
-        {"closed header block", Record(100, 150, 300), {100, 200}, {150, 150}},
-        {"header block never closed", Record(100, 0, 300), {100, 200}, {0, 0}},
-        {"first message of the file", Record(0, 40, 90), {0, 90}, {40, 50}},
-        {"end not known", Record(100, 150, 0), {100, 0}, {150, 0}},
+        { "closed header block", Record(100, 150, 300), { 100, 200 }, { 150, 150 } },
+        { "header block never closed", Record(100, 0, 300), { 100, 200 }, { 0, 0 } },
+        { "first message of the file", Record(0, 40, 90), { 0, 90 }, { 40, 50 } },
+        { "end not known", Record(100, 150, 0), { 100, 0 }, { 150, 0 } },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -104,7 +104,7 @@ TEST_F(BodySearchTest, FileShorterThanTheIndexSaysIsSearchedAsFarAsItReads)
     TEmail email = Write("From - x\r\n", "\r\nkeyword here");
     email.MessageEnd += 1000; // the file was cut after the scan
     TReadOnlyFile file(Path);
-    for (size_t block : {size_t{4}, kBodySearchBlock}) {
+    for (size_t block : { size_t { 4 }, kBodySearchBlock }) {
         EXPECT_TRUE(BodyContains(file, email, TCaseInsensitiveSearcher("KEYWORD"), nullptr, block));
         EXPECT_FALSE(BodyContains(file, email, TCaseInsensitiveSearcher("absent"), nullptr, block));
     }

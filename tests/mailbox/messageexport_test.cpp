@@ -137,8 +137,8 @@ TEST_F(MessageExport, MatchesReplacingInTheWholeMessageForRandomTexts)
 {
     std::mt19937 random(20240101);
     const std::string letters = "MSG_FLAGEXPUNDmsg_flagexpund\r\n x";
-    const std::vector<std::string> pieces = {"MSG_FLAG_EXPUNGED", "msg_flag_expunged", "Msg_fLAG_ExpungeD",
-                                             "MSG_FLAG_", "_EXPUNGED", "MSG_FLAG_EXPUNGE"};
+    const std::vector<std::string> pieces = { "MSG_FLAG_EXPUNGED", "msg_flag_expunged", "Msg_fLAG_ExpungeD",
+        "MSG_FLAG_", "_EXPUNGED", "MSG_FLAG_EXPUNGE" };
     for (int round = 0; round < 300; ++round) {
         std::string message = "From - Sat\r\n";
         const int parts = std::uniform_int_distribution<int>(0, 40)(random);
@@ -148,7 +148,7 @@ TEST_F(MessageExport, MatchesReplacingInTheWholeMessageForRandomTexts)
             else
                 message += letters[random() % letters.size()];
         }
-        const TMailFile mail = MakeMailFile(FDir, {message});
+        const TMailFile mail = MakeMailFile(FDir, { message });
         const TReadOnlyFile file(mail.Path);
         const size_t block = std::uniform_int_distribution<size_t>(1, 40)(random);
         std::filesystem::remove(Target(0));
@@ -204,13 +204,14 @@ TEST_F(MessageExport, NeverReplacesAFileAndLeavesOneWithTheSameBytes)
         std::string expectedName;
         bool renamed, alreadyThere;
     } steps[] = {
-        {0, "RecoveredEmail0 (2).eml", true, false}, // other bytes at the name
-        {0, "RecoveredEmail0 (2).eml", true, true},  // again: the same bytes are there
-        {1, "RecoveredEmail1 (2).eml", true, false}, // a symbolic link at the name
-        {1, "RecoveredEmail1 (2).eml", true, true},
+        { 0, "RecoveredEmail0 (2).eml", true, false }, // other bytes at the name
+        { 0, "RecoveredEmail0 (2).eml", true, true }, // again: the same bytes are there
+        { 1, "RecoveredEmail1 (2).eml", true, false }, // a symbolic link at the name
+        { 1, "RecoveredEmail1 (2).eml", true, true },
     };
     for (const auto& step : steps) {
-        const TNewFile written = ExportMessage(file, mail.Emails[static_cast<size_t>(step.message)], Target(step.message));
+        const TNewFile written
+            = ExportMessage(file, mail.Emails[static_cast<size_t>(step.message)], Target(step.message));
         EXPECT_EQ(written.Path, FOut + "/" + step.expectedName);
         EXPECT_EQ(written.Renamed, step.renamed);
         EXPECT_EQ(written.AlreadyThere, step.alreadyThere);
@@ -220,8 +221,9 @@ TEST_F(MessageExport, NeverReplacesAFileAndLeavesOneWithTheSameBytes)
     EXPECT_TRUE(std::filesystem::is_symlink(Target(1)));
     EXPECT_EQ(ReadWholeFile(mail.Path), First + Second);
     EXPECT_EQ(ReadWholeFile(FOut + "/RecoveredEmail1 (2).eml"), FlagMarked(Second));
-    EXPECT_THAT(FolderEntries(FOut), ElementsAre("RecoveredEmail0 (2).eml", "RecoveredEmail0.eml",
-                                                 "RecoveredEmail1 (2).eml", "RecoveredEmail1.eml"));
+    EXPECT_THAT(FolderEntries(FOut),
+        ElementsAre(
+            "RecoveredEmail0 (2).eml", "RecoveredEmail0.eml", "RecoveredEmail1 (2).eml", "RecoveredEmail1.eml"));
 }
 
 TEST(NumberedFileName, PutsTheCopyNumberBeforeTheExtension)

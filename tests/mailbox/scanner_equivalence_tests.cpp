@@ -163,7 +163,8 @@ TEST(ScannerEquivalence, AgreesWithLiteralReadingOnHandPickedFiles)
         "From - x\r\nSub\0ject: nul\r\nTo: \0\xff\r\n\r\n"s,
     };
     for (size_t i = 0; i < files.size(); ++i)
-        ExpectSameIndexAsOracle(dir.Write(std::string("f").append(std::to_string(i)), files[i]), "file " + std::to_string(i));
+        ExpectSameIndexAsOracle(
+            dir.Write(std::string("f").append(std::to_string(i)), files[i]), "file " + std::to_string(i));
 }
 
 TEST(ScannerEquivalence, AgreesWithLiteralReadingOnSeededRandomDamagedFiles)

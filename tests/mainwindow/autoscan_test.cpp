@@ -1,8 +1,8 @@
 // "Auto Scan For Files": the search runs behind the busy window and its results become nodes
 // under "Auto Scan Mail Files".
 
-#include "windowfixture.h"
 #include "widgets/waitfrm.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,7 +27,10 @@ std::vector<TfrmWait*> BusyWindows()
 // usable again.
 class TWindowsAtErrorBox : public TFakeDialogs {
 public:
-    explicit TWindowsAtErrorBox(const QWidget& MainWindow) : FMainWindow(MainWindow) {}
+    explicit TWindowsAtErrorBox(const QWidget& MainWindow)
+        : FMainWindow(MainWindow)
+    {
+    }
     void ShowError(QWidget* Parent, const QString& Caption, const QString& Text) override
     {
         BusyWindowGone = BusyWindows().empty();
@@ -68,9 +71,8 @@ TEST_F(TAutoScanTest, ScanListsEveryPathAndReplacesTheEarlierScanOnly)
     ASSERT_EQ(Preview(), "\nopened body\n");
 
     // Paths are bytes: one that is not UTF-8 keeps them; one found twice gets two nodes.
-    const std::vector<std::string> first = {"/home/ann/.thunderbird/x.default/Mail/Local Folders/Inbox",
-                                            "/data/Mail/Archiv-M\xe4rz", "/data/Mail/Sent",
-                                            "/home/ann/.thunderbird/x.default/Mail/Local Folders/Inbox"};
+    const std::vector<std::string> first = { "/home/ann/.thunderbird/x.default/Mail/Local Folders/Inbox",
+        "/data/Mail/Archiv-M\xe4rz", "/data/Mail/Sent", "/home/ann/.thunderbird/x.default/Mail/Local Folders/Inbox" };
     SearchFinds(first);
     Scan();
     EXPECT_EQ(ScanResults(), first);
@@ -80,15 +82,15 @@ TEST_F(TAutoScanTest, ScanListsEveryPathAndReplacesTheEarlierScanOnly)
     for (int i = 0; i < Form->AutoScanRoot()->childCount(); ++i)
         EXPECT_EQ(Form->AutoScanRoot()->child(i)->icon(0).cacheKey(), closedEnvelope);
 
-    SearchFinds({"/data/Mail/Trash"});
+    SearchFinds({ "/data/Mail/Trash" });
     Scan();
-    EXPECT_EQ(ScanResults(), std::vector<std::string>{"/data/Mail/Trash"});
+    EXPECT_EQ(ScanResults(), std::vector<std::string> { "/data/Mail/Trash" });
     ASSERT_EQ(Form->AddedRoot()->childCount(), 1);
     EXPECT_EQ(TfrmMain::NodePath(Form->AddedRoot()->child(0)), opened);
 
     // Scanning loads nothing: the current file, its list and the preview stay.
     EXPECT_EQ(Form->CurrentFile(), opened);
-    EXPECT_EQ(Captions(), QStringList{"0"});
+    EXPECT_EQ(Captions(), QStringList { "0" });
     EXPECT_EQ(Preview(), "\nopened body\n");
     EXPECT_TRUE(Dialogs.Errors.empty());
 }
@@ -119,7 +121,7 @@ TEST_F(TAutoScanTest, BusyWindowMovesWhileTheSearchPumpsAndGoesWithIt)
             pump->ProcessMessages();
             barMoved = busy[0]->Bar()->value() > 0;
         }
-        return std::vector<std::string>{"/data/Mail/Inbox"};
+        return std::vector<std::string> { "/data/Mail/Inbox" };
     });
     Scan();
     EXPECT_TRUE(windowDisabled);
@@ -133,7 +135,7 @@ TEST_F(TAutoScanTest, BusyWindowMovesWhileTheSearchPumpsAndGoesWithIt)
 TEST_F(TAutoScanTest, FailingSearchShowsTheErrorAfterTheBusyWindowIsGone)
 {
     Open(Dir.Write("Opened", TMailBuilder().Add(ListHeaders("d", "f", "s"), "body\r\n").Text()));
-    SearchFinds({"/data/Mail/Inbox", "/data/Mail/Sent"});
+    SearchFinds({ "/data/Mail/Inbox", "/data/Mail/Sent" });
     Scan();
     ASSERT_EQ(Form->AutoScanRoot()->childCount(), 2);
 
@@ -146,8 +148,8 @@ TEST_F(TAutoScanTest, FailingSearchShowsTheErrorAfterTheBusyWindowIsGone)
     App()->SetDialogs(&Dialogs);
     ASSERT_EQ(errorBox.Errors.size(), 1u);
     EXPECT_EQ(errorBox.Errors[0].Caption, "Quillmend");
-    EXPECT_EQ(errorBox.Errors[0].Text,
-              "Cannot read the mount table \"/proc/self/mountinfo\". No such file or directory");
+    EXPECT_EQ(
+        errorBox.Errors[0].Text, "Cannot read the mount table \"/proc/self/mountinfo\". No such file or directory");
     EXPECT_TRUE(errorBox.BusyWindowGone);
     EXPECT_TRUE(errorBox.MainWindowEnabled);
     EXPECT_TRUE(Form->isEnabled());

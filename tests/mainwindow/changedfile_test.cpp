@@ -21,7 +21,7 @@ protected:
                 .Add(ListHeaders("d1", "b@x", "second"), "second body, long enough\r\n")
                 .Text());
         Open(Mail);
-        ASSERT_EQ(Captions(), (QStringList{"0", "1"}));
+        ASSERT_EQ(Captions(), (QStringList { "0", "1" }));
     }
     static std::string OtherMessage()
     {

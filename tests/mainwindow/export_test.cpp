@@ -70,10 +70,14 @@ std::string Exported(int n)
            "X-Other: MSG_FLAG_MARKED, MSG_FLAG_MARKED\r\n"
            "Subject: message 3\r\n"
            "\r\n"
-           "three\r\n" + std::string(4096, 'x') + "\r\n";
+           "three\r\n"
+        + std::string(4096, 'x') + "\r\n";
 }
 
-std::string EmlName(int n) { return "RecoveredEmail" + std::to_string(n) + ".eml"; }
+std::string EmlName(int n)
+{
+    return "RecoveredEmail" + std::to_string(n) + ".eml";
+}
 
 bool AnyProgressWindow()
 {
@@ -144,7 +148,7 @@ TEST_F(ExportTest, ChecksRowsAreWrittenUnderTheirNumbersByteForByteWhateverTheLi
     // A file of the user's own under the probe's name must survive the probe.
     const std::string usersCheckDat = Dir.Write("out/check.DAT", "the user's own");
     ReverseList();
-    Check({3, 7});
+    Check({ 3, 7 });
 
     bool shownWhileRunning = false;
     bool disabledWhileRunning = false;
@@ -185,16 +189,17 @@ TEST_F(ExportTest, NeverWritesOverAnotherFileAndExportingTwiceChangesNothing)
     const std::string theirs = "an export of another mail file\r\n" + std::string(10000, 'o');
     Dir.Write("out/" + EmlName(0), theirs);
     fs::create_symlink(MailPath, Eml(2));
-    Check({0, 2, 5});
+    Check({ 0, 2, 5 });
     Export(Out);
     ASSERT_EQ(Dialogs.Informations.size(), 1u);
     EXPECT_EQ(Dialogs.Informations[0].Text.toStdString(),
-              "Emails Successfully Exported To Folder\n\n2 messages were written under new names, because files "
-              "with other contents already had their names:\nRecoveredEmail0 (2).eml\nRecoveredEmail2 (2).eml");
+        "Emails Successfully Exported To Folder\n\n2 messages were written under new names, because files "
+        "with other contents already had their names:\nRecoveredEmail0 (2).eml\nRecoveredEmail2 (2).eml");
     Export(Out);
 
-    EXPECT_THAT(FolderEntries(Out), ElementsAre("RecoveredEmail0 (2).eml", "RecoveredEmail0.eml",
-                                                "RecoveredEmail2 (2).eml", "RecoveredEmail2.eml", "RecoveredEmail5.eml"));
+    EXPECT_THAT(FolderEntries(Out),
+        ElementsAre("RecoveredEmail0 (2).eml", "RecoveredEmail0.eml", "RecoveredEmail2 (2).eml", "RecoveredEmail2.eml",
+            "RecoveredEmail5.eml"));
     EXPECT_EQ(ReadWholeFile(Eml(0)), theirs);
     EXPECT_EQ(ReadWholeFile(Out + "/RecoveredEmail0 (2).eml"), Exported(0));
     EXPECT_TRUE(fs::is_symlink(Eml(2)));
@@ -203,14 +208,14 @@ TEST_F(ExportTest, NeverWritesOverAnotherFileAndExportingTwiceChangesNothing)
     EXPECT_EQ(ReadWholeFile(MailPath), MailText());
     ASSERT_EQ(Dialogs.Informations.size(), 2u);
     EXPECT_EQ(Dialogs.Informations[1].Text.toStdString(),
-              "Emails Successfully Exported To Folder\n\n3 messages were already in the folder with the same "
-              "contents and were left as they were.");
+        "Emails Successfully Exported To Folder\n\n3 messages were already in the folder with the same "
+        "contents and were left as they were.");
     EXPECT_THAT(Dialogs.Errors, IsEmpty());
 }
 
 TEST_F(ExportTest, CancelledFolderChoiceDoesNothing)
 {
-    Check({1});
+    Check({ 1 });
     Export("");
     EXPECT_EQ(Dialogs.FolderRequests.size(), 1u);
     EXPECT_THAT(Dialogs.Errors, IsEmpty());
@@ -223,7 +228,7 @@ TEST_F(ExportTest, UnwritableFolderGivesTheErrorBoxAndNoFile)
 {
     // Tests may run as root, who may write anywhere: a folder below a regular file cannot exist.
     const std::string plainFile = Dir.Write("out/plain", "not a folder");
-    Check({1, 3});
+    Check({ 1, 3 });
     Export(plainFile + "/below");
 
     ASSERT_EQ(Dialogs.Errors.size(), 1u);
@@ -303,10 +308,9 @@ TEST_F(ExportTest, FailedMessagesAreSkippedAndReportedInsteadOfSuccess)
     };
     const TCase cases[] = {
         // Message 3 is the only one larger than 2 KiB: its write fails part way, as on a full disk.
-        {"a write fails part way", [] {}, 3, "File too large", 2048},
-        {"the mail file shrank since it was listed",
-         [this] { fs::resize_file(MailPath, fs::file_size(MailPath) - 5); }, 7,
-         "no longer there whole"},
+        { "a write fails part way", [] {}, 3, "File too large", 2048 },
+        { "the mail file shrank since it was listed",
+            [this] { fs::resize_file(MailPath, fs::file_size(MailPath) - 5); }, 7, "no longer there whole" },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -316,7 +320,7 @@ TEST_F(ExportTest, FailedMessagesAreSkippedAndReportedInsteadOfSuccess)
         Dialogs.Errors.clear();
         Dialogs.Informations.clear();
         ReverseList();
-        Check({1, 3, 5, 7});
+        Check({ 1, 3, 5, 7 });
         c.Fault();
         const std::string mailBefore = ReadWholeFile(MailPath);
         {
@@ -335,7 +339,7 @@ TEST_F(ExportTest, FailedMessagesAreSkippedAndReportedInsteadOfSuccess)
         EXPECT_THAT(text, HasSubstr(c.Reason));
         EXPECT_THAT(text, HasSubstr("The rest were exported."));
         // The others are written all the same.
-        for (int n : {1, 3, 5, 7}) {
+        for (int n : { 1, 3, 5, 7 }) {
             if (n != c.Failing) {
                 EXPECT_EQ(ReadWholeFile(Eml(n)), Exported(n)) << n;
             }
@@ -350,7 +354,7 @@ TEST_F(ExportTest, FailedMessagesAreSkippedAndReportedInsteadOfSuccess)
 TEST_F(ExportTest, AFailingWriteLeavesNoPartialFileAndTheBoxNamesTheFirstFewInListOrder)
 {
     ReverseList();
-    Check({0, 1, 2, 3, 4, 5, 6, 7});
+    Check({ 0, 1, 2, 3, 4, 5, 6, 7 });
     {
         // Every message is larger than this: each write fails part way, as on a full disk.
         TFileSizeLimit limit(16);
@@ -375,7 +379,7 @@ TEST_F(ExportTest, AFailingWriteLeavesNoPartialFileAndTheBoxNamesTheFirstFewInLi
 // written and before the box that says the export worked.
 TEST_F(ExportTest, TheFilesAreFlushedToDiskOnceBeforeTheSuccessBox)
 {
-    Check({1, 3});
+    Check({ 1, 3 });
     std::vector<std::vector<std::string>> entriesAtFlush;
     size_t boxesAtFlush = 0;
     bool onTheFolder = false;
@@ -384,7 +388,7 @@ TEST_F(ExportTest, TheFilesAreFlushedToDiskOnceBeforeTheSuccessBox)
         boxesAtFlush = Dialogs.Informations.size() + Dialogs.Errors.size();
         struct stat byHandle, byPath;
         onTheFolder = ::fstat(handle, &byHandle) == 0 && ::stat(Out.c_str(), &byPath) == 0
-                      && byHandle.st_dev == byPath.st_dev && byHandle.st_ino == byPath.st_ino;
+            && byHandle.st_dev == byPath.st_dev && byHandle.st_ino == byPath.st_ino;
         return ::syncfs(handle);
     });
     Export(Out);
@@ -398,13 +402,13 @@ TEST_F(ExportTest, TheFilesAreFlushedToDiskOnceBeforeTheSuccessBox)
 
 TEST_F(ExportTest, AFailedFlushToDiskGivesTheErrorBoxInsteadOfSuccess)
 {
-    const std::string notOnDisk = "The exported files in \"" + Out +
-                                  "\" may not be safely on disk: flushing them to disk failed. " + std::strerror(EIO);
+    const std::string notOnDisk = "The exported files in \"" + Out
+        + "\" may not be safely on disk: flushing them to disk failed. " + std::strerror(EIO);
     Form->SetFileSystemSync([](int) {
         errno = EIO;
         return -1;
     });
-    Check({1, 3});
+    Check({ 1, 3 });
     Export(Out);
 
     ASSERT_EQ(Dialogs.Errors.size(), 1u);
@@ -434,7 +438,7 @@ TEST_F(ExportTest, AFailedFlushToDiskGivesTheErrorBoxInsteadOfSuccess)
 
 TEST_F(ExportTest, AMailFileThatIsGoneShowsTheOpenErrorAndNoSuccess)
 {
-    Check({2});
+    Check({ 2 });
     fs::remove(MailPath);
     Export(Out);
 

@@ -44,15 +44,18 @@ public:
         OpenFileAnswers.pop_front();
         return answer;
     }
-    void ShowError(QWidget*, const QString& Caption, const QString& Text) override { Errors.push_back({Caption, Text}); }
+    void ShowError(QWidget*, const QString& Caption, const QString& Text) override
+    {
+        Errors.push_back({ Caption, Text });
+    }
     void ShowInformation(QWidget*, const QString& Caption, const QString& Text) override
     {
-        Informations.push_back({Caption, Text});
+        Informations.push_back({ Caption, Text });
     }
     void OpenUrl(const QUrl& Url) override { Urls.push_back(Url); }
     std::string SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder) override
     {
-        FolderRequests.push_back({Title, InitialFolder, AllowNewFolder});
+        FolderRequests.push_back({ Title, InitialFolder, AllowNewFolder });
         if (OnSelectFolder)
             OnSelectFolder();
         if (FolderAnswers.empty())

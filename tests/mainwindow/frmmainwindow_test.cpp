@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAResizableWindow)
     EXPECT_EQ(Form->AutoScanRoot()->childCount() + Form->AddedRoot()->childCount(), 0);
     EXPECT_FALSE(Form->AddedRoot()->icon(0).isNull());
     // The roots' names are shown whole, also before any mail file is listed.
-    for (QTreeWidgetItem* root : {Form->AutoScanRoot(), Form->AddedRoot()})
+    for (QTreeWidgetItem* root : { Form->AutoScanRoot(), Form->AddedRoot() })
         EXPECT_GE(Tree()->visualItemRect(root).width(), Tree()->fontMetrics().horizontalAdvance(root->text(0)));
     EXPECT_EQ(List()->model()->rowCount(), 0);
     EXPECT_TRUE(Control<QPlainTextEdit>("txtmsgbody")->toPlainText().isEmpty());
@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, OpenFileListsMessagesInFileOrder)
     EXPECT_TRUE(node->isSelected());
     EXPECT_TRUE(Form->AddedRoot()->isExpanded());
 
-    EXPECT_EQ(Captions(), QStringList({"0", "1", "2"}));
+    EXPECT_EQ(Captions(), QStringList({ "0", "1", "2" }));
     EXPECT_EQ(Column(TFoundEmailsModel::Date),
         QStringList(
             { "Mon, 1 Jan 2007 10:00:00 +0000", "Tue, 2 Jan 2007 11:00:00 +0000", "Wed, 3 Jan 2007 12:00:00 +0000" }));
@@ -242,12 +242,12 @@ TEST_F(MainWindowTest, FilterListsMessagesWhoseBodyHoldsTheKeyword)
         QStringList Captions;
     };
     const TCase cases[] = {
-        {"HELLO", {"0", "2"}},   // any case, in the body only, never the Subject
-        {"hello", {"0", "2"}},
-        {"zEbRa", {"2"}},        // captions keep the messages' positions in the file
-        {"Greetings", {}},       // Subject only
-        {"bob@example.org", {}}, // header block only
-        {"absent", {}},
+        { "HELLO", { "0", "2" } }, // any case, in the body only, never the Subject
+        { "hello", { "0", "2" } },
+        { "zEbRa", { "2" } }, // captions keep the messages' positions in the file
+        { "Greetings", {} }, // Subject only
+        { "bob@example.org", {} }, // header block only
+        { "absent", {} },
     };
     Open(Dir.Write("Inbox", kKeywordInBodiesAndSubject));
     for (const TCase& c : cases) {
@@ -262,7 +262,7 @@ TEST_F(MainWindowTest, FilterListsMessagesWhoseBodyHoldsTheKeyword)
         EXPECT_TRUE(Form->isEnabled());
 
         Click(Clear());
-        EXPECT_EQ(Captions(), QStringList({"0", "1", "2"}));
+        EXPECT_EQ(Captions(), QStringList({ "0", "1", "2" }));
         EXPECT_FALSE(Form->FilterOn());
         EXPECT_TRUE(Apply()->isEnabled());
         EXPECT_FALSE(Clear()->isEnabled());
@@ -278,7 +278,7 @@ TEST_F(MainWindowTest, EmptyKeywordChangesNothing)
     EXPECT_TRUE(Apply()->isEnabled());
     EXPECT_FALSE(Clear()->isEnabled());
     EXPECT_TRUE(Keyword()->isEnabled());
-    EXPECT_EQ(Captions(), QStringList({"0", "1", "2"}));
+    EXPECT_EQ(Captions(), QStringList({ "0", "1", "2" }));
 }
 
 TEST_F(MainWindowTest, AppliedFilterHoldsForTheNextFileAndSkipsUnclosedHeaderBlocks)
@@ -290,7 +290,7 @@ TEST_F(MainWindowTest, AppliedFilterHoldsForTheNextFileAndSkipsUnclosedHeaderBlo
     Open(Dir.Write("Unclosed", kUnclosedHeaderBlock));
     ASSERT_EQ(Form->Emails().size(), 3u);
     ASSERT_EQ(Form->Emails()[1].BodyStart, 0); // the index keeps the unclosed block as it is
-    EXPECT_EQ(Captions(), QStringList({"0"}));
+    EXPECT_EQ(Captions(), QStringList({ "0" }));
 }
 
 TEST_F(MainWindowTest, FileThatCannotBeOpenedShowsTheErrorAndKeepsTheCurrentFile)
@@ -299,7 +299,7 @@ TEST_F(MainWindowTest, FileThatCannotBeOpenedShowsTheErrorAndKeepsTheCurrentFile
     const std::string missing = (Dir.Path() / "Gone").string();
     const std::string folder = (Dir.Path() / "Folder").string();
     std::filesystem::create_directory(folder);
-    for (const std::string& bad : {missing, folder}) {
+    for (const std::string& bad : { missing, folder }) {
         SCOPED_TRACE(bad);
         Dialogs.Errors.clear();
         Open(good);
@@ -311,7 +311,7 @@ TEST_F(MainWindowTest, FileThatCannotBeOpenedShowsTheErrorAndKeepsTheCurrentFile
         EXPECT_TRUE(Form->isEnabled());
         EXPECT_EQ(Form->CurrentFile(), good);
         EXPECT_EQ(Form->Emails().size(), 3u);
-        EXPECT_EQ(Captions(), QStringList({"0", "1", "2"}));
+        EXPECT_EQ(Captions(), QStringList({ "0", "1", "2" }));
         // No node for the file that did not open; the good file's one node stays selected.
         ASSERT_EQ(Form->AddedRoot()->childCount(), 1);
         EXPECT_EQ(Form->NodePath(Tree()->currentItem()), good);
@@ -339,7 +339,7 @@ TEST_F(MainWindowTest, TreeClicksOnRootsDoNothingAndOnFileNodesReload)
     Open(second);
     ASSERT_EQ(Form->CurrentFile(), second);
 
-    for (QTreeWidgetItem* root : {Form->AutoScanRoot(), Form->AddedRoot()}) {
+    for (QTreeWidgetItem* root : { Form->AutoScanRoot(), Form->AddedRoot() }) {
         ClickNode(root);
         EXPECT_EQ(Form->CurrentFile(), second);
         EXPECT_EQ(List()->model()->rowCount(), 5);
@@ -348,12 +348,12 @@ TEST_F(MainWindowTest, TreeClicksOnRootsDoNothingAndOnFileNodesReload)
     QTreeWidgetItem* firstNode = Form->AddedRoot()->child(0);
     ClickNode(firstNode);
     EXPECT_EQ(Form->CurrentFile(), first);
-    EXPECT_EQ(Captions(), QStringList({"0", "1", "2"}));
+    EXPECT_EQ(Captions(), QStringList({ "0", "1", "2" }));
 
     // A click on the current file's node reads the file again.
     Dir.Write("First", kKeywordInBodiesAndSubject + ManyMessages(1));
     ClickNode(firstNode);
-    EXPECT_EQ(Captions(), QStringList({"0", "1", "2", "3"}));
+    EXPECT_EQ(Captions(), QStringList({ "0", "1", "2", "3" }));
 
     // A node whose file has gone shows the error and leaves the window usable.
     std::filesystem::remove(first);
@@ -367,8 +367,8 @@ TEST_F(MainWindowTest, F1OpensTheHelpPageFromAnywhereInTheWindow)
 {
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-    for (QWidget* focus : {static_cast<QWidget*>(Keyword()), static_cast<QWidget*>(List()),
-                           static_cast<QWidget*>(Tree())}) {
+    for (QWidget* focus :
+        { static_cast<QWidget*>(Keyword()), static_cast<QWidget*>(List()), static_cast<QWidget*>(Tree()) }) {
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_F1);
     }

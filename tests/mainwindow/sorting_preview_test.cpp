@@ -25,17 +25,29 @@ struct TMail {
 // Twelve messages, so that captions '10' and '11' must sort after '9'. Subjects repeat in
 // different letter cases; day names make the dates' text order differ from their time order.
 const TMail kMails[] = {
-    {"Mon, 1 Jan 2007 10:00:00 +0000", "zoe@x", "pear"},    {"Tue, 2 Jan 2007 10:00:00 +0000", "Yan@x", "apple"},
-    {"Wed, 3 Jan 2007 10:00:00 +0000", "xavier@x", "Banana"}, {"Thu, 4 Jan 2007 10:00:00 +0000", "Walt@x", "Apple"},
-    {"Fri, 5 Jan 2007 10:00:00 +0000", "vic@x", "cherry"},  {"Sat, 6 Jan 2007 10:00:00 +0000", "Uma@x", "banana"},
-    {"Sun, 7 Jan 2007 10:00:00 +0000", "tom@x", "Pear"},    {"Mon, 8 Jan 2007 10:00:00 +0000", "Sam@x", "apple"},
-    {"Tue, 9 Jan 2007 10:00:00 +0000", "rob@x", "Cherry"},  {"Wed, 10 Jan 2007 10:00:00 +0000", "Quinn@x", "banana"},
-    {"Thu, 11 Jan 2007 10:00:00 +0000", "pam@x", "apple"},  {"Fri, 12 Jan 2007 10:00:00 +0000", "Olga@x", "Banana"},
+    { "Mon, 1 Jan 2007 10:00:00 +0000", "zoe@x", "pear" },
+    { "Tue, 2 Jan 2007 10:00:00 +0000", "Yan@x", "apple" },
+    { "Wed, 3 Jan 2007 10:00:00 +0000", "xavier@x", "Banana" },
+    { "Thu, 4 Jan 2007 10:00:00 +0000", "Walt@x", "Apple" },
+    { "Fri, 5 Jan 2007 10:00:00 +0000", "vic@x", "cherry" },
+    { "Sat, 6 Jan 2007 10:00:00 +0000", "Uma@x", "banana" },
+    { "Sun, 7 Jan 2007 10:00:00 +0000", "tom@x", "Pear" },
+    { "Mon, 8 Jan 2007 10:00:00 +0000", "Sam@x", "apple" },
+    { "Tue, 9 Jan 2007 10:00:00 +0000", "rob@x", "Cherry" },
+    { "Wed, 10 Jan 2007 10:00:00 +0000", "Quinn@x", "banana" },
+    { "Thu, 11 Jan 2007 10:00:00 +0000", "pam@x", "apple" },
+    { "Fri, 12 Jan 2007 10:00:00 +0000", "Olga@x", "Banana" },
 };
 
-std::string BodyOf(int i) { return "body of message " + std::to_string(i) + "\r\n"; }
+std::string BodyOf(int i)
+{
+    return "body of message " + std::to_string(i) + "\r\n";
+}
 // The preview of message i: the empty line that closes the header block, then the body.
-QString PreviewOf(int i) { return QString("\nbody of message %1\n").arg(i); }
+QString PreviewOf(int i)
+{
+    return QString("\nbody of message %1\n").arg(i);
+}
 
 std::string TwelveMessages()
 {
@@ -71,8 +83,8 @@ protected:
         QStyleOptionViewItem option;
         option.initFrom(List());
         option.rect = List()->visualRect(Index(row));
-        option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
-                          QStyleOptionViewItem::HasDisplay;
+        option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration
+            | QStyleOptionViewItem::HasDisplay;
         option.decorationSize = List()->iconSize();
         option.text = Index(row).data().toString();
         const QRect box = List()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, List());
@@ -131,7 +143,8 @@ TEST_P(TSortTest, HeaderClicksSortByNumberOrShownTextAndTurnTheDirection)
     };
     Open(Dir.Write("Inbox", TwelveMessages()));
     for (const TStep& step : steps) {
-        SCOPED_TRACE(testing::Message() << "column " << step.Column << ", then " << step.Captions.join(' ').toStdString());
+        SCOPED_TRACE(
+            testing::Message() << "column " << step.Column << ", then " << step.Captions.join(' ').toStdString());
         ClickHeader(step.Column);
         EXPECT_EQ(Captions(), step.Captions);
         EXPECT_EQ(Form->SortState().Column, step.Column);
@@ -152,26 +165,26 @@ TEST_F(TListCommandsTest, FirstClickOnItemNumSortsAscending)
 {
     Open(Dir.Write("Inbox", TwelveMessages()));
     ClickHeader(TFoundEmailsModel::ItemNum);
-    EXPECT_EQ(Captions(), Numbers({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(Captions(), Numbers({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }));
     EXPECT_TRUE(Form->SortState().Ascending);
     ClickHeader(TFoundEmailsModel::ItemNum);
-    EXPECT_EQ(Captions(), Numbers({11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(Captions(), Numbers({ 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0 }));
 }
 
 TEST_F(TListCommandsTest, SortStateOutlivesALoadWhoseRowsComeInFileOrder)
 {
     Open(Dir.Write("Inbox", TwelveMessages()));
     ClickHeader(TFoundEmailsModel::Subject);
-    ASSERT_EQ(Captions(), Numbers({0, 6, 4, 8, 2, 5, 9, 11, 1, 3, 7, 10}));
+    ASSERT_EQ(Captions(), Numbers({ 0, 6, 4, 8, 2, 5, 9, 11, 1, 3, 7, 10 }));
 
     ClickNode(Form->AddedRoot()->child(0)); // loads the file again
-    EXPECT_EQ(Captions(), Numbers({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(Captions(), Numbers({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }));
     EXPECT_EQ(Form->SortState().Column, TFoundEmailsModel::Subject);
     EXPECT_FALSE(Form->SortState().Ascending);
 
     // The same column as before the load: the direction turns.
     ClickHeader(TFoundEmailsModel::Subject);
-    EXPECT_EQ(Captions(), Numbers({1, 3, 7, 10, 2, 5, 9, 11, 4, 8, 0, 6}));
+    EXPECT_EQ(Captions(), Numbers({ 1, 3, 7, 10, 2, 5, 9, 11, 4, 8, 0, 6 }));
 }
 
 TEST_F(TListCommandsTest, HeaderClickOnAnEmptyListOnlyTurnsTheDirection)

@@ -51,8 +51,7 @@ protected:
 
     static TApplication* App() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
 
-    template <class T>
-    T* Control(const char* name) const
+    template <class T> T* Control(const char* name) const
     {
         T* control = Form->findChild<T*>(QString::fromLatin1(name));
         if (!control)
@@ -80,8 +79,8 @@ protected:
     void ClickRow(int row) const
     {
         List()->scrollTo(Index(row, TFoundEmailsModel::Date));
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
-                          List()->visualRect(Index(row, TFoundEmailsModel::Date)).center());
+        QTest::mouseClick(
+            List()->viewport(), Qt::LeftButton, {}, List()->visualRect(Index(row, TFoundEmailsModel::Date)).center());
     }
 
     // The texts of one column of the list, top to bottom.

@@ -3,11 +3,11 @@
 #include "support/exportsupport.h"
 #include "support/tempdir.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,20 +45,17 @@ bool MakesUnnamedFiles(const fs::path& folder)
 
 // Every case runs with a file without a name where the file system offers one (true) and with
 // a named temporary file (false), the way taken on file systems that do not.
-class AtomicFileWriter : public ::testing::TestWithParam<bool> {
-};
+class AtomicFileWriter : public ::testing::TestWithParam<bool> { };
 
 INSTANTIATE_TEST_SUITE_P(, AtomicFileWriter, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "UnnamedTemporary" : "NamedTemporary";
-                         });
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "UnnamedTemporary" : "NamedTemporary"; });
 
 // The same folder on disk: device and inode number.
 bool SameFolder(int handle, const fs::path& folder)
 {
     struct stat byHandle, byPath;
-    return ::fstat(handle, &byHandle) == 0 && ::stat(folder.c_str(), &byPath) == 0
-           && byHandle.st_dev == byPath.st_dev && byHandle.st_ino == byPath.st_ino;
+    return ::fstat(handle, &byHandle) == 0 && ::stat(folder.c_str(), &byPath) == 0 && byHandle.st_dev == byPath.st_dev
+        && byHandle.st_ino == byPath.st_ino;
 }
 
 } // namespace

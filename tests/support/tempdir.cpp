@@ -38,6 +38,9 @@ std::string ReadWholeFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string FixturePath(const std::string& name) { return std::string(QUILLMEND_FIXTURES_DIR) + "/" + name; }
+std::string FixturePath(const std::string& name)
+{
+    return std::string(QUILLMEND_FIXTURES_DIR) + "/" + name;
+}
 
 } // namespace quillmend
