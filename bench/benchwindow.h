@@ -30,6 +30,7 @@ public:
     void ShowInformation(QWidget*, const QString&, const QString&) override { }
     void OpenUrl(const QUrl&) override { }
     std::string SelectFolder(const QString&, const std::string&, bool) override { return Folder; }
+    QString GetSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
     std::string Folder;
     bool Failed = false;
 };

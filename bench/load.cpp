@@ -15,10 +15,12 @@
 #include "mailbox/thunderbird.h"
 #include "mainwindow/foundemailsmodel.h"
 #include "mainwindow/frmMainWindow.h"
+#include "widgets/messageview.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <algorithm>
@@ -175,8 +177,10 @@ void MeasurePreview(IDialogs& dialogs, TListCommandTimes& times)
     form.LoadMailFile(path);
     form.findChild<QTableView*>(QStringLiteral("lvFoundEmails"))->selectRow(0);
     times.PreviewBody = form.Emails().at(0).MessageEnd - form.Emails().at(0).BodyStart;
+    // The raw body, as the "Source" tab shows it (the decoded text is measured by bench_messageview).
+    form.MessageView()->Tabs()->setCurrentIndex(1);
     times.Preview = HandlerSeconds([&] { form.lvFoundEmailsClick(); });
-    times.PreviewChars = form.findChild<QPlainTextEdit*>(QStringLiteral("txtmsgbody"))->document()->characterCount();
+    times.PreviewChars = form.findChild<QPlainTextEdit*>(QStringLiteral("txtSource"))->document()->characterCount();
     std::remove(path.c_str());
 }
 

@@ -31,6 +31,9 @@ public:
     virtual void OpenUrl(const QUrl& Url) = 0;
     // The folder chooser: the chosen folder's path as bytes, or empty when the user cancelled.
     virtual std::string SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder) = 0;
+    // A save-file dialog starting at Suggested that never asks about replacing (a taken name is
+    // never replaced): the chosen path, or empty when the user cancelled.
+    virtual QString GetSaveFileName(QWidget* Parent, const QString& Title, const QString& Suggested) = 0;
 };
 
 } // namespace quillmend

@@ -7,14 +7,19 @@
 #include "mailbox/thunderbird.h"
 #include "mainwindow/application.h"
 #include "mainwindow/foundemailsmodel.h"
+#include "mainwindow/viewdialogs.h"
 #include "mainwindow/windowdisabler.h"
+#include "mime/messageparts.h"
 #include "platform/ansi.h"
 #include "platform/fileio.h"
+#include "platform/foldsearch.h"
 #include "platform/safewrite.h"
 #include "ui_frmMainWindow.h"
+#include "widgets/messageview.h"
 #include "widgets/parsewaitfrm.h"
 #include "widgets/waitfrm.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCollator>
 #include <QElapsedTimer>
@@ -28,7 +33,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QTextDocument>
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
@@ -65,6 +69,7 @@ constexpr const char* kGeometryKey = "MainWindow/Geometry";
 constexpr const char* kFilesSplitterKey = "MainWindow/FilesSplitter";
 constexpr const char* kMessagesSplitterKey = "MainWindow/MessagesSplitter";
 constexpr const char* kListHeaderKey = "MainWindow/ListHeader";
+constexpr const char* kDecodedSearchKey = "MainWindow/DecodedSearch";
 
 QString LocalText(const std::string& Bytes)
 {
@@ -115,6 +120,8 @@ TfrmMain::TfrmMain(IDialogs& Dialogs, QWidget* Parent)
     for (size_t i = 0; i < ilIcons.size(); ++i)
         ilIcons[i] = QIcon(QStringLiteral(":/icons/il%1.svg").arg(i));
     ui->setupUi(this);
+    SetUpMessageView();
+    SetUpDecodedSearch();
     SetUpWindow();
     SetUpTree();
     SetUpList();
@@ -168,6 +175,7 @@ void TfrmMain::RestoreSettings()
     ui->splFiles->restoreState(settings.value(kFilesSplitterKey).toByteArray());
     ui->splMessages->restoreState(settings.value(kMessagesSplitterKey).toByteArray());
     ui->lvFoundEmails->horizontalHeader()->restoreState(settings.value(kListHeaderKey).toByteArray());
+    FDecodedSearch->setChecked(settings.value(kDecodedSearchKey, false).toBool());
 }
 
 void TfrmMain::SaveSettings() const
@@ -177,12 +185,43 @@ void TfrmMain::SaveSettings() const
     settings.setValue(kFilesSplitterKey, ui->splFiles->saveState());
     settings.setValue(kMessagesSplitterKey, ui->splMessages->saveState());
     settings.setValue(kListHeaderKey, ui->lvFoundEmails->horizontalHeader()->saveState());
+    settings.setValue(kDecodedSearchKey, FDecodedSearch->isChecked());
 }
 
 void TfrmMain::closeEvent(QCloseEvent* Event)
 {
     SaveSettings();
     QMainWindow::closeEvent(Event);
+}
+
+void TfrmMain::SetUpMessageView()
+{
+    // Below the list, where the list's splitter sizes it: the decoded message, and its source.
+    FMessageViewDialogs = std::make_unique<TWindowMessageViewDialogs>(FDialogs);
+    FMessageView = new TMessageView(*FMessageViewDialogs, ui->splMessages);
+    FMessageView->setObjectName(QStringLiteral("vwMessage"));
+    ui->splMessages->addWidget(FMessageView);
+}
+
+void TfrmMain::SetUpDecodedSearch()
+{
+    // Beside the keyword's label: the row under the keyword box is full.
+    FDecodedSearch = new QCheckBox(QStringLiteral("Search deco&ded text"), ui->Filter);
+    FDecodedSearch->setObjectName(QStringLiteral("chkDecodedSearch"));
+    FDecodedSearch->setToolTip(QStringLiteral(
+        "Match the keyword in the decoded text of each message (quoted-printable, base64, any charset) and in its "
+        "decoded Subject, From and To; slower than the search of the raw bytes"));
+    ui->layFilter->removeWidget(ui->txtFilterLabel);
+    ui->layFilter->addWidget(ui->txtFilterLabel, 0, 0);
+    ui->layFilter->addWidget(FDecodedSearch, 0, 1, 1, 3, Qt::AlignRight);
+    // No taller than the label, so the box's fixed height still holds the rows below.
+    FDecodedSearch->setMaximumHeight(ui->txtFilterLabel->sizeHint().height());
+    setTabOrder(ui->txtFilter, FDecodedSearch);
+}
+
+bool TfrmMain::DecodedSearchOn() const
+{
+    return FDecodedSearch->isChecked();
 }
 
 void TfrmMain::SetUpTree()
@@ -266,7 +305,7 @@ void TfrmMain::ConnectHandlers()
         [this](int column) { RunHandler([this, column] { lvFoundEmailsColumnClick(column); }); });
     // The preview follows the current row, whether the mouse or the keyboard moved it.
     connect(ui->lvFoundEmails->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this] { RunHandler([this] { ShowPreview(false); }); });
+        [this] { RunHandler([this] { ShowPreview(); }); });
     connect(FFoundEmails, &QAbstractItemModel::modelReset, this, &TfrmMain::ClearPreview);
     connect(FFoundEmails, &QAbstractItemModel::dataChanged, this, &TfrmMain::UpdateStatus);
 }
@@ -375,7 +414,7 @@ bool TfrmMain::ListFile(const std::string& Path, bool KeepSort)
         return false;
     }
     auto emails = std::make_shared<const TEmailArray>(std::move(*scanned));
-    std::optional<TCaseInsensitiveSearcher> keyword;
+    std::optional<TCaseFoldSearcher> keyword;
     if (FFilterOn)
         keyword.emplace(FilterKeyword());
     // Only now, with the file indexed and open, do the file and its index become current,
@@ -386,15 +425,17 @@ bool TfrmMain::ListFile(const std::string& Path, bool KeepSort)
     FCurrentFileId = bodies.Identity();
     FDeletedInFile = static_cast<size_t>(std::count_if(FEmails->begin(), FEmails->end(), MarkedDeleted));
     FSorted = FSorted && KeepSort;
-    ListEmails(keyword ? &bodies : nullptr, keyword ? &*keyword : nullptr);
+    const bool whole = ListEmails(keyword ? &bodies : nullptr, keyword ? &*keyword : nullptr);
     if (FSorted)
         SortRows(FSortState.Column);
     ShowSortIndicator();
     if (FEmails->empty())
         FLoadNote = QStringLiteral("No messages found: this does not look like a mail file (the mail file is the "
                                    "one without .msf)");
-    else
+    else if (whole)
         FLoadNote = QStringLiteral("Loaded in %1 s").arg(QLocale().toString(timer.elapsed() / 1000.0, 'f', 2));
+    else
+        FLoadNote.clear(); // FSearchNote says what the list holds
     UpdateStatus();
     return true;
 }
@@ -405,7 +446,7 @@ void TfrmMain::Relist()
         return;
     TWindowDisabler disabled(this);
     std::optional<TReadOnlyFile> bodies;
-    std::optional<TCaseInsensitiveSearcher> keyword;
+    std::optional<TCaseFoldSearcher> keyword;
     if (FFilterOn) {
         bodies.emplace(FCurrentFile);
         CheckCurrentFile(*bodies);
@@ -436,8 +477,11 @@ std::optional<TEmailArray> TfrmMain::ScanMailFile(const TReadOnlyFile& File)
     }
 }
 
-void TfrmMain::ListEmails(const TReadOnlyFile* Bodies, const TCaseInsensitiveSearcher* Keyword)
+bool TfrmMain::ListEmails(const TReadOnlyFile* Bodies, const TCaseFoldSearcher* Keyword)
 {
+    FSearchNote.clear();
+    if (Keyword && DecodedSearchOn())
+        return ListDecodedMatches(*Bodies, *Keyword);
     // With the filter off the bodies are not needed, so they are not read: reading them would
     // only double the disk traffic of a load.
     TPumpThrottle throttle(&FPump);
@@ -454,6 +498,49 @@ void TfrmMain::ListEmails(const TReadOnlyFile* Bodies, const TCaseInsensitiveSea
             AddEmailRow(i);
     }
     ShowPendingRows();
+    return true;
+}
+
+bool TfrmMain::ListDecodedMatches(const TReadOnlyFile& Bodies, const TCaseFoldSearcher& Keyword)
+{
+    // Every message is parsed and its text parts decoded: many times the work of the raw search,
+    // so it shows its progress, can be cancelled, and lists each match as soon as it is found.
+    const TEmailArray& emails = *FEmails;
+    const bool deletedOnly = ui->chkDeletedOnly->isChecked();
+    TParseWaitProgress progress(QStringLiteral("Please Wait Searching Decoded Text"),
+        QStringLiteral("Please Wait Searching The Decoded Text Of The Messages ......"), true);
+    progress.Open(static_cast<int>(emails.size()));
+    TPumpThrottle throttle(&progress);
+    throttle.Pump();
+    bool shownAny = false;
+    for (size_t i = 0; i < emails.size(); ++i) {
+        if (throttle.Due()) {
+            progress.SetProgress(static_cast<int>(i));
+            ShowPendingRows();
+            throttle.Pump();
+        }
+        if (progress.Cancelled()) {
+            ShowPendingRows();
+            FSearchNote = QStringLiteral("Decoded search cancelled after %1 of %2 messages: the matches found so far "
+                                         "are listed")
+                              .arg(QLocale().toString(static_cast<qulonglong>(i)),
+                                  QLocale().toString(static_cast<qulonglong>(emails.size())));
+            return false;
+        }
+        if (deletedOnly && !MarkedDeleted(emails[i]))
+            continue;
+        const TByteRange range = EmailMessage(emails[i]);
+        if (!DecodedMessageContains(Bodies, range.Start, range.Start + range.Length, Keyword))
+            continue;
+        AddEmailRow(i);
+        // The first match shows at once; later ones with the next pump.
+        if (!shownAny) {
+            ShowPendingRows();
+            shownAny = true;
+        }
+    }
+    ShowPendingRows();
+    return true;
 }
 
 void TfrmMain::AddEmailRow(size_t Index)
@@ -483,12 +570,14 @@ void TfrmMain::btnApplyFilterClick()
     // Locked before the load, so the keyword cannot change while the filter is applied even when
     // this load fails.
     ui->txtFilter->setEnabled(false);
+    FDecodedSearch->setEnabled(false);
     if (!FCurrentFile.empty() && !ListFile(FCurrentFile, true)) {
         // Cancelled: the list is the unfiltered one still, and so is the filter.
         FFilterOn = false;
         ui->btnApplyFilter->setEnabled(true);
         ui->btnClearFilter->setEnabled(false);
         ui->txtFilter->setEnabled(true);
+        FDecodedSearch->setEnabled(true);
     }
 }
 
@@ -498,12 +587,14 @@ void TfrmMain::btnClearFilterClick()
     ui->btnApplyFilter->setEnabled(true);
     ui->btnClearFilter->setEnabled(false);
     ui->txtFilter->setEnabled(true);
+    FDecodedSearch->setEnabled(true);
     if (!FCurrentFile.empty() && !ListFile(FCurrentFile, true)) {
         // Cancelled: the list is the filtered one still, and so is the filter.
         FFilterOn = true;
         ui->btnApplyFilter->setEnabled(false);
         ui->btnClearFilter->setEnabled(true);
         ui->txtFilter->setEnabled(false);
+        FDecodedSearch->setEnabled(false);
     }
 }
 
@@ -556,36 +647,33 @@ void TfrmMain::sbDeselectAllClick()
 
 void TfrmMain::lvFoundEmailsClick()
 {
-    // Runs once the click is handled, so a click that only toggled a check box shows the
-    // current row's body again over whatever was typed into the text box.
     if (ui->lvFoundEmails->currentIndex().isValid())
-        ShowPreview(false);
+        ShowPreview();
 }
 
-void TfrmMain::ShowPreview(bool Always)
+void TfrmMain::ShowPreview()
 {
     const QModelIndex current = ui->lvFoundEmails->currentIndex();
     if (!current.isValid()) {
         ClearPreview();
         return;
     }
-    // A click on the current row comes right after the row became current: the body is read
-    // once, unless the text box was changed since.
+    // A click on the current row comes right after the row became current: it is shown once.
     const int num = current.data(TFoundEmailsModel::MessageNumberRole).toInt();
-    QTextDocument* shown = ui->txtmsgbody->document();
-    if (!Always && num == FPreviewNum && shown->revision() == FPreviewRevision)
+    if (num == FPreviewNum)
         return;
     ClearPreview();
-    // Noted first: a body that cannot be read is not tried again for the same row.
+    // Noted first: a file that cannot be opened is not tried again for the same row.
     FPreviewNum = num;
-    FPreviewRevision = shown->revision();
-    ui->txtmsgbody->setPlainText(PreviewText(FEmails->at(static_cast<size_t>(num))));
-    FPreviewRevision = shown->revision();
+    // The view reads on through this handle, which must be of the file the index is of.
+    auto file = std::make_shared<const TReadOnlyFile>(FCurrentFile);
+    CheckCurrentFile(*file);
+    FMessageView->ShowMessage(std::move(file), FEmails->at(static_cast<size_t>(num)));
 }
 
 void TfrmMain::ClearPreview()
 {
-    ui->txtmsgbody->clear();
+    FMessageView->Clear();
     FPreviewNum = -1;
 }
 
@@ -632,6 +720,8 @@ void TfrmMain::UpdateStatus()
     if (FFilterOn && !FCurrentFile.empty())
         notes << QStringLiteral("Keyword \"%1\": %2 matches")
                      .arg(ui->txtFilter->text(), locale.toString(FFoundEmails->rowCount()));
+    if (FFilterOn && !FSearchNote.isEmpty())
+        notes << FSearchNote;
     if (!FLoadNote.isEmpty())
         notes << FLoadNote;
     FStatusNote->setText(notes.join(QStringLiteral(" | ")));
@@ -643,61 +733,6 @@ void TfrmMain::ShowSortIndicator()
     header->setSortIndicatorShown(FSorted);
     if (FSorted)
         header->setSortIndicator(FSortState.Column, FSortState.Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-}
-
-QString TfrmMain::PreviewText(const TEmail& Email) const
-{
-    // The body range starts with the CR LF of the empty line after the header block, so the
-    // preview starts with an empty line. Only the first kPreviewLimit bytes are read: a text
-    // box holding hundreds of megabytes would freeze the window.
-    const TReadOnlyFile file(FCurrentFile);
-    CheckCurrentFile(file);
-    const TByteRange body = EmailBody(Email);
-    const int64_t wanted = std::min(body.Length, kPreviewLimit);
-    const std::string shown = file.ReadRange(body.Start, wanted);
-    QString text = BreakLongLines(TFoundEmailsModel::Decode(shown));
-    const auto lastLine = [&text](const QString& line) {
-        if (!text.endsWith(u'\n'))
-            text += u'\n';
-        text += line;
-    };
-    if (static_cast<int64_t>(shown.size()) < wanted)
-        lastLine(QStringLiteral("[... the mail file has become shorter since it was listed: only %1 of the %2 bytes "
-                                "of this body are still there]")
-                     .arg(QLocale().toString(static_cast<qlonglong>(shown.size())),
-                         QLocale().toString(static_cast<qlonglong>(body.Length))));
-    else if (body.Length > kPreviewLimit)
-        lastLine(QStringLiteral("[... %1 more bytes not shown; the export writes the whole message]")
-                     .arg(QLocale().toString(static_cast<qlonglong>(body.Length - kPreviewLimit))));
-    return text;
-}
-
-QString TfrmMain::BreakLongLines(const QString& Text)
-{
-    // The text box lays out a whole line at every repaint: one line of megabytes (a body that
-    // is one long run of bytes without CR LF) would take it seconds each time.
-    const auto lineEnd = [](QChar c) { return c == u'\n' || c == u'\r'; };
-    qsizetype run = 0;
-    const bool anyTooLong = std::any_of(Text.begin(), Text.end(), [&](QChar c) {
-        run = lineEnd(c) ? 0 : run + 1;
-        return run > kPreviewLineLimit;
-    });
-    if (!anyTooLong)
-        return Text;
-    QString broken;
-    broken.reserve(Text.size() + Text.size() / kPreviewLineLimit + 1);
-    run = 0;
-    for (const QChar c : Text) {
-        if (lineEnd(c)) {
-            run = 0;
-        } else if (run >= kPreviewLineLimit && !c.isLowSurrogate()) {
-            broken += u'\n';
-            run = 0;
-        }
-        broken += c;
-        run += lineEnd(c) ? 0 : 1;
-    }
-    return broken;
 }
 
 void TfrmMain::lvFoundEmailsColumnClick(int Column)

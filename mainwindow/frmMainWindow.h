@@ -20,20 +20,23 @@
 namespace Ui {
 class TfrmMain;
 }
+class QCheckBox;
 class QCollatorSortKey;
 class QLabel;
 class QTreeWidgetItem;
 
 namespace quillmend {
 
-class TCaseInsensitiveSearcher;
+class TCaseFoldSearcher;
 class TFoundEmailsModel;
+class TMessageView;
+class IMessageViewDialogs;
 
 // The help page on the maker's web site.
 inline constexpr const char* kHelpUrl = "https://www.quillmend.com/quillmend/help.php";
 
 // The main window: the tree of mail files, the list of the current file's messages with the
-// keyword filter, the preview of the current row and a status bar. Long work (indexing or
+// keyword filter, the message view of the current row and a status bar. Long work (indexing or
 // listing a file, searching the drives, exporting) runs inside the handler that started it, with
 // the window disabled and the event loop pumped now and then. The window's size, its splitters
 // and the list's columns are kept in the application's settings (QSettings) when it closes.
@@ -56,6 +59,7 @@ public:
     QTreeWidgetItem* AddedRoot() const { return FAddedRoot; }
     TFoundEmailsModel* FoundEmails() const { return FFoundEmails; }
     const TSortState& SortState() const { return FSortState; }
+    TMessageView* MessageView() const { return FMessageView; }
 
     // The mail file a tree node stands for (empty for a root).
     static std::string NodePath(const QTreeWidgetItem* Node);
@@ -107,13 +111,19 @@ private:
     std::optional<TEmailArray> ScanMailFile(const TReadOnlyFile& File);
     // Raises EFileReplacedError when File is not the file the current index was read from.
     void CheckCurrentFile(const TReadOnlyFile& File) const;
-    // Lists *FEmails: every message, or with a keyword those whose body in Bodies holds it.
-    void ListEmails(const TReadOnlyFile* Bodies, const TCaseInsensitiveSearcher* Keyword);
+    // Lists *FEmails: every message, or with a keyword those whose body in Bodies holds it (or
+    // their decoded text, with "Search decoded text" on). False when the user cancelled the
+    // decoded search: the matches found until then are listed.
+    bool ListEmails(const TReadOnlyFile* Bodies, const TCaseFoldSearcher* Keyword);
+    bool ListDecodedMatches(const TReadOnlyFile& Bodies, const TCaseFoldSearcher& Keyword);
     void AddEmailRow(size_t Index);
     void ShowPendingRows();
     std::string FilterKeyword() const;
-    // The preview follows the list's current row; Always shows it again over what was typed.
-    void ShowPreview(bool Always);
+    // The message view follows the list's current row.
+    void SetUpMessageView();
+    void SetUpDecodedSearch();
+    bool DecodedSearchOn() const;
+    void ShowPreview();
     void ClearPreview();
     void ToggleCurrentCheck();
     void UpdateStatus();
@@ -133,8 +143,11 @@ private:
     TFileIdentity FCurrentFileId; // the file FEmails was read from
     bool FFilterOn = false;
     bool FSorted = false; // the list is in the order of FSortState
-    int FPreviewNum = -1; // the message the preview shows, or -1
-    int FPreviewRevision = -1; // the text box's revision when it was shown
+    int FPreviewNum = -1; // the message the message view shows, or -1
+    std::unique_ptr<IMessageViewDialogs> FMessageViewDialogs; // FDialogs, for the view
+    TMessageView* FMessageView = nullptr; // in the list's splitter
+    QCheckBox* FDecodedSearch = nullptr; // "Search decoded text", in the filter box
+    QString FSearchNote; // what the status bar says of a cancelled decoded search
     size_t FDeletedInFile = 0;
     QString FLoadNote; // the status bar's note on the last load
     QTreeWidgetItem* FAutoScanRoot = nullptr;
@@ -152,11 +165,6 @@ public:
     // their own; by default the system's syncfs).
     void SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync);
 
-    // The preview shows at most this much of a body and says how much more there is.
-    static constexpr int64_t kPreviewLimit = int64_t { 16 } << 20;
-    // Longer lines of a body are shown broken into lines of this many characters.
-    static constexpr qsizetype kPreviewLineLimit = 4096;
-
 private:
     // What CompareRows looks at of a row: a number (the message number, the date's moment, the
     // deleted mark) when it has one, else the collation key of the row's shown text, made once
@@ -171,8 +179,6 @@ private:
     std::vector<std::optional<int64_t>> NumberSortKeys(int Column) const;
     std::vector<std::optional<QCollatorSortKey>> TextSortKeys(
         int Column, const std::vector<std::optional<int64_t>>& Numbers) const;
-    QString PreviewText(const TEmail& Email) const;
-    static QString BreakLongLines(const QString& Text);
     static std::vector<std::string> SearchFixedDrives(IMessagePump* Pump);
 
     TMailFileSearch FMailFileSearch = SearchFixedDrives;

@@ -37,4 +37,10 @@ std::string TQtDialogs::SelectFolder(const QString& Title, const std::string& In
     return FFolderChooser.SelectFolder(Title, InitialFolder, AllowNewFolder);
 }
 
+QString TQtDialogs::GetSaveFileName(QWidget* Parent, const QString& Title, const QString& Suggested)
+{
+    return QFileDialog::getSaveFileName(
+        Parent, Title, Suggested, QString(), nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
 } // namespace quillmend

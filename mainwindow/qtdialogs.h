@@ -14,6 +14,7 @@ public:
     void ShowInformation(QWidget* Parent, const QString& Caption, const QString& Text) override;
     void OpenUrl(const QUrl& Url) override;
     std::string SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder) override;
+    QString GetSaveFileName(QWidget* Parent, const QString& Title, const QString& Suggested) override;
 
 private:
     TFolderChooser FFolderChooser;

@@ -53,6 +53,17 @@ public:
         Informations.push_back({ Caption, Text });
     }
     void OpenUrl(const QUrl& Url) override { Urls.push_back(Url); }
+    std::deque<QString> SaveFileAnswers;
+    std::vector<QString> SaveFileRequests; // the suggested paths
+    QString GetSaveFileName(QWidget*, const QString&, const QString& Suggested) override
+    {
+        SaveFileRequests.push_back(Suggested);
+        if (SaveFileAnswers.empty())
+            return {};
+        QString answer = SaveFileAnswers.front();
+        SaveFileAnswers.pop_front();
+        return answer;
+    }
     std::string SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder) override
     {
         FolderRequests.push_back({ Title, InitialFolder, AllowNewFolder });

@@ -73,7 +73,8 @@ TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAResizableWindow)
     for (QTreeWidgetItem* root : { Form->AutoScanRoot(), Form->AddedRoot() })
         EXPECT_GE(Tree()->visualItemRect(root).width(), Tree()->fontMetrics().horizontalAdvance(root->text(0)));
     EXPECT_EQ(List()->model()->rowCount(), 0);
-    EXPECT_TRUE(Control<QPlainTextEdit>("txtmsgbody")->toPlainText().isEmpty());
+    EXPECT_TRUE(Preview().isEmpty());
+    EXPECT_TRUE(Control<QPlainTextEdit>("txtPlain")->toPlainText().isEmpty());
     EXPECT_TRUE(Form->Emails().empty());
     EXPECT_TRUE(Form->CurrentFile().empty());
     EXPECT_FALSE(Form->FilterOn());
@@ -111,7 +112,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
         { "Filter", { 528, 8, 257, 89 }, "Filter Emails" },
         { "tvFiles", { 8, 104, 169, 441 }, "" },
         { "lvFoundEmails", { 184, 104, 601, 273 }, "" },
-        { "txtmsgbody", { 184, 384, 601, 161 }, "" },
+        { "vwMessage", { 184, 384, 601, 161 }, "" },
     };
     QWidget* central = Form->centralWidget();
     for (const TCase& c : cases) {
@@ -130,12 +131,15 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
     }
     // The filter's controls, in their order: keyword, then "Deleted only", Apply and Clear in a row.
     QWidget* filter = Control<QWidget>("Filter");
-    for (const char* name : { "txtFilterLabel", "txtFilter", "chkDeletedOnly", "btnApplyFilter", "btnClearFilter" }) {
+    for (const char* name :
+        { "txtFilterLabel", "chkDecodedSearch", "txtFilter", "chkDeletedOnly", "btnApplyFilter", "btnClearFilter" }) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Control<QWidget>(name)->parentWidget(), filter);
         EXPECT_TRUE(filter->rect().contains(Control<QWidget>(name)->geometry()));
     }
     EXPECT_LT(Control<QWidget>("txtFilterLabel")->y(), Control<QWidget>("txtFilter")->y());
+    EXPECT_LT(Control<QWidget>("txtFilterLabel")->geometry().right(), Control<QWidget>("chkDecodedSearch")->x());
+    EXPECT_LT(Control<QWidget>("chkDecodedSearch")->geometry().bottom(), Control<QWidget>("txtFilter")->y());
     EXPECT_LT(Control<QWidget>("txtFilter")->geometry().bottom(), Control<QWidget>("btnApplyFilter")->y());
     EXPECT_LT(Control<QWidget>("chkDeletedOnly")->geometry().right(), Control<QWidget>("btnApplyFilter")->x());
     EXPECT_LT(Control<QWidget>("btnApplyFilter")->geometry().right(), Control<QWidget>("btnClearFilter")->x());

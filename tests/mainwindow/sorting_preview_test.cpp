@@ -1,6 +1,7 @@
 // Sorting the message list by its columns, checking and clearing every row at once, and the
 // preview of the selected row's body.
 
+#include "widgets/previewtext.h"
 #include "windowfixture.h"
 
 #include <QHeaderView>
@@ -243,9 +244,8 @@ TEST_F(TListCommandsTest, PreviewShowsTheSelectedRowsMessageWhateverTheOrder)
     EXPECT_EQ(SelectedRow(), 7);
     EXPECT_EQ(Preview(), PreviewOf(4));
 
-    // A click that only toggles a check box leaves the selection, and the preview shows the
-    // selected row again (over whatever was typed into the text box).
-    Control<QPlainTextEdit>("txtmsgbody")->setPlainText("typed over");
+    // A click that only toggles a check box leaves the selection, and the preview still shows
+    // the selected row.
     ClickCheckBox(2);
     EXPECT_TRUE(Checked(2));
     EXPECT_EQ(SelectedRow(), 7);
@@ -255,7 +255,7 @@ TEST_F(TListCommandsTest, PreviewShowsTheSelectedRowsMessageWhateverTheOrder)
 TEST_F(TListCommandsTest, ClickWithNoRowSelectedLeavesThePreview)
 {
     Open(Dir.Write("Inbox", TwelveMessages()));
-    Control<QPlainTextEdit>("txtmsgbody")->setPlainText("typed");
+    SourceBox()->setPlainText("typed");
     ClickCheckBox(3);
     ASSERT_TRUE(Checked(3));
     ASSERT_EQ(SelectedRow(), -1);
@@ -312,7 +312,7 @@ TEST_F(TListCommandsTest, BodyOverTheLimitShowsItsStartAndHowMuchIsNotShown)
 {
     // Bodies of exactly the limit and of 1,000 bytes more; each starts with the CR LF of the
     // empty line that closes its header block.
-    const int64_t limit = TfrmMain::kPreviewLimit;
+    const int64_t limit = kPreviewLimit;
     const std::string exact = Lines(limit - 2);
     const std::string over = Lines(limit + 998);
     Open(Dir.Write("Large",
@@ -334,7 +334,7 @@ TEST_F(TListCommandsTest, BodyOverTheLimitShowsItsStartAndHowMuchIsNotShown)
 
 TEST_F(TListCommandsTest, OverlongLinesAreShownBrokenAtTheLineLimit)
 {
-    const int limit = static_cast<int>(TfrmMain::kPreviewLineLimit);
+    const int limit = static_cast<int>(kPreviewLineLimit);
     const std::string exact(static_cast<size_t>(limit), 'e');
     const std::string longer(static_cast<size_t>(2 * limit + 10), 'x');
     Open(Dir.Write(

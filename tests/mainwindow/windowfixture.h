@@ -9,12 +9,14 @@
 #include "mainwindow/frmMainWindow.h"
 #include "support/mailbuilder.h"
 #include "support/tempdir.h"
+#include "widgets/messageview.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -60,7 +62,14 @@ protected:
     }
     QTreeWidget* Tree() const { return Control<QTreeWidget>("tvFiles"); }
     QTableView* List() const { return Control<QTableView>("lvFoundEmails"); }
-    QString Preview() const { return Control<QPlainTextEdit>("txtmsgbody")->toPlainText(); }
+    // The message view's "Source" tab: the raw body as the preview always showed it (the tab
+    // is shown, since its text is read only when it is).
+    QPlainTextEdit* SourceBox() const
+    {
+        Form->MessageView()->Tabs()->setCurrentIndex(1);
+        return Control<QPlainTextEdit>("txtSource");
+    }
+    QString Preview() const { return SourceBox()->toPlainText(); }
 
     static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void ClickButton(const char* name) const { Click(Control<QToolButton>(name)); }
