@@ -206,7 +206,7 @@ void TfrmMain::SetUpMessageView()
 void TfrmMain::SetUpDecodedSearch()
 {
     // Beside the keyword's label: the row under the keyword box is full.
-    FDecodedSearch = new QCheckBox(QStringLiteral("Search deco&ded text"), ui->Filter);
+    FDecodedSearch = new QCheckBox(QStringLiteral("&Search decoded text"), ui->Filter);
     FDecodedSearch->setObjectName(QStringLiteral("chkDecodedSearch"));
     FDecodedSearch->setToolTip(QStringLiteral(
         "Match the keyword in the decoded text of each message (quoted-printable, base64, any charset) and in its "
