@@ -53,8 +53,10 @@ namespace {
 constexpr int kClientWidth = 792;
 constexpr int kClientHeight = 552;
 constexpr int kTreeWidth = 169;
-constexpr int kListHeight = 273;
-constexpr int kPreviewHeight = 161;
+// The message view below the list holds header fields, text and attachments: it gets the larger
+// share of the height.
+constexpr int kListHeight = 193;
+constexpr int kPreviewHeight = 241;
 // "Item Num" and "Status" are measured for their texts; the header values get these widths.
 constexpr int kTextColumnWidths[] = { 150, 200, 200, 500 }; // Date, From, To, Subject
 // A date as wide as they come, with its time zone.

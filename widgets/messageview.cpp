@@ -192,6 +192,8 @@ void TMessageView::BuildMessageTab(QWidget* Tab)
     split->addWidget(attachments);
     split->setStretchFactor(0, 4);
     split->setStretchFactor(1, 1);
+    // Short of room the text gives way: the attachments and their Save buttons stay in sight.
+    split->setCollapsible(1, false);
 
     auto* layout = new QVBoxLayout(Tab);
     layout->addWidget(FHeaders);

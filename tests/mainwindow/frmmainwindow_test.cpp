@@ -111,8 +111,8 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
         // The filter box takes the rest of the row, for the "Deleted only" check box.
         { "Filter", { 528, 8, 257, 89 }, "Filter Emails" },
         { "tvFiles", { 8, 104, 169, 441 }, "" },
-        { "lvFoundEmails", { 184, 104, 601, 273 }, "" },
-        { "vwMessage", { 184, 384, 601, 161 }, "" },
+        { "lvFoundEmails", { 184, 104, 601, 193 }, "" },
+        { "vwMessage", { 184, 304, 601, 241 }, "" },
     };
     QWidget* central = Form->centralWidget();
     for (const TCase& c : cases) {

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTreeWidget>
+#include <filesystem>
 
 namespace quillmend {
 
@@ -62,6 +64,34 @@ TEST_F(TReadingSearchTest, MessageTabShowsTheDecodedTextAndSourceTheRawBody)
     List()->setCurrentIndex(QModelIndex());
     EXPECT_EQ(Preview(), "");
     EXPECT_EQ(Control<QPlainTextEdit>("txtPlain")->toPlainText(), "");
+}
+
+TEST_F(TReadingSearchTest, AttachmentsAreSavedThroughTheWindowsDialogs)
+{
+    Open(FixturePath("nested-multipart-with-attachments.mbox"));
+    ClickRow(0);
+    WaitForMessage();
+    QCoreApplication::processEvents(); // lays out the attachment list, shown with the message
+    auto* attachments = Control<QTreeWidget>("lvAttachments");
+    const QList<QTreeWidgetItem*> report = attachments->findItems("report.pdf", Qt::MatchExactly);
+    ASSERT_EQ(report.size(), 1);
+    attachments->setCurrentItem(report[0]);
+    // At the window's first size the buttons stand whole below the message's text.
+    EXPECT_EQ(Control<QPushButton>("btnSaveAs")->height(), Control<QPushButton>("btnSaveAs")->sizeHint().height());
+
+    const std::string saved = (Dir.Path() / "saved.pdf").string();
+    Dialogs.SaveFileAnswers.push_back(QString::fromStdString(saved));
+    Click(Control<QPushButton>("btnSaveAs"));
+    ASSERT_EQ(Dialogs.SaveFileRequests.size(), 1u);
+    EXPECT_TRUE(Dialogs.SaveFileRequests[0].endsWith("/report.pdf")) << Dialogs.SaveFileRequests[0].toStdString();
+    EXPECT_EQ(ReadWholeFile(saved).substr(0, 8), "%PDF-1.4");
+
+    const std::filesystem::path folder = Dir.Path() / "all";
+    std::filesystem::create_directory(folder);
+    Dialogs.FolderAnswers.push_back(folder.string());
+    Click(Control<QPushButton>("btnSaveAll"));
+    EXPECT_EQ(ReadWholeFile((folder / "report.pdf").string()), ReadWholeFile(saved));
+    EXPECT_TRUE(Dialogs.Errors.empty());
 }
 
 TEST_F(TReadingSearchTest, KeywordMatchesLettersOfAnyAlphabetInAnyCase)
