@@ -30,6 +30,8 @@ public:
     void ShowInformation(QWidget*, const QString&, const QString&) override { }
     void OpenUrl(const QUrl&) override { }
     std::string SelectFolder(const QString&, const std::string&, bool) override { return Folder; }
+    bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
+    int ChooseItem(QWidget*, const QString&, const QString&, const QStringList&) override { return -1; }
     std::string Folder;
     bool Failed = false;
 };

@@ -120,6 +120,7 @@ TfrmMain::TfrmMain(IDialogs& Dialogs, QWidget* Parent)
     SetUpList();
     ConnectHandlers();
     FormCreate();
+    SetUpRecovery();
     SetDefaultSize();
     RestoreSettings();
 }
@@ -333,17 +334,22 @@ void TfrmMain::sbOpenDbxClick()
     const QString chosen = FDialogs.GetOpenFileName(this, dlgOpenDbx);
     if (chosen.isEmpty())
         return;
-    const std::string path
-        = MailFileFor(std::filesystem::path(QFile::encodeName(chosen).toStdString()).lexically_normal().string());
+    OpenMailFile(QFile::encodeName(chosen).toStdString());
+}
+
+bool TfrmMain::OpenMailFile(const std::string& Chosen)
+{
+    const std::string path = MailFileFor(std::filesystem::path(Chosen).lexically_normal().string());
     // The tree gets a node only for a file that opened, and never a second one for a file.
     if (!LoadMailFile(path))
-        return;
+        return false;
     QTreeWidgetItem* node = FindFileNode(path);
     if (!node)
         node = AddFileNode(FAddedRoot, path);
     ui->tvFiles->expandItem(node->parent());
     ui->tvFiles->setFocus();
     ui->tvFiles->setCurrentItem(node);
+    return true;
 }
 
 void TfrmMain::tvFilesClick()

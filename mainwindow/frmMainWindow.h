@@ -201,6 +201,21 @@ private:
     static QString ExportFailureText(
         const std::vector<TExportFailure>& Failures, size_t Count, const std::string& Folder);
     static QString ExportNamesText(const TExportOutcome& Outcome);
+
+public:
+    // Opens the mail file at Chosen as "Open File" does: a summary file X.msf stands for the mail
+    // file X beside it; the file is listed and gets a node under "Added Mail Files" (once).
+    // Errors propagate as LoadMailFile's; false when the scan was cancelled.
+    bool OpenMailFile(const std::string& Chosen);
+
+protected:
+    // A mail file dragged from the file manager opens as with "Open File".
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
+
+private:
+    // Set-up of the parts added for recovering into Thunderbird and from disks.
+    void SetUpRecovery();
 };
 
 } // namespace quillmend

@@ -14,6 +14,8 @@ public:
     void ShowInformation(QWidget* Parent, const QString& Caption, const QString& Text) override;
     void OpenUrl(const QUrl& Url) override;
     std::string SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder) override;
+    bool AskYesNo(QWidget* Parent, const QString& Caption, const QString& Text) override;
+    int ChooseItem(QWidget* Parent, const QString& Caption, const QString& Label, const QStringList& Items) override;
 
 private:
     TFolderChooser FFolderChooser;
