@@ -45,8 +45,9 @@ namespace quillmend {
 
 namespace {
 
-// The central area's size at the first start (later starts take the size the user left).
-constexpr int kClientWidth = 792;
+// The central area's size at the first start (later starts take the size the user left): the
+// toolbar's buttons and the filter box side by side.
+constexpr int kClientWidth = 896;
 constexpr int kClientHeight = 552;
 constexpr int kTreeWidth = 169;
 constexpr int kListHeight = 273;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mailbox/Globals.h"
+#include "mailbox/restore.h"
 #include "mainwindow/dialogs.h"
 #include "mainwindow/sortstate.h"
 #include "platform/fileio.h"
@@ -22,6 +23,7 @@ class TfrmMain;
 }
 class QCollatorSortKey;
 class QLabel;
+class QToolButton;
 class QTreeWidgetItem;
 
 namespace quillmend {
@@ -213,9 +215,27 @@ protected:
     void dragEnterEvent(QDragEnterEvent* Event) override;
     void dropEvent(QDropEvent* Event) override;
 
+public:
+    // "Restore As Mail Folder...": the checked messages (or, asked, all listed ones) into one new
+    // mail file in a Thunderbird profile's Local Folders or a folder the user picks.
+    void sbRestoreClick();
+    // Where Thunderbird profiles are looked for (empty: $HOME); tests hand in a fake home. Checks
+    // again whether Thunderbird runs.
+    void SetHomeFolder(std::string Home);
+
 private:
     // Set-up of the parts added for recovering into Thunderbird and from disks.
     void SetUpRecovery();
+    // A toolbar button as the others (size, glyph above the caption), placed after After.
+    QToolButton* AddToolbarButton(const char* Name, const QString& Caption, const QString& Glyph, QWidget* After);
+    // The status bar warns while a Thunderbird runs with one of the profiles.
+    void ShowThunderbirdWarning();
+    std::vector<size_t> RestoreSelection();
+    std::string RestoreFolder();
+    void ShowRestoreResult(const TRestoreResult& Result, size_t Count, const std::string& Folder);
+
+    std::string FHomeFolder;
+    QLabel* FStatusWarning = nullptr;
 };
 
 } // namespace quillmend

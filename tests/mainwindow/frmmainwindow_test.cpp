@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAResizableWindow)
     EXPECT_FALSE(Clear()->isEnabled());
 
     EXPECT_EQ(Form->windowTitle(), "Quillmend v5.0");
-    EXPECT_EQ(Form->centralWidget()->size(), QSize(792, 552));
+    EXPECT_EQ(Form->centralWidget()->size(), QSize(896, 552));
     EXPECT_NE(Form->minimumSize(), Form->maximumSize());
     EXPECT_TRUE(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
 
@@ -108,10 +108,11 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
         { "sbDeselectAll", { 320, 8, 100, 89 }, "Quick Deselect All" },
         { "sbSaveEmail", { 424, 8, 100, 89 }, "Export Selected" },
         // The filter box takes the rest of the row, for the "Deleted only" check box.
-        { "Filter", { 528, 8, 257, 89 }, "Filter Emails" },
+        { "sbRestore", { 528, 8, 100, 89 }, "Restore As Mail Folder" },
+        { "Filter", { 632, 8, 257, 89 }, "Filter Emails" },
         { "tvFiles", { 8, 104, 169, 441 }, "" },
-        { "lvFoundEmails", { 184, 104, 601, 273 }, "" },
-        { "txtmsgbody", { 184, 384, 601, 161 }, "" },
+        { "lvFoundEmails", { 184, 104, 705, 273 }, "" },
+        { "txtmsgbody", { 184, 384, 705, 161 }, "" },
     };
     QWidget* central = Form->centralWidget();
     for (const TCase& c : cases) {

@@ -1,16 +1,25 @@
 // Opening a mail file handed over by the desktop, restoring into a Thunderbird profile and
 // scanning a disk image, on the real main window with the dialogs faked.
 
+#include "mailbox/emailrange.h"
+#include "mailbox/thunderbird.h"
+#include "support/exportsupport.h"
 #include "windowfixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QUrl>
+#include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 namespace quillmend {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -94,6 +103,113 @@ TEST_F(OpenByPathTest, ADroppedFileThatCannotBeOpenedIsReportedAndTheListStays)
     EXPECT_EQ(Form->CurrentFile(), inbox);
     EXPECT_EQ(Captions().size(), 3);
     EXPECT_EQ(AddedNodes().size(), 1);
+}
+
+// A fake home holding one Thunderbird profile that a live process (this test) holds, and a
+// mail file listed in the window.
+class RestoreTest : public TMainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        TMainWindowFixture::SetUp();
+        Dir.Write(std::string(kProfile) + "/prefs.js", "user_pref(\"x\", 1);\n");
+        fs::create_directories(LocalFolders());
+        fs::create_symlink("127.0.0.1:+" + std::to_string(::getpid()), Dir.Path() / kProfile / "lock");
+        Form->SetHomeFolder((Dir.Path() / "home").string());
+        Inbox = Dir.Write("mail/Inbox", ThreeMessages());
+        ASSERT_TRUE(Form->OpenMailFile(Inbox));
+    }
+    fs::path LocalFolders() const { return Dir.Path() / kProfile / "Mail" / "Local Folders"; }
+    void Check(int row)
+    {
+        Form->FoundEmails()->setData(Index(row, TFoundEmailsModel::ItemNum), Qt::Checked, Qt::CheckStateRole);
+    }
+    // The subjects of a mail file as our own reader reads it; every message must show as normal mail.
+    static std::vector<std::string> RestoredSubjects(const fs::path& file)
+    {
+        std::vector<std::string> subjects;
+        for (const TEmail& email : TThunderbirdfile().LoadEmails(file.string())) {
+            EXPECT_FALSE(MarkedDeleted(email)) << email.Subject;
+            subjects.push_back(email.Subject.substr(email.Subject.find_first_not_of(' ')));
+        }
+        return subjects;
+    }
+    QString Warning() const { return Control<QLabel>("lblStatusWarning")->text(); }
+
+    static constexpr const char* kProfile = "home/.thunderbird/abcd.default-release";
+    std::string Inbox;
+};
+
+TEST_F(RestoreTest, TheCheckedMessagesGoIntoTheProfilesLocalFoldersAsOneNewMailFolder)
+{
+    // Sorted by subject, descending: the restored folder follows the list's order.
+    for (int click = 0; click < 2 && Column(TFoundEmailsModel::Subject).front() != "message 2"; ++click)
+        Form->lvFoundEmailsColumnClick(TFoundEmailsModel::Subject);
+    ASSERT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "message 2", "message 1", "message 0" }));
+    Check(0);
+    Check(1);
+    Dialogs.ChoiceAnswers.push_back(0);
+    ClickButton("sbRestore");
+
+    ASSERT_EQ(Dialogs.ChoiceRequests.size(), 1u);
+    const QStringList items = Dialogs.ChoiceRequests[0].Items;
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_TRUE(items[0].startsWith(QString::fromStdString(LocalFolders().string()))) << items[0].toStdString();
+    EXPECT_EQ(items[1], "Other folder...");
+    EXPECT_TRUE(Dialogs.FolderRequests.empty());
+    EXPECT_TRUE(Dialogs.Questions.empty());
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
+    const fs::path restored = LocalFolders() / "Inbox (recovered)";
+    EXPECT_EQ(RestoredSubjects(restored), (std::vector<std::string> { "message 2", "message 1" }));
+    // Nothing else in the profile changed; no .msf: Thunderbird builds it.
+    EXPECT_EQ(FolderEntries(LocalFolders()), std::vector<std::string> { "Inbox (recovered)" });
+    EXPECT_EQ(ReadWholeFile((Dir.Path() / kProfile / "prefs.js").string()), "user_pref(\"x\", 1);\n");
+    ASSERT_EQ(Dialogs.Informations.size(), 1u);
+    const QString done = Dialogs.Informations[0].Text;
+    EXPECT_TRUE(done.contains(QString::fromStdString(restored.string()))) << done.toStdString();
+    EXPECT_TRUE(done.contains("2 of 2 messages")) << done.toStdString();
+    EXPECT_TRUE(done.contains("restart Thunderbird")) << done.toStdString();
+
+    // The same again through the menu: the very same folder is there, nothing is written.
+    Dialogs.ChoiceAnswers.push_back(0);
+    Form->findChild<QAction*>("actRestore")->trigger();
+    EXPECT_EQ(FolderEntries(LocalFolders()), std::vector<std::string> { "Inbox (recovered)" });
+    ASSERT_EQ(Dialogs.Informations.size(), 2u);
+    EXPECT_TRUE(Dialogs.Informations[1].Text.contains("already there")) << Dialogs.Informations[1].Text.toStdString();
+}
+
+TEST_F(RestoreTest, WithNothingCheckedItAsksToTakeAllListedAndNeverReplacesAFile)
+{
+    // No: nothing is asked further and nothing written.
+    ClickButton("sbRestore");
+    ASSERT_EQ(Dialogs.Questions.size(), 1u);
+    EXPECT_TRUE(Dialogs.Questions[0].Text.contains("3 listed")) << Dialogs.Questions[0].Text.toStdString();
+    EXPECT_TRUE(Dialogs.ChoiceRequests.empty());
+
+    // Yes, into another folder that already has a file of the name.
+    const fs::path other = Dir.Path() / "other";
+    Dir.Write("other/Inbox (recovered)", "someone else's file");
+    Dialogs.YesNoAnswers.push_back(true);
+    Dialogs.ChoiceAnswers.push_back(1); // "Other folder..."
+    Dialogs.FolderAnswers.push_back(other.string());
+    ClickButton("sbRestore");
+
+    ASSERT_EQ(Dialogs.FolderRequests.size(), 1u);
+    EXPECT_EQ(ReadWholeFile((other / "Inbox (recovered)").string()), "someone else's file");
+    EXPECT_EQ(RestoredSubjects(other / "Inbox (recovered) (2)"),
+        (std::vector<std::string> { "message 0", "message 1", "message 2" }));
+    EXPECT_TRUE(FolderEntries(LocalFolders()).empty());
+    ASSERT_EQ(Dialogs.Informations.size(), 1u);
+    EXPECT_TRUE(Dialogs.Informations[0].Text.contains("3 of 3 messages"));
+    EXPECT_FALSE(Dialogs.Informations[0].Text.contains("restart")); // not a profile's folder
+}
+
+TEST_F(RestoreTest, TheStatusBarWarnsWhileThunderbirdRunsWithAProfile)
+{
+    EXPECT_TRUE(Warning().contains("compact")) << Warning().toStdString();
+    fs::remove(Dir.Path() / kProfile / "lock");
+    Form->SetHomeFolder((Dir.Path() / "home").string());
+    EXPECT_TRUE(Warning().isEmpty());
 }
 
 } // namespace
