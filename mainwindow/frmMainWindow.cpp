@@ -47,7 +47,7 @@ namespace {
 
 // The central area's size at the first start (later starts take the size the user left): the
 // toolbar's buttons and the filter box side by side.
-constexpr int kClientWidth = 896;
+constexpr int kClientWidth = 1000;
 constexpr int kClientHeight = 552;
 constexpr int kTreeWidth = 169;
 constexpr int kListHeight = 273;
@@ -891,8 +891,8 @@ TfrmMain::TExportOutcome TfrmMain::ExportEmails(const std::vector<size_t>& Nums,
         return outcome;
     // One handle for the whole export: a mail file that cannot be opened any more ends the
     // export here (EFOpenError) before anything is written.
-    const TReadOnlyFile mailFile(FCurrentFile);
-    CheckCurrentFile(mailFile);
+    const std::unique_ptr<TReadOnlyFile> source = OpenListedSource();
+    const TReadOnlyFile& mailFile = *source;
     TWindowDisabler disabled(this);
     TParseWaitProgress progress(
         QStringLiteral("Please Wait Exporting Emails"), QStringLiteral("Please Wait Exporting Emails ......"), true);

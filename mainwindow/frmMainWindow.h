@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mailbox/Globals.h"
+#include "mailbox/carver.h"
 #include "mailbox/restore.h"
 #include "mainwindow/dialogs.h"
 #include "mainwindow/sortstate.h"
@@ -236,6 +237,31 @@ private:
 
     std::string FHomeFolder;
     QLabel* FStatusWarning = nullptr;
+
+public:
+    // "Scan Disk Or Image...": asks for a disk image or a block device and lists the messages
+    // found on it (ScanDiskOrImage).
+    void sbScanDiskClick();
+    // Carves the disk image or block device at Source (TCarver), the list filling as it goes,
+    // and makes it the list's source: preview, export and restore read the found messages from
+    // it. Messages also held by a mail file in the tree are marked. The found ones so far stay
+    // listed when the user cancels. Throws EFOpenError when Source cannot be read.
+    void ScanDiskOrImage(const std::string& Source);
+    // What the carving found about the current row (offset, copies, damage...); empty for a row
+    // of a mail file.
+    QString CarveInfoText() const;
+
+private:
+    // Lists the found messages so far while a carving scan runs.
+    void ShowCarvedSoFar(const TCarveResults& Results);
+    void ShowCarveInfo();
+    // The list's source, open: the current mail file, or the disk image or device carved.
+    std::unique_ptr<TReadOnlyFile> OpenListedSource() const;
+
+    // The carving extras of the list while it shows carved messages (FEmails == FCarvedEmails).
+    std::shared_ptr<const TEmailArray> FCarvedEmails;
+    std::vector<TCarveInfo> FCarveInfo;
+    QLabel* FStatusCarve = nullptr;
 };
 
 } // namespace quillmend

@@ -1,26 +1,35 @@
 // The main window's ways to get mail back beyond the list of one mail file: opening a file
-// handed over by the desktop (command line, drop), restoring messages into a Thunderbird profile.
+// handed over by the desktop (command line, drop), restoring messages into a Thunderbird profile,
+// and finding mail on a disk image or a partition.
 
 #include "discovery/profiles.h"
+#include "mailbox/bodysearch.h"
+#include "mailbox/carver.h"
+#include "mailbox/emailrange.h"
 #include "mailbox/restore.h"
 #include "mainwindow/application.h"
 #include "mainwindow/foundemailsmodel.h"
 #include "mainwindow/frmMainWindow.h"
 #include "mainwindow/speedbutton.h"
 #include "mainwindow/windowdisabler.h"
+#include "platform/ansi.h"
 #include "platform/fileio.h"
 #include "ui_frmMainWindow.h"
 #include "widgets/parsewaitfrm.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace quillmend {
@@ -46,6 +55,39 @@ std::string DroppedFile(const QMimeData* Data)
     return {};
 }
 
+// The progress window of a carving scan: percentage, time left in its label, Cancel; each batch
+// of found messages goes to Found.
+class TCarveWindowProgress : public ICarveProgress {
+public:
+    explicit TCarveWindowProgress(std::function<void(const TCarveResults&)> Found)
+        : FWindow(QStringLiteral("Scanning Disk Or Image"), QStringLiteral("Looking for mail ......"), true)
+        , FFound(std::move(Found))
+    {
+    }
+    void Open(int Max) override { FWindow.Open(Max); }
+    void SetProgress(int Position) override { FWindow.SetProgress(Position); }
+    void Close() noexcept override { FWindow.Close(); }
+    void ProcessMessages() override { FWindow.ProcessMessages(); }
+    void SetTimeLeft(std::optional<std::chrono::seconds> Left) override
+    {
+        QLabel* label = FWindow.Window() ? FWindow.Window()->findChild<QLabel*>(QStringLiteral("Label1")) : nullptr;
+        if (!label)
+            return;
+        if (!Left)
+            label->setText(QStringLiteral("Looking for mail ......"));
+        else if (Left->count() >= 60)
+            label->setText(QStringLiteral("Looking for mail: about %1 min left").arg((Left->count() + 59) / 60));
+        else
+            label->setText(QStringLiteral("Looking for mail: about %1 s left").arg(Left->count()));
+    }
+    bool CancelRequested() override { return FWindow.Cancelled(); }
+    void Found(const TCarveResults& Results, const TCarveBatch&) override { FFound(Results); }
+
+private:
+    TParseWaitProgress FWindow;
+    std::function<void(const TCarveResults&)> FFound;
+};
+
 } // namespace
 
 void TfrmMain::SetUpRecovery()
@@ -58,6 +100,21 @@ void TfrmMain::SetUpRecovery()
     action->setObjectName(QStringLiteral("actRestore"));
     ui->File1->insertAction(ui->actCheckAll, action);
     connect(action, &QAction::triggered, this, [this] { RunHandler([this] { sbRestoreClick(); }); });
+
+    QToolButton* scan = AddToolbarButton(
+        "sbScanDisk", QStringLiteral("Scan Disk Or Image"), QStringLiteral(":/glyphs/scandisk.svg"), restore);
+    connect(scan, &QToolButton::clicked, this, [this] { RunHandler([this] { sbScanDiskClick(); }); });
+    auto* scanAction = new QAction(QStringLiteral("&Scan Disk Or Image..."), this);
+    scanAction->setObjectName(QStringLiteral("actScanDisk"));
+    ui->File1->insertAction(action, scanAction);
+    connect(scanAction, &QAction::triggered, this, [this] { RunHandler([this] { sbScanDiskClick(); }); });
+
+    FStatusCarve = new QLabel(this);
+    FStatusCarve->setObjectName(QStringLiteral("lblStatusCarve"));
+    ui->statusBar->addWidget(FStatusCarve);
+    connect(
+        ui->lvFoundEmails->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmMain::ShowCarveInfo);
+    connect(FFoundEmails, &QAbstractItemModel::modelReset, this, &TfrmMain::ShowCarveInfo);
 
     FStatusWarning = new QLabel(this);
     FStatusWarning->setObjectName(QStringLiteral("lblStatusWarning"));
@@ -170,8 +227,7 @@ void TfrmMain::sbRestoreClick()
     if (folder.empty())
         return;
     // One handle for the whole restore, checked to be the file the list was read from.
-    const TReadOnlyFile source(FCurrentFile);
-    CheckCurrentFile(source);
+    const std::unique_ptr<TReadOnlyFile> source = OpenListedSource();
     TRestoreResult result;
     {
         TWindowDisabler disabled(this);
@@ -179,7 +235,7 @@ void TfrmMain::sbRestoreClick()
             QStringLiteral("Please Wait Restoring Emails ......"), false);
         try {
             result = RestoreMessages(
-                source, *FEmails, nums, RestoreTargetIn(folder, FCurrentFile), &progress, FFileSystemSync);
+                *source, *FEmails, nums, RestoreTargetIn(folder, FCurrentFile), &progress, FFileSystemSync);
         } catch (const EFCreateError& e) {
             FDialogs.ShowError(
                 this, QStringLiteral("Error"), LocalText(e.what()) + QStringLiteral(" Nothing was written."));
@@ -231,6 +287,122 @@ void TfrmMain::ShowRestoreResult(const TRestoreResult& Result, size_t Count, con
                         .arg(LocalText(Folder), LocalText(Result.FlushFailure));
     FDialogs.ShowError(this, QStringLiteral("Error"),
         problems.trimmed() + (text.isEmpty() ? QString() : QStringLiteral("\n\n") + text));
+}
+
+std::unique_ptr<TReadOnlyFile> TfrmMain::OpenListedSource() const
+{
+    auto file = FCarvedEmails && FCarvedEmails == FEmails
+        ? std::make_unique<TReadOnlyFile>(FCurrentFile, TDiskOrImage {})
+        : std::make_unique<TReadOnlyFile>(FCurrentFile);
+    CheckCurrentFile(*file);
+    return file;
+}
+
+void TfrmMain::sbScanDiskClick()
+{
+    // Devices are offered only here: the normal open refuses them.
+    const TOpenFileDialog dialog { QStringLiteral("Scan Disk Or Image"), QStringLiteral("Disk Image Or Device (*)"),
+        QStringLiteral("/dev"), true };
+    const QString chosen = FDialogs.GetOpenFileName(this, dialog);
+    if (chosen.isEmpty())
+        return;
+    ScanDiskOrImage(QFile::encodeName(chosen).toStdString());
+}
+
+void TfrmMain::ScanDiskOrImage(const std::string& Source)
+{
+    const TReadOnlyFile source(Source, TDiskOrImage {});
+    TWindowDisabler disabled(this);
+    QElapsedTimer timer;
+    timer.start();
+    TCarveWindowProgress progress([this](const TCarveResults& Results) { ShowCarvedSoFar(Results); });
+    TCarver carver(&progress);
+    // Messages still in a mail file the user knows of are marked, so that the ones only on the
+    // disk stand out.
+    for (QTreeWidgetItem* root : { FAutoScanRoot, FAddedRoot })
+        for (int i = 0; i < root->childCount(); ++i) {
+            try {
+                carver.AddMailFile(NodePath(root->child(i)));
+            } catch (const std::exception&) {
+                // A mail file gone or unreadable marks nothing.
+            }
+        }
+    // The source is current from here on: the rows shown while the scan runs are its messages.
+    FCurrentFile = Source;
+    FCurrentFileId = source.Identity();
+    ui->tvFiles->setCurrentItem(nullptr);
+    const TCarveResults results = carver.Carve(TFileCarveSource(source));
+
+    auto emails = std::make_shared<const TEmailArray>(results.Emails);
+    FCarveInfo = results.Info;
+    FFoundEmails->Reset(emails);
+    FEmails = emails;
+    FCarvedEmails = std::move(emails);
+    FDeletedInFile = static_cast<size_t>(std::count_if(FEmails->begin(), FEmails->end(), MarkedDeleted));
+    std::optional<TCaseInsensitiveSearcher> keyword;
+    if (FilterOn())
+        keyword.emplace(FilterKeyword());
+    ListEmails(keyword ? &source : nullptr, keyword ? &*keyword : nullptr);
+    if (FSorted)
+        SortRows(FSortState.Column);
+    ShowSortIndicator();
+
+    const auto count = [&](bool TCarveInfo::*Mark, bool On) {
+        return std::count_if(
+            FCarveInfo.begin(), FCarveInfo.end(), [&](const TCarveInfo& Info) { return Info.*Mark == On; });
+    };
+    FLoadNote = QStringLiteral("%1 \"%2\": %3 messages found, %4 only on disk, %5 end at a damaged block")
+                    .arg(results.Cancelled ? QStringLiteral("Scan cancelled of") : QStringLiteral("Scanned"),
+                        LocalText(Source))
+                    .arg(FEmails->size())
+                    .arg(count(&TCarveInfo::InMailFile, false))
+                    .arg(count(&TCarveInfo::DamagedEnd, true));
+    if (!results.Unreadable.empty())
+        FLoadNote += QStringLiteral(", %1 unreadable blocks skipped").arg(results.Unreadable.size());
+    FLoadNote += QStringLiteral(" (%1 s)").arg(QLocale().toString(timer.elapsed() / 1000.0, 'f', 2));
+    UpdateStatus();
+    ShowCarveInfo();
+}
+
+void TfrmMain::ShowCarvedSoFar(const TCarveResults& Results)
+{
+    // Copied: the carver keeps changing its list; the model shares this one.
+    auto emails = std::make_shared<const TEmailArray>(Results.Emails);
+    FFoundEmails->Reset(emails);
+    FEmails = std::move(emails);
+    for (size_t i = 0; i < FEmails->size(); ++i)
+        AddEmailRow(i);
+    ShowPendingRows();
+    UpdateStatus();
+}
+
+QString TfrmMain::CarveInfoText() const
+{
+    const QModelIndex current = ui->lvFoundEmails->currentIndex();
+    if (!current.isValid() || !FCarvedEmails || FCarvedEmails != FEmails)
+        return {};
+    const int num = current.data(TFoundEmailsModel::MessageNumberRole).toInt();
+    if (num < 0 || static_cast<size_t>(num) >= FCarveInfo.size())
+        return {};
+    const TCarveInfo& info = FCarveInfo[static_cast<size_t>(num)];
+    QStringList parts;
+    parts << QStringLiteral("Found at byte %1").arg((*FEmails)[static_cast<size_t>(num)].MessageStart);
+    parts << (info.Copies == 1 ? QStringLiteral("1 copy") : QStringLiteral("%1 copies").arg(info.Copies));
+    if (info.DamagedEnd)
+        parts << QStringLiteral("ends at a damaged block");
+    if (info.Version)
+        parts << QStringLiteral("other versions found");
+    if (info.ValuesCut)
+        parts << QStringLiteral("header values cut at %1 bytes").arg(TCarver::MaxCarvedValue);
+    parts << (info.InMailFile ? QStringLiteral("also in a mail file") : QStringLiteral("only on disk"));
+    return parts.join(QStringLiteral(", "));
+}
+
+void TfrmMain::ShowCarveInfo()
+{
+    const QString text = CarveInfoText();
+    FStatusCarve->setText(text);
+    FStatusCarve->setVisible(!text.isEmpty());
 }
 
 } // namespace quillmend

@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAResizableWindow)
     EXPECT_FALSE(Clear()->isEnabled());
 
     EXPECT_EQ(Form->windowTitle(), "Quillmend v5.0");
-    EXPECT_EQ(Form->centralWidget()->size(), QSize(896, 552));
+    EXPECT_EQ(Form->centralWidget()->size(), QSize(1000, 552));
     EXPECT_NE(Form->minimumSize(), Form->maximumSize());
     EXPECT_TRUE(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
 
@@ -109,10 +109,11 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
         { "sbSaveEmail", { 424, 8, 100, 89 }, "Export Selected" },
         // The filter box takes the rest of the row, for the "Deleted only" check box.
         { "sbRestore", { 528, 8, 100, 89 }, "Restore As Mail Folder" },
-        { "Filter", { 632, 8, 257, 89 }, "Filter Emails" },
+        { "sbScanDisk", { 632, 8, 100, 89 }, "Scan Disk Or Image" },
+        { "Filter", { 736, 8, 257, 89 }, "Filter Emails" },
         { "tvFiles", { 8, 104, 169, 441 }, "" },
-        { "lvFoundEmails", { 184, 104, 705, 273 }, "" },
-        { "txtmsgbody", { 184, 384, 705, 161 }, "" },
+        { "lvFoundEmails", { 184, 104, 809, 273 }, "" },
+        { "txtmsgbody", { 184, 384, 809, 161 }, "" },
     };
     QWidget* central = Form->centralWidget();
     for (const TCase& c : cases) {

@@ -212,6 +212,107 @@ TEST_F(RestoreTest, TheStatusBarWarnsWhileThunderbirdRunsWithAProfile)
     EXPECT_TRUE(Warning().isEmpty());
 }
 
+// A disk image: garbage, a deleted message that the listed mail file still holds, garbage, a
+// message found twice, garbage.
+class ScanDiskTest : public TMainWindowFixture {
+protected:
+    static constexpr size_t kSector = 512;
+    static std::string Message(
+        const std::string& id, const std::string& subject, const std::string& status, const std::string& body)
+    {
+        return TMailBuilder()
+            .Add({ { "From", "ann@example.org" }, { "To", "bob@example.org" }, { "Subject", subject },
+                     { "Message-ID", "<" + id + "@example.org>" }, { "X-Mozilla-Status", status } },
+                body)
+            .Text();
+    }
+    static std::string Garbage(size_t sectors)
+    {
+        std::string bytes(sectors * kSector, '\0');
+        uint32_t state = 777;
+        for (char& c : bytes) {
+            state = state * 1103515245u + 12345u;
+            c = static_cast<char>(state >> 16);
+        }
+        return bytes;
+    }
+    static std::string Padded(std::string text)
+    {
+        text.resize((text.size() + kSector - 1) / kSector * kSector, '\0');
+        return text;
+    }
+    void SetUp() override
+    {
+        TMainWindowFixture::SetUp();
+        Form->SetHomeFolder((Dir.Path() / "home").string()); // no Thunderbird profile
+        Inbox = Dir.Write("Inbox", Deleted);
+        ASSERT_TRUE(Form->OpenMailFile(Inbox));
+        Image = Dir.Write("disk.img",
+            Garbage(4) + Padded(Deleted) + Garbage(2) + Padded(Twice) + Garbage(1) + Padded(Twice) + Garbage(2));
+        Dialogs.OpenFileAnswers.push_back(QString::fromStdString(Image));
+        ClickButton("sbScanDisk");
+        ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
+    }
+    void Check(int row)
+    {
+        Form->FoundEmails()->setData(Index(row, TFoundEmailsModel::ItemNum), Qt::Checked, Qt::CheckStateRole);
+    }
+
+    const std::string Deleted = Message("deleted", "only on disk?", "0009", "the deleted one\r\n");
+    const std::string Twice = Message("twice", "found twice", "0001", "two copies\r\n");
+    std::string Inbox;
+    std::string Image;
+};
+
+TEST_F(ScanDiskTest, TheFoundMessagesAreListedOnceWithWhatTheCarvingKnowsOfThem)
+{
+    ASSERT_EQ(Dialogs.OpenFileRequests.size(), 1u);
+    EXPECT_TRUE(Dialogs.OpenFileRequests[0].Devices); // only this dialog offers devices
+    EXPECT_EQ(Form->CurrentFile(), Image);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "only on disk?", "found twice" }));
+    EXPECT_EQ(Column(TFoundEmailsModel::Status), (QStringList { "Deleted", "" }));
+    EXPECT_TRUE(Form->StatusText().contains("2 messages found, 1 only on disk")) << Form->StatusText().toStdString();
+
+    ClickRow(1);
+    EXPECT_EQ(Form->CarveInfoText(),
+        QStringLiteral("Found at byte %1, 2 copies, only on disk")
+            .arg(4 * kSector + Padded(Deleted).size() + 2 * kSector));
+    EXPECT_TRUE(Preview().contains("two copies")) << Preview().toStdString();
+    ClickRow(0);
+    EXPECT_EQ(Form->CarveInfoText(), QStringLiteral("Found at byte %1, 1 copy, also in a mail file").arg(4 * kSector));
+
+    // Back to the mail file: its rows carry no carving extras.
+    ClickNode(Form->FindFileNode(Inbox));
+    EXPECT_EQ(Form->CurrentFile(), Inbox);
+    ClickRow(0);
+    EXPECT_TRUE(Form->CarveInfoText().isEmpty());
+}
+
+TEST_F(ScanDiskTest, FoundMessagesExportAndRestoreFromTheImageByteForByte)
+{
+    const fs::path out = Dir.Path() / "out";
+    fs::create_directory(out);
+    Check(1);
+    Dialogs.FolderAnswers.push_back(out.string());
+    ClickButton("sbSaveEmail");
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
+    EXPECT_EQ(ReadWholeFile((out / "RecoveredEmail1.eml").string()), Twice);
+
+    // All listed, into a folder of the user's: the image names the new mail folder.
+    Form->FoundEmails()->setData(Index(1, TFoundEmailsModel::ItemNum), Qt::Unchecked, Qt::CheckStateRole);
+    Dialogs.YesNoAnswers.push_back(true);
+    Dialogs.FolderAnswers.push_back(out.string());
+    ClickButton("sbRestore");
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
+    EXPECT_TRUE(Dialogs.ChoiceRequests.empty()); // no profile to offer
+    std::vector<std::string> subjects;
+    for (const TEmail& email : TThunderbirdfile().LoadEmails((out / "disk.img (recovered)").string())) {
+        EXPECT_FALSE(MarkedDeleted(email));
+        subjects.push_back(email.Subject);
+    }
+    EXPECT_EQ(subjects, (std::vector<std::string> { " only on disk?", " found twice" }));
+}
+
 } // namespace
 
 } // namespace quillmend
