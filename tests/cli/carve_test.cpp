@@ -186,12 +186,22 @@ TEST_F(Carve, BadUsageAndSourcesThatCannotBeReadEndWithStatusTwo)
 
 TEST_F(Carve, ASourceWithoutTheRightToReadItSaysHowToGetIt)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
-    ASSERT_EQ(::chmod(ImagePath.c_str(), 0), 0);
-    const TProgramRun run = Quillmend({ "carve", ImagePath });
+    ASSERT_EQ(::chmod(ImagePath.c_str(), 0600), 0);
+    TProgramRun run;
+    if (::geteuid() != 0) {
+        ASSERT_EQ(::chmod(ImagePath.c_str(), 0), 0);
+        run = Quillmend({ "carve", ImagePath });
+    } else if (fs::exists("/usr/bin/setpriv")) {
+        // Root reads every file: the program runs as nobody instead.
+        run = RunProgram("/usr/bin/setpriv",
+            { "--reuid=65534", "--regid=65534", "--clear-groups", QUILLMEND_PROGRAM, "carve", ImagePath });
+    } else {
+        GTEST_SKIP() << "root reads every file and setpriv is missing";
+    }
     EXPECT_EQ(run.Status, 2);
     EXPECT_THAT(run.Err, HasSubstr(ImagePath));
+    EXPECT_THAT(run.Err, HasSubstr("Permission denied"));
+    EXPECT_THAT(run.Err, HasSubstr("run Quillmend as root"));
     EXPECT_TRUE(run.Out.empty());
 }
 
