@@ -370,6 +370,8 @@ bool TfrmMain::ListFile(const std::string& Path, bool KeepSort)
 {
     if (Path.empty())
         return false;
+    if (RelistCarved(Path))
+        return true;
     TWindowDisabler disabled(this);
     QElapsedTimer timer;
     timer.start();

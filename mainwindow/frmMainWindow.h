@@ -255,6 +255,9 @@ private:
     // Lists the found messages so far while a carving scan runs.
     void ShowCarvedSoFar(const TCarveResults& Results);
     void ShowCarveInfo();
+    // A disk image is not a mail file: when Path is the carved source listed now, its found
+    // messages are listed again (for the keyword filter) instead of reading it as a mail file.
+    bool RelistCarved(const std::string& Path);
     // The list's source, open: the current mail file, or the disk image or device carved.
     std::unique_ptr<TReadOnlyFile> OpenListedSource() const;
 

@@ -289,6 +289,23 @@ void TfrmMain::ShowRestoreResult(const TRestoreResult& Result, size_t Count, con
         problems.trimmed() + (text.isEmpty() ? QString() : QStringLiteral("\n\n") + text));
 }
 
+bool TfrmMain::RelistCarved(const std::string& Path)
+{
+    if (!FCarvedEmails || FCarvedEmails != FEmails || Path != FCurrentFile)
+        return false;
+    TWindowDisabler disabled(this);
+    const std::unique_ptr<TReadOnlyFile> source = OpenListedSource();
+    std::optional<TCaseInsensitiveSearcher> keyword;
+    if (FilterOn())
+        keyword.emplace(FilterKeyword());
+    FFoundEmails->Reset(FEmails);
+    ListEmails(keyword ? source.get() : nullptr, keyword ? &*keyword : nullptr);
+    if (FSorted)
+        SortRows(FSortState.Column);
+    UpdateStatus();
+    return true;
+}
+
 std::unique_ptr<TReadOnlyFile> TfrmMain::OpenListedSource() const
 {
     auto file = FCarvedEmails && FCarvedEmails == FEmails

@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUrl>
 #include <filesystem>
 #include <memory>
@@ -280,6 +282,15 @@ TEST_F(ScanDiskTest, TheFoundMessagesAreListedOnceWithWhatTheCarvingKnowsOfThem)
     EXPECT_TRUE(Preview().contains("two copies")) << Preview().toStdString();
     ClickRow(0);
     EXPECT_EQ(Form->CarveInfoText(), QStringLiteral("Found at byte %1, 1 copy, also in a mail file").arg(4 * kSector));
+
+    // The keyword filter works on the found messages; the image is never read as a mail file.
+    Control<QLineEdit>("txtFilter")->setText("TWO COPIES");
+    Click(Control<QPushButton>("btnApplyFilter"));
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), QStringList { "found twice" });
+    Click(Control<QPushButton>("btnClearFilter"));
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "only on disk?", "found twice" }));
+    ClickRow(0);
+    EXPECT_FALSE(Form->CarveInfoText().isEmpty());
 
     // Back to the mail file: its rows carry no carving extras.
     ClickNode(Form->FindFileNode(Inbox));
