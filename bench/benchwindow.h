@@ -31,6 +31,8 @@ public:
     void OpenUrl(const QUrl&) override { }
     std::string SelectFolder(const QString&, const std::string&, bool) override { return Folder; }
     QString GetSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
+    int ChooseItem(QWidget*, const QString&, const QString&, const QStringList&) override { return -1; }
     std::string Folder;
     bool Failed = false;
 };

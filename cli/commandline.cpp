@@ -3,6 +3,7 @@
 #include "cli/listformat.h"
 #include "discovery/msffiles.h"
 #include "discovery/profiles.h"
+#include "mailbox/carver.h"
 #include "mailbox/messageexport.h"
 #include "mailbox/restore.h"
 #include "mailbox/selection.h"
@@ -11,6 +12,7 @@
 #include "platform/fileio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
@@ -82,6 +84,20 @@ const std::vector<TCommand>& Commands()
             "(\"Inbox (recovered) (2)\"), appears whole or not at all and is flushed to disk before the\n"
             "command ends. Restart Thunderbird to see the new folder.\n\n",
             { "--to", "--numbers", "--keyword" }, { "--deleted", "--all", "--decoded" } },
+        { "carve",
+            "quillmend carve SOURCE [--mail-file FILE] [--format tsv|csv|json] [--to FOLDER (--deleted | "
+            "--numbers LIST | --all) [--keyword K]]",
+            "Finds the messages left on a disk image (as dd or ddrescue write it) or a partition or disk\n"
+            "(/dev/sdb1): mail of folders compacted or deleted in Thunderbird often stays on the disk\n"
+            "until something overwrites it. SOURCE is only read. Each message is listed once, in the\n"
+            "order found, as `list` lists a mail file, with the byte offset where it was found, how many\n"
+            "copies were found, whether it ends at a damaged block (its rest may be lost), whether\n"
+            "other versions of it were found, and whether the mail file given still holds it.\n"
+            "With --to, the selected messages are exported as `export` does instead.\n\n"
+            "  --mail-file FILE   a mail file whose messages count as \"in a mail file\"\n"
+            "  --format F         tsv (the default), csv or json, as for `list`\n"
+            "  --to FOLDER        export the selected messages to FOLDER\n",
+            { "--to", "--numbers", "--keyword", "--format", "--mail-file" }, { "--deleted", "--all" } },
         { "scan", "quillmend scan [FOLDER...]",
             "Prints the mail files found in the folders and all folders below them (the fixed drives\n"
             "when no folder is given), one per line: each mail file beside its .msf summary file.\n",
@@ -115,7 +131,7 @@ std::string MainHelp()
 std::string CommandHelp(const TCommand& command)
 {
     std::string text = "Usage: " + std::string(command.Usage) + "\n\n" + std::string(command.Help);
-    if (command.Name == "export" || command.Name == "restore")
+    if (command.Name == "export" || command.Name == "restore" || command.Name == "carve")
         text += kSelectionHelp;
     return text;
 }
@@ -410,6 +426,115 @@ int Restore(const TArguments& args)
     return ReportFailures(result.Failures, result.FlushFailure, target);
 }
 
+// The carver's progress on stderr, only when it is a terminal: percentage and time left.
+class TTerminalCarveProgress : public ICarveProgress {
+public:
+    TTerminalCarveProgress()
+        : FShown(::isatty(STDERR_FILENO) == 1)
+    {
+    }
+    void Open(int max) override { FMax = std::max(max, 1); }
+    void SetProgress(int position) override
+    {
+        FPosition = position;
+        Show();
+    }
+    void Close() noexcept override
+    {
+        if (FShown)
+            std::fprintf(stderr, "\r%*s\r", 60, "");
+    }
+    void ProcessMessages() override { }
+    void SetTimeLeft(std::optional<std::chrono::seconds> left) override { FLeft = left; }
+    bool CancelRequested() override { return false; }
+    void Found(const TCarveResults& results, const TCarveBatch&) override { FFound = results.Emails.size(); }
+
+private:
+    void Show() const
+    {
+        if (!FShown)
+            return;
+        std::string left = "time left unknown";
+        if (FLeft)
+            left = std::to_string(FLeft->count() / 60) + " min " + std::to_string(FLeft->count() % 60) + " s left";
+        std::fprintf(stderr, "\rScanning %3d%%, %zu messages found, %s   ",
+            static_cast<int>(int64_t { FPosition } * 100 / FMax), FFound, left.c_str());
+    }
+    bool FShown;
+    int FMax = 1;
+    int FPosition = 0;
+    size_t FFound = 0;
+    std::optional<std::chrono::seconds> FLeft;
+};
+
+TListFormat FormatOf(const TArguments& args)
+{
+    const std::string format = args.Value("--format").value_or("tsv");
+    const std::map<std::string, TListFormat, std::less<>> formats
+        = { { "tsv", TListFormat::Tsv }, { "csv", TListFormat::Csv }, { "json", TListFormat::Json } };
+    const auto known = formats.find(format);
+    if (known == formats.end())
+        throw EUsage("Unknown format \"" + format + "\": say tsv, csv or json.");
+    return known->second;
+}
+
+TListWriter::TExtraColumns CarveColumns(const TEmail& email, const TCarveInfo& info)
+{
+    const auto flag = [](bool on) { return std::string(on ? "true" : "false"); };
+    return { { "offset", std::to_string(email.MessageStart) }, { "copies", std::to_string(info.Copies) },
+        { "damaged_end", flag(info.DamagedEnd) }, { "version", flag(info.Version) },
+        { "in_mail_file", flag(info.InMailFile) } };
+}
+
+int Carve(const TArguments& args)
+{
+    if (args.Operands.size() != 1)
+        throw EUsage(args.Operands.empty() ? "No disk image or device given." : "More than one source given.");
+    const std::optional<std::string> to = args.Value("--to");
+    if (to && !IsFolder(*to))
+        throw EUsage("\"" + *to + "\" is not a folder.");
+    std::optional<TMessageSelection> selection;
+    if (to)
+        selection = SelectionOf(args);
+    else if (args.Has("--deleted") || args.Has("--all") || args.Value("--numbers") || args.Value("--keyword"))
+        throw EUsage("A selection goes with --to: say where to export the messages.");
+    const TListFormat format = FormatOf(args);
+
+    // The one open that takes a block device; without the right to read it, the error says how.
+    const TReadOnlyFile source(args.Operands[0], TDiskOrImage {});
+    TTerminalCarveProgress progress;
+    TCarver carver(&progress);
+    if (const std::optional<std::string> mailFile = args.Value("--mail-file"))
+        carver.AddMailFile(*mailFile);
+    const TCarveResults found = carver.Carve(TFileCarveSource(source));
+    for (const TByteRange& bad : found.Unreadable)
+        Error("could not read " + std::to_string(bad.Length) + " bytes at offset " + std::to_string(bad.Start)
+            + " of \"" + source.FileName() + "\": skipped.");
+
+    if (selection) {
+        const std::vector<size_t> nums = SelectMessages(source, found.Emails, *selection);
+        TTerminalProgress exporting("Exporting");
+        const TExportResult result = ExportMessages(source, found.Emails, nums, *to, &exporting);
+        std::printf("%zu of %zu messages exported to \"%s\".\n", result.Written + result.AlreadyThere, nums.size(),
+            to->c_str());
+        for (const std::string& renamed : result.Renamed)
+            std::printf("Written under a new name, another file had the name: %s\n", renamed.c_str());
+        return ReportFailures(result.Failures, result.FlushFailure, *to);
+    }
+    const TListWriter writer(format);
+    TOutput out;
+    out.Append(writer.Heading(CarveColumns(TEmail {}, TCarveInfo {})));
+    for (size_t num = 0; num < found.Emails.size(); ++num) {
+        writer.AppendRow(out.Buffer(), num, found.Emails[num], CarveColumns(found.Emails[num], found.Info[num]));
+        out.FlushIfFull();
+    }
+    if (!out.Finish()) {
+        Error("Cannot write the list to the standard output.");
+        return kSomeFailed;
+    }
+    return kAllDone;
+}
+
 int Scan(const TArguments& args)
 {
     for (const std::string& folder : args.Operands)
@@ -440,6 +565,8 @@ int Run(const TCommand& command, const TArguments& args)
         return Export(args);
     if (command.Name == "restore")
         return Restore(args);
+    if (command.Name == "carve")
+        return Carve(args);
     return Scan(args);
 }
 

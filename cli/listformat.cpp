@@ -3,6 +3,7 @@
 #include "mailbox/emailrange.h"
 #include "mime/headerdecode.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -137,6 +138,48 @@ void TListWriter::AppendRow(std::string& out, size_t number, const TEmail& email
             + ",\"x_mozilla_status2\":" + JsonNumber(email.MozillaStatus2) + "}\n";
         return;
     }
+}
+
+std::string TListWriter::Heading(const TExtraColumns& extra) const
+{
+    std::string heading = Heading();
+    if (heading.empty())
+        return heading;
+    // Before the line end: "\n" for TSV, "\r\n" for CSV.
+    const size_t end = heading.find_last_not_of("\r\n") + 1;
+    std::string names;
+    for (const auto& column : extra) {
+        names += FFormat == TListFormat::Tsv ? '\t' : ',';
+        names += column.first;
+    }
+    heading.insert(end, names);
+    return heading;
+}
+
+void TListWriter::AppendRow(std::string& out, size_t number, const TEmail& email, const TExtraColumns& extra) const
+{
+    const size_t start = out.size();
+    AppendRow(out, number, email);
+    // The row without its end ("\n", "\r\n" or "}\n"), the extra columns, the end again.
+    const size_t end = out.find_last_not_of(FFormat == TListFormat::Json ? "}\n" : "\r\n") + 1;
+    const std::string lineEnd = out.substr(std::max(end, start));
+    out.resize(std::max(end, start));
+    for (const auto& column : extra) {
+        switch (FFormat) {
+        case TListFormat::Tsv:
+            out += '\t';
+            out += column.second;
+            break;
+        case TListFormat::Csv:
+            out += ',';
+            out += column.second;
+            break;
+        case TListFormat::Json:
+            out += ",\"" + std::string(column.first) + "\":" + column.second;
+            break;
+        }
+    }
+    out += lineEnd;
 }
 
 } // namespace quillmend

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quillmend {
 
@@ -24,6 +26,12 @@ public:
     std::string Heading() const;
     // One message's row, its line end included, appended to out.
     void AppendRow(std::string& out, size_t number, const TEmail& email) const;
+
+    // Columns after the list's own (the carve command's): a name and a value each, the value a
+    // number, "true" or "false", so that JSON takes it as it is.
+    using TExtraColumns = std::vector<std::pair<std::string_view, std::string>>;
+    std::string Heading(const TExtraColumns& extra) const;
+    void AppendRow(std::string& out, size_t number, const TEmail& email, const TExtraColumns& extra) const;
 
 private:
     TListFormat FFormat;

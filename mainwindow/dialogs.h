@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <string>
 
@@ -13,6 +14,7 @@ struct TOpenFileDialog {
     QString Title;
     QString Filter; // one entry, e.g. "Mail File (*)"
     QString Directory; // where it starts
+    bool Devices = false; // block devices (/dev/sdb1) are listed too, for the disk scan
 };
 
 // Every modal dialog and message box of the main window goes through here, so the window can be
@@ -34,6 +36,10 @@ public:
     // A save-file dialog starting at Suggested that never asks about replacing (a taken name is
     // never replaced): the chosen path, or empty when the user cancelled.
     virtual QString GetSaveFileName(QWidget* Parent, const QString& Title, const QString& Suggested) = 0;
+    // A question with Yes and No buttons: true for Yes.
+    virtual bool AskYesNo(QWidget* Parent, const QString& Caption, const QString& Text) = 0;
+    // A short list to pick one entry of: its index, or -1 when the user cancelled.
+    virtual int ChooseItem(QWidget* Parent, const QString& Caption, const QString& Label, const QStringList& Items) = 0;
 };
 
 } // namespace quillmend

@@ -49,8 +49,9 @@ namespace quillmend {
 
 namespace {
 
-// The central area's size at the first start (later starts take the size the user left).
-constexpr int kClientWidth = 792;
+// The central area's size at the first start (later starts take the size the user left): the
+// toolbar's buttons and the filter box side by side.
+constexpr int kClientWidth = 1000;
 constexpr int kClientHeight = 552;
 constexpr int kTreeWidth = 169;
 // The message view below the list holds header fields, text and attachments: it gets the larger
@@ -129,6 +130,7 @@ TfrmMain::TfrmMain(IDialogs& Dialogs, QWidget* Parent)
     SetUpList();
     ConnectHandlers();
     FormCreate();
+    SetUpRecovery();
     SetDefaultSize();
     RestoreSettings();
 }
@@ -374,17 +376,22 @@ void TfrmMain::sbOpenDbxClick()
     const QString chosen = FDialogs.GetOpenFileName(this, dlgOpenDbx);
     if (chosen.isEmpty())
         return;
-    const std::string path
-        = MailFileFor(std::filesystem::path(QFile::encodeName(chosen).toStdString()).lexically_normal().string());
+    OpenMailFile(QFile::encodeName(chosen).toStdString());
+}
+
+bool TfrmMain::OpenMailFile(const std::string& Chosen)
+{
+    const std::string path = MailFileFor(std::filesystem::path(Chosen).lexically_normal().string());
     // The tree gets a node only for a file that opened, and never a second one for a file.
     if (!LoadMailFile(path))
-        return;
+        return false;
     QTreeWidgetItem* node = FindFileNode(path);
     if (!node)
         node = AddFileNode(FAddedRoot, path);
     ui->tvFiles->expandItem(node->parent());
     ui->tvFiles->setFocus();
     ui->tvFiles->setCurrentItem(node);
+    return true;
 }
 
 void TfrmMain::tvFilesClick()
@@ -404,6 +411,8 @@ bool TfrmMain::ListFile(const std::string& Path, bool KeepSort)
 {
     if (Path.empty())
         return false;
+    if (RelistCarved(Path))
+        return true;
     TWindowDisabler disabled(this);
     QElapsedTimer timer;
     timer.start();
@@ -667,9 +676,9 @@ void TfrmMain::ShowPreview()
     ClearPreview();
     // Noted first: a file that cannot be opened is not tried again for the same row.
     FPreviewNum = num;
-    // The view reads on through this handle, which must be of the file the index is of.
-    auto file = std::make_shared<const TReadOnlyFile>(FCurrentFile);
-    CheckCurrentFile(*file);
+    // The view reads on through this handle, which must be of the file (or scanned disk) the
+    // index is of.
+    std::shared_ptr<const TReadOnlyFile> file = OpenListedSource();
     FMessageView->ShowMessage(std::move(file), FEmails->at(static_cast<size_t>(num)));
 }
 
@@ -921,8 +930,8 @@ TfrmMain::TExportOutcome TfrmMain::ExportEmails(const std::vector<size_t>& Nums,
         return outcome;
     // One handle for the whole export: a mail file that cannot be opened any more ends the
     // export here (EFOpenError) before anything is written.
-    const TReadOnlyFile mailFile(FCurrentFile);
-    CheckCurrentFile(mailFile);
+    const std::unique_ptr<TReadOnlyFile> source = OpenListedSource();
+    const TReadOnlyFile& mailFile = *source;
     TWindowDisabler disabled(this);
     TParseWaitProgress progress(
         QStringLiteral("Please Wait Exporting Emails"), QStringLiteral("Please Wait Exporting Emails ......"), true);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "mailbox/Globals.h"
+#include "mailbox/carver.h"
+#include "mailbox/restore.h"
 #include "mainwindow/dialogs.h"
 #include "mainwindow/sortstate.h"
 #include "platform/fileio.h"
@@ -23,6 +25,7 @@ class TfrmMain;
 class QCheckBox;
 class QCollatorSortKey;
 class QLabel;
+class QToolButton;
 class QTreeWidgetItem;
 
 namespace quillmend {
@@ -207,6 +210,67 @@ private:
     static QString ExportFailureText(
         const std::vector<TExportFailure>& Failures, size_t Count, const std::string& Folder);
     static QString ExportNamesText(const TExportOutcome& Outcome);
+
+public:
+    // Opens the mail file at Chosen as "Open File" does: a summary file X.msf stands for the mail
+    // file X beside it; the file is listed and gets a node under "Added Mail Files" (once).
+    // Errors propagate as LoadMailFile's; false when the scan was cancelled.
+    bool OpenMailFile(const std::string& Chosen);
+
+protected:
+    // A mail file dragged from the file manager opens as with "Open File".
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
+
+public:
+    // "Restore As Mail Folder...": the checked messages (or, asked, all listed ones) into one new
+    // mail file in a Thunderbird profile's Local Folders or a folder the user picks.
+    void sbRestoreClick();
+    // Where Thunderbird profiles are looked for (empty: $HOME); tests hand in a fake home. Checks
+    // again whether Thunderbird runs.
+    void SetHomeFolder(std::string Home);
+
+private:
+    // Set-up of the parts added for recovering into Thunderbird and from disks.
+    void SetUpRecovery();
+    // A toolbar button as the others (size, glyph above the caption), placed after After.
+    QToolButton* AddToolbarButton(const char* Name, const QString& Caption, const QString& Glyph, QWidget* After);
+    // The status bar warns while a Thunderbird runs with one of the profiles.
+    void ShowThunderbirdWarning();
+    std::vector<size_t> RestoreSelection();
+    std::string RestoreFolder();
+    void ShowRestoreResult(const TRestoreResult& Result, size_t Count, const std::string& Folder);
+
+    std::string FHomeFolder;
+    QLabel* FStatusWarning = nullptr;
+
+public:
+    // "Scan Disk Or Image...": asks for a disk image or a block device and lists the messages
+    // found on it (ScanDiskOrImage).
+    void sbScanDiskClick();
+    // Carves the disk image or block device at Source (TCarver), the list filling as it goes,
+    // and makes it the list's source: preview, export and restore read the found messages from
+    // it. Messages also held by a mail file in the tree are marked. The found ones so far stay
+    // listed when the user cancels. Throws EFOpenError when Source cannot be read.
+    void ScanDiskOrImage(const std::string& Source);
+    // What the carving found about the current row (offset, copies, damage...); empty for a row
+    // of a mail file.
+    QString CarveInfoText() const;
+
+private:
+    // Lists the found messages so far while a carving scan runs.
+    void ShowCarvedSoFar(const TCarveResults& Results);
+    void ShowCarveInfo();
+    // A disk image is not a mail file: when Path is the carved source listed now, its found
+    // messages are listed again (for the keyword filter) instead of reading it as a mail file.
+    bool RelistCarved(const std::string& Path);
+    // The list's source, open: the current mail file, or the disk image or device carved.
+    std::unique_ptr<TReadOnlyFile> OpenListedSource() const;
+
+    // The carving extras of the list while it shows carved messages (FEmails == FCarvedEmails).
+    std::shared_ptr<const TEmailArray> FCarvedEmails;
+    std::vector<TCarveInfo> FCarveInfo;
+    QLabel* FStatusCarve = nullptr;
 };
 
 } // namespace quillmend

@@ -1,5 +1,5 @@
 // Program entry: a command runs on the command line; otherwise the application object, the
-// main window, the event loop.
+// main window (with the mail file named, if one is), the event loop.
 
 #include "cli/commandline.h"
 #include "mainwindow/application.h"
@@ -7,7 +7,9 @@
 #include "mainwindow/qtdialogs.h"
 #include "platform/ansi.h"
 
+#include <QFile>
 #include <QIcon>
+#include <QTimer>
 
 using namespace quillmend;
 
@@ -32,5 +34,13 @@ int main(int argc, char* argv[])
     TfrmMain frmMain(dialogs);
     TApplication::setWindowIcon(QIcon(QStringLiteral(":/quillmend.svg")));
     frmMain.show();
+    // "quillmend MAILFILE" (and the desktop entry's %f): the window opens with that file listed,
+    // once the event loop runs, so the window shows before the scan does.
+    const QStringList arguments = TApplication::arguments();
+    if (arguments.size() > 1) {
+        const std::string path = QFile::encodeName(arguments.at(1)).toStdString();
+        QTimer::singleShot(
+            0, &frmMain, [&frmMain, path] { RunHandler([&frmMain, &path] { frmMain.OpenMailFile(path); }); });
+    }
     return TApplication::exec();
 }

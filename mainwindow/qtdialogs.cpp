@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace quillmend {
@@ -12,6 +13,8 @@ QString TQtDialogs::GetOpenFileName(QWidget* Parent, const TOpenFileDialog& Dial
     // Open, but the name typed need not exist: a file that is gone is reported when it is read.
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
+    if (Dialog.Devices)
+        dialog.setFilter(dialog.filter() | QDir::System);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -41,6 +44,19 @@ QString TQtDialogs::GetSaveFileName(QWidget* Parent, const QString& Title, const
 {
     return QFileDialog::getSaveFileName(
         Parent, Title, Suggested, QString(), nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+bool TQtDialogs::AskYesNo(QWidget* Parent, const QString& Caption, const QString& Text)
+{
+    return QMessageBox::question(Parent, Caption, Text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+int TQtDialogs::ChooseItem(QWidget* Parent, const QString& Caption, const QString& Label, const QStringList& Items)
+{
+    bool chosen = false;
+    const QString item = QInputDialog::getItem(Parent, Caption, Label, Items, 0, false, &chosen);
+    return chosen ? static_cast<int>(Items.indexOf(item)) : -1;
 }
 
 } // namespace quillmend

@@ -15,6 +15,8 @@ public:
     void OpenUrl(const QUrl& Url) override;
     std::string SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder) override;
     QString GetSaveFileName(QWidget* Parent, const QString& Title, const QString& Suggested) override;
+    bool AskYesNo(QWidget* Parent, const QString& Caption, const QString& Text) override;
+    int ChooseItem(QWidget* Parent, const QString& Caption, const QString& Label, const QStringList& Items) override;
 
 private:
     TFolderChooser FFolderChooser;

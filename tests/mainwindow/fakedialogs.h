@@ -35,6 +35,16 @@ public:
     // Runs when the folder chooser is asked, before it answers.
     std::function<void()> OnSelectFolder;
 
+    // Questions answer from a queue (No when empty); choices too (cancel when empty).
+    std::deque<bool> YesNoAnswers;
+    std::vector<TMessage> Questions;
+    struct TChoiceRequest {
+        QString Caption;
+        QStringList Items;
+    };
+    std::deque<int> ChoiceAnswers;
+    std::vector<TChoiceRequest> ChoiceRequests;
+
     QString GetOpenFileName(QWidget*, const TOpenFileDialog& Dialog) override
     {
         OpenFileRequests.push_back(Dialog);
@@ -73,6 +83,24 @@ public:
             return {};
         std::string answer = FolderAnswers.front();
         FolderAnswers.pop_front();
+        return answer;
+    }
+    bool AskYesNo(QWidget*, const QString& Caption, const QString& Text) override
+    {
+        Questions.push_back({ Caption, Text });
+        if (YesNoAnswers.empty())
+            return false;
+        const bool answer = YesNoAnswers.front();
+        YesNoAnswers.pop_front();
+        return answer;
+    }
+    int ChooseItem(QWidget*, const QString& Caption, const QString&, const QStringList& Items) override
+    {
+        ChoiceRequests.push_back({ Caption, Items });
+        if (ChoiceAnswers.empty())
+            return -1;
+        const int answer = ChoiceAnswers.front();
+        ChoiceAnswers.pop_front();
         return answer;
     }
 };

@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAResizableWindow)
     EXPECT_FALSE(Clear()->isEnabled());
 
     EXPECT_EQ(Form->windowTitle(), "Quillmend v5.0");
-    EXPECT_EQ(Form->centralWidget()->size(), QSize(792, 552));
+    EXPECT_EQ(Form->centralWidget()->size(), QSize(1000, 552));
     EXPECT_NE(Form->minimumSize(), Form->maximumSize());
     EXPECT_TRUE(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
 
@@ -109,10 +109,12 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
         { "sbDeselectAll", { 320, 8, 100, 89 }, "Quick Deselect All" },
         { "sbSaveEmail", { 424, 8, 100, 89 }, "Export Selected" },
         // The filter box takes the rest of the row, for the "Deleted only" check box.
-        { "Filter", { 528, 8, 257, 89 }, "Filter Emails" },
+        { "sbRestore", { 528, 8, 100, 89 }, "Restore As Mail Folder" },
+        { "sbScanDisk", { 632, 8, 100, 89 }, "Scan Disk Or Image" },
+        { "Filter", { 736, 8, 257, 89 }, "Filter Emails" },
         { "tvFiles", { 8, 104, 169, 441 }, "" },
-        { "lvFoundEmails", { 184, 104, 601, 193 }, "" },
-        { "vwMessage", { 184, 304, 601, 241 }, "" },
+        { "lvFoundEmails", { 184, 104, 809, 193 }, "" },
+        { "vwMessage", { 184, 304, 809, 241 }, "" },
     };
     QWidget* central = Form->centralWidget();
     for (const TCase& c : cases) {

@@ -1,0 +1,426 @@
+// The main window's ways to get mail back beyond the list of one mail file: opening a file
+// handed over by the desktop (command line, drop), restoring messages into a Thunderbird profile,
+// and finding mail on a disk image or a partition.
+
+#include "discovery/profiles.h"
+#include "mailbox/bodysearch.h"
+#include "mailbox/carver.h"
+#include "mailbox/emailrange.h"
+#include "mailbox/restore.h"
+#include "mainwindow/application.h"
+#include "mainwindow/foundemailsmodel.h"
+#include "mainwindow/frmMainWindow.h"
+#include "mainwindow/speedbutton.h"
+#include "mainwindow/windowdisabler.h"
+#include "platform/ansi.h"
+#include "platform/fileio.h"
+#include "platform/foldsearch.h"
+#include "ui_frmMainWindow.h"
+#include "widgets/parsewaitfrm.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QUrl>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace quillmend {
+
+namespace {
+
+// How many failed messages the closing error box names; the rest it only counts.
+constexpr size_t kFailuresNamed = 5;
+
+QString LocalText(const std::string& Bytes)
+{
+    return QString::fromLocal8Bit(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+}
+
+// The first local file among the URLs dragged, or empty.
+std::string DroppedFile(const QMimeData* Data)
+{
+    if (!Data || !Data->hasUrls())
+        return {};
+    for (const QUrl& url : Data->urls())
+        if (url.isLocalFile())
+            return QFile::encodeName(url.toLocalFile()).toStdString();
+    return {};
+}
+
+// The progress window of a carving scan: percentage, time left in its label, Cancel; each batch
+// of found messages goes to Found.
+class TCarveWindowProgress : public ICarveProgress {
+public:
+    explicit TCarveWindowProgress(std::function<void(const TCarveResults&)> Found)
+        : FWindow(QStringLiteral("Scanning Disk Or Image"), QStringLiteral("Looking for mail ......"), true)
+        , FFound(std::move(Found))
+    {
+    }
+    void Open(int Max) override { FWindow.Open(Max); }
+    void SetProgress(int Position) override { FWindow.SetProgress(Position); }
+    void Close() noexcept override { FWindow.Close(); }
+    void ProcessMessages() override { FWindow.ProcessMessages(); }
+    void SetTimeLeft(std::optional<std::chrono::seconds> Left) override
+    {
+        QLabel* label = FWindow.Window() ? FWindow.Window()->findChild<QLabel*>(QStringLiteral("Label1")) : nullptr;
+        if (!label)
+            return;
+        if (!Left)
+            label->setText(QStringLiteral("Looking for mail ......"));
+        else if (Left->count() >= 60)
+            label->setText(QStringLiteral("Looking for mail: about %1 min left").arg((Left->count() + 59) / 60));
+        else
+            label->setText(QStringLiteral("Looking for mail: about %1 s left").arg(Left->count()));
+    }
+    bool CancelRequested() override { return FWindow.Cancelled(); }
+    void Found(const TCarveResults& Results, const TCarveBatch&) override { FFound(Results); }
+
+private:
+    TParseWaitProgress FWindow;
+    std::function<void(const TCarveResults&)> FFound;
+};
+
+} // namespace
+
+void TfrmMain::SetUpRecovery()
+{
+    setAcceptDrops(true);
+    QToolButton* restore = AddToolbarButton(
+        "sbRestore", QStringLiteral("Restore As Mail Folder"), QStringLiteral(":/glyphs/restore.svg"), ui->sbSaveEmail);
+    connect(restore, &QToolButton::clicked, this, [this] { RunHandler([this] { sbRestoreClick(); }); });
+    auto* action = new QAction(QStringLiteral("&Restore As Mail Folder..."), this);
+    action->setObjectName(QStringLiteral("actRestore"));
+    ui->File1->insertAction(ui->actCheckAll, action);
+    connect(action, &QAction::triggered, this, [this] { RunHandler([this] { sbRestoreClick(); }); });
+
+    QToolButton* scan = AddToolbarButton(
+        "sbScanDisk", QStringLiteral("Scan Disk Or Image"), QStringLiteral(":/glyphs/scandisk.svg"), restore);
+    connect(scan, &QToolButton::clicked, this, [this] { RunHandler([this] { sbScanDiskClick(); }); });
+    auto* scanAction = new QAction(QStringLiteral("&Scan Disk Or Image..."), this);
+    scanAction->setObjectName(QStringLiteral("actScanDisk"));
+    ui->File1->insertAction(action, scanAction);
+    connect(scanAction, &QAction::triggered, this, [this] { RunHandler([this] { sbScanDiskClick(); }); });
+
+    FStatusCarve = new QLabel(this);
+    FStatusCarve->setObjectName(QStringLiteral("lblStatusCarve"));
+    ui->statusBar->addWidget(FStatusCarve);
+    connect(
+        ui->lvFoundEmails->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmMain::ShowCarveInfo);
+    connect(FFoundEmails, &QAbstractItemModel::modelReset, this, &TfrmMain::ShowCarveInfo);
+
+    FStatusWarning = new QLabel(this);
+    FStatusWarning->setObjectName(QStringLiteral("lblStatusWarning"));
+    FStatusWarning->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
+    ui->statusBar->insertWidget(0, FStatusWarning);
+    ShowThunderbirdWarning();
+}
+
+QToolButton* TfrmMain::AddToolbarButton(const char* Name, const QString& Caption, const QString& Glyph, QWidget* After)
+{
+    auto* button = new TSpeedButton(ui->centralwidget);
+    button->setObjectName(QString::fromLatin1(Name));
+    button->setMinimumSize(After->minimumSize());
+    button->setMaximumSize(After->maximumSize());
+    button->setText(Caption);
+    button->setIcon(QIcon(Glyph));
+    button->setIconSize(static_cast<QToolButton*>(After)->iconSize());
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ui->layToolbar->insertWidget(ui->layToolbar->indexOf(After) + 1, button);
+    return button;
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* Event)
+{
+    if (!DroppedFile(Event->mimeData()).empty())
+        Event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* Event)
+{
+    const std::string path = DroppedFile(Event->mimeData());
+    if (path.empty())
+        return;
+    Event->acceptProposedAction();
+    RunHandler([this, &path] { OpenMailFile(path); });
+}
+
+void TfrmMain::SetHomeFolder(std::string Home)
+{
+    FHomeFolder = std::move(Home);
+    ShowThunderbirdWarning();
+}
+
+void TfrmMain::ShowThunderbirdWarning()
+{
+    const std::vector<TThunderbirdProfile> profiles = FindThunderbirdProfiles(FHomeFolder);
+    const bool running
+        = std::any_of(profiles.begin(), profiles.end(), [](const TThunderbirdProfile& p) { return p.InUse; });
+    FStatusWarning->setText(running ? QStringLiteral("Thunderbird is running: do not compact folders there now, "
+                                                     "compacting destroys the deleted mail this program can still see.")
+                                    : QString());
+    FStatusWarning->setVisible(running);
+}
+
+std::vector<size_t> TfrmMain::RestoreSelection()
+{
+    std::vector<size_t> nums = CheckedEmails();
+    if (!nums.empty())
+        return nums;
+    const QAbstractItemModel* rows = ui->lvFoundEmails->model();
+    if (rows->rowCount() == 0) {
+        FDialogs.ShowInformation(this, QStringLiteral("Information"),
+            QStringLiteral("No message is listed: open a mail file first, then restore its messages."));
+        return nums;
+    }
+    if (!FDialogs.AskYesNo(this, QStringLiteral("Restore As Mail Folder"),
+            QStringLiteral("No message is checked. Restore all %1 listed messages?").arg(rows->rowCount())))
+        return nums;
+    // The order the user sees, as for the checked ones.
+    for (int row = 0; row < rows->rowCount(); ++row)
+        nums.push_back(static_cast<size_t>(
+            rows->index(row, TFoundEmailsModel::ItemNum).data(TFoundEmailsModel::MessageNumberRole).toInt()));
+    return nums;
+}
+
+std::string TfrmMain::RestoreFolder()
+{
+    // Each profile's Local Folders first: a mail file put there shows as a folder of its own once
+    // Thunderbird starts again.
+    std::vector<std::string> folders;
+    QStringList items;
+    for (const TThunderbirdProfile& profile : FindThunderbirdProfiles(FHomeFolder)) {
+        if (!profile.LocalFoldersExist)
+            continue;
+        folders.push_back(profile.LocalFolders);
+        items << QStringLiteral("%1 (Thunderbird profile \"%2\"%3)")
+                     .arg(LocalText(profile.LocalFolders),
+                         LocalText(std::filesystem::path(profile.Folder).filename().string()),
+                         profile.InUse ? QStringLiteral(", Thunderbird is running") : QString());
+    }
+    const QString title = QStringLiteral("Select Where To Restore The Mail Folder");
+    if (!folders.empty()) {
+        items << QStringLiteral("Other folder...");
+        const int chosen = FDialogs.ChooseItem(this, QStringLiteral("Restore As Mail Folder"),
+            QStringLiteral("Put the recovered mail folder into:"), items);
+        if (chosen < 0)
+            return {};
+        if (static_cast<size_t>(chosen) < folders.size())
+            return folders[static_cast<size_t>(chosen)];
+    }
+    return FDialogs.SelectFolder(title, std::string(), true);
+}
+
+void TfrmMain::sbRestoreClick()
+{
+    const std::vector<size_t> nums = RestoreSelection();
+    if (nums.empty())
+        return;
+    const std::string folder = RestoreFolder();
+    if (folder.empty())
+        return;
+    // One handle for the whole restore, checked to be the file the list was read from.
+    const std::unique_ptr<TReadOnlyFile> source = OpenListedSource();
+    TRestoreResult result;
+    {
+        TWindowDisabler disabled(this);
+        TParseWaitProgress progress(QStringLiteral("Please Wait Restoring Emails"),
+            QStringLiteral("Please Wait Restoring Emails ......"), false);
+        try {
+            result = RestoreMessages(
+                *source, *FEmails, nums, RestoreTargetIn(folder, FCurrentFile), &progress, FFileSystemSync);
+        } catch (const EFCreateError& e) {
+            FDialogs.ShowError(
+                this, QStringLiteral("Error"), LocalText(e.what()) + QStringLiteral(" Nothing was written."));
+            return;
+        } catch (const EWriteError& e) {
+            FDialogs.ShowError(
+                this, QStringLiteral("Error"), LocalText(e.what()) + QStringLiteral(" Nothing was written."));
+            return;
+        }
+    }
+    ShowRestoreResult(result, nums.size(), folder);
+}
+
+void TfrmMain::ShowRestoreResult(const TRestoreResult& Result, size_t Count, const std::string& Folder)
+{
+    const std::string& written = Result.File.Path;
+    QString text;
+    if (Result.File.AlreadyThere)
+        text
+            = QStringLiteral("A mail folder with the very same messages is already there: \"%1\". Nothing was written.")
+                  .arg(LocalText(written));
+    else if (!written.empty())
+        text = QStringLiteral("%1 of %2 messages were restored into the new mail folder \"%3\".")
+                   .arg(Result.Restored)
+                   .arg(Count)
+                   .arg(LocalText(written));
+    if (!written.empty())
+        if (const std::optional<TThunderbirdProfile> profile = ProfileAround(written); profile && profile->InUse)
+            text += QStringLiteral("\n\nThunderbird is running with this profile: restart Thunderbird to show the "
+                                   "new folder.");
+    if (Result.AllDone()) {
+        FDialogs.ShowInformation(this, QStringLiteral("Information"), text);
+        return;
+    }
+    QString problems = QStringLiteral("%1 of %2 messages could not be restored into \"%3\":\n")
+                           .arg(Result.Failures.size())
+                           .arg(Count)
+                           .arg(LocalText(Folder));
+    for (size_t i = 0; i < Result.Failures.size() && i < kFailuresNamed; ++i)
+        problems
+            += QStringLiteral("\nmessage %1: %2").arg(Result.Failures[i].Num).arg(LocalText(Result.Failures[i].Reason));
+    if (Result.Failures.size() > kFailuresNamed)
+        problems += QStringLiteral("\n... and %1 more.").arg(Result.Failures.size() - kFailuresNamed);
+    if (Result.Failures.empty())
+        problems.clear();
+    if (!Result.FlushFailure.empty())
+        problems += QStringLiteral(
+            "\n\nThe new mail folder in \"%1\" may not be safely on disk: flushing it to disk failed. %2")
+                        .arg(LocalText(Folder), LocalText(Result.FlushFailure));
+    FDialogs.ShowError(this, QStringLiteral("Error"),
+        problems.trimmed() + (text.isEmpty() ? QString() : QStringLiteral("\n\n") + text));
+}
+
+bool TfrmMain::RelistCarved(const std::string& Path)
+{
+    if (!FCarvedEmails || FCarvedEmails != FEmails || Path != FCurrentFile)
+        return false;
+    TWindowDisabler disabled(this);
+    const std::unique_ptr<TReadOnlyFile> source = OpenListedSource();
+    std::optional<TCaseFoldSearcher> keyword;
+    if (FilterOn())
+        keyword.emplace(FilterKeyword());
+    FFoundEmails->Reset(FEmails);
+    ListEmails(keyword ? source.get() : nullptr, keyword ? &*keyword : nullptr);
+    if (FSorted)
+        SortRows(FSortState.Column);
+    UpdateStatus();
+    return true;
+}
+
+std::unique_ptr<TReadOnlyFile> TfrmMain::OpenListedSource() const
+{
+    auto file = FCarvedEmails && FCarvedEmails == FEmails
+        ? std::make_unique<TReadOnlyFile>(FCurrentFile, TDiskOrImage {})
+        : std::make_unique<TReadOnlyFile>(FCurrentFile);
+    CheckCurrentFile(*file);
+    return file;
+}
+
+void TfrmMain::sbScanDiskClick()
+{
+    // Devices are offered only here: the normal open refuses them.
+    const TOpenFileDialog dialog { QStringLiteral("Scan Disk Or Image"), QStringLiteral("Disk Image Or Device (*)"),
+        QStringLiteral("/dev"), true };
+    const QString chosen = FDialogs.GetOpenFileName(this, dialog);
+    if (chosen.isEmpty())
+        return;
+    ScanDiskOrImage(QFile::encodeName(chosen).toStdString());
+}
+
+void TfrmMain::ScanDiskOrImage(const std::string& Source)
+{
+    const TReadOnlyFile source(Source, TDiskOrImage {});
+    TWindowDisabler disabled(this);
+    QElapsedTimer timer;
+    timer.start();
+    TCarveWindowProgress progress([this](const TCarveResults& Results) { ShowCarvedSoFar(Results); });
+    TCarver carver(&progress);
+    // Messages still in a mail file the user knows of are marked, so that the ones only on the
+    // disk stand out.
+    for (QTreeWidgetItem* root : { FAutoScanRoot, FAddedRoot })
+        for (int i = 0; i < root->childCount(); ++i) {
+            try {
+                carver.AddMailFile(NodePath(root->child(i)));
+            } catch (const std::exception&) {
+                // A mail file gone or unreadable marks nothing.
+            }
+        }
+    // The source is current from here on: the rows shown while the scan runs are its messages.
+    FCurrentFile = Source;
+    FCurrentFileId = source.Identity();
+    ui->tvFiles->setCurrentItem(nullptr);
+    const TCarveResults results = carver.Carve(TFileCarveSource(source));
+
+    auto emails = std::make_shared<const TEmailArray>(results.Emails);
+    FCarveInfo = results.Info;
+    FFoundEmails->Reset(emails);
+    FEmails = emails;
+    FCarvedEmails = std::move(emails);
+    FDeletedInFile = static_cast<size_t>(std::count_if(FEmails->begin(), FEmails->end(), MarkedDeleted));
+    std::optional<TCaseFoldSearcher> keyword;
+    if (FilterOn())
+        keyword.emplace(FilterKeyword());
+    ListEmails(keyword ? &source : nullptr, keyword ? &*keyword : nullptr);
+    if (FSorted)
+        SortRows(FSortState.Column);
+    ShowSortIndicator();
+
+    const auto count = [&](bool TCarveInfo::*Mark, bool On) {
+        return std::count_if(
+            FCarveInfo.begin(), FCarveInfo.end(), [&](const TCarveInfo& Info) { return Info.*Mark == On; });
+    };
+    FLoadNote = QStringLiteral("%1 \"%2\": %3 messages found, %4 only on disk, %5 end at a damaged block")
+                    .arg(results.Cancelled ? QStringLiteral("Scan cancelled of") : QStringLiteral("Scanned"),
+                        LocalText(Source))
+                    .arg(FEmails->size())
+                    .arg(count(&TCarveInfo::InMailFile, false))
+                    .arg(count(&TCarveInfo::DamagedEnd, true));
+    if (!results.Unreadable.empty())
+        FLoadNote += QStringLiteral(", %1 unreadable blocks skipped").arg(results.Unreadable.size());
+    FLoadNote += QStringLiteral(" (%1 s)").arg(QLocale().toString(timer.elapsed() / 1000.0, 'f', 2));
+    UpdateStatus();
+    ShowCarveInfo();
+}
+
+void TfrmMain::ShowCarvedSoFar(const TCarveResults& Results)
+{
+    // Copied: the carver keeps changing its list; the model shares this one.
+    auto emails = std::make_shared<const TEmailArray>(Results.Emails);
+    FFoundEmails->Reset(emails);
+    FEmails = std::move(emails);
+    for (size_t i = 0; i < FEmails->size(); ++i)
+        AddEmailRow(i);
+    ShowPendingRows();
+    UpdateStatus();
+}
+
+QString TfrmMain::CarveInfoText() const
+{
+    const QModelIndex current = ui->lvFoundEmails->currentIndex();
+    if (!current.isValid() || !FCarvedEmails || FCarvedEmails != FEmails)
+        return {};
+    const int num = current.data(TFoundEmailsModel::MessageNumberRole).toInt();
+    if (num < 0 || static_cast<size_t>(num) >= FCarveInfo.size())
+        return {};
+    const TCarveInfo& info = FCarveInfo[static_cast<size_t>(num)];
+    QStringList parts;
+    parts << QStringLiteral("Found at byte %1").arg((*FEmails)[static_cast<size_t>(num)].MessageStart);
+    parts << (info.Copies == 1 ? QStringLiteral("1 copy") : QStringLiteral("%1 copies").arg(info.Copies));
+    if (info.DamagedEnd)
+        parts << QStringLiteral("ends at a damaged block");
+    if (info.Version)
+        parts << QStringLiteral("other versions found");
+    if (info.ValuesCut)
+        parts << QStringLiteral("header values cut at %1 bytes").arg(TCarver::MaxCarvedValue);
+    parts << (info.InMailFile ? QStringLiteral("also in a mail file") : QStringLiteral("only on disk"));
+    return parts.join(QStringLiteral(", "));
+}
+
+void TfrmMain::ShowCarveInfo()
+{
+    const QString text = CarveInfoText();
+    FStatusCarve->setText(text);
+    FStatusCarve->setVisible(!text.isEmpty());
+}
+
+} // namespace quillmend

@@ -1,0 +1,329 @@
+// Opening a mail file handed over by the desktop, restoring into a Thunderbird profile and
+// scanning a disk image, on the real main window with the dialogs faked.
+
+#include "mailbox/emailrange.h"
+#include "mailbox/thunderbird.h"
+#include "support/exportsupport.h"
+#include "windowfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace quillmend {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Three messages, the second marked deleted.
+std::string ThreeMessages()
+{
+    TMailBuilder mail;
+    for (int n = 0; n < 3; ++n) {
+        THeaders headers = { { "X-Mozilla-Status", n == 1 ? "0009" : "0001" } };
+        for (const auto& header :
+            ListHeaders("Mon, 1 Jan 2007 10:00:00 +0000", "ann@example.org", "message " + std::to_string(n)))
+            headers.push_back(header);
+        mail.Add(headers, "body " + std::to_string(n) + "\r\n");
+    }
+    return mail.Text();
+}
+
+class OpenByPathTest : public TMainWindowFixture {
+protected:
+    // Sends what the desktop sends when files are dropped on the window; true when accepted.
+    bool Drop(const QList<QUrl>& urls)
+    {
+        auto data = std::make_unique<QMimeData>();
+        data->setUrls(urls);
+        const QPoint centre = Form->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form.get(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(centre, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form.get(), &drop);
+        return drop.isAccepted();
+    }
+    QStringList AddedNodes() const
+    {
+        QStringList paths;
+        for (int i = 0; i < Form->AddedRoot()->childCount(); ++i)
+            paths << QString::fromStdString(TfrmMain::NodePath(Form->AddedRoot()->child(i)));
+        return paths;
+    }
+};
+
+TEST_F(OpenByPathTest, OpenMailFileListsTheFileAndAddsOneNodeAsOpenFileDoes)
+{
+    const std::string inbox = Dir.Write("Mail/Inbox", ThreeMessages());
+    Dir.Write("Mail/Inbox.msf", "summary");
+
+    // The summary file stands for the mail file beside it, as in the open-file dialog.
+    ASSERT_TRUE(Form->OpenMailFile(inbox + ".msf"));
+    EXPECT_EQ(Form->CurrentFile(), inbox);
+    EXPECT_EQ(Captions(), (QStringList { "0", "1", "2" }));
+    EXPECT_EQ(Tree()->currentItem(), Form->FindFileNode(inbox));
+    // Opened again (also through the button): still one node.
+    ASSERT_TRUE(Form->OpenMailFile(inbox));
+    Open(inbox);
+    EXPECT_EQ(AddedNodes(), QStringList { QString::fromStdString(inbox) });
+    EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
+TEST_F(OpenByPathTest, AMailFileDroppedOnTheWindowOpens)
+{
+    const std::string inbox = Dir.Write("Inbox", ThreeMessages());
+    const std::string other = Dir.Write("Other", ThreeMessages());
+
+    // Only local files are taken; of several, the first.
+    EXPECT_FALSE(Drop({ QUrl(QStringLiteral("https://example.org/Inbox")) }));
+    EXPECT_TRUE(Form->CurrentFile().empty());
+    ASSERT_TRUE(Drop({ QUrl(QStringLiteral("https://example.org/x")),
+        QUrl::fromLocalFile(QString::fromStdString(inbox)), QUrl::fromLocalFile(QString::fromStdString(other)) }));
+    EXPECT_EQ(Form->CurrentFile(), inbox);
+    EXPECT_EQ(Captions().size(), 3);
+    EXPECT_EQ(AddedNodes(), QStringList { QString::fromStdString(inbox) });
+}
+
+TEST_F(OpenByPathTest, ADroppedFileThatCannotBeOpenedIsReportedAndTheListStays)
+{
+    const std::string inbox = Dir.Write("Inbox", ThreeMessages());
+    ASSERT_TRUE(Form->OpenMailFile(inbox));
+    ASSERT_TRUE(Drop({ QUrl::fromLocalFile(QString::fromStdString((Dir.Path() / "missing").string())) }));
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_EQ(Form->CurrentFile(), inbox);
+    EXPECT_EQ(Captions().size(), 3);
+    EXPECT_EQ(AddedNodes().size(), 1);
+}
+
+// A fake home holding one Thunderbird profile that a live process (this test) holds, and a
+// mail file listed in the window.
+class RestoreTest : public TMainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        TMainWindowFixture::SetUp();
+        Dir.Write(std::string(kProfile) + "/prefs.js", "user_pref(\"x\", 1);\n");
+        fs::create_directories(LocalFolders());
+        fs::create_symlink("127.0.0.1:+" + std::to_string(::getpid()), Dir.Path() / kProfile / "lock");
+        Form->SetHomeFolder((Dir.Path() / "home").string());
+        Inbox = Dir.Write("mail/Inbox", ThreeMessages());
+        ASSERT_TRUE(Form->OpenMailFile(Inbox));
+    }
+    fs::path LocalFolders() const { return Dir.Path() / kProfile / "Mail" / "Local Folders"; }
+    void Check(int row)
+    {
+        Form->FoundEmails()->setData(Index(row, TFoundEmailsModel::ItemNum), Qt::Checked, Qt::CheckStateRole);
+    }
+    // The subjects of a mail file as our own reader reads it; every message must show as normal mail.
+    static std::vector<std::string> RestoredSubjects(const fs::path& file)
+    {
+        std::vector<std::string> subjects;
+        for (const TEmail& email : TThunderbirdfile().LoadEmails(file.string())) {
+            EXPECT_FALSE(MarkedDeleted(email)) << email.Subject;
+            subjects.push_back(email.Subject.substr(email.Subject.find_first_not_of(' ')));
+        }
+        return subjects;
+    }
+    QString Warning() const { return Control<QLabel>("lblStatusWarning")->text(); }
+
+    static constexpr const char* kProfile = "home/.thunderbird/abcd.default-release";
+    std::string Inbox;
+};
+
+TEST_F(RestoreTest, TheCheckedMessagesGoIntoTheProfilesLocalFoldersAsOneNewMailFolder)
+{
+    // Sorted by subject, descending: the restored folder follows the list's order.
+    for (int click = 0; click < 2 && Column(TFoundEmailsModel::Subject).front() != "message 2"; ++click)
+        Form->lvFoundEmailsColumnClick(TFoundEmailsModel::Subject);
+    ASSERT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "message 2", "message 1", "message 0" }));
+    Check(0);
+    Check(1);
+    Dialogs.ChoiceAnswers.push_back(0);
+    ClickButton("sbRestore");
+
+    ASSERT_EQ(Dialogs.ChoiceRequests.size(), 1u);
+    const QStringList items = Dialogs.ChoiceRequests[0].Items;
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_TRUE(items[0].startsWith(QString::fromStdString(LocalFolders().string()))) << items[0].toStdString();
+    EXPECT_EQ(items[1], "Other folder...");
+    EXPECT_TRUE(Dialogs.FolderRequests.empty());
+    EXPECT_TRUE(Dialogs.Questions.empty());
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
+    const fs::path restored = LocalFolders() / "Inbox (recovered)";
+    EXPECT_EQ(RestoredSubjects(restored), (std::vector<std::string> { "message 2", "message 1" }));
+    // Nothing else in the profile changed; no .msf: Thunderbird builds it.
+    EXPECT_EQ(FolderEntries(LocalFolders()), std::vector<std::string> { "Inbox (recovered)" });
+    EXPECT_EQ(ReadWholeFile((Dir.Path() / kProfile / "prefs.js").string()), "user_pref(\"x\", 1);\n");
+    ASSERT_EQ(Dialogs.Informations.size(), 1u);
+    const QString done = Dialogs.Informations[0].Text;
+    EXPECT_TRUE(done.contains(QString::fromStdString(restored.string()))) << done.toStdString();
+    EXPECT_TRUE(done.contains("2 of 2 messages")) << done.toStdString();
+    EXPECT_TRUE(done.contains("restart Thunderbird")) << done.toStdString();
+
+    // The same again through the menu: the very same folder is there, nothing is written.
+    Dialogs.ChoiceAnswers.push_back(0);
+    Form->findChild<QAction*>("actRestore")->trigger();
+    EXPECT_EQ(FolderEntries(LocalFolders()), std::vector<std::string> { "Inbox (recovered)" });
+    ASSERT_EQ(Dialogs.Informations.size(), 2u);
+    EXPECT_TRUE(Dialogs.Informations[1].Text.contains("already there")) << Dialogs.Informations[1].Text.toStdString();
+}
+
+TEST_F(RestoreTest, WithNothingCheckedItAsksToTakeAllListedAndNeverReplacesAFile)
+{
+    // No: nothing is asked further and nothing written.
+    ClickButton("sbRestore");
+    ASSERT_EQ(Dialogs.Questions.size(), 1u);
+    EXPECT_TRUE(Dialogs.Questions[0].Text.contains("3 listed")) << Dialogs.Questions[0].Text.toStdString();
+    EXPECT_TRUE(Dialogs.ChoiceRequests.empty());
+
+    // Yes, into another folder that already has a file of the name.
+    const fs::path other = Dir.Path() / "other";
+    Dir.Write("other/Inbox (recovered)", "someone else's file");
+    Dialogs.YesNoAnswers.push_back(true);
+    Dialogs.ChoiceAnswers.push_back(1); // "Other folder..."
+    Dialogs.FolderAnswers.push_back(other.string());
+    ClickButton("sbRestore");
+
+    ASSERT_EQ(Dialogs.FolderRequests.size(), 1u);
+    EXPECT_EQ(ReadWholeFile((other / "Inbox (recovered)").string()), "someone else's file");
+    EXPECT_EQ(RestoredSubjects(other / "Inbox (recovered) (2)"),
+        (std::vector<std::string> { "message 0", "message 1", "message 2" }));
+    EXPECT_TRUE(FolderEntries(LocalFolders()).empty());
+    ASSERT_EQ(Dialogs.Informations.size(), 1u);
+    EXPECT_TRUE(Dialogs.Informations[0].Text.contains("3 of 3 messages"));
+    EXPECT_FALSE(Dialogs.Informations[0].Text.contains("restart")); // not a profile's folder
+}
+
+TEST_F(RestoreTest, TheStatusBarWarnsWhileThunderbirdRunsWithAProfile)
+{
+    EXPECT_TRUE(Warning().contains("compact")) << Warning().toStdString();
+    fs::remove(Dir.Path() / kProfile / "lock");
+    Form->SetHomeFolder((Dir.Path() / "home").string());
+    EXPECT_TRUE(Warning().isEmpty());
+}
+
+// A disk image: garbage, a deleted message that the listed mail file still holds, garbage, a
+// message found twice, garbage.
+class ScanDiskTest : public TMainWindowFixture {
+protected:
+    static constexpr size_t kSector = 512;
+    static std::string Message(
+        const std::string& id, const std::string& subject, const std::string& status, const std::string& body)
+    {
+        return TMailBuilder()
+            .Add({ { "From", "ann@example.org" }, { "To", "bob@example.org" }, { "Subject", subject },
+                     { "Message-ID", "<" + id + "@example.org>" }, { "X-Mozilla-Status", status } },
+                body)
+            .Text();
+    }
+    static std::string Garbage(size_t sectors)
+    {
+        std::string bytes(sectors * kSector, '\0');
+        uint32_t state = 777;
+        for (char& c : bytes) {
+            state = state * 1103515245u + 12345u;
+            c = static_cast<char>(state >> 16);
+        }
+        return bytes;
+    }
+    static std::string Padded(std::string text)
+    {
+        text.resize((text.size() + kSector - 1) / kSector * kSector, '\0');
+        return text;
+    }
+    void SetUp() override
+    {
+        TMainWindowFixture::SetUp();
+        Form->SetHomeFolder((Dir.Path() / "home").string()); // no Thunderbird profile
+        Inbox = Dir.Write("Inbox", Deleted);
+        ASSERT_TRUE(Form->OpenMailFile(Inbox));
+        Image = Dir.Write("disk.img",
+            Garbage(4) + Padded(Deleted) + Garbage(2) + Padded(Twice) + Garbage(1) + Padded(Twice) + Garbage(2));
+        Dialogs.OpenFileAnswers.push_back(QString::fromStdString(Image));
+        ClickButton("sbScanDisk");
+        ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
+    }
+    void Check(int row)
+    {
+        Form->FoundEmails()->setData(Index(row, TFoundEmailsModel::ItemNum), Qt::Checked, Qt::CheckStateRole);
+    }
+
+    const std::string Deleted = Message("deleted", "only on disk?", "0009", "the deleted one\r\n");
+    const std::string Twice = Message("twice", "found twice", "0001", "two copies\r\n");
+    std::string Inbox;
+    std::string Image;
+};
+
+TEST_F(ScanDiskTest, TheFoundMessagesAreListedOnceWithWhatTheCarvingKnowsOfThem)
+{
+    ASSERT_EQ(Dialogs.OpenFileRequests.size(), 1u);
+    EXPECT_TRUE(Dialogs.OpenFileRequests[0].Devices); // only this dialog offers devices
+    EXPECT_EQ(Form->CurrentFile(), Image);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "only on disk?", "found twice" }));
+    EXPECT_EQ(Column(TFoundEmailsModel::Status), (QStringList { "Deleted", "" }));
+    EXPECT_TRUE(Form->StatusText().contains("2 messages found, 1 only on disk")) << Form->StatusText().toStdString();
+
+    ClickRow(1);
+    EXPECT_EQ(Form->CarveInfoText(),
+        QStringLiteral("Found at byte %1, 2 copies, only on disk")
+            .arg(4 * kSector + Padded(Deleted).size() + 2 * kSector));
+    EXPECT_TRUE(Preview().contains("two copies")) << Preview().toStdString();
+    ClickRow(0);
+    EXPECT_EQ(Form->CarveInfoText(), QStringLiteral("Found at byte %1, 1 copy, also in a mail file").arg(4 * kSector));
+
+    // The keyword filter works on the found messages; the image is never read as a mail file.
+    Control<QLineEdit>("txtFilter")->setText("TWO COPIES");
+    Click(Control<QPushButton>("btnApplyFilter"));
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), QStringList { "found twice" });
+    Click(Control<QPushButton>("btnClearFilter"));
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "only on disk?", "found twice" }));
+    ClickRow(0);
+    EXPECT_FALSE(Form->CarveInfoText().isEmpty());
+
+    // Back to the mail file: its rows carry no carving extras.
+    ClickNode(Form->FindFileNode(Inbox));
+    EXPECT_EQ(Form->CurrentFile(), Inbox);
+    ClickRow(0);
+    EXPECT_TRUE(Form->CarveInfoText().isEmpty());
+}
+
+TEST_F(ScanDiskTest, FoundMessagesExportAndRestoreFromTheImageByteForByte)
+{
+    const fs::path out = Dir.Path() / "out";
+    fs::create_directory(out);
+    Check(1);
+    Dialogs.FolderAnswers.push_back(out.string());
+    ClickButton("sbSaveEmail");
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
+    EXPECT_EQ(ReadWholeFile((out / "RecoveredEmail1.eml").string()), Twice);
+
+    // All listed, into a folder of the user's: the image names the new mail folder.
+    Form->FoundEmails()->setData(Index(1, TFoundEmailsModel::ItemNum), Qt::Unchecked, Qt::CheckStateRole);
+    Dialogs.YesNoAnswers.push_back(true);
+    Dialogs.FolderAnswers.push_back(out.string());
+    ClickButton("sbRestore");
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
+    EXPECT_TRUE(Dialogs.ChoiceRequests.empty()); // no profile to offer
+    std::vector<std::string> subjects;
+    for (const TEmail& email : TThunderbirdfile().LoadEmails((out / "disk.img (recovered)").string())) {
+        EXPECT_FALSE(MarkedDeleted(email));
+        subjects.push_back(email.Subject);
+    }
+    EXPECT_EQ(subjects, (std::vector<std::string> { " only on disk?", " found twice" }));
+}
+
+} // namespace
+
+} // namespace quillmend
