@@ -4,12 +4,15 @@
 #include "discovery/msffiles.h"
 #include "discovery/profiles.h"
 #include "mailbox/carver.h"
+#include "mailbox/emailrange.h"
 #include "mailbox/messageexport.h"
 #include "mailbox/restore.h"
 #include "mailbox/selection.h"
 #include "mailbox/thunderbird.h"
+#include "mime/messageparts.h"
 #include "platform/ansi.h"
 #include "platform/fileio.h"
+#include "platform/foldsearch.h"
 
 #include <algorithm>
 #include <chrono>
@@ -58,26 +61,31 @@ constexpr std::string_view kSelectionHelp
       "                     from 0), in that order\n"
       "  --all              every message\n"
       "  --keyword K        of those, only messages whose body holds K, letters in any case (as the\n"
-      "                     window's filter)\n";
+      "                     window's filter)\n"
+      "  --decoded          look for K in the decoded text parts and the decoded Subject, From and To\n"
+      "                     (as the window's \"Search decoded text\")\n";
 
 const std::vector<TCommand>& Commands()
 {
     static const std::vector<TCommand> commands = {
-        { "list", "quillmend list MAILFILE [--deleted] [--keyword K] [--format tsv|csv|json]",
+        { "list", "quillmend list MAILFILE [--deleted] [--keyword K [--decoded]] [--format tsv|csv|json]",
             "Lists the messages of a mail file, deleted ones included, in file order: number, status\n"
             "(deleted or normal), date, from, to, subject, decoded as the window shows them.\n\n"
             "  --deleted          only messages marked deleted\n"
             "  --keyword K        only messages whose body holds K, letters in any case\n"
+            "  --decoded          look for K in the decoded text and decoded Subject, From and To\n"
             "  --format F         tsv (the default), csv (RFC 4180) or json (one object per line, with\n"
             "                     the raw header bytes in base64 and the message's offsets)\n",
             { "--keyword", "--format" }, { "--deleted", "--decoded" } },
-        { "export", "quillmend export MAILFILE --to FOLDER (--deleted | --numbers LIST | --all) [--keyword K]",
+        { "export",
+            "quillmend export MAILFILE --to FOLDER (--deleted | --numbers LIST | --all) [--keyword K [--decoded]]",
             "Writes each selected message to FOLDER as RecoveredEmail<number>.eml, as the window's\n"
             "\"Export Selected\" does: never over another file (a taken name gets \" (2)\"), each file\n"
             "whole or not at all, all flushed to disk before the command ends.\n\n",
             { "--to", "--numbers", "--keyword" }, { "--deleted", "--all", "--decoded" } },
         { "restore",
-            "quillmend restore MAILFILE --to FOLDER_OR_FILE (--deleted | --numbers LIST | --all) [--keyword K]",
+            "quillmend restore MAILFILE --to FOLDER_OR_FILE (--deleted | --numbers LIST | --all) [--keyword K "
+            "[--decoded]]",
             "Writes the selected messages into ONE new mail file that Thunderbird opens as a folder,\n"
             "their deleted flags cleared. Given a folder (such as a profile's \"Mail/Local Folders\"),\n"
             "the file is named after the mail file: \"Inbox (recovered)\". It never replaces anything\n"
@@ -266,10 +274,38 @@ std::string TheMailFile(const TArguments& args)
     return args.Operands[0];
 }
 
-void RefuseDecoded(const TArguments& args)
+// --decoded: the keyword is looked for in each message's decoded text parts and decoded
+// Subject, From and To, as the window's "Search decoded text" does, instead of the raw body.
+bool DecodedSearch(const TArguments& args)
 {
-    if (args.Has("--decoded"))
-        throw EUsage("--decoded (searching the decoded text) is not available yet.");
+    if (!args.Has("--decoded"))
+        return false;
+    if (!args.Value("--keyword"))
+        throw EUsage("--decoded needs --keyword.");
+    return true;
+}
+
+// Leaves the messages whose decoded text holds the keyword; the raw keyword was not applied.
+std::vector<size_t> KeepDecodedMatches(
+    const TReadOnlyFile& file, const TEmailArray& emails, std::vector<size_t> nums, const std::string& keyword)
+{
+    const TCaseFoldSearcher searcher(keyword);
+    std::erase_if(nums, [&](size_t num) {
+        const TByteRange range = EmailMessage(emails[num]);
+        return !DecodedMessageContains(file, range.Start, range.Start + range.Length, searcher);
+    });
+    return nums;
+}
+
+// The selected messages, the keyword matched raw or, with --decoded, in the decoded text.
+std::vector<size_t> Selected(
+    const TArguments& args, const TReadOnlyFile& file, const TEmailArray& emails, TMessageSelection selection)
+{
+    if (!DecodedSearch(args))
+        return SelectMessages(file, emails, selection);
+    const std::string keyword = *selection.Keyword;
+    selection.Keyword.reset();
+    return KeepDecodedMatches(file, emails, SelectMessages(file, emails, selection), keyword);
 }
 
 std::optional<std::string> KeywordOf(const TArguments& args)
@@ -342,7 +378,6 @@ int ReportFailures(
 
 int List(const TArguments& args)
 {
-    RefuseDecoded(args);
     const std::string format = args.Value("--format").value_or("tsv");
     const std::map<std::string, TListFormat, std::less<>> formats
         = { { "tsv", TListFormat::Tsv }, { "csv", TListFormat::Csv }, { "json", TListFormat::Json } };
@@ -353,7 +388,7 @@ int List(const TArguments& args)
     selection.DeletedOnly = args.Has("--deleted");
     selection.Keyword = KeywordOf(args);
     const TIndexedFile mail(TheMailFile(args));
-    const std::vector<size_t> nums = SelectMessages(mail.File, mail.Emails, selection);
+    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails, selection);
 
     const TListWriter writer(known->second);
     TOutput out;
@@ -371,14 +406,13 @@ int List(const TArguments& args)
 
 int Export(const TArguments& args)
 {
-    RefuseDecoded(args);
     const std::string folder = ToFolder(args);
     const TMessageSelection selection = SelectionOf(args);
     const std::string path = TheMailFile(args);
     if (!IsFolder(folder))
         throw EUsage("\"" + folder + "\" is not a folder.");
     const TIndexedFile mail(path);
-    const std::vector<size_t> nums = SelectMessages(mail.File, mail.Emails, selection);
+    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails, selection);
     TTerminalProgress progress("Exporting");
     const TExportResult result = ExportMessages(mail.File, mail.Emails, nums, folder, &progress);
 
@@ -393,13 +427,12 @@ int Export(const TArguments& args)
 
 int Restore(const TArguments& args)
 {
-    RefuseDecoded(args);
     const std::string to = ToFolder(args);
     const TMessageSelection selection = SelectionOf(args);
     const std::string path = TheMailFile(args);
     const std::string target = IsFolder(to) ? RestoreTargetIn(to, path) : to;
     const TIndexedFile mail(path);
-    const std::vector<size_t> nums = SelectMessages(mail.File, mail.Emails, selection);
+    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails, selection);
     if (nums.empty()) {
         std::printf("No message is selected: nothing was written.\n");
         return kAllDone;

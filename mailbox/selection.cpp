@@ -2,7 +2,7 @@
 
 #include "mailbox/bodysearch.h"
 #include "mailbox/emailrange.h"
-#include "platform/ansi.h"
+#include "platform/foldsearch.h"
 
 #include <charconv>
 
@@ -75,7 +75,7 @@ std::vector<size_t> SelectMessages(
     if (selection.DeletedOnly)
         std::erase_if(nums, [&](size_t num) { return !MarkedDeleted(emails[num]); });
     if (selection.Keyword) {
-        const TCaseInsensitiveSearcher keyword(*selection.Keyword);
+        const TCaseFoldSearcher keyword(*selection.Keyword);
         TPumpThrottle throttle(pump);
         std::erase_if(nums, [&](size_t num) { return !BodyContains(mailFile, emails[num], keyword, &throttle); });
     }

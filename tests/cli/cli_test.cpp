@@ -212,6 +212,35 @@ TEST_F(CommandLine, ListKeepsTheMessagesTheFiltersSelect)
     }
 }
 
+TEST_F(CommandLine, DecodedFindsWordsOnlyTheDecodedTextHolds)
+{
+    // "Müller" is in the body only as quoted-printable, "Grüße" in the subject only as an encoded word.
+    const std::string mail = FDir.Write("Encoded",
+        "From - Mon Jan  1 09:00:05 2024\n"
+        "Subject: =?UTF-8?Q?Gr=C3=BC=C3=9Fe?=\n"
+        "Content-Type: text/plain; charset=UTF-8\n"
+        "Content-Transfer-Encoding: quoted-printable\n\n"
+        "Dear M=C3=BCller,\n"
+        "From - Tue Jan  2 09:00:05 2024\n"
+        "Subject: plain\n\nnothing here\n");
+    const struct {
+        std::vector<std::string> Options;
+        size_t Rows;
+    } cases[] = {
+        { { "--keyword", "MÜLLER" }, 0 },
+        { { "--keyword", "MÜLLER", "--decoded" }, 1 },
+        { { "--keyword", "grüße", "--decoded" }, 1 },
+        { { "--keyword", "nothing", "--decoded" }, 1 },
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = { "list", mail };
+        args.insert(args.end(), c.Options.begin(), c.Options.end());
+        const TProgramRun run = Quillmend(args);
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(Lines(run.Out).size(), c.Rows + 1) << testing::PrintToString(c.Options); // a heading line first
+    }
+}
+
 TEST_F(CommandLine, ExportWritesEachSelectedMessageAsTheWindowDoes)
 {
     const struct {
@@ -253,7 +282,7 @@ TEST_F(CommandLine, BadUsageIsStatusTwoAndWritesNothing)
         { "list", FMail, "--format", "xml" }, // no such format
         { "list", FMail, "--bogus" }, // unknown option
         { "list", FMail, "--keyword" }, // option without value
-        { "list", FMail, "--keyword", "a", "--decoded" }, // not available yet
+        { "list", FMail, "--decoded" }, // a decoded search of no keyword
         { "list" }, // no mail file
         { "list", FMail, FMail }, // two mail files
         { "scan", (FDir.Path() / "nowhere").string() }, // no such folder
@@ -266,6 +295,10 @@ TEST_F(CommandLine, BadUsageIsStatusTwoAndWritesNothing)
     EXPECT_THAT(FolderEntries(FOut), IsEmpty());
     const TProgramRun unknown = Quillmend({ "list", FMail, "--bogus" });
     EXPECT_THAT(unknown.Err, HasSubstr("Unknown option \"--bogus\""));
+    // Without a command too: not taken for a mail file to open in the window.
+    const TProgramRun noCommand = Quillmend({ "--bogus" });
+    EXPECT_EQ(noCommand.Status, 2);
+    EXPECT_THAT(noCommand.Err, HasSubstr("Unknown option \"--bogus\""));
 }
 
 TEST_F(CommandLine, AMailFileThatCannotBeOpenedIsStatusTwo)
