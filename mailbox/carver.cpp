@@ -516,27 +516,6 @@ private:
     std::vector<size_t> FChanged;
 };
 
-// Opens the progress window and closes it on every way out, errors included.
-class TProgressWindow {
-public:
-    explicit TProgressWindow(IScanProgress* progress)
-        : FProgress(progress)
-    {
-        if (FProgress)
-            FProgress->Open(100);
-    }
-    ~TProgressWindow()
-    {
-        if (FProgress)
-            FProgress->Close();
-    }
-    TProgressWindow(const TProgressWindow&) = delete;
-    TProgressWindow& operator=(const TProgressWindow&) = delete;
-
-private:
-    IScanProgress* FProgress;
-};
-
 // A control byte that mail text does not hold: below 0x20 except TAB, LF, FF, CR and ESC; DEL.
 constexpr bool IsStrayControl(unsigned char c)
 {
@@ -653,7 +632,7 @@ TCarveResults TCarver::Carve(const std::string& fileName)
 
 TCarveResults TCarver::Carve(const ICarveSource& source)
 {
-    TProgressWindow window(FProgress);
+    TScanProgressWindow window(FProgress);
     TCarveResults results;
     const int64_t size = source.Size();
     const TSectorReader reader(source, results.Unreadable);

@@ -39,27 +39,6 @@ private:
     const TReadOnlyFile& FFile;
 };
 
-// Opens the scan's progress window and closes it on every way out, errors included.
-class TProgressWindow {
-public:
-    explicit TProgressWindow(IScanProgress* progress)
-        : FProgress(progress)
-    {
-        if (FProgress)
-            FProgress->Open(100);
-    }
-    ~TProgressWindow()
-    {
-        if (FProgress)
-            FProgress->Close();
-    }
-    TProgressWindow(const TProgressWindow&) = delete;
-    TProgressWindow& operator=(const TProgressWindow&) = delete;
-
-private:
-    IScanProgress* FProgress;
-};
-
 } // namespace
 
 int TEmailParser::ProgressPercent(int64_t offset, int64_t size)
@@ -73,14 +52,14 @@ int TEmailParser::ProgressPercent(int64_t offset, int64_t size)
 
 TEmailArray TEmailParser::ParseFile(const std::string& FileName)
 {
-    TProgressWindow window(FProgress);
+    TScanProgressWindow window(FProgress);
     const TReadOnlyFile file(FileName);
     return Scan(file);
 }
 
 TEmailArray TEmailParser::ParseFile(const TReadOnlyFile& File)
 {
-    TProgressWindow window(FProgress);
+    TScanProgressWindow window(FProgress);
     return Scan(File);
 }
 

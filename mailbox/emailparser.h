@@ -43,6 +43,27 @@ public:
     }
 };
 
+// Opens a scan's progress window and closes it on every way out, errors included.
+class TScanProgressWindow {
+public:
+    explicit TScanProgressWindow(IScanProgress* progress)
+        : FProgress(progress)
+    {
+        if (FProgress)
+            FProgress->Open(100);
+    }
+    ~TScanProgressWindow()
+    {
+        if (FProgress)
+            FProgress->Close();
+    }
+    TScanProgressWindow(const TScanProgressWindow&) = delete;
+    TScanProgressWindow& operator=(const TScanProgressWindow&) = delete;
+
+private:
+    IScanProgress* FProgress;
+};
+
 // Reads a Thunderbird mail file into its message index: messages one after another, each
 // introduced by a separator line. A line runs through the next LF; its line end is that LF, or
 // CR LF when a CR stands right before it, so files with either line end, or both, are read.

@@ -3,6 +3,7 @@
 #include "mailbox/thunderbird.h"
 #include "oracle.h"
 #include "platform/fileio.h"
+#include "support/peakmemory.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -59,44 +60,6 @@ std::string Messages(int count, const std::string& subject)
     for (int i = 0; i < count; ++i)
         text += "From - x\r\nSubject: " + subject + "\r\n\r\nbody " + std::to_string(i) + "\r\n";
     return text;
-}
-
-double MaxRssMiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-// How far work raises the peak memory, measured in a child process: a child's peak starts at
-// what it holds when forked, so no earlier peak of this process can hide a rise. Negative when
-// the work failed.
-double PeakGrowthMiB(const std::function<void()>& work)
-{
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return -1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        double growth = -1;
-        try {
-            const double before = MaxRssMiB();
-            work();
-            growth = MaxRssMiB() - before;
-        } catch (...) {
-        }
-        [[maybe_unused]] const ssize_t n = ::write(pipe[1], &growth, sizeof growth);
-        ::_exit(0);
-    }
-    ::close(pipe[1]);
-    double growth = -1;
-    if (::read(pipe[0], &growth, sizeof growth) != static_cast<ssize_t>(sizeof growth))
-        growth = -1;
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return growth;
 }
 
 std::string WriteLongLines(

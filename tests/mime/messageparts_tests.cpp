@@ -2,6 +2,7 @@
 #include "mime/messageparts.h"
 #include "platform/safewrite.h"
 #include "support/exportsupport.h"
+#include "support/peakmemory.h"
 #include "support/tempdir.h"
 
 #include <gmock/gmock.h>
@@ -202,47 +203,6 @@ TEST(SaveAttachments, WritesSanitisedNamesAndNeverOverwrites)
     EXPECT_EQ(NumberedFileName("/d/archive.tar.gz", 4), "/d/archive.tar (4).gz");
     EXPECT_EQ(NumberedFileName("/d.x/.profile", 2), "/d.x/.profile (2)");
 }
-
-namespace {
-
-double MaxRssMiB()
-{
-    rusage usage {};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-// How far the peak memory of a forked child rises while it runs work; -1 when work failed.
-double PeakGrowthMiB(const std::function<void()>& work)
-{
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return -1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        double growth = -1;
-        try {
-            const double before = MaxRssMiB();
-            work();
-            growth = MaxRssMiB() - before;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s\n", e.what());
-        }
-        [[maybe_unused]] const ssize_t n = ::write(pipe[1], &growth, sizeof growth);
-        ::_exit(0);
-    }
-    ::close(pipe[1]);
-    double growth = -1;
-    if (::read(pipe[0], &growth, sizeof growth) != static_cast<ssize_t>(sizeof growth))
-        growth = -1;
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return growth;
-}
-
-} // namespace
 
 TEST(MessageParts, A200MBMessageCostsTheShownTextAndABoundedAmount)
 {
