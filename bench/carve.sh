@@ -16,16 +16,7 @@ cmake --build "$build" --target bench_genmbox bench_genimage bench_carve >/dev/n
 
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-best() { # best wall seconds of three runs of a command
-  local b=999999
-  for _ in 1 2 3; do
-    local s e
-    # Output goes to a file: GNU grep stops at the first match when it writes to /dev/null.
-    s=$(date +%s.%N); "$@" > "$out"; e=$(date +%s.%N)
-    b=$(awk -v s="$s" -v e="$e" -v b="$b" 'BEGIN { d = e - s; print (d < b) ? d : b }')
-  done
-  echo "$b"
-}
+. bench/benchlib.sh
 for mib in "$size" 1024; do
   image=bench-data/carve-${mib}M.img
   [ -f "$image" ] || "$build/bench/bench_genimage" "$image" "$mib" "$mail" "$messages"

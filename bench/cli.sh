@@ -21,15 +21,7 @@ program=$build/mainwindow/quillmend
 
 out=$(mktemp)
 trap 'rm -f "$out"; rm -rf bench-data/cli-work' EXIT
-best() { # best wall seconds of three runs of a command, its output to a file
-  local b=999999
-  for _ in 1 2 3; do
-    local s e
-    s=$(date +%s.%N); "$@" > "$out"; e=$(date +%s.%N)
-    b=$(awk -v s="$s" -v e="$e" -v b="$b" 'BEGIN { d = e - s; print (d < b) ? d : b }')
-  done
-  echo "$b"
-}
+. bench/benchlib.sh
 cat "$big" > /dev/null
 list_s=$(best "$program" list "$big" --format tsv)
 rows=$(($(wc -l < "$out") - 1))
