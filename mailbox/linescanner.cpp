@@ -21,22 +21,6 @@ namespace {
 
 constexpr std::string_view kFromSpace = "From ";
 
-// The line without its line end: LF, or CR LF when a CR stands right before the LF.
-std::string_view Content(std::string_view line)
-{
-    if (!line.empty() && line.back() == '\n') {
-        line.remove_suffix(1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-    }
-    return line;
-}
-
-bool IsEmptyLine(std::string_view line)
-{
-    return line == "\n" || line == "\r\n";
-}
-
 bool IsDigits(std::string_view s, size_t min, size_t max)
 {
     return s.size() >= min && s.size() <= max
@@ -210,7 +194,7 @@ public:
             CloseHeaderBlock(offset);
             return;
         }
-        const std::string_view text = Content(line);
+        const std::string_view text = LineText(line);
         if (IsSeparatorText(text)) {
             StartMessage(offset);
         } else if (FInHeaders) {
@@ -671,13 +655,13 @@ int64_t TLineScanner::Offset() const
 
 bool TEmailParser::IsSeparator(std::string_view Line)
 {
-    return IsSeparatorText(Content(Line));
+    return IsSeparatorText(LineText(Line));
 }
 
 TRPCField TEmailParser::ParseHeaderLine(std::string_view Line)
 {
     TRPCField field;
-    const std::string_view text = Content(Line);
+    const std::string_view text = LineText(Line);
     const size_t colon = HeaderColon(text);
     if (colon == std::string_view::npos)
         return field;
@@ -706,6 +690,21 @@ TEmail TEmailParser::ApplyHeader(const TRPCField& Field, TEmail Email)
         break;
     }
     return Email;
+}
+
+std::string_view LineText(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\n') {
+        line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+    }
+    return line;
+}
+
+bool IsEmptyLine(std::string_view line)
+{
+    return line == "\n" || line == "\r\n";
 }
 
 } // namespace quillmend

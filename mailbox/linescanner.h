@@ -9,6 +9,12 @@
 
 namespace quillmend {
 
+// A line without its line end: LF, or CR LF when a CR stands right before the LF (a lone CR is
+// an ordinary byte of the line).
+std::string_view LineText(std::string_view line);
+// The empty line that closes a header block: just a line end.
+bool IsEmptyLine(std::string_view line);
+
 // Where the scanner reads a long header value back from once its line is complete: the bytes
 // it was handed before, at the same offsets.
 class IByteSource {

@@ -2,6 +2,7 @@
 
 #include "mailbox/batchprogress.h"
 #include "mailbox/emailrange.h"
+#include "mailbox/linescanner.h"
 
 #include <algorithm>
 #include <array>
@@ -79,21 +80,6 @@ private:
     size_t FFilled = 0;
     char FLastByte = 0;
 };
-
-// The line without its line end (LF or CR LF), as the index reads header values.
-std::string_view Content(std::string_view line)
-{
-    if (!line.empty() && line.back() == '\n')
-        line.remove_suffix(1);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
-}
-
-bool IsEmptyLine(std::string_view line)
-{
-    return line == "\n" || line == "\r\n";
-}
 
 // 0 for an "X-Mozilla-Status: " line, 1 for "X-Mozilla-Status2: ", letters in any case; else -1.
 int StatusHeader(std::string_view line)
@@ -197,7 +183,7 @@ TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmail& email)
     std::array<std::optional<TStatusValue>, 2> values; // the first of each name counts
     int current = -1; // the status value folded lines continue, if any
     while (lines.Next(offset, line, crlf) && !IsEmptyLine(line)) {
-        const std::string_view text = Content(line);
+        const std::string_view text = LineText(line);
         if (!text.empty() && (text[0] == ' ' || text[0] == '\t')) {
             if (current >= 0)
                 values[static_cast<size_t>(current)]->Append(offset, text);
