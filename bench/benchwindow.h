@@ -5,7 +5,7 @@
 
 #include "mainwindow/application.h"
 #include "mainwindow/dialogs.h"
-#include "platform/ansi.h"
+#include "platform/casetable.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -45,7 +45,7 @@ public:
         : TApplication(Offscreen(argc), argv)
     {
         setApplicationName(QStringLiteral("Quillmend"));
-        InitAnsiUpperTable();
+        InitLocaleUpperTable();
         // The window's remembered layout goes to a folder of the run's own, never the user's, so
         // every run starts from the default layout.
         setOrganizationName(QStringLiteral("QuillmendBench"));

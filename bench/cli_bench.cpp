@@ -9,8 +9,8 @@
 // The page cache is warm; each contender's best of three, contenders taking turns per round.
 
 #include "bench/benchutil.h"
+#include "mailbox/emailparser.h"
 #include "mailbox/messageexport.h"
-#include "mailbox/thunderbird.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
     const std::string program = argv[1], mailFile = argv[2];
     const fs::path work = argv[3];
     fs::create_directories(work);
-    const TEmailArray emails = TThunderbirdfile().LoadEmails(mailFile);
+    const TEmailArray emails = TEmailParser().ParseFile(mailFile);
     const uint64_t bytes = fs::file_size(mailFile);
     Shell("cat " + ShellQuote(mailFile) + " > /dev/null");
 

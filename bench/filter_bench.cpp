@@ -7,8 +7,8 @@
 
 #include "bench/benchutil.h"
 #include "mailbox/bodysearch.h"
+#include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
-#include "mailbox/thunderbird.h"
 #include "mime/messageparts.h"
 
 #include <algorithm>
@@ -40,9 +40,9 @@ int main(int argc, char** argv)
         return 2;
     }
     std::setlocale(LC_ALL, "");
-    InitAnsiUpperTable();
+    InitLocaleUpperTable();
     const TReadOnlyFile file(argv[1]);
-    const TEmailArray emails = TThunderbirdfile().LoadEmails(file);
+    const TEmailArray emails = TEmailParser().ParseFile(file);
     std::printf("file %s: %zu messages\n", argv[1], emails.size());
     std::printf("%-44s %8s %10s %8s\n", "run", "seconds", "x before", "matches");
 

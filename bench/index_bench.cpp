@@ -2,7 +2,7 @@
 //
 //   bench_index MAILFILE [RUNS]
 #include "benchutil.h"
-#include "mailbox/thunderbird.h"
+#include "mailbox/emailparser.h"
 #include "platform/fileio.h"
 
 #include <cstdio>
@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         double best = 1e300;
         size_t messages = 0;
         for (int r = 0; r < runs; ++r) {
-            const double s = WallSeconds([&] { messages = TThunderbirdfile().LoadEmails(argv[1]).size(); });
+            const double s = WallSeconds([&] { messages = TEmailParser().ParseFile(argv[1]).size(); });
             best = s < best ? s : best;
         }
         std::printf("index: %.3f s  %.0f MB/s  %.0f messages/s  %zu messages  peak %.1f MiB\n", best,

@@ -12,7 +12,7 @@
 
 #include "bench/benchutil.h"
 #include "bench/benchwindow.h"
-#include "mailbox/thunderbird.h"
+#include "mailbox/emailparser.h"
 #include "mainwindow/foundemailsmodel.h"
 #include "mainwindow/frmMainWindow.h"
 #include "widgets/messageview.h"
@@ -192,7 +192,7 @@ int Measure(TApplication& app, const std::string& path, const QString& keyword)
     size_t messages = 0;
     double index = 0;
     for (int run = 0; run < 2; ++run) {
-        const double seconds = WallSeconds([&] { messages = TThunderbirdfile().LoadEmails(path).size(); });
+        const double seconds = WallSeconds([&] { messages = TEmailParser().ParseFile(path).size(); });
         index = run == 0 ? seconds : std::min(index, seconds);
     }
     const double indexPeak = PeakRssMiB();

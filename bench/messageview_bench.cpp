@@ -7,7 +7,7 @@
 
 #include "bench/benchutil.h"
 #include "bench/benchwindow.h"
-#include "mailbox/thunderbird.h"
+#include "mailbox/emailparser.h"
 #include "widgets/messageview.h"
 #include "widgets/previewtext.h"
 
@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
     const std::string kind = argc >= 2 ? argv[1] : "plain";
     const std::string path = MakeMessage(kind);
     auto file = std::make_shared<const TReadOnlyFile>(path);
-    const TEmail email = TThunderbirdfile().LoadEmails(*file).at(0);
+    const TEmail email = TEmailParser().ParseFile(*file).at(0);
 
     QPlainTextEdit preview;
     preview.resize(900, 600);

@@ -4,13 +4,13 @@
 #include "discovery/msffiles.h"
 #include "discovery/profiles.h"
 #include "mailbox/carver.h"
+#include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
 #include "mailbox/messageexport.h"
 #include "mailbox/restore.h"
 #include "mailbox/selection.h"
-#include "mailbox/thunderbird.h"
 #include "mime/messageparts.h"
-#include "platform/ansi.h"
+#include "platform/casetable.h"
 #include "platform/fileio.h"
 #include "platform/foldsearch.h"
 
@@ -347,7 +347,7 @@ struct TIndexedFile {
     {
         File.AdviseSequential();
         TTerminalProgress progress("Reading " + path);
-        Emails = TThunderbirdfile().LoadEmails(File, &progress);
+        Emails = TEmailParser(&progress).ParseFile(File);
     }
 };
 
@@ -617,7 +617,7 @@ int RunCommandLine(int argc, char* argv[])
 {
     // Keywords are bytes of the user's locale, as the window reads them; case is folded by it.
     std::setlocale(LC_ALL, "");
-    InitAnsiUpperTable();
+    InitLocaleUpperTable();
     const std::string_view first = argc > 1 ? argv[1] : "";
     if (first == "--version") {
         std::printf("quillmend %s\n", QUILLMEND_VERSION);

@@ -1,6 +1,6 @@
 #include "discovery/msffiles.h"
 
-#include "platform/ansi.h"
+#include "platform/casetable.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -257,8 +257,8 @@ struct TMsfFiles::TMountKey {
 class TMsfFiles::TNameMask {
 public:
     explicit TNameMask(const std::string& mask)
-        : FUpper(AnsiUpperTable())
-        , FMask(AnsiUpperCase(mask))
+        : FUpper(LocaleUpperTable())
+        , FMask(LocaleUpperCase(mask))
     {
         // "*.msf" and the like: one leading star, then literal bytes; compared as a suffix.
         FSuffixOnly = !FMask.empty() && FMask[0] == '*' && FMask.find_first_of("*?", 1) == std::string::npos;

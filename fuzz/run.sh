@@ -7,7 +7,7 @@ seconds=${1:-60}
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMEND_FUZZ=ON \
   -DQUILLMEND_GUI=OFF -DQUILLMEND_TESTS=OFF -DQUILLMEND_BENCH=OFF -DQUILLMEND_WERROR=ON >/dev/null
 cmake --build build-fuzz
-for target in headerline scanner; do
+for target in scanner; do
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus"
   cp -n tests/fixtures/*.mbox "$corpus"/ 2>/dev/null || true

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mailbox/Globals.h"
-#include "platform/ansi.h"
+#include "mailbox/messageindex.h"
+#include "platform/casetable.h"
 #include "platform/fileio.h"
 #include "platform/foldsearch.h"
 #include "platform/pump.h"

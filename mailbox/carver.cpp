@@ -1,7 +1,7 @@
 #include "mailbox/carver.h"
 
 #include "mailbox/linescanner.h"
-#include "platform/ansi.h"
+#include "platform/casetable.h"
 #include "platform/fileio.h"
 
 #include <algorithm>
@@ -223,7 +223,7 @@ bool IsHeaderName(std::string_view line, std::string_view upperName)
 {
     if (line.size() <= upperName.size() || line[upperName.size()] != ':')
         return false;
-    const TUpperTable& table = AnsiUpperTable();
+    const TUpperTable& table = LocaleUpperTable();
     for (size_t i = 0; i < upperName.size(); ++i)
         if (table[static_cast<unsigned char>(line[i])] != static_cast<unsigned char>(upperName[i]))
             return false;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mailbox/Globals.h"
 #include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
+#include "mailbox/messageindex.h"
 
 #include <chrono>
 #include <cstddef>

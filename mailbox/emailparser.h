@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mailbox/Globals.h"
+#include "mailbox/messageindex.h"
 #include "platform/pump.h"
 
 #include <chrono>
@@ -12,15 +12,6 @@
 namespace quillmend {
 
 class TReadOnlyFile;
-
-// One header line split into name and value.
-struct TRPCField {
-    bool Valid = false;
-    std::string Name;
-    std::string Value;
-
-    bool operator==(const TRPCField&) const = default;
-};
 
 // What a scan shows while it runs. The window library implements it with the scan progress
 // window; a headless caller passes nothing.
@@ -82,12 +73,6 @@ public:
     TEmailArray ParseFile(const std::string& FileName);
     // The same from a handle the caller opened, so the index is of the very file it reads.
     TEmailArray ParseFile(const TReadOnlyFile& File);
-
-    // Line may carry its line end.
-    static bool IsSeparator(std::string_view Line);
-    // Line may carry its line end; the value runs from the space after the colon to the line end.
-    static TRPCField ParseHeaderLine(std::string_view Line);
-    static TEmail ApplyHeader(const TRPCField& Field, TEmail Email);
 
     // Separators of the "From" + spaces and the mbox form are at most this long (line end
     // excluded); a longer line is one only when it starts with "From - ".

@@ -1,7 +1,7 @@
 #include "mailbox/linescanner.h"
 
 #include "mailbox/emailparser.h"
-#include "platform/ansi.h"
+#include "platform/casetable.h"
 
 #include <algorithm>
 #include <array>
@@ -102,7 +102,7 @@ enum class THeader { Other, From, To, Subject, Date, Status, Status2 };
 
 bool SameName(std::string_view name, std::string_view upper)
 {
-    const TUpperTable& table = AnsiUpperTable();
+    const TUpperTable& table = LocaleUpperTable();
     for (size_t i = 0; i < name.size(); ++i)
         if (table[static_cast<unsigned char>(name[i])] != static_cast<unsigned char>(upper[i]))
             return false;
@@ -651,45 +651,9 @@ int64_t TLineScanner::Offset() const
     return FImpl->BlockOffset;
 }
 
-// The rule's single lines, for callers that look at one line at a time.
-
-bool TEmailParser::IsSeparator(std::string_view Line)
+bool IsSeparatorLine(std::string_view line)
 {
-    return IsSeparatorText(LineText(Line));
-}
-
-TRPCField TEmailParser::ParseHeaderLine(std::string_view Line)
-{
-    TRPCField field;
-    const std::string_view text = LineText(Line);
-    const size_t colon = HeaderColon(text);
-    if (colon == std::string_view::npos)
-        return field;
-    field.Valid = true;
-    field.Name.assign(text.substr(0, colon));
-    field.Value.assign(text.substr(colon + 1));
-    return field;
-}
-
-TEmail TEmailParser::ApplyHeader(const TRPCField& Field, TEmail Email)
-{
-    switch (HeaderOf(Field.Name)) {
-    case THeader::From:
-        Email.From = Field.Value;
-        break;
-    case THeader::To:
-        Email.To = Field.Value;
-        break;
-    case THeader::Subject:
-        Email.Subject = Field.Value;
-        break;
-    case THeader::Date:
-        Email.Date = Field.Value;
-        break;
-    default:
-        break;
-    }
-    return Email;
+    return IsSeparatorText(LineText(line));
 }
 
 std::string_view LineText(std::string_view line)

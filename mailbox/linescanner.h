@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mailbox/Globals.h"
+#include "mailbox/messageindex.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +14,9 @@ namespace quillmend {
 std::string_view LineText(std::string_view line);
 // The empty line that closes a header block: just a line end.
 bool IsEmptyLine(std::string_view line);
+// A separator line, which starts a message: "From - ...", "From" followed only by spaces, or the
+// mbox form "From sender ctime-date". line may carry its line end.
+bool IsSeparatorLine(std::string_view line);
 
 // Where the scanner reads a long header value back from once its line is complete: the bytes
 // it was handed before, at the same offsets.

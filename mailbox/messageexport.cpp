@@ -1,7 +1,7 @@
 #include "mailbox/messageexport.h"
 
 #include "mailbox/batchprogress.h"
-#include "platform/ansi.h"
+#include "platform/casetable.h"
 #include "platform/safewrite.h"
 
 #include <algorithm>

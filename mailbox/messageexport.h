@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mailbox/Globals.h"
 #include "mailbox/emailparser.h"
-#include "platform/ansi.h"
+#include "mailbox/messageindex.h"
+#include "platform/casetable.h"
 #include "platform/fileio.h"
 #include "platform/pump.h"
 #include "platform/safewrite.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mailbox/Globals.h"
 #include "mailbox/emailparser.h"
 #include "mailbox/messageexport.h"
+#include "mailbox/messageindex.h"
 #include "platform/fileio.h"
 #include "platform/safewrite.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mailbox/Globals.h"
 #include "mailbox/emailparser.h"
+#include "mailbox/messageindex.h"
 #include "platform/fileio.h"
 
 #include <cstddef>

@@ -2,15 +2,15 @@
 
 #include "discovery/msffiles.h"
 #include "mailbox/bodysearch.h"
+#include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
 #include "mailbox/messageexport.h"
-#include "mailbox/thunderbird.h"
 #include "mainwindow/application.h"
 #include "mainwindow/foundemailsmodel.h"
 #include "mainwindow/viewdialogs.h"
 #include "mainwindow/windowdisabler.h"
 #include "mime/messageparts.h"
-#include "platform/ansi.h"
+#include "platform/casetable.h"
 #include "platform/fileio.h"
 #include "platform/foldsearch.h"
 #include "platform/safewrite.h"
@@ -482,7 +482,7 @@ std::optional<TEmailArray> TfrmMain::ScanMailFile(const TReadOnlyFile& File)
 {
     TParseWaitProgress progress(QString(), QString(), true);
     try {
-        return TThunderbirdfile().LoadEmails(File, &progress);
+        return TEmailParser(&progress).ParseFile(File);
     } catch (const EScanCancelled&) {
         return std::nullopt;
     }

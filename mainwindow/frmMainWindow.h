@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mailbox/Globals.h"
 #include "mailbox/carver.h"
+#include "mailbox/messageindex.h"
 #include "mailbox/restore.h"
 #include "mainwindow/dialogs.h"
 #include "mainwindow/sortstate.h"

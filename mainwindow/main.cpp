@@ -5,7 +5,7 @@
 #include "mainwindow/application.h"
 #include "mainwindow/frmMainWindow.h"
 #include "mainwindow/qtdialogs.h"
-#include "platform/ansi.h"
+#include "platform/casetable.h"
 
 #include <QFile>
 #include <QIcon>
@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
     // Where the window keeps its size and layout between runs (QSettings).
     TApplication::setOrganizationName(QStringLiteral("Quillmend"));
     // The upper-casing table follows the locale just set.
-    InitAnsiUpperTable();
+    InitLocaleUpperTable();
 
     TQtDialogs dialogs;
     app.SetDialogs(&dialogs);

@@ -12,7 +12,7 @@
 #include "mainwindow/frmMainWindow.h"
 #include "mainwindow/speedbutton.h"
 #include "mainwindow/windowdisabler.h"
-#include "platform/ansi.h"
+#include "platform/casetable.h"
 #include "platform/fileio.h"
 #include "platform/foldsearch.h"
 #include "ui_frmMainWindow.h"

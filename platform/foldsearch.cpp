@@ -60,7 +60,7 @@ std::vector<std::string> CharacterForms(UChar32 c)
 // the same upper case.
 std::vector<std::string> ByteForms(unsigned char b)
 {
-    const TUpperTable& upper = AnsiUpperTable();
+    const TUpperTable& upper = LocaleUpperTable();
     std::vector<std::string> forms;
     for (int c = 0; c < 256; ++c)
         if (upper[static_cast<size_t>(c)] == upper[b])

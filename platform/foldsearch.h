@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ansi.h"
+#include "platform/casetable.h"
 
 #include <array>
 #include <cstddef>
@@ -14,7 +14,7 @@ namespace quillmend {
 // read as a sequence of units: each valid UTF-8 sequence is a character, every other byte is a
 // byte on its own. A character matches any character of the same Unicode simple case folding
 // ("MÜLLER" finds "müller", "ΣΟΦΊΑ" finds "σοφία", "s" finds "ſ"); a byte on its own matches the
-// bytes the locale's upper-casing table (AnsiUpperTable) gives the same upper case, as the
+// bytes the locale's upper-casing table (LocaleUpperTable) gives the same upper case, as the
 // single-byte search always did. Built once per keyword and reused for every text.
 //
 // A match need not be as long as the keyword: "k" is one byte, KELVIN SIGN three. Callers that

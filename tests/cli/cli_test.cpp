@@ -1,8 +1,8 @@
 // The command line as the user runs it: the real program as a process, without a display.
 
 #include "cli/programrun.h"
+#include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
-#include "mailbox/thunderbird.h"
 #include "support/exportsupport.h"
 #include "support/mailbuilder.h"
 #include "support/tempdir.h"
@@ -54,7 +54,7 @@ std::string MailText()
 // The bytes of message number of the file, as our reader finds them.
 std::string MessageBytes(const std::string& path, size_t number)
 {
-    const TEmail email = TThunderbirdfile().LoadEmails(path).at(number);
+    const TEmail email = TEmailParser().ParseFile(path).at(number);
     return ReadWholeFile(path).substr(
         static_cast<size_t>(email.MessageStart), static_cast<size_t>(email.MessageEnd - email.MessageStart));
 }
@@ -164,7 +164,7 @@ TEST_F(CommandLine, ListJsonIsOneValidObjectPerLineWithTheRawBytesAndOffsets)
     EXPECT_EQ(run.Status, 0);
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 4u);
-    const TEmailArray emails = TThunderbirdfile().LoadEmails(FMail);
+    const TEmailArray emails = TEmailParser().ParseFile(FMail);
     for (size_t i = 0; i < lines.size(); ++i) {
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(lines[i]), &error);
@@ -357,8 +357,8 @@ TEST_F(CommandLine, RestoreAddsOneMailFolderToTheProfileAndChangesNothingElse)
     EXPECT_EQ(after, before);
 
     const std::string restored = localFolders + "/Inbox (recovered)";
-    const TEmailArray back = TThunderbirdfile().LoadEmails(restored);
-    const TEmailArray source = TThunderbirdfile().LoadEmails(inbox);
+    const TEmailArray back = TEmailParser().ParseFile(restored);
+    const TEmailArray source = TEmailParser().ParseFile(inbox);
     ASSERT_EQ(back.size(), 2u);
     for (size_t i = 0; i < back.size(); ++i) {
         const TEmail& was = source[i == 0 ? 0 : 2];

@@ -1,5 +1,5 @@
 #include "mailbox/emailparser.h"
-#include "mailbox/thunderbird.h"
+#include "mailbox/linescanner.h"
 #include "oracle.h"
 #include "platform/fileio.h"
 #include "support/tempdir.h"
@@ -57,47 +57,7 @@ TEST(EmailParser, SeparatorIsFromDashOrBareFromOrTheMboxSenderAndDateForm)
         { "From: Alice\r\n", false },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TEmailParser::IsSeparator(c.line), c.separator) << c.line.substr(0, 80);
-}
-
-TEST(EmailParser, HeaderLineSplitsAtFirstColonAndKeepsTheSpaceBeforeTheValue)
-{
-    const struct {
-        const char* line;
-        TRPCField field;
-    } cases[] = {
-        { "Subject: Hello\r\n", { true, "Subject", " Hello" } },
-        { "Subject: Hello\n", { true, "Subject", " Hello" } },
-        { "Subject: Hello\r\r\n", { true, "Subject", " Hello\r" } }, // only the CR before the LF is line end
-        { "subject: x\r\n", { true, "subject", " x" } },
-        { "To:   spaced  \r\n", { true, "To", "   spaced  " } },
-        { "X-Time: 12:30\r\n", { true, "X-Time", " 12:30" } },
-        { "To: \r\n", { true, "To", " " } },
-        { "Subject:Hello\r\n", {} }, // no space after the colon
-        { "Subject:\n", {} },
-        { " folded: line\r\n", {} }, // continuation lines start with white space
-        { "\tfolded: line\r\n", {} },
-        { ": no name\r\n", {} },
-        { "No colon at all\r\n", {} },
-        { "Trailing colon:", {} }, // colon at the very end: not followed by a space
-        { "Bad Name: x\r\n", {} }, // a space inside the name
-        { "N\xe4me: x\r\n", {} }, // a byte outside ! .. ~ inside the name
-        { "Subject: value without line end", { true, "Subject", " value without line end" } },
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TEmailParser::ParseHeaderLine(c.line), c.field) << c.line;
-}
-
-TEST(EmailParser, OnlyTheFourWholeHeaderNamesSetFieldsWhateverTheirCase)
-{
-    TEmail email;
-    for (const char* line : { "FROM: a\r\n", "to: b\r\n", "SuBjEcT: c\r\n", "date: d\r\n", "Reply-To: no\r\n",
-             "Delivered-To: no\r\n", "X-From: no\r\n", "Date: e\r\n" })
-        email = TEmailParser::ApplyHeader(TEmailParser::ParseHeaderLine(line), email);
-    EXPECT_EQ(email.From, " a");
-    EXPECT_EQ(email.To, " b");
-    EXPECT_EQ(email.Subject, " c");
-    EXPECT_EQ(email.Date, " e"); // the last occurrence wins
+        EXPECT_EQ(IsSeparatorLine(c.line), c.separator) << c.line.substr(0, 80);
 }
 
 namespace {
@@ -120,7 +80,7 @@ TEST(MailboxScanner, IndexesEveryMessageWithItsLastHeaderValuesAndOffsets)
     const auto firstBody = static_cast<int64_t>(bytes.find("\r\n\r\nHi Bob")) + 2;
     const auto secondBody = static_cast<int64_t>(bytes.find("\r\n\r\nbody two")) + 2;
 
-    const TEmailArray emails = TThunderbirdfile().LoadEmails(path);
+    const TEmailArray emails = TEmailParser().ParseFile(path);
 
     const TEmailArray expected = {
         Record(" Alice <alice@example.org>", " Bob <bob@example.org>", " Hello", " Mon, 1 Jan 2007 00:00:00 +0000", 0,
@@ -139,7 +99,7 @@ TEST(MailboxScanner, HeaderBlockNeverClosedKeepsBodyStartZero)
     const std::string bytes = ReadWholeFile(path);
     const auto second = static_cast<int64_t>(bytes.find("From - Tue"));
 
-    const TEmailArray emails = TThunderbirdfile().LoadEmails(path);
+    const TEmailArray emails = TEmailParser().ParseFile(path);
 
     ASSERT_EQ(emails.size(), 2u);
     EXPECT_EQ(emails[0], Record("", "", " never closed", "", 0, 0, second));
@@ -151,7 +111,7 @@ TEST(MailboxScanner, TextOutsideMessagesAndUnterminatedTailBelongToNoMessage)
     const std::string path = FixturePath("text-before-separator-and-unterminated-tail.mbox");
     const std::string bytes = ReadWholeFile(path);
 
-    const TEmailArray emails = TThunderbirdfile().LoadEmails(path);
+    const TEmailArray emails = TEmailParser().ParseFile(path);
 
     ASSERT_EQ(emails.size(), 1u);
     EXPECT_EQ(emails[0].MessageStart, static_cast<int64_t>(bytes.find("From - ")));
@@ -186,7 +146,7 @@ TEST(MailboxScanner, ReadsWhatEachThunderbirdVersionAndPlatformWrites)
         SCOPED_TRACE(c.fixture);
         const std::string path = FixturePath(c.fixture);
         const std::string bytes = ReadWholeFile(path);
-        const TEmailArray emails = TThunderbirdfile().LoadEmails(path);
+        const TEmailArray emails = TEmailParser().ParseFile(path);
         ASSERT_EQ(emails.size(), c.messages.size());
         for (size_t i = 0; i < emails.size(); ++i) {
             const TEmail& e = emails[i];
@@ -208,7 +168,7 @@ TEST(MailboxScanner, ReadsWhatEachThunderbirdVersionAndPlatformWrites)
 
 TEST(MailboxScanner, FoldedHeadersAreUnfoldedWithTheirWhiteSpaceKept)
 {
-    const TEmailArray emails = TThunderbirdfile().LoadEmails(FixturePath("folded-headers.mbox"));
+    const TEmailArray emails = TEmailParser().ParseFile(FixturePath("folded-headers.mbox"));
     ASSERT_EQ(emails.size(), 2u);
     EXPECT_EQ(emails[0].From, " \"Alice Meyer\" <alice@example.org>");
     EXPECT_EQ(emails[0].To, " bob@example.org,\tcarol@example.org");
@@ -239,7 +199,7 @@ TEST(MailboxScanner, FirstStatusHeadersAreRecordedAsHexadecimal)
     };
     for (const auto& c : cases) {
         const std::string path = dir.Write("f", "From - x\r\n" + c.headers + "\r\nX-Mozilla-Status: 0009\r\n");
-        const TEmailArray emails = TThunderbirdfile().LoadEmails(path);
+        const TEmailArray emails = TEmailParser().ParseFile(path);
         ASSERT_EQ(emails.size(), 1u) << c.headers;
         EXPECT_EQ(emails[0].MozillaStatus, c.status) << c.headers;
         EXPECT_EQ(emails[0].MozillaStatus2, c.status2) << c.headers;
@@ -254,7 +214,7 @@ TEST(MailboxScanner, IndexesTheFileItsHandleIsOpenOnEvenWhenThePathIsReplaced)
     dir.Write("Inbox.new", "From - y\nSubject: compacted\n\nFrom - z\n");
     ASSERT_EQ(::rename((dir.Path() / "Inbox.new").c_str(), path.c_str()), 0);
 
-    const TEmailArray emails = TThunderbirdfile().LoadEmails(file);
+    const TEmailArray emails = TEmailParser().ParseFile(file);
 
     ASSERT_EQ(emails.size(), 1u);
     EXPECT_EQ(emails[0].Subject, " old");
@@ -300,7 +260,7 @@ TEST(MailboxScanner, ShowsProgressWindowAndPumpsAtABoundedRateNotPerLine)
     const std::string path = dir.Write("many", content);
     TRecordingProgress progress;
 
-    const TEmailArray emails = TThunderbirdfile().LoadEmails(path, &progress);
+    const TEmailArray emails = TEmailParser(&progress).ParseFile(path);
 
     EXPECT_EQ(emails.size(), 20000u);
     EXPECT_EQ(progress.events, (std::vector<std::string> { "open 100", "close" }));
@@ -317,7 +277,7 @@ TEST(MailboxScanner, CancelAtAPumpStopsTheScanWithEScanCancelledAfterClosingTheP
     const std::string path = dir.Write("Inbox", ReadWholeFile(FixturePath("two-messages.mbox")));
     TRecordingProgress progress;
     progress.cancelAfterPumps = 1; // the first pump, before the first block is read
-    EXPECT_THROW(TThunderbirdfile().LoadEmails(path, &progress), EScanCancelled);
+    EXPECT_THROW(TEmailParser(&progress).ParseFile(path), EScanCancelled);
     EXPECT_EQ(progress.pumps, 1);
     EXPECT_EQ(progress.events, (std::vector<std::string> { "open 100", "close" }));
 }
@@ -330,7 +290,7 @@ TEST(MailboxScanner, FileThatCannotBeOpenedRaisesNamingItAfterClosingTheProgress
         { (dir.Path() / "missing").string(), dir.Path().string(), (dir.Path() / "fifo").string() }) {
         TRecordingProgress progress;
         try {
-            TThunderbirdfile().LoadEmails(path, &progress);
+            TEmailParser(&progress).ParseFile(path);
             ADD_FAILURE() << "no error for " << path;
         } catch (const EFOpenError& e) {
             EXPECT_THAT(e.what(), HasSubstr("\"" + path + "\""));
@@ -370,7 +330,7 @@ TEST(MailboxScanner, MessagesBeyondFourGibibytesAreIndexedAtTheirTrueOffsets)
     ASSERT_EQ(::pwrite(fd, second.data(), second.size(), far), static_cast<ssize_t>(second.size()));
     ::close(fd);
 
-    const TEmailArray emails = TThunderbirdfile().LoadEmails(path);
+    const TEmailArray emails = TEmailParser().ParseFile(path);
 
     ASSERT_EQ(emails.size(), 2u);
     EXPECT_EQ(emails[0].MessageEnd, far + 2);

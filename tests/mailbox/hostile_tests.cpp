@@ -1,6 +1,5 @@
 // Mail files that are damaged, enormous, or rewritten by the mail client while they are read.
 #include "mailbox/emailparser.h"
-#include "mailbox/thunderbird.h"
 #include "oracle.h"
 #include "platform/fileio.h"
 #include "support/peakmemory.h"
@@ -171,7 +170,7 @@ TEST(HostileMailFile, LongLinesInBodiesAndUnusedHeadersAreNotKeptInMemory)
         = WriteLongLines(dir, { "From - x\r\nX-Huge: ", "\r\n\r\nbody ", "\nFrom a\n" }, 150, "\r\n");
 
     const double growth = PeakGrowthMiB([&] {
-        if (TThunderbirdfile().LoadEmails(path).size() != 1)
+        if (TEmailParser().ParseFile(path).size() != 1)
             throw std::runtime_error("wrong index");
     });
 
@@ -189,7 +188,7 @@ TEST(HostileMailFile, LongHeaderValueIsHeldOnce)
     const std::string path = WriteLongLines(dir, { "From - x\r\nSubject: " }, kMiB, "\r\n\r\nbody\r\n");
 
     const double growth = PeakGrowthMiB([&] {
-        const TEmailArray emails = TThunderbirdfile().LoadEmails(path);
+        const TEmailArray emails = TEmailParser().ParseFile(path);
         if (emails.size() != 1 || emails[0].Subject.size() != (size_t { kMiB } << 20) + 1)
             throw std::runtime_error("wrong index");
     });
@@ -204,13 +203,12 @@ TEST(HostileMailFile, ManySeparatorsAndMegabyteHeaderValuesIndexExactly)
     std::string separators;
     for (int i = 0; i < 1000000; ++i) // a million one-line messages
         separators += "From - \r\n";
-    const TEmailArray many = TThunderbirdfile().LoadEmails(dir.Write("separators", separators));
+    const TEmailArray many = TEmailParser().ParseFile(dir.Write("separators", separators));
     ASSERT_EQ(many.size(), 1000000u);
     EXPECT_EQ(many.back().MessageEnd, static_cast<int64_t>(separators.size()));
 
     const std::string subject(4 << 20, 's');
-    const TEmailArray big
-        = TThunderbirdfile().LoadEmails(dir.Write("big", "From - x\r\nSubject: " + subject + "\r\n\r\n"));
+    const TEmailArray big = TEmailParser().ParseFile(dir.Write("big", "From - x\r\nSubject: " + subject + "\r\n\r\n"));
     ASSERT_EQ(big.size(), 1u);
     EXPECT_EQ(big[0].Subject, " " + subject);
 }
@@ -219,14 +217,14 @@ TEST(HostileMailFile, PathsWithSpacesQuotesAndNonUtf8BytesOpen)
 {
     TTempDir dir;
     const std::string path = dir.Write("my \"mail\" 'box' \xe4\xff", Messages(2, "x"));
-    EXPECT_EQ(TThunderbirdfile().LoadEmails(path).size(), 2u);
+    EXPECT_EQ(TEmailParser().ParseFile(path).size(), 2u);
 }
 
 TEST(HostileMailFile, DevicesAreRefusedWithoutBlocking)
 {
     for (const std::string path : { "/dev/zero", "/dev/null" }) {
         try {
-            TThunderbirdfile().LoadEmails(path);
+            TEmailParser().ParseFile(path);
             ADD_FAILURE() << path << " was read";
         } catch (const EFOpenError& e) {
             EXPECT_NE(std::string(e.what()).find(path), std::string::npos);

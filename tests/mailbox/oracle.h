@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mailbox/Globals.h"
+#include "mailbox/messageindex.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "mailbox/restore.h"
 
+#include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
 #include "mailbox/selection.h"
-#include "mailbox/thunderbird.h"
 #include "support/exportsupport.h"
 #include "support/mailbuilder.h"
 #include "support/tempdir.h"
@@ -64,7 +64,7 @@ struct TSource {
 TSource MakeSource(const TTempDir& dir, const std::string& text, const std::string& name = "Inbox")
 {
     const std::string path = dir.Write("profile/Mail/Local Folders/" + name, text);
-    return { path, TThunderbirdfile().LoadEmails(path) };
+    return { path, TEmailParser().ParseFile(path) };
 }
 
 class Restore : public ::testing::Test {
@@ -93,7 +93,7 @@ TEST_F(Restore, WritesTheMessagesInTheGivenOrderWithTheDeletedFlagsClearedInPlac
     EXPECT_THAT(FolderEntries(FOut), ElementsAre("Inbox (recovered)")); // no .msf, nothing else
 
     // Read back through our own reader: the same messages, none marked deleted any more.
-    const TEmailArray back = TThunderbirdfile().LoadEmails(result.File.Path);
+    const TEmailArray back = TEmailParser().ParseFile(result.File.Path);
     ASSERT_EQ(back.size(), 3u);
     const size_t order[] = { 2, 0, 1 };
     for (size_t i = 0; i < back.size(); ++i) {
@@ -228,7 +228,7 @@ TEST(SelectMessages, KeepsTheListedOrderOnceAndAppliesEveryCondition)
         .Add({}, "apple\r\n");
     const std::string path = dir.Write("Inbox", mail.Text());
     const TReadOnlyFile file(path);
-    const TEmailArray emails = TThunderbirdfile().LoadEmails(path);
+    const TEmailArray emails = TEmailParser().ParseFile(path);
     const auto select = [&](bool deletedOnly, const char* numbers, std::optional<std::string> keyword) {
         TMessageSelection selection;
         selection.DeletedOnly = deletedOnly;

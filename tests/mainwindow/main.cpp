@@ -2,7 +2,7 @@
 // as the program: title, locale, upper-casing table.
 
 #include "mainwindow/application.h"
-#include "platform/ansi.h"
+#include "platform/casetable.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("Quillmend"));
-    InitAnsiUpperTable();
+    InitLocaleUpperTable();
     // The window keeps its layout in the application's settings: here in a folder of the run's
     // own, never in the user's.
     const QTemporaryDir settingsFolder;

@@ -1,8 +1,8 @@
 // Opening a mail file handed over by the desktop, restoring into a Thunderbird profile and
 // scanning a disk image, on the real main window with the dialogs faked.
 
+#include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
-#include "mailbox/thunderbird.h"
 #include "support/exportsupport.h"
 #include "windowfixture.h"
 
@@ -130,7 +130,7 @@ protected:
     static std::vector<std::string> RestoredSubjects(const fs::path& file)
     {
         std::vector<std::string> subjects;
-        for (const TEmail& email : TThunderbirdfile().LoadEmails(file.string())) {
+        for (const TEmail& email : TEmailParser().ParseFile(file.string())) {
             EXPECT_FALSE(MarkedDeleted(email)) << email.Subject;
             subjects.push_back(email.Subject.substr(email.Subject.find_first_not_of(' ')));
         }
@@ -317,7 +317,7 @@ TEST_F(ScanDiskTest, FoundMessagesExportAndRestoreFromTheImageByteForByte)
     ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
     EXPECT_TRUE(Dialogs.ChoiceRequests.empty()); // no profile to offer
     std::vector<std::string> subjects;
-    for (const TEmail& email : TThunderbirdfile().LoadEmails((out / "disk.img (recovered)").string())) {
+    for (const TEmail& email : TEmailParser().ParseFile((out / "disk.img (recovered)").string())) {
         EXPECT_FALSE(MarkedDeleted(email));
         subjects.push_back(email.Subject);
     }

@@ -30,7 +30,7 @@ UChar32 NextCharacter(std::string_view text, size_t& i)
 // the next byte of the text, upper-cased by the locale's table.
 bool NaiveMatchAt(std::string_view text, size_t start, std::string_view keyword)
 {
-    const TUpperTable& upper = AnsiUpperTable();
+    const TUpperTable& upper = LocaleUpperTable();
     size_t t = start;
     for (size_t k = 0; k < keyword.size();) {
         const size_t unitStart = k;

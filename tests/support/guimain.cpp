@@ -1,6 +1,6 @@
 // The main of every window test program: windows are made on Qt's offscreen platform (also when
 // the test list is read at build time) and never reach a real display.
-#include "platform/ansi.h"
+#include "platform/casetable.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InitAnsiUpperTable();
+    InitLocaleUpperTable();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

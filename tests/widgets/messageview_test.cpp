@@ -1,4 +1,4 @@
-#include "mailbox/thunderbird.h"
+#include "mailbox/emailparser.h"
 #include "mime/messageparts.h"
 #include "support/exportsupport.h"
 #include "support/tempdir.h"
@@ -42,7 +42,7 @@ public:
 struct TMailFile {
     explicit TMailFile(const std::string& Path)
         : File(std::make_shared<const TReadOnlyFile>(Path))
-        , Emails(TThunderbirdfile().LoadEmails(*File))
+        , Emails(TEmailParser().ParseFile(*File))
     {
     }
     std::shared_ptr<const TReadOnlyFile> File;

@@ -1,6 +1,6 @@
 #include "widgets/parsewaitfrm.h"
 
-#include "mailbox/thunderbird.h"
+#include "mailbox/emailparser.h"
 #include "support/mailbuilder.h"
 #include "support/tempdir.h"
 
@@ -74,10 +74,10 @@ TEST(ScanProgressWindow, IsShownDuringTheScanAndGoneAfterItAlsoOnError)
     const std::string path = dir.Write("Inbox", mail.Text());
 
     TParseWaitProgress progress;
-    EXPECT_EQ(TThunderbirdfile().LoadEmails(path, &progress).size(), 1000u);
+    EXPECT_EQ(TEmailParser(&progress).ParseFile(path).size(), 1000u);
     EXPECT_EQ(progress.Window(), nullptr);
 
-    EXPECT_THROW(TThunderbirdfile().LoadEmails((dir.Path() / "missing").string(), &progress), std::exception);
+    EXPECT_THROW(TEmailParser(&progress).ParseFile((dir.Path() / "missing").string()), std::exception);
     EXPECT_EQ(progress.Window(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<TfrmParseWait*>(w)) << "a scan progress window was left behind";

@@ -12,11 +12,11 @@ namespace quillmend {
 using TUpperTable = std::array<unsigned char, 256>;
 
 // Builds the table from the current C locale. The program calls it once at start, after the
-// locale is set; later calls of AnsiUpperTable() reuse that table.
-void InitAnsiUpperTable();
-const TUpperTable& AnsiUpperTable();
+// locale is set; later calls of LocaleUpperTable() reuse that table.
+void InitLocaleUpperTable();
+const TUpperTable& LocaleUpperTable();
 
-std::string AnsiUpperCase(std::string_view text);
+std::string LocaleUpperCase(std::string_view text);
 
 // Forward search ignoring case, over upper-cased bytes: Horspool, or where SSE2 is at hand and
 // the needle's first and last bytes have at most two case variants each, a scan for both ends

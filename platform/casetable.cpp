@@ -1,4 +1,4 @@
-#include "platform/ansi.h"
+#include "platform/casetable.h"
 
 #include <cctype>
 #include <mutex>
@@ -38,20 +38,20 @@ void BuildTable()
 
 } // namespace
 
-void InitAnsiUpperTable()
+void InitLocaleUpperTable()
 {
     std::call_once(gUpperOnce, BuildTable);
 }
 
-const TUpperTable& AnsiUpperTable()
+const TUpperTable& LocaleUpperTable()
 {
-    InitAnsiUpperTable();
+    InitLocaleUpperTable();
     return gUpper;
 }
 
-std::string AnsiUpperCase(std::string_view text)
+std::string LocaleUpperCase(std::string_view text)
 {
-    const TUpperTable& up = AnsiUpperTable();
+    const TUpperTable& up = LocaleUpperTable();
     std::string out(text);
     for (char& c : out)
         c = static_cast<char>(up[static_cast<unsigned char>(c)]);
@@ -59,8 +59,8 @@ std::string AnsiUpperCase(std::string_view text)
 }
 
 TCaseInsensitiveSearcher::TCaseInsensitiveSearcher(std::string_view needle)
-    : FUpper(AnsiUpperTable())
-    , FNeedle(AnsiUpperCase(needle))
+    : FUpper(LocaleUpperTable())
+    , FNeedle(LocaleUpperCase(needle))
 {
     const size_t m = FNeedle.size();
     FShift.fill(m == 0 ? 1 : m);

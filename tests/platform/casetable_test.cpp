@@ -1,4 +1,4 @@
-#include "platform/ansi.h"
+#include "platform/casetable.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 // The first occurrence, found the slow and obvious way.
 size_t NaiveFind(std::string_view text, std::string_view needle)
 {
-    const TUpperTable& upper = AnsiUpperTable();
+    const TUpperTable& upper = LocaleUpperTable();
     for (size_t pos = 0; pos + needle.size() <= text.size(); ++pos) {
         size_t j = 0;
         while (j < needle.size()
