@@ -3,20 +3,18 @@
 #include "cli/listformat.h"
 #include "discovery/msffiles.h"
 #include "discovery/profiles.h"
-#include "mailbox/carver.h"
-#include "mailbox/emailparser.h"
-#include "mailbox/emailrange.h"
-#include "mailbox/messageexport.h"
-#include "mailbox/restore.h"
-#include "mailbox/selection.h"
-#include "mime/messageparts.h"
+#include "jobs/diskscanjob.h"
+#include "jobs/exportjob.h"
+#include "jobs/filterjob.h"
+#include "jobs/indexjob.h"
+#include "mailbox/batchresult.h"
 #include "platform/casetable.h"
 #include "platform/fileio.h"
-#include "platform/foldsearch.h"
 
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -206,21 +204,66 @@ void Error(const std::string& text)
     std::fprintf(stderr, "quillmend: %s\n", text.c_str());
 }
 
-// Progress on stderr, only when it is a terminal: "<what> <done>/<count>" on one line,
-// rewritten in place and cleared at the end.
-class TTerminalProgress : public IScanProgress {
+// Set by Ctrl+C (SIGINT) while an export or a restore runs: the job stops between two messages.
+volatile std::sig_atomic_t gInterrupted = 0;
+
+extern "C" void OnInterrupt(int)
+{
+    gInterrupted = 1;
+}
+
+// While it lives, Ctrl+C asks the running job to stop instead of ending the program, so that the
+// files written so far are kept and flushed. SIGINT is unblocked too: a Ctrl+C that came while it
+// was blocked is taken now.
+class TInterruptCancels {
 public:
-    explicit TTerminalProgress(std::string what)
-        : FWhat(std::move(what))
-        , FShown(::isatty(STDERR_FILENO) == 1)
+    TInterruptCancels()
+    {
+        gInterrupted = 0;
+        struct sigaction action { };
+        action.sa_handler = OnInterrupt;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGINT, &action, &FOld);
+        sigset_t interrupt;
+        sigemptyset(&interrupt);
+        sigaddset(&interrupt, SIGINT);
+        ::sigprocmask(SIG_UNBLOCK, &interrupt, &FOldMask);
+    }
+    ~TInterruptCancels()
+    {
+        ::sigprocmask(SIG_SETMASK, &FOldMask, nullptr);
+        ::sigaction(SIGINT, &FOld, nullptr);
+    }
+    TInterruptCancels(const TInterruptCancels&) = delete;
+    TInterruptCancels& operator=(const TInterruptCancels&) = delete;
+
+private:
+    struct sigaction FOld { };
+    sigset_t FOldMask {};
+};
+
+// Progress on stderr, only when it is a terminal: "<label> <done>/<total>" on one line,
+// rewritten in place and cleared at the end. Ctrl+C (see TInterruptCancels) cancels.
+class TTerminalProgress : public IProgress {
+public:
+    TTerminalProgress()
+        : FShown(::isatty(STDERR_FILENO) == 1)
     {
     }
-    void Open(int max) override { FMax = max; }
-    void SetProgress(int position) override
+    void Open(const std::string& label, int64_t total) override
+    {
+        FWhat = label;
+        FMax = total;
+    }
+    void Step(int64_t done) override
     {
         if (FShown)
-            std::fprintf(stderr, "\r%s %d/%d", FWhat.c_str(), position, FMax);
+            std::fprintf(
+                stderr, "\r%s %lld/%lld", FWhat.c_str(), static_cast<long long>(done), static_cast<long long>(FMax));
     }
+    void Label(const std::string&) override { }
+    bool Cancelled() override { return gInterrupted != 0; }
     void Close() noexcept override
     {
         if (FShown)
@@ -231,7 +274,7 @@ public:
 private:
     std::string FWhat;
     bool FShown;
-    int FMax = 0;
+    int64_t FMax = 0;
 };
 
 // Buffered output to stdout that reports a failed write (a full disk, a closed pipe).
@@ -285,27 +328,12 @@ bool DecodedSearch(const TArguments& args)
     return true;
 }
 
-// Leaves the messages whose decoded text holds the keyword; the raw keyword was not applied.
-std::vector<size_t> KeepDecodedMatches(
-    const TReadOnlyFile& file, const TEmailArray& emails, std::vector<size_t> nums, const std::string& keyword)
-{
-    const TCaseFoldSearcher searcher(keyword);
-    std::erase_if(nums, [&](size_t num) {
-        const TByteRange range = EmailMessage(emails[num]);
-        return !DecodedMessageContains(file, range.Start, range.Start + range.Length, searcher);
-    });
-    return nums;
-}
-
 // The selected messages, the keyword matched raw or, with --decoded, in the decoded text.
 std::vector<size_t> Selected(
     const TArguments& args, const TReadOnlyFile& file, const TEmailArray& emails, TMessageSelection selection)
 {
-    if (!DecodedSearch(args))
-        return SelectMessages(file, emails, selection);
-    const std::string keyword = *selection.Keyword;
-    selection.Keyword.reset();
-    return KeepDecodedMatches(file, emails, SelectMessages(file, emails, selection), keyword);
+    selection.Decoded = DecodedSearch(args);
+    return SelectMessages(file, emails, selection);
 }
 
 std::optional<std::string> KeywordOf(const TArguments& args)
@@ -337,18 +365,18 @@ TMessageSelection SelectionOf(const TArguments& args)
     return selection;
 }
 
-// The mail file, open, and its message index.
+// The mail file (a summary file "X.msf" stands for X), open, and its message index.
 struct TIndexedFile {
     TReadOnlyFile File;
-    TEmailArray Emails;
+    TListedSource Listed;
 
-    explicit TIndexedFile(const std::string& path)
-        : File(path)
+    explicit TIndexedFile(const std::string& chosen)
+        : File(MailFileFor(chosen))
     {
-        File.AdviseSequential();
-        TTerminalProgress progress("Reading " + path);
-        Emails = TEmailParser(&progress).ParseFile(File);
+        TTerminalProgress progress;
+        Listed = IndexMailFile(File, &progress).Listed;
     }
+    const TEmailArray& Emails() const { return *Listed.Emails; }
 };
 
 std::string ToFolder(const TArguments& args)
@@ -365,15 +393,33 @@ bool IsFolder(const std::string& path)
     return std::filesystem::is_directory(path, error);
 }
 
-int ReportFailures(
-    const std::vector<TMessageFailure>& failures, const std::string& flushFailure, const std::string& folder)
+void PrintSummary(const TBatchReport& report)
 {
-    for (const TMessageFailure& failure : failures)
-        Error("message " + std::to_string(failure.Num) + ": " + failure.Reason);
-    if (!flushFailure.empty())
-        Error(
-            "The files written to \"" + folder + "\" may not be safely on disk: flushing them failed. " + flushFailure);
-    return failures.empty() && flushFailure.empty() ? kAllDone : kSomeFailed;
+    for (const std::string& line : report.Summary)
+        std::printf("%s\n", line.c_str());
+}
+
+// The report's problems on stderr; the exit status.
+int PrintProblems(const TBatchReport& report, const TBatchResult& result)
+{
+    for (const std::string& line : report.Problems)
+        Error(line);
+    return report.Problem || result.Cancelled ? kSomeFailed : kAllDone;
+}
+
+int Report(const TBatchResult& result, TBatchJob job, const std::string& folder)
+{
+    const TBatchReport report = RenderBatchResult(result, job, folder, {}, TReportStyle::CommandLine);
+    PrintSummary(report);
+    return PrintProblems(report, result);
+}
+
+// Exports the messages numbered nums of the listed source to folder; Ctrl+C stops it.
+int ExportAndReport(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& folder)
+{
+    TTerminalProgress progress;
+    const TInterruptCancels interrupt;
+    return Report(ExportListed(listed, nums, folder, &progress), TBatchJob::Export, folder);
 }
 
 int List(const TArguments& args)
@@ -388,13 +434,13 @@ int List(const TArguments& args)
     selection.DeletedOnly = args.Has("--deleted");
     selection.Keyword = KeywordOf(args);
     const TIndexedFile mail(TheMailFile(args));
-    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails, selection);
+    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails(), selection);
 
     const TListWriter writer(known->second);
     TOutput out;
     out.Append(writer.Heading());
     for (size_t num : nums) {
-        writer.AppendRow(out.Buffer(), num, mail.Emails[num]);
+        writer.AppendRow(out.Buffer(), num, mail.Emails()[num]);
         out.FlushIfFull();
     }
     if (!out.Finish()) {
@@ -412,92 +458,81 @@ int Export(const TArguments& args)
     if (!IsFolder(folder))
         throw EUsage("\"" + folder + "\" is not a folder.");
     const TIndexedFile mail(path);
-    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails, selection);
-    TTerminalProgress progress("Exporting");
-    const TExportResult result = ExportMessages(mail.File, mail.Emails, nums, folder, &progress);
-
-    std::printf(
-        "%zu of %zu messages exported to \"%s\".\n", result.Written + result.AlreadyThere, nums.size(), folder.c_str());
-    for (const std::string& renamed : result.Renamed)
-        std::printf("Written under a new name, another file had the name: %s\n", renamed.c_str());
-    if (result.AlreadyThere > 0)
-        std::printf("%zu were already there with the same contents and were left as they were.\n", result.AlreadyThere);
-    return ReportFailures(result.Failures, result.FlushFailure, folder);
+    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails(), selection);
+    return ExportAndReport(mail.Listed, nums, folder);
 }
 
 int Restore(const TArguments& args)
 {
     const std::string to = ToFolder(args);
     const TMessageSelection selection = SelectionOf(args);
-    const std::string path = TheMailFile(args);
-    const std::string target = IsFolder(to) ? RestoreTargetIn(to, path) : to;
-    const TIndexedFile mail(path);
-    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails, selection);
+    const TIndexedFile mail(TheMailFile(args));
+    const std::string target = RestoreTargetFor(to, mail.Listed.Path);
+    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails(), selection);
     if (nums.empty()) {
         std::printf("No message is selected: nothing was written.\n");
         return kAllDone;
     }
-    TTerminalProgress progress("Restoring");
+    TTerminalProgress progress;
     TRestoreResult result;
     try {
-        result = RestoreMessages(mail.File, mail.Emails, nums, target, &progress);
-    } catch (const std::runtime_error& e) { // EFCreateError, EWriteError: nothing was written
+        const TInterruptCancels interrupt;
+        result = RestoreListed(mail.Listed, nums, target, &progress);
+    } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
         Error(std::string(e.what()) + " Nothing was written.");
         return kSomeFailed;
     }
     const std::string& written = result.File.Path;
-    if (result.File.AlreadyThere)
-        std::printf("A mail folder with the very same messages is already there: \"%s\". Nothing was written.\n",
-            written.c_str());
-    else if (!written.empty())
-        std::printf("%zu of %zu messages restored into the mail folder \"%s\".\n", result.Restored, nums.size(),
-            written.c_str());
+    const TBatchReport report
+        = RenderBatchResult(result, TBatchJob::Restore, target, written, TReportStyle::CommandLine);
+    PrintSummary(report);
     if (!written.empty())
         if (const std::optional<TThunderbirdProfile> profile = ProfileAround(written); profile && profile->InUse)
             std::printf("Thunderbird is running with the profile \"%s\": restart it to see the new folder.\n",
                 profile->Folder.c_str());
-    return ReportFailures(result.Failures, result.FlushFailure, target);
+    return PrintProblems(report, result);
 }
 
-// The carver's progress on stderr, only when it is a terminal: percentage and time left.
-class TTerminalCarveProgress : public ICarveProgress {
+// The carver's progress on stderr, only when it is a terminal: percentage, messages found and
+// the time left.
+class TTerminalCarveProgress : public IProgress, public ICarveListener {
 public:
     TTerminalCarveProgress()
         : FShown(::isatty(STDERR_FILENO) == 1)
     {
     }
-    void Open(int max) override { FMax = std::max(max, 1); }
-    void SetProgress(int position) override
+    void Open(const std::string& label, int64_t total) override
     {
-        FPosition = position;
+        FLabel = label;
+        FMax = std::max<int64_t>(total, 1);
+    }
+    void Step(int64_t done) override
+    {
+        FPosition = done;
         Show();
     }
+    void Label(const std::string& text) override { FLabel = text; }
+    bool Cancelled() override { return false; }
     void Close() noexcept override
     {
         if (FShown)
-            std::fprintf(stderr, "\r%*s\r", 60, "");
+            std::fprintf(stderr, "\r%*s\r", 80, "");
     }
     void ProcessMessages() override { }
-    void SetTimeLeft(std::optional<std::chrono::seconds> left) override { FLeft = left; }
-    bool CancelRequested() override { return false; }
     void Found(const TCarveResults& results, const TCarveBatch&) override { FFound = results.Emails.size(); }
 
 private:
     void Show() const
     {
-        if (!FShown)
-            return;
-        std::string left = "time left unknown";
-        if (FLeft)
-            left = std::to_string(FLeft->count() / 60) + " min " + std::to_string(FLeft->count() % 60) + " s left";
-        std::fprintf(stderr, "\rScanning %3d%%, %zu messages found, %s   ",
-            static_cast<int>(int64_t { FPosition } * 100 / FMax), FFound, left.c_str());
+        if (FShown)
+            std::fprintf(stderr, "\rScanning %3d%%, %zu messages found, %s   ",
+                static_cast<int>(FPosition * 100 / FMax), FFound, FLabel.c_str());
     }
     bool FShown;
-    int FMax = 1;
-    int FPosition = 0;
+    int64_t FMax = 1;
+    int64_t FPosition = 0;
     size_t FFound = 0;
-    std::optional<std::chrono::seconds> FLeft;
+    std::string FLabel;
 };
 
 TListFormat FormatOf(const TArguments& args)
@@ -533,32 +568,25 @@ int Carve(const TArguments& args)
         throw EUsage("A selection goes with --to: say where to export the messages.");
     const TListFormat format = FormatOf(args);
 
-    // The one open that takes a block device; without the right to read it, the error says how.
-    const TReadOnlyFile source(args.Operands[0], TDiskOrImage {});
-    TTerminalCarveProgress progress;
-    TCarver carver(&progress);
+    std::vector<std::string> mailFiles;
     if (const std::optional<std::string> mailFile = args.Value("--mail-file"))
-        carver.AddMailFile(*mailFile);
-    const TCarveResults found = carver.Carve(TFileCarveSource(source));
+        mailFiles.push_back(*mailFile);
+    TTerminalCarveProgress progress;
+    const TDiskScanResult found
+        = ScanDiskOrImage(args.Operands[0], mailFiles, TMailFileErrors::Throw, &progress, &progress);
+    const TListedSource& listed = found.Listed;
     for (const TByteRange& bad : found.Unreadable)
         Error("could not read " + std::to_string(bad.Length) + " bytes at offset " + std::to_string(bad.Start)
-            + " of \"" + source.FileName() + "\": skipped.");
+            + " of \"" + listed.Path + "\": skipped.");
 
-    if (selection) {
-        const std::vector<size_t> nums = SelectMessages(source, found.Emails, *selection);
-        TTerminalProgress exporting("Exporting");
-        const TExportResult result = ExportMessages(source, found.Emails, nums, *to, &exporting);
-        std::printf("%zu of %zu messages exported to \"%s\".\n", result.Written + result.AlreadyThere, nums.size(),
-            to->c_str());
-        for (const std::string& renamed : result.Renamed)
-            std::printf("Written under a new name, another file had the name: %s\n", renamed.c_str());
-        return ReportFailures(result.Failures, result.FlushFailure, *to);
-    }
+    const TEmailArray& emails = *listed.Emails;
+    if (selection)
+        return ExportAndReport(listed, SelectMessages(*listed.Open(), emails, *selection), *to);
     const TListWriter writer(format);
     TOutput out;
     out.Append(writer.Heading(CarveColumns(TEmail {}, TCarveInfo {})));
-    for (size_t num = 0; num < found.Emails.size(); ++num) {
-        writer.AppendRow(out.Buffer(), num, found.Emails[num], CarveColumns(found.Emails[num], found.Info[num]));
+    for (size_t num = 0; num < emails.size(); ++num) {
+        writer.AppendRow(out.Buffer(), num, emails[num], CarveColumns(emails[num], listed.Carve->at(num)));
         out.FlushIfFull();
     }
     if (!out.Finish()) {

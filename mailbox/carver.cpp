@@ -1,7 +1,7 @@
 #include "mailbox/carver.h"
 
+#include "mailbox/headergrammar.h"
 #include "mailbox/linescanner.h"
-#include "platform/casetable.h"
 #include "platform/fileio.h"
 
 #include <algorithm>
@@ -219,17 +219,6 @@ private:
     size_t FLength = 0;
 };
 
-bool IsHeaderName(std::string_view line, std::string_view upperName)
-{
-    if (line.size() <= upperName.size() || line[upperName.size()] != ':')
-        return false;
-    const TUpperTable& table = LocaleUpperTable();
-    for (size_t i = 0; i < upperName.size(); ++i)
-        if (table[static_cast<unsigned char>(line[i])] != static_cast<unsigned char>(upperName[i]))
-            return false;
-    return true;
-}
-
 std::string_view Trimmed(std::string_view s)
 {
     const size_t first = s.find_first_not_of(" \t");
@@ -258,9 +247,10 @@ void KeyHeaderBlock(std::string_view block, TCopyKey& key)
         p = lf + 1;
         const bool folded = !line.empty() && (line[0] == ' ' || line[0] == '\t');
         if (!folded) {
-            skipping = IsHeaderName(line, "X-MOZILLA-STATUS") || IsHeaderName(line, "X-MOZILLA-STATUS2")
-                || IsHeaderName(line, "X-MOZILLA-KEYS");
-            inId = !key.HasId && IsHeaderName(line, "MESSAGE-ID");
+            const THeaderName header = HeaderLineName(line);
+            skipping = header == THeaderName::MozillaStatus || header == THeaderName::MozillaStatus2
+                || header == THeaderName::MozillaKeys;
+            inId = !key.HasId && header == THeaderName::MessageId;
             if (inId) {
                 key.HasId = true;
                 line.remove_prefix(std::string_view("Message-ID:").size());
@@ -387,9 +377,9 @@ public:
     }
 
     // Hands the rows added or changed since the last call to progress.
-    void Flush(ICarveProgress* progress)
+    void Flush(ICarveListener* listener)
     {
-        if (!progress || (FFirstNew == FResults.Emails.size() && FChanged.empty()))
+        if (!listener || (FFirstNew == FResults.Emails.size() && FChanged.empty()))
             return;
         TCarveBatch batch;
         batch.FirstNew = FFirstNew;
@@ -398,7 +388,7 @@ public:
         batch.Changed = std::move(FChanged);
         FChanged.clear();
         FFirstNew = FResults.Emails.size();
-        progress->Found(FResults, batch);
+        listener->Found(FResults, batch);
     }
 
 private:
@@ -572,8 +562,9 @@ size_t TFileCarveSource::Read(int64_t offset, char* buffer, size_t len, int& err
     return FFile.ReadAtReporting(offset, buffer, len, error);
 }
 
-TCarver::TCarver(ICarveProgress* progress)
+TCarver::TCarver(IProgress* progress, ICarveListener* listener)
     : FProgress(progress)
+    , FListener(listener)
 {
 }
 
@@ -612,6 +603,15 @@ std::optional<std::chrono::seconds> TCarver::TimeLeft(
     return std::chrono::seconds(static_cast<int64_t>(std::ceil(seconds)));
 }
 
+std::string TCarver::TimeLeftLabel(std::optional<std::chrono::seconds> left)
+{
+    if (!left)
+        return "Looking for mail ......";
+    if (left->count() >= 60)
+        return "Looking for mail: about " + std::to_string((left->count() + 59) / 60) + " min left";
+    return "Looking for mail: about " + std::to_string(left->count()) + " s left";
+}
+
 void TCarver::AddMailFile(const std::string& fileName)
 {
     const TReadOnlyFile file(fileName);
@@ -632,22 +632,19 @@ TCarveResults TCarver::Carve(const std::string& fileName)
 
 TCarveResults TCarver::Carve(const ICarveSource& source)
 {
-    TScanProgressWindow window(FProgress);
+    TJobProgress progress(FProgress, TimeLeftLabel(std::nullopt), 100, FProgressInterval);
     TCarveResults results;
     const int64_t size = source.Size();
     const TSectorReader reader(source, results.Unreadable);
     TWindowBytes bytes(reader);
     TCopyIndex index(results, bytes, FMailFileKeys);
     TLineScanner scanner(index, bytes, MaxCarvedValue);
-    TPumpThrottle throttle(FProgress, FProgressInterval);
     const auto started = std::chrono::steady_clock::now();
     const auto showProgress = [&](int64_t offset) {
-        if (!FProgress)
-            return;
-        FProgress->SetProgress(TEmailParser::ProgressPercent(offset, size));
-        FProgress->SetTimeLeft(TimeLeft(std::chrono::steady_clock::now() - started, offset, size));
-        index.Flush(FProgress);
-        throttle.Pump();
+        if (FProgress)
+            progress.Label(TimeLeftLabel(TimeLeft(std::chrono::steady_clock::now() - started, offset, size)));
+        index.Flush(FListener);
+        progress.Show(TEmailParser::ProgressPercent(offset, size));
     };
     showProgress(0);
 
@@ -661,7 +658,7 @@ TCarveResults TCarver::Carve(const ICarveSource& source)
     char* const buf = buffer.data();
     int64_t offset = 0;
     while (offset < size) {
-        if (FProgress && FProgress->CancelRequested()) {
+        if (progress.Cancelled()) {
             results.Cancelled = true;
             break;
         }
@@ -696,7 +693,7 @@ TCarveResults TCarver::Carve(const ICarveSource& source)
         if (inRun)
             scanner.Block(buf + runStart, n - runStart);
         offset += static_cast<int64_t>(n);
-        if (throttle.Due())
+        if (progress.Due())
             showProgress(offset);
     }
     if (inRun)

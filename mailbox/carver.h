@@ -71,15 +71,11 @@ struct TCarveBatch {
     std::vector<size_t> Changed;
 };
 
-// What a carving scan shows while it runs, besides the percentage: time left, the list so far,
-// and a way to stop it. Everything is called on the scanning thread, between blocks.
-class ICarveProgress : public IScanProgress {
+// Receives the list so far while a carving scan runs, after each batch of records, on the
+// scanning thread between blocks. results stays valid until the next call.
+class ICarveListener {
 public:
-    // By the speed so far; nullopt while it cannot be told.
-    virtual void SetTimeLeft(std::optional<std::chrono::seconds> left) = 0;
-    // True stops the scan; it returns what it found so far, marked Cancelled.
-    virtual bool CancelRequested() = 0;
-    // The list so far, after a batch of records; results stays valid until the next call.
+    virtual ~ICarveListener() = default;
     virtual void Found(const TCarveResults& results, const TCarveBatch& batch) = 0;
 };
 
@@ -107,7 +103,10 @@ public:
     // bytes have both in nearly every sector.
     static constexpr size_t MaxControlPercent = 5;
 
-    explicit TCarver(ICarveProgress* progress = nullptr);
+    // Progress, when given, is opened with a total of 100 (the percentage read) and told the
+    // time left through its label (TimeLeftLabel); when the user stops the scan, Carve returns
+    // what it found so far, marked Cancelled. Listener, when given, gets the list as it grows.
+    explicit TCarver(IProgress* progress = nullptr, ICarveListener* listener = nullptr);
 
     // Indexes a mail file now; carved messages that it holds too are marked InMailFile. Throws
     // EFOpenError.
@@ -136,6 +135,8 @@ public:
     // Time left at the speed so far; nullopt before anything is done.
     static std::optional<std::chrono::seconds> TimeLeft(
         std::chrono::steady_clock::duration elapsed, int64_t done, int64_t total);
+    // What the progress's label says while the scan runs: the time left, when it can be told.
+    static std::string TimeLeftLabel(std::optional<std::chrono::seconds> left);
 
     // A message's identity for finding copies: 128 bits of digest.
     struct TDigest {
@@ -148,7 +149,8 @@ public:
     };
 
 private:
-    ICarveProgress* FProgress;
+    IProgress* FProgress;
+    ICarveListener* FListener;
     size_t FBlockSize = DefaultBlockSize;
     std::chrono::milliseconds FProgressInterval = TPumpThrottle::DefaultInterval;
     std::unordered_set<TDigest, TDigestHash> FMailFileKeys;

@@ -52,19 +52,21 @@ int TEmailParser::ProgressPercent(int64_t offset, int64_t size)
 
 TEmailArray TEmailParser::ParseFile(const std::string& FileName)
 {
-    TScanProgressWindow window(FProgress);
+    // Shown from the start, so that it also closes when the file cannot be opened.
+    TJobProgress progress(FProgress, "Reading " + FileName, 100, FProgressInterval);
     const TReadOnlyFile file(FileName);
-    return Scan(file);
+    return Scan(file, progress);
 }
 
 TEmailArray TEmailParser::ParseFile(const TReadOnlyFile& File)
 {
-    TScanProgressWindow window(FProgress);
-    return Scan(File);
+    TJobProgress progress(FProgress, "Reading " + File.FileName(), 100, FProgressInterval);
+    return Scan(File, progress);
 }
 
-TEmailArray TEmailParser::Scan(const TReadOnlyFile& file)
+TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress)
 {
+    FCancelled = false;
     TEmailArray emails;
     const int64_t size = file.Size();
     if (size <= 0)
@@ -74,20 +76,22 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file)
     TIndexSink sink(emails);
     const TFileBytes bytes(file);
     TLineScanner scanner(sink, bytes);
-    TPumpThrottle throttle(FProgress, FProgressInterval);
-    auto showProgress = [&](int64_t offset) {
-        if (FProgress) {
-            FProgress->SetProgress(ProgressPercent(offset, size));
-            throttle.Pump();
-            // The user can only have asked to stop while messages were processed.
-            if (FProgress->Cancelled())
-                throw EScanCancelled(file.FileName());
-        }
+    // The user can only have asked to stop while messages were processed.
+    auto stopAsked = [&](int64_t offset) {
+        progress.Show(ProgressPercent(offset, size));
+        return progress.Cancelled();
     };
-    showProgress(0);
+    if (stopAsked(0)) {
+        FCancelled = true;
+        return emails;
+    }
 
     std::vector<char> buffer(FBlockSize);
-    for (;; throttle.Due() ? showProgress(scanner.Offset()) : void()) {
+    for (;;) {
+        if (progress.Due() && stopAsked(scanner.Offset())) {
+            FCancelled = true;
+            break;
+        }
         const int64_t blockOffset = scanner.Offset();
         // No line ends inside a hole: it only lengthens the current line. Holes start at file
         // system blocks, so only aligned offsets are worth asking about.

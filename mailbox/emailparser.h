@@ -1,59 +1,16 @@
 #pragma once
 
 #include "mailbox/messageindex.h"
-#include "platform/pump.h"
+#include "platform/progress.h"
 
 #include <chrono>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace quillmend {
 
 class TReadOnlyFile;
-
-// What a scan shows while it runs. The window library implements it with the scan progress
-// window; a headless caller passes nothing.
-class IScanProgress : public IMessagePump {
-public:
-    virtual void Open(int max) = 0;
-    virtual void SetProgress(int position) = 0;
-    // Must not throw: it also runs while an error leaves the scan.
-    virtual void Close() noexcept = 0;
-    // Asked each time the scan has pumped messages: true stops the scan with EScanCancelled.
-    virtual bool Cancelled() { return false; }
-};
-
-// Raised when the user stopped a scan through its progress (see IScanProgress::Cancelled).
-class EScanCancelled : public std::runtime_error {
-public:
-    explicit EScanCancelled(const std::string& FileName)
-        : std::runtime_error("The scan of \"" + FileName + "\" was cancelled.")
-    {
-    }
-};
-
-// Opens a scan's progress window and closes it on every way out, errors included.
-class TScanProgressWindow {
-public:
-    explicit TScanProgressWindow(IScanProgress* progress)
-        : FProgress(progress)
-    {
-        if (FProgress)
-            FProgress->Open(100);
-    }
-    ~TScanProgressWindow()
-    {
-        if (FProgress)
-            FProgress->Close();
-    }
-    TScanProgressWindow(const TScanProgressWindow&) = delete;
-    TScanProgressWindow& operator=(const TScanProgressWindow&) = delete;
-
-private:
-    IScanProgress* FProgress;
-};
 
 // Reads a Thunderbird mail file into its message index: messages one after another, each
 // introduced by a separator line. A line runs through the next LF; its line end is that LF, or
@@ -64,21 +21,21 @@ private:
 // indexed too.
 class TEmailParser {
 public:
-    explicit TEmailParser(IScanProgress* progress = nullptr)
+    // Progress, when given, is opened with the label "Reading <file>" and a total of 100 (the
+    // percentage read), told the percentage now and then, pumped, and asked whether the user
+    // wants to stop.
+    explicit TEmailParser(IProgress* progress = nullptr)
         : FProgress(progress)
     {
     }
 
-    // The message index of the file: one pass, front to back, in large blocks.
+    // The message index of the file: one pass, front to back, in large blocks. When the user
+    // stops the scan through the progress, the messages indexed so far (see Cancelled()).
     TEmailArray ParseFile(const std::string& FileName);
     // The same from a handle the caller opened, so the index is of the very file it reads.
     TEmailArray ParseFile(const TReadOnlyFile& File);
-
-    // Separators of the "From" + spaces and the mbox form are at most this long (line end
-    // excluded); a longer line is one only when it starts with "From - ".
-    static constexpr size_t MaxSeparatorLength = 4096;
-    // A status value longer than this (unfolded) is malformed.
-    static constexpr size_t MaxStatusLength = 64;
+    // Whether the last ParseFile was stopped by the user before the end of the file.
+    bool Cancelled() const { return FCancelled; }
 
     // Percentage shown for a line offset: 100 / size * offset, rounded half to even.
     static int ProgressPercent(int64_t offset, int64_t size);
@@ -90,9 +47,10 @@ public:
     void SetProgressInterval(std::chrono::milliseconds interval) { FProgressInterval = interval; }
 
 private:
-    TEmailArray Scan(const TReadOnlyFile& File);
+    TEmailArray Scan(const TReadOnlyFile& File, TJobProgress& Progress);
 
-    IScanProgress* FProgress;
+    IProgress* FProgress;
+    bool FCancelled = false;
     size_t FBlockSize = DefaultBlockSize;
     std::chrono::milliseconds FProgressInterval = TPumpThrottle::DefaultInterval;
 };

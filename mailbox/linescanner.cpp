@@ -1,7 +1,6 @@
 #include "mailbox/linescanner.h"
 
-#include "mailbox/emailparser.h"
-#include "platform/casetable.h"
+#include "mailbox/headergrammar.h"
 
 #include <algorithm>
 #include <array>
@@ -91,79 +90,10 @@ bool IsSeparatorText(std::string_view text)
         return false;
     if (text.substr(0, 7) == "From - ")
         return true;
-    if (text.size() > TEmailParser::MaxSeparatorLength)
+    if (text.size() > MaxSeparatorLength)
         return false;
     const std::string_view rest = text.substr(kFromSpace.size());
     return rest.find_first_not_of(' ') == std::string_view::npos || IsMboxSenderAndDate(rest);
-}
-
-// The headers the index keeps, found by name whatever its case.
-enum class THeader { Other, From, To, Subject, Date, Status, Status2 };
-
-bool SameName(std::string_view name, std::string_view upper)
-{
-    const TUpperTable& table = LocaleUpperTable();
-    for (size_t i = 0; i < name.size(); ++i)
-        if (table[static_cast<unsigned char>(name[i])] != static_cast<unsigned char>(upper[i]))
-            return false;
-    return true;
-}
-
-THeader HeaderOf(std::string_view name)
-{
-    switch (name.size()) {
-    case 2:
-        return SameName(name, "TO") ? THeader::To : THeader::Other;
-    case 4:
-        return SameName(name, "FROM") ? THeader::From : SameName(name, "DATE") ? THeader::Date : THeader::Other;
-    case 7:
-        return SameName(name, "SUBJECT") ? THeader::Subject : THeader::Other;
-    case 16:
-        return SameName(name, "X-MOZILLA-STATUS") ? THeader::Status : THeader::Other;
-    case 17:
-        return SameName(name, "X-MOZILLA-STATUS2") ? THeader::Status2 : THeader::Other;
-    default:
-        return THeader::Other;
-    }
-}
-
-// Where a header line's name ends: the offset of its colon when text starts a header line
-// (a name of printable characters, a colon, a space), else npos. Only the first colon counts.
-size_t HeaderColon(std::string_view text)
-{
-    const size_t colon = text.find(':');
-    if (colon == std::string_view::npos || colon == 0 || colon + 1 >= text.size() || text[colon + 1] != ' ')
-        return std::string_view::npos;
-    for (size_t i = 0; i < colon; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 33 || c > 126)
-            return std::string_view::npos;
-    }
-    return colon;
-}
-
-// Reads a status value: 1 to 8 hexadecimal digits, white space around them allowed.
-std::optional<uint32_t> StatusValue(std::string_view value)
-{
-    if (value.size() > TEmailParser::MaxStatusLength)
-        return std::nullopt;
-    const size_t first = value.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    value = value.substr(first, value.find_last_not_of(" \t") + 1 - first);
-    if (value.size() > 8)
-        return std::nullopt;
-    uint32_t result = 0;
-    for (const char c : value) {
-        const int digit = c >= '0' && c <= '9' ? c - '0'
-            : c >= 'a' && c <= 'f'             ? c - 'a' + 10
-            : c >= 'A' && c <= 'F'             ? c - 'A' + 10
-                                               : -1;
-        if (digit < 0)
-            return std::nullopt;
-        result = result << 4 | static_cast<uint32_t>(digit);
-    }
-    return result;
 }
 
 // What one line of a header block feeds: the value it starts or continues, if any.
@@ -222,29 +152,30 @@ public:
             return value;
         TEmail& email = FEmail;
         value.ValueStart = colon + 1;
-        switch (HeaderOf(start.substr(0, colon))) {
-        case THeader::From:
+        const THeaderName header = HeaderNameOf(start.substr(0, colon));
+        switch (header) {
+        case THeaderName::From:
             value.Target = &email.From;
             break;
-        case THeader::To:
+        case THeaderName::To:
             value.Target = &email.To;
             break;
-        case THeader::Subject:
+        case THeaderName::Subject:
             value.Target = &email.Subject;
             break;
-        case THeader::Date:
+        case THeaderName::Date:
             value.Target = &email.Date;
             break;
-        case THeader::Status:
-        case THeader::Status2: {
-            const int k = HeaderOf(start.substr(0, colon)) == THeader::Status ? 0 : 1;
+        case THeaderName::MozillaStatus:
+        case THeaderName::MozillaStatus2: {
+            const int k = header == THeaderName::MozillaStatus ? 0 : 1;
             if (!FStatusSeen[k]) { // the first one counts
                 value.Status = k;
                 value.Target = &FStatus[k];
             }
             break;
         }
-        case THeader::Other:
+        default:
             break;
         }
         return value;
@@ -271,7 +202,7 @@ public:
     // more than the longest valid one is never kept; other values stop at the cap, if any.
     size_t Room(const std::string* target, size_t length)
     {
-        const size_t limit = IsStatus(target) ? TEmailParser::MaxStatusLength + 1 : FValueCap;
+        const size_t limit = IsStatus(target) ? MaxStatusLength + 1 : FValueCap;
         const size_t room = limit - std::min(target->size(), limit);
         if (length <= room)
             return length;
@@ -321,9 +252,9 @@ private:
         FTarget = nullptr;
         TEmail& email = FEmail;
         if (FStatusSeen[0])
-            email.MozillaStatus = StatusValue(FStatus[0]);
+            email.MozillaStatus = ReadStatusValue(FStatus[0]);
         if (FStatusSeen[1])
-            email.MozillaStatus2 = StatusValue(FStatus[1]);
+            email.MozillaStatus2 = ReadStatusValue(FStatus[1]);
     }
 
     IRecordSink& FSink;
@@ -419,7 +350,7 @@ public:
 
 private:
     // The longest separator that is not "From - " with its CR LF.
-    static constexpr size_t kKeep = TEmailParser::MaxSeparatorLength + 2;
+    static constexpr size_t kKeep = MaxSeparatorLength + 2;
 
     // The line outgrew what is kept of it: decide now what it is. Such a line is never empty,
     // and a separator only in the "From - " form.

@@ -9,6 +9,10 @@
 
 namespace quillmend {
 
+// Separators of the "From" + spaces and the mbox form are at most this long (line end excluded);
+// a longer line is one only when it starts with "From - ".
+constexpr size_t MaxSeparatorLength = 4096;
+
 // A line without its line end: LF, or CR LF when a CR stands right before the LF (a lone CR is
 // an ordinary byte of the line).
 std::string_view LineText(std::string_view line);

@@ -1,6 +1,5 @@
 #include "mailbox/messageexport.h"
 
-#include "mailbox/batchprogress.h"
 #include "platform/casetable.h"
 #include "platform/safewrite.h"
 
@@ -76,8 +75,7 @@ private:
 } // namespace
 
 EReadError::EReadError(const std::string& fileName, const std::string& reason)
-    : std::runtime_error("Cannot read file \"" + fileName + "\". " + reason)
-    , FFileName(fileName)
+    : EFileError("Cannot read file", fileName, reason)
 {
 }
 
@@ -138,46 +136,39 @@ TNewFile ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const
     return TMessageCopier().Export(mailFile, email, targetPath, blockSize, throttle);
 }
 
-TExportResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails, const std::vector<size_t>& nums,
-    const std::string& folder, IScanProgress* progress, TFolderFlush::TSyncFileSystem sync)
+TBatchResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails, const std::vector<size_t>& nums,
+    const std::string& folder, IProgress* progress, TFolderFlush::TSyncFileSystem sync)
 {
-    TExportResult result;
+    TBatchResult result;
+    result.Requested = nums.size();
     if (nums.empty())
         return result;
     // Made before the first file is written, so that the flush also reports write errors met in
     // the background while the files are written.
     TFolderFlush flush(folder, std::move(sync));
-    TBatchProgress shown(progress, nums.size());
+    TJobProgress shown(progress, "Exporting", static_cast<int64_t>(nums.size()));
+    shown.Show(0);
     const TMessageCopier copier;
     for (size_t i = 0; i < nums.size(); ++i) {
-        shown.Step(i);
+        // Between two messages every file so far is whole: a safe place to stop.
+        if (shown.Step(static_cast<int64_t>(i))) {
+            result.Cancelled = true;
+            break;
+        }
         const size_t num = nums[i];
         try {
             if (num >= emails.size())
                 throw EReadError(mailFile.FileName(), "It holds no message " + std::to_string(num) + ".");
-            const TNewFile file = copier.Export(
-                mailFile, emails[num], RecoveredEmailFileName(folder, num), ExportBlockSize, shown.Throttle());
-            if (file.AlreadyThere) {
-                ++result.AlreadyThere;
-            } else {
-                ++result.Written;
-                if (file.Renamed)
-                    result.Renamed.push_back(file.Path);
-            }
-        } catch (const EFCreateError& e) {
-            result.Failures.push_back({ num, e.what() });
-        } catch (const EWriteError& e) {
-            result.Failures.push_back({ num, e.what() });
-        } catch (const EReadError& e) {
+            result.Count(copier.Export(
+                mailFile, emails[num], RecoveredEmailFileName(folder, num), ExportBlockSize, shown.Throttle()));
+        } catch (const EFileError& e) { // EFCreateError, EWriteError, EReadError
             result.Failures.push_back({ num, e.what() });
         }
     }
-    shown.Show(nums.size());
-    try {
-        flush.Flush();
-    } catch (const EFlushError& e) {
-        result.FlushFailure = e.Reason();
-    }
+    if (!result.Cancelled)
+        shown.Show(static_cast<int64_t>(nums.size()));
+    // A cancelled export flushes the files it wrote too: they are kept.
+    result.Flush(flush);
     return result;
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "mailbox/emailparser.h"
+#include "mailbox/batchresult.h"
 #include "mailbox/messageindex.h"
 #include "platform/casetable.h"
 #include "platform/fileio.h"
-#include "platform/pump.h"
+#include "platform/progress.h"
 #include "platform/safewrite.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,13 +17,9 @@ namespace quillmend {
 
 // Raised when a message's bytes can no longer be read whole from its mail file, typically
 // because the mail client compacted (shortened) the file since it was indexed.
-class EReadError : public std::runtime_error {
+class EReadError : public EFileError {
 public:
     EReadError(const std::string& fileName, const std::string& reason);
-    const std::string& FileName() const { return FFileName; }
-
-private:
-    std::string FFileName;
 };
 
 // The error for a message that could not be read whole: it says whether the file is now too
@@ -74,29 +69,15 @@ private:
     TCaseInsensitiveSearcher FFlagFinder;
 };
 
-// A message of a batch that was not written, and why (the error's text: what failed, on which file).
-struct TMessageFailure {
-    size_t Num = 0;
-    std::string Reason;
-};
-
-// What an export of several messages did.
-struct TExportResult {
-    size_t Written = 0; // files written under their own name or a numbered one
-    size_t AlreadyThere = 0; // files with the same bytes found in place and left as they were
-    std::vector<std::string> Renamed; // files written under a numbered name ("... (2).eml")
-    std::vector<TMessageFailure> Failures; // in the order of the numbers
-    std::string FlushFailure; // the system's reason when flushing the folder failed, else empty
-    bool AllDone() const { return Failures.empty() && FlushFailure.empty(); }
-};
-
 // Exports the messages of emails numbered nums (positions in the index of mailFile), in that
 // order, each as ExportMessage to RecoveredEmailFileName(folder, number); then flushes the folder
 // once (TFolderFlush, with sync when given). A message that fails is recorded and the rest go on.
-// Progress, when given, is opened with the count, told the count done now and then, pumped, and
-// closed. Numbers outside emails are failures.
-TExportResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails, const std::vector<size_t>& nums,
-    const std::string& folder, IScanProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
+// Progress, when given, is opened with the label "Exporting" and the count, told the count done
+// now and then, pumped, and asked between messages whether the user wants to stop: then the
+// result says Cancelled, and the files written so far are kept and flushed too. Numbers outside
+// emails are failures.
+TBatchResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails, const std::vector<size_t>& nums,
+    const std::string& folder, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
 
 // folder/RecoveredEmail<number>.eml, with a single separator after a root folder ("/").
 std::string RecoveredEmailFileName(const std::string& folder, size_t number);

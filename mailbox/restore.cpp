@@ -1,7 +1,7 @@
 #include "mailbox/restore.h"
 
-#include "mailbox/batchprogress.h"
 #include "mailbox/emailrange.h"
+#include "mailbox/headergrammar.h"
 #include "mailbox/linescanner.h"
 
 #include <algorithm>
@@ -81,18 +81,21 @@ private:
     char FLastByte = 0;
 };
 
-// 0 for an "X-Mozilla-Status: " line, 1 for "X-Mozilla-Status2: ", letters in any case; else -1.
-int StatusHeader(std::string_view line)
+// 0 for an X-Mozilla-Status line, 1 for X-Mozilla-Status2, as the scanner reads header lines;
+// else -1. colon: where the name ends.
+int StatusHeader(std::string_view line, size_t& colon)
 {
-    static constexpr std::array<std::string_view, 2> Names = { "X-MOZILLA-STATUS: ", "X-MOZILLA-STATUS2: " };
-    for (int k = 0; k < 2; ++k) {
-        const std::string_view name = Names[static_cast<size_t>(k)];
-        if (line.size() >= name.size() && std::equal(name.begin(), name.end(), line.begin(), [](char n, char c) {
-                return n == (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
-            }))
-            return k;
+    colon = HeaderColon(line);
+    if (colon == std::string_view::npos)
+        return -1;
+    switch (HeaderNameOf(line.substr(0, colon))) {
+    case THeaderName::MozillaStatus:
+        return 0;
+    case THeaderName::MozillaStatus2:
+        return 1;
+    default:
+        return -1;
     }
-    return -1;
 }
 
 // A status value as it stands in the file, unfolded, with the file offset of each of its bytes.
@@ -108,18 +111,10 @@ struct TStatusValue {
     }
 };
 
-int HexDigit(char c)
-{
-    return c >= '0' && c <= '9' ? c - '0'
-        : c >= 'a' && c <= 'f'  ? c - 'a' + 10
-        : c >= 'A' && c <= 'F'  ? c - 'A' + 10
-                                : -1;
-}
-
 // The digit with bits cleared, in the letter case it was written in.
 char ClearedDigit(char c, int bits)
 {
-    const int value = HexDigit(c) & ~bits;
+    const int value = HexDigitValue(c) & ~bits;
     const bool lower = c >= 'a' && c <= 'f';
     return static_cast<char>(value < 10 ? '0' + value : (lower ? 'a' : 'A') + value - 10);
 }
@@ -129,23 +124,11 @@ char ClearedDigit(char c, int bits)
 std::optional<TByteEdit> ClearBit(const TStatusValue& value, uint32_t expected, uint32_t bit)
 {
     const std::string_view text(value.Text);
-    if (text.size() > TEmailParser::MaxStatusLength)
-        return std::nullopt;
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    const size_t last = text.find_last_not_of(" \t");
-    const std::string_view digits = text.substr(first, last + 1 - first);
-    uint32_t read = 0;
-    for (char c : digits) {
-        if (HexDigit(c) < 0)
-            return std::nullopt;
-        read = read << 4 | static_cast<uint32_t>(HexDigit(c));
-    }
-    if (digits.size() > 8 || read != expected)
+    const std::optional<TStatusDigits> digits = ReadStatusDigits(text);
+    if (!digits || digits->Value != expected)
         return std::nullopt;
     const size_t nibble = static_cast<size_t>(std::countr_zero(bit)) / 4;
-    const size_t at = first + digits.size() - 1 - nibble; // the bit is set, so the digit is there
+    const size_t at = digits->First + digits->Count - 1 - nibble; // the bit is set, so the digit is there
     return TByteEdit { value.Offsets[at], ClearedDigit(text[at], static_cast<int>(bit >> (nibble * 4))) };
 }
 
@@ -189,11 +172,11 @@ TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmail& email)
                 values[static_cast<size_t>(current)]->Append(offset, text);
             continue;
         }
-        current = StatusHeader(text);
+        size_t colon = 0;
+        current = StatusHeader(text, colon);
         if (current >= 0 && values[static_cast<size_t>(current)]) {
             current = -1;
         } else if (current >= 0) {
-            const size_t colon = text.find(':');
             values[static_cast<size_t>(current)].emplace().Append(
                 offset + static_cast<int64_t>(colon) + 1, text.substr(colon + 1));
         }
@@ -263,39 +246,44 @@ std::vector<TByteEdit> UndeleteEdits(const TReadOnlyFile& mailFile, const TEmail
 }
 
 TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails,
-    const std::vector<size_t>& nums, const std::string& targetPath, IScanProgress* progress,
+    const std::vector<size_t>& nums, const std::string& targetPath, IProgress* progress,
     TFolderFlush::TSyncFileSystem sync)
 {
     TRestoreResult result;
+    result.Requested = nums.size();
     if (nums.empty())
         return result;
     TFolderFlush flush(FolderOf(targetPath), std::move(sync));
     TAtomicFileWriter writer(targetPath);
     {
-        TBatchProgress shown(progress, nums.size());
+        TJobProgress shown(progress, "Restoring", static_cast<int64_t>(nums.size()));
+        shown.Show(0);
         const TMessageCopier copier;
         for (size_t i = 0; i < nums.size(); ++i) {
-            shown.Step(i);
+            // Between two messages the file holds whole messages only: a safe place to stop.
+            if (shown.Step(static_cast<int64_t>(i))) {
+                result.Cancelled = true;
+                break;
+            }
             const size_t num = nums[i];
             try {
                 if (num >= emails.size())
                     throw EReadError(mailFile.FileName(), "It holds no message " + std::to_string(num) + ".");
                 AppendMessage(copier, mailFile, emails[num], writer, shown.Throttle());
-                ++result.Restored;
+                ++result.Written;
             } catch (const EReadError& e) {
                 result.Failures.push_back({ num, e.what() });
             }
         }
-        shown.Show(nums.size());
+        if (!result.Cancelled)
+            shown.Show(static_cast<int64_t>(nums.size()));
     }
-    if (result.Restored == 0)
+    if (result.Written == 0)
         return result; // the writer drops the empty file
     result.File = writer.CommitAsNewFile(false);
-    try {
-        flush.Flush();
-    } catch (const EFlushError& e) {
-        result.FlushFailure = e.Reason();
-    }
+    if (result.File.AlreadyThere)
+        std::swap(result.Written, result.AlreadyThere);
+    result.Flush(flush);
     return result;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "mailbox/emailparser.h"
 #include "mailbox/messageexport.h"
 #include "mailbox/messageindex.h"
 #include "platform/fileio.h"
@@ -24,13 +23,10 @@ namespace quillmend {
 // A message whose last byte is not LF gets a line end (CR LF when its separator line ends in
 // CR LF, else LF), so that the next separator line starts a line.
 
-// What a restore did.
-struct TRestoreResult {
+// What a restore did: Written counts the messages written into the new mail file; when a file
+// with the very same bytes stood there already, they count as AlreadyThere instead.
+struct TRestoreResult : TBatchResult {
     TNewFile File; // where the new mail file stands; Path empty when none was written
-    size_t Restored = 0; // messages written into it
-    std::vector<TMessageFailure> Failures; // messages left out, in the order of the numbers
-    std::string FlushFailure; // the system's reason when flushing the folder failed, else empty
-    bool AllDone() const { return Failures.empty() && FlushFailure.empty(); }
 };
 
 // The name of the folder a restore of mailFile makes: its last path element with
@@ -53,9 +49,11 @@ std::vector<TByteEdit> UndeleteEdits(const TReadOnlyFile& mailFile, const TEmail
 // is left as it is (File.AlreadyThere). A message that cannot be read whole (the mail file
 // shrank) is left out and recorded; the rest are written. No file is made when no message could
 // be. Throws EFCreateError or EWriteError (nothing is left behind) when the file cannot be
-// created or written. Progress as ExportMessages.
+// created or written. Progress as ExportMessages, with the label "Restoring": when the user stops
+// it between messages, the messages written so far are put in place and flushed, and the
+// result says Cancelled.
 TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails,
-    const std::vector<size_t>& nums, const std::string& targetPath, IScanProgress* progress = nullptr,
+    const std::vector<size_t>& nums, const std::string& targetPath, IProgress* progress = nullptr,
     TFolderFlush::TSyncFileSystem sync = {});
 
 } // namespace quillmend

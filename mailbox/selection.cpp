@@ -1,9 +1,5 @@
 #include "mailbox/selection.h"
 
-#include "mailbox/bodysearch.h"
-#include "mailbox/emailrange.h"
-#include "platform/foldsearch.h"
-
 #include <charconv>
 
 namespace quillmend {
@@ -50,34 +46,26 @@ std::vector<TNumberRange> ParseMessageNumbers(std::string_view list)
     }
 }
 
-std::vector<size_t> SelectMessages(
-    const TReadOnlyFile& mailFile, const TEmailArray& emails, const TMessageSelection& selection, IMessagePump* pump)
+std::vector<size_t> NumbersOf(
+    const std::string& fileName, const TEmailArray& emails, const std::optional<std::vector<TNumberRange>>& numbers)
 {
     std::vector<size_t> nums;
-    if (selection.Numbers) {
-        std::vector<bool> taken(emails.size());
-        for (const TNumberRange& range : *selection.Numbers) {
-            if (range.Last >= emails.size())
-                throw ESelectionError("There is no message " + std::to_string(range.Last) + " in \""
-                    + mailFile.FileName() + "\": it holds " + std::to_string(emails.size())
-                    + " messages, numbered from 0.");
-            for (size_t num = range.First; num <= range.Last; ++num)
-                if (!taken[num]) {
-                    taken[num] = true;
-                    nums.push_back(num);
-                }
-        }
-    } else {
+    if (!numbers) {
         nums.resize(emails.size());
         for (size_t i = 0; i < nums.size(); ++i)
             nums[i] = i;
+        return nums;
     }
-    if (selection.DeletedOnly)
-        std::erase_if(nums, [&](size_t num) { return !MarkedDeleted(emails[num]); });
-    if (selection.Keyword) {
-        const TCaseFoldSearcher keyword(*selection.Keyword);
-        TPumpThrottle throttle(pump);
-        std::erase_if(nums, [&](size_t num) { return !BodyContains(mailFile, emails[num], keyword, &throttle); });
+    std::vector<bool> taken(emails.size());
+    for (const TNumberRange& range : *numbers) {
+        if (range.Last >= emails.size())
+            throw ESelectionError("There is no message " + std::to_string(range.Last) + " in \"" + fileName
+                + "\": it holds " + std::to_string(emails.size()) + " messages, numbered from 0.");
+        for (size_t num = range.First; num <= range.Last; ++num)
+            if (!taken[num]) {
+                taken[num] = true;
+                nums.push_back(num);
+            }
     }
     return nums;
 }

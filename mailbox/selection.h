@@ -1,6 +1,5 @@
 #pragma once
 
-#include "mailbox/emailparser.h"
 #include "mailbox/messageindex.h"
 #include "platform/fileio.h"
 
@@ -36,12 +35,12 @@ struct TMessageSelection {
     bool DeletedOnly = false; // only messages whose status marks them deleted (MarkedDeleted)
     std::optional<std::vector<TNumberRange>> Numbers; // only these, in this order; else all in file order
     std::optional<std::string> Keyword; // only bodies holding it, as the message list's filter finds it
+    bool Decoded = false; // the keyword is looked for in the decoded text instead (jobs/filterjob.h)
 };
 
-// The numbers of the selected messages: the listed numbers in their order (each once), or every
-// message in file order, then those the other conditions drop left out. Bodies are read from
-// mailFile only for a keyword. Throws ESelectionError when a listed number is not in emails.
-std::vector<size_t> SelectMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails,
-    const TMessageSelection& selection, IMessagePump* pump = nullptr);
+// The listed numbers in their order, each once, or every message in file order without a list.
+// Throws ESelectionError, naming fileName, when a listed number is not in emails.
+std::vector<size_t> NumbersOf(
+    const std::string& fileName, const TEmailArray& emails, const std::optional<std::vector<TNumberRange>>& numbers);
 
 } // namespace quillmend

@@ -1,6 +1,8 @@
 #include "mainwindow/frmMainWindow.h"
 
 #include "discovery/msffiles.h"
+#include "jobs/listedsource.h"
+#include "mailbox/batchresult.h"
 #include "mailbox/bodysearch.h"
 #include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
@@ -92,23 +94,6 @@ QString AccountFolderName(const std::string& Path)
     while (folder.filename().string().ends_with(".sbd") && folder.has_parent_path() && folder.parent_path() != folder)
         folder = folder.parent_path();
     return DecodedPath(folder.filename());
-}
-
-// The mail file a chosen path stands for: the file itself, or for a summary file X.msf the mail
-// file X beside it when there is one.
-std::string MailFileFor(const std::string& Chosen)
-{
-    constexpr std::string_view kSummary = ".msf";
-    if (Chosen.size() > kSummary.size()) {
-        const std::string_view tail = std::string_view(Chosen).substr(Chosen.size() - kSummary.size());
-        const bool isSummary = std::equal(tail.begin(), tail.end(), kSummary.begin(), kSummary.end(),
-            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-        std::error_code error;
-        const std::string mailFile = Chosen.substr(0, Chosen.size() - kSummary.size());
-        if (isSummary && std::filesystem::is_regular_file(mailFile, error))
-            return mailFile;
-    }
-    return Chosen;
 }
 
 } // namespace
@@ -481,11 +466,11 @@ void TfrmMain::CheckCurrentFile(const TReadOnlyFile& File) const
 std::optional<TEmailArray> TfrmMain::ScanMailFile(const TReadOnlyFile& File)
 {
     TParseWaitProgress progress(QString(), QString(), true);
-    try {
-        return TEmailParser(&progress).ParseFile(File);
-    } catch (const EScanCancelled&) {
+    TEmailParser parser(&progress);
+    TEmailArray emails = parser.ParseFile(File);
+    if (parser.Cancelled())
         return std::nullopt;
-    }
+    return emails;
 }
 
 bool TfrmMain::ListEmails(const TReadOnlyFile* Bodies, const TCaseFoldSearcher* Keyword)
@@ -844,19 +829,6 @@ std::vector<std::optional<QCollatorSortKey>> TfrmMain::TextSortKeys(
 // before the closing box. Only a box that says the export worked means every file is on disk;
 // a failed flush is reported like a failed message.
 
-namespace {
-
-// How many failed files the closing error box names; the rest it only counts.
-constexpr size_t kFailuresNamed = 5;
-
-QString FlushFailureText(const std::string& Folder, const std::string& Reason)
-{
-    return QStringLiteral("The exported files in \"%1\" may not be safely on disk: flushing them to disk failed. %2")
-        .arg(LocalText(Folder), LocalText(Reason));
-}
-
-} // namespace
-
 void TfrmMain::SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync)
 {
     FFileSystemSync = std::move(Sync);
@@ -876,33 +848,19 @@ void TfrmMain::sbSaveEmailClick()
         = FDialogs.SelectFolder(QStringLiteral("Select Where To Save Recovered Emails"), std::string(), true);
     if (folder.empty())
         return;
-    if (!ProbeFolderWritable(folder)) {
+    try {
+        ProbeFolderWritable(folder);
+    } catch (const EFileError& e) {
         FDialogs.ShowError(this, QStringLiteral("Error"),
-            QStringLiteral("Cannot Write To Output Folder ,Please Select A Writeable Folder"));
+            QStringLiteral("Cannot Write To Output Folder ,Please Select A Writeable Folder\n\n%1")
+                .arg(LocalText(e.what())));
         return;
     }
-    const TExportOutcome outcome = ExportEmails(nums, folder);
-    const size_t written = outcome.Done - outcome.Failures.size();
-    const QString cancelled
-        = QStringLiteral("Export cancelled: %1 of %2 messages were exported to \"%3\"; the files written are kept.")
-              .arg(written)
-              .arg(nums.size())
-              .arg(LocalText(folder));
-    QStringList problems;
-    if (!outcome.Failures.empty())
-        problems << ExportFailureText(outcome.Failures, outcome.Done, folder);
-    if (!outcome.FlushFailure.empty())
-        problems << FlushFailureText(folder, outcome.FlushFailure);
-    const QString names = ExportNamesText(outcome);
-    if (!problems.isEmpty())
-        FDialogs.ShowError(this, QStringLiteral("Error"),
-            problems.join(QStringLiteral("\n\n")) + (outcome.Cancelled ? QStringLiteral("\n\n") + cancelled : QString())
-                + names);
-    else if (outcome.Cancelled)
-        FDialogs.ShowInformation(this, QStringLiteral("Information"), cancelled + names);
+    const TBatchReport report = RenderBatchResult(ExportEmails(nums, folder), TBatchJob::Export, folder);
+    if (report.Problem)
+        FDialogs.ShowError(this, QStringLiteral("Error"), LocalText(report.Text()));
     else
-        FDialogs.ShowInformation(
-            this, QStringLiteral("Information"), QStringLiteral("Emails Successfully Exported To Folder") + names);
+        FDialogs.ShowInformation(this, QStringLiteral("Information"), LocalText(report.Text()));
 }
 
 std::vector<size_t> TfrmMain::CheckedEmails() const
@@ -923,9 +881,10 @@ std::vector<size_t> TfrmMain::CheckedEmails() const
     return nums;
 }
 
-TfrmMain::TExportOutcome TfrmMain::ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder)
+TBatchResult TfrmMain::ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder)
 {
-    TExportOutcome outcome;
+    TBatchResult outcome;
+    outcome.Requested = Nums.size();
     if (Nums.empty())
         return outcome;
     // One handle for the whole export: a mail file that cannot be opened any more ends the
@@ -955,71 +914,18 @@ TfrmMain::TExportOutcome TfrmMain::ExportEmails(const std::vector<size_t>& Nums,
         }
         const size_t num = Nums[i];
         try {
-            const TNewFile file = ExportMessage(
-                mailFile, (*FEmails)[num], RecoveredEmailFileName(Folder, num), ExportBlockSize, &throttle);
-            if (file.AlreadyThere)
-                ++outcome.AlreadyThere;
-            else if (file.Renamed)
-                outcome.Renamed.push_back(file.Path);
-        } catch (const EFCreateError& e) {
-            outcome.Failures.push_back({ num, e.what() });
-        } catch (const EWriteError& e) {
-            outcome.Failures.push_back({ num, e.what() });
-        } catch (const EReadError& e) {
+            outcome.Count(ExportMessage(
+                mailFile, (*FEmails)[num], RecoveredEmailFileName(Folder, num), ExportBlockSize, &throttle));
+        } catch (const EFileError& e) { // EFCreateError, EWriteError, EReadError
             outcome.Failures.push_back({ num, e.what() });
         }
-        outcome.Done = i + 1;
     }
     if (!outcome.Cancelled)
         showProgress(Nums.size());
     // With the progress window still up: the flush may take a while. A cancelled export flushes
     // the files it wrote too: they are kept.
-    try {
-        flush.Flush();
-    } catch (const EFlushError& e) {
-        outcome.FlushFailure = e.Reason();
-    }
+    outcome.Flush(flush);
     return outcome;
-}
-
-QString TfrmMain::ExportNamesText(const TExportOutcome& Outcome)
-{
-    // An export never writes over a file: say where the messages went when it was not the usual name.
-    QString text;
-    if (!Outcome.Renamed.empty()) {
-        text += QStringLiteral("\n\n%1 messages were written under new names, because files with other contents "
-                               "already had their names:")
-                    .arg(Outcome.Renamed.size());
-        for (size_t i = 0; i < Outcome.Renamed.size() && i < kFailuresNamed; ++i) {
-            const std::string& path = Outcome.Renamed[i];
-            text += QStringLiteral("\n%1").arg(LocalText(path.substr(path.rfind('/') + 1)));
-        }
-        if (Outcome.Renamed.size() > kFailuresNamed)
-            text += QStringLiteral("\n... and %1 more.").arg(Outcome.Renamed.size() - kFailuresNamed);
-    }
-    if (Outcome.AlreadyThere > 0)
-        text += QStringLiteral("\n\n%1 messages were already in the folder with the same contents and were left as "
-                               "they were.")
-                    .arg(Outcome.AlreadyThere);
-    return text;
-}
-
-QString TfrmMain::ExportFailureText(
-    const std::vector<TExportFailure>& Failures, size_t Count, const std::string& Folder)
-{
-    QString text = QStringLiteral("%1 of %2 messages could not be exported to \"%3\":\n")
-                       .arg(Failures.size())
-                       .arg(Count)
-                       .arg(LocalText(Folder));
-    for (size_t i = 0; i < Failures.size() && i < kFailuresNamed; ++i)
-        text += QStringLiteral("\n%1: %2")
-                    .arg(LocalText(RecoveredEmailFileName(std::string(), Failures[i].Num)),
-                        LocalText(Failures[i].Reason));
-    if (Failures.size() > kFailuresNamed)
-        text += QStringLiteral("\n... and %1 more.").arg(Failures.size() - kFailuresNamed);
-    if (Failures.size() < Count)
-        text += QStringLiteral("\n\nThe rest were exported.");
-    return text;
 }
 
 } // namespace quillmend

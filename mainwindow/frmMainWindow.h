@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mailbox/batchresult.h"
 #include "mailbox/carver.h"
 #include "mailbox/messageindex.h"
 #include "mailbox/restore.h"
@@ -186,30 +187,12 @@ private:
 
     TMailFileSearch FMailFileSearch = SearchFixedDrives;
     TFolderFlush::TSyncFileSystem FFileSystemSync; // empty: the system's syncfs
-    // Export of the checked messages.
-    struct TExportFailure {
-        size_t Num; // message number
-        std::string Reason;
-    };
-    // What an export did not do: the messages not written, and the system's reason when the
-    // files written could not be flushed to disk (empty when they were).
-    struct TExportOutcome {
-        std::vector<TExportFailure> Failures;
-        std::string FlushFailure;
-        std::vector<std::string> Renamed; // files written under "(2)" names: theirs were taken
-        size_t AlreadyThere = 0; // messages whose file with the same bytes was there
-        size_t Done = 0; // messages handled, failed ones included
-        bool Cancelled = false;
-    };
     // The message numbers of the checked rows, in the list's current order.
     std::vector<size_t> CheckedEmails() const;
     // Writes each message to Folder; a message that fails is noted and the next one goes on.
     // Then flushes the files written to disk, once for the whole export. The user may cancel
     // between messages: the files written so far stay (and are flushed).
-    TExportOutcome ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder);
-    static QString ExportFailureText(
-        const std::vector<TExportFailure>& Failures, size_t Count, const std::string& Folder);
-    static QString ExportNamesText(const TExportOutcome& Outcome);
+    TBatchResult ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder);
 
 public:
     // Opens the mail file at Chosen as "Open File" does: a summary file X.msf stands for the mail

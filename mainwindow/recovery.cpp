@@ -3,6 +3,7 @@
 // and finding mail on a disk image or a partition.
 
 #include "discovery/profiles.h"
+#include "mailbox/batchresult.h"
 #include "mailbox/bodysearch.h"
 #include "mailbox/carver.h"
 #include "mailbox/emailrange.h"
@@ -37,9 +38,6 @@ namespace quillmend {
 
 namespace {
 
-// How many failed messages the closing error box names; the rest it only counts.
-constexpr size_t kFailuresNamed = 5;
-
 QString LocalText(const std::string& Bytes)
 {
     return QString::fromLocal8Bit(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
@@ -56,36 +54,16 @@ std::string DroppedFile(const QMimeData* Data)
     return {};
 }
 
-// The progress window of a carving scan: percentage, time left in its label, Cancel; each batch
-// of found messages goes to Found.
-class TCarveWindowProgress : public ICarveProgress {
+// Each batch of found messages of a carving scan goes to Found.
+class TCarveWindowListener : public ICarveListener {
 public:
-    explicit TCarveWindowProgress(std::function<void(const TCarveResults&)> Found)
-        : FWindow(QStringLiteral("Scanning Disk Or Image"), QStringLiteral("Looking for mail ......"), true)
-        , FFound(std::move(Found))
+    explicit TCarveWindowListener(std::function<void(const TCarveResults&)> Found)
+        : FFound(std::move(Found))
     {
     }
-    void Open(int Max) override { FWindow.Open(Max); }
-    void SetProgress(int Position) override { FWindow.SetProgress(Position); }
-    void Close() noexcept override { FWindow.Close(); }
-    void ProcessMessages() override { FWindow.ProcessMessages(); }
-    void SetTimeLeft(std::optional<std::chrono::seconds> Left) override
-    {
-        QLabel* label = FWindow.Window() ? FWindow.Window()->findChild<QLabel*>(QStringLiteral("Label1")) : nullptr;
-        if (!label)
-            return;
-        if (!Left)
-            label->setText(QStringLiteral("Looking for mail ......"));
-        else if (Left->count() >= 60)
-            label->setText(QStringLiteral("Looking for mail: about %1 min left").arg((Left->count() + 59) / 60));
-        else
-            label->setText(QStringLiteral("Looking for mail: about %1 s left").arg(Left->count()));
-    }
-    bool CancelRequested() override { return FWindow.Cancelled(); }
     void Found(const TCarveResults& Results, const TCarveBatch&) override { FFound(Results); }
 
 private:
-    TParseWaitProgress FWindow;
     std::function<void(const TCarveResults&)> FFound;
 };
 
@@ -250,44 +228,19 @@ void TfrmMain::sbRestoreClick()
     ShowRestoreResult(result, nums.size(), folder);
 }
 
-void TfrmMain::ShowRestoreResult(const TRestoreResult& Result, size_t Count, const std::string& Folder)
+void TfrmMain::ShowRestoreResult(const TRestoreResult& Result, size_t, const std::string& Folder)
 {
     const std::string& written = Result.File.Path;
-    QString text;
-    if (Result.File.AlreadyThere)
-        text
-            = QStringLiteral("A mail folder with the very same messages is already there: \"%1\". Nothing was written.")
-                  .arg(LocalText(written));
-    else if (!written.empty())
-        text = QStringLiteral("%1 of %2 messages were restored into the new mail folder \"%3\".")
-                   .arg(Result.Restored)
-                   .arg(Count)
-                   .arg(LocalText(written));
+    const TBatchReport report = RenderBatchResult(Result, TBatchJob::Restore, Folder, written);
+    QString text = LocalText(report.Text());
     if (!written.empty())
         if (const std::optional<TThunderbirdProfile> profile = ProfileAround(written); profile && profile->InUse)
             text += QStringLiteral("\n\nThunderbird is running with this profile: restart Thunderbird to show the "
                                    "new folder.");
-    if (Result.AllDone()) {
+    if (report.Problem)
+        FDialogs.ShowError(this, QStringLiteral("Error"), text);
+    else
         FDialogs.ShowInformation(this, QStringLiteral("Information"), text);
-        return;
-    }
-    QString problems = QStringLiteral("%1 of %2 messages could not be restored into \"%3\":\n")
-                           .arg(Result.Failures.size())
-                           .arg(Count)
-                           .arg(LocalText(Folder));
-    for (size_t i = 0; i < Result.Failures.size() && i < kFailuresNamed; ++i)
-        problems
-            += QStringLiteral("\nmessage %1: %2").arg(Result.Failures[i].Num).arg(LocalText(Result.Failures[i].Reason));
-    if (Result.Failures.size() > kFailuresNamed)
-        problems += QStringLiteral("\n... and %1 more.").arg(Result.Failures.size() - kFailuresNamed);
-    if (Result.Failures.empty())
-        problems.clear();
-    if (!Result.FlushFailure.empty())
-        problems += QStringLiteral(
-            "\n\nThe new mail folder in \"%1\" may not be safely on disk: flushing it to disk failed. %2")
-                        .arg(LocalText(Folder), LocalText(Result.FlushFailure));
-    FDialogs.ShowError(this, QStringLiteral("Error"),
-        problems.trimmed() + (text.isEmpty() ? QString() : QStringLiteral("\n\n") + text));
 }
 
 bool TfrmMain::RelistCarved(const std::string& Path)
@@ -333,8 +286,11 @@ void TfrmMain::ScanDiskOrImage(const std::string& Source)
     TWindowDisabler disabled(this);
     QElapsedTimer timer;
     timer.start();
-    TCarveWindowProgress progress([this](const TCarveResults& Results) { ShowCarvedSoFar(Results); });
-    TCarver carver(&progress);
+    // The time left shows in the window's label (TCarver::TimeLeftLabel).
+    TParseWaitProgress progress(
+        QStringLiteral("Scanning Disk Or Image"), QStringLiteral("Looking for mail ......"), true);
+    TCarveWindowListener listener([this](const TCarveResults& Results) { ShowCarvedSoFar(Results); });
+    TCarver carver(&progress, &listener);
     // Messages still in a mail file the user knows of are marked, so that the ones only on the
     // disk stand out.
     for (QTreeWidgetItem* root : { FAutoScanRoot, FAddedRoot })

@@ -23,15 +23,15 @@ std::string SystemReason(int err)
 } // namespace
 
 EFOpenError::EFOpenError(const std::string& fileName, const std::string& reason)
-    : std::runtime_error("Cannot open file \"" + fileName + "\". " + reason)
-    , FFileName(fileName)
+    : EFileError("Cannot open file", fileName, reason)
 {
 }
 
 EFileReplacedError::EFileReplacedError(const std::string& fileName)
-    : std::runtime_error("The mail file \"" + fileName
-        + "\" has been replaced since its messages were listed (the mail client may have compacted "
-          "it). Open it again to list its messages as they are now.")
+    : EFileError("The mail file \"" + fileName
+            + "\" has been replaced since its messages were listed (the mail client may have compacted "
+              "it). Open it again to list its messages as they are now.",
+        "The mail file has been replaced", fileName, "The mail client may have compacted it.")
 {
 }
 

@@ -1,24 +1,21 @@
 #pragma once
 
+#include "platform/fileerror.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 namespace quillmend {
 
 // Raised when a file cannot be opened. The text names the file and the system's reason.
-class EFOpenError : public std::runtime_error {
+class EFOpenError : public EFileError {
 public:
     EFOpenError(const std::string& fileName, const std::string& reason);
-    const std::string& FileName() const { return FFileName; }
-
-private:
-    std::string FFileName;
 };
 
 // Raised when a path no longer leads to the file that was read before under that name.
-class EFileReplacedError : public std::runtime_error {
+class EFileReplacedError : public EFileError {
 public:
     explicit EFileReplacedError(const std::string& fileName);
 };

@@ -117,21 +117,18 @@ int LinkUnnamed(int fd, const std::string& name)
 } // namespace
 
 EFCreateError::EFCreateError(const std::string& fileName, const std::string& reason)
-    : std::runtime_error("Cannot create file \"" + fileName + "\". " + reason)
-    , FFileName(fileName)
+    : EFileError("Cannot create file", fileName, reason)
 {
 }
 
 EFlushError::EFlushError(const std::string& folder, const std::string& reason)
-    : std::runtime_error("Cannot flush the files in folder \"" + folder + "\" to disk. " + reason)
-    , FFolder(folder)
-    , FReason(reason)
+    : EFileError("Cannot flush the files in folder \"" + folder + "\" to disk. " + reason,
+        "Cannot flush the files in folder", folder, reason)
 {
 }
 
 EWriteError::EWriteError(const std::string& fileName, const std::string& reason)
-    : std::runtime_error("Cannot write file \"" + fileName + "\". " + reason)
-    , FFileName(fileName)
+    : EFileError("Cannot write file", fileName, reason)
 {
 }
 
@@ -366,17 +363,16 @@ TNewFile TAtomicFileWriter::CommitAsNewFile(bool nameHasExtension)
         wanted, "Every name up to \"" + NumberedFileName(wanted, MaxCopyNumber, nameHasExtension) + "\" is taken.");
 }
 
-bool ProbeFolderWritable(const std::string& folder)
+void ProbeFolderWritable(const std::string& folder)
 {
     std::string probe = InFolder(folder, "check.DAT");
     int fd = CreateExclusive(probe);
     if (fd < 0 && errno == EEXIST)
         fd = CreateFreshFile(FolderPrefix(probe), "probe", probe);
     if (fd < 0)
-        return false;
+        throw EFileError("Cannot create files in folder", folder, SystemReason(errno));
     ::close(fd);
     ::unlink(probe.c_str());
-    return true;
 }
 
 TFolderFlush::TFolderFlush(const std::string& folder, TSyncFileSystem syncFileSystem)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/fileerror.h"
+
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,37 +11,24 @@ namespace quillmend {
 
 // Raised when a file cannot be created (or put in place under its final name).
 // The text names the file and the system's reason.
-class EFCreateError : public std::runtime_error {
+class EFCreateError : public EFileError {
 public:
     EFCreateError(const std::string& fileName, const std::string& reason);
-    const std::string& FileName() const { return FFileName; }
-
-private:
-    std::string FFileName;
 };
 
 // Raised when writing a file fails part way (disk full, quota, I/O error).
-class EWriteError : public std::runtime_error {
+class EWriteError : public EFileError {
 public:
     EWriteError(const std::string& fileName, const std::string& reason);
-    const std::string& FileName() const { return FFileName; }
-
-private:
-    std::string FFileName;
 };
 
 // Raised when the files written into a folder cannot be flushed to disk. They are in place, but
 // a crash of the system or a power cut may still take part or all of their contents. The text
 // names the folder and the system's reason.
-class EFlushError : public std::runtime_error {
+class EFlushError : public EFileError {
 public:
     EFlushError(const std::string& folder, const std::string& reason);
-    const std::string& Folder() const { return FFolder; }
-    const std::string& Reason() const { return FReason; }
-
-private:
-    std::string FFolder;
-    std::string FReason;
+    const std::string& Folder() const { return FileName(); }
 };
 
 // Writes a file so that programs see it whole or not at all. The bytes go to a file without a
@@ -111,9 +99,10 @@ private:
     bool FCommitted = false;
 };
 
-// Whether new files can be created in folder: creates a probe file exclusively, closes and
+// Checks that new files can be created in folder: creates a probe file exclusively, closes and
 // deletes it. A file the user keeps there under the probe's name is never opened or removed.
-bool ProbeFolderWritable(const std::string& folder);
+// Throws EFileError with the system's reason when the folder does not take files.
+void ProbeFolderWritable(const std::string& folder);
 
 // fileName with " (copy)" before its extension: "a/RecoveredEmail3.eml", 2 -> "a/RecoveredEmail3 (2).eml".
 // Copy 1 is fileName itself. Without extension the number goes at the end: "a/Inbox.old (2)".

@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev
   libgmime-3.0-dev libicu-dev
-  clang-format e2fsprogs
+  clang-format e2fsprogs locales
   clang libclang-rt-14-dev
 )
 missing=()

@@ -1,5 +1,6 @@
 #include "widgets/messageview.h"
 
+#include "jobs/attachmentjob.h"
 #include "mailbox/emailrange.h"
 #include "mime/attachmentsave.h"
 #include "mime/messageparts.h"
@@ -341,7 +342,7 @@ void TMessageView::SaveSelected()
         return;
     try {
         const std::string written
-            = SaveAttachment(*FParts, static_cast<size_t>(index), QFile::encodeName(path).toStdString());
+            = SaveAttachment(*FParts, static_cast<size_t>(index), QFile::encodeName(path).toStdString()).Path;
         FSaveFolder = QFileInfo(path).absolutePath();
         if (written != QFile::encodeName(path).toStdString())
             FDialogs.ShowMessage(this, tr("Save Attachment"),
@@ -362,18 +363,10 @@ void TMessageView::SaveAll()
     if (folder.isEmpty())
         return;
     FSaveFolder = folder;
-    const std::vector<TAttachmentSaved> saved = SaveAllAttachments(*FParts, QFile::encodeName(folder).toStdString());
-    QStringList failures;
-    for (const TAttachmentSaved& result : saved)
-        if (!result.Error.empty())
-            failures << QString::fromLocal8Bit(result.Error.c_str());
-    if (!failures.isEmpty())
-        FDialogs.ShowMessage(this, tr("Save All Attachments"),
-            tr("%1 of %2 attachments could not be saved:\n%3")
-                .arg(failures.size())
-                .arg(saved.size())
-                .arg(failures.join(u'\n')),
-            true);
+    const std::string where = QFile::encodeName(folder).toStdString();
+    const TBatchReport report = RenderBatchResult(SaveAllAttachments(*FParts, where), TBatchJob::Attachments, where);
+    if (report.Problem)
+        FDialogs.ShowMessage(this, tr("Save All Attachments"), QString::fromLocal8Bit(report.Text().c_str()), true);
 }
 
 } // namespace quillmend

@@ -80,6 +80,11 @@ void TfrmParseWait::Finish()
     close();
 }
 
+void TfrmParseWait::SetLabel(const QString& text)
+{
+    ui->Label1->setText(text);
+}
+
 void TfrmParseWait::closeEvent(QCloseEvent* Event)
 {
     // The window goes when the work ends; a close before that (from the frame) is a request to
@@ -106,6 +111,17 @@ void TParseWaitProgress::Open(int max)
     FCancelled = false;
     FWindow = std::make_unique<TfrmParseWait>(max, FCaption, FLabel, FCancellable);
     FWindow->show();
+}
+
+void TParseWaitProgress::Open(const std::string&, int64_t total)
+{
+    Open(static_cast<int>(total));
+}
+
+void TParseWaitProgress::Label(const std::string& text)
+{
+    if (FWindow)
+        FWindow->SetLabel(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void TParseWaitProgress::SetProgress(int position)

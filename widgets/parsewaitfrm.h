@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mailbox/emailparser.h"
+#include "platform/progress.h"
 
 #include <QDialog>
 #include <QString>
@@ -24,6 +24,8 @@ public:
     ~TfrmParseWait() override;
 
     void SetProgress(int position);
+    // What the work does now, in place of the label.
+    void SetLabel(const QString& text);
     int Position() const;
     int Maximum() const;
     bool Cancelled() const { return FCancelled; }
@@ -50,7 +52,9 @@ private:
 };
 
 // Shows the progress window while a scan (or an export) runs and lets Qt process its events.
-class TParseWaitProgress : public IScanProgress {
+// The window keeps its own caption and label: the job's label in Open is not shown, a Label
+// later is.
+class TParseWaitProgress : public IProgress {
 public:
     TParseWaitProgress();
     // The window opens with this caption and label (see TfrmParseWait), with a Cancel button
@@ -58,8 +62,11 @@ public:
     TParseWaitProgress(const QString& Caption, const QString& Label, bool Cancellable = false);
     ~TParseWaitProgress() override;
 
-    void Open(int max) override;
-    void SetProgress(int position) override;
+    void Open(int max);
+    void SetProgress(int position);
+    void Open(const std::string& label, int64_t total) override;
+    void Step(int64_t done) override { SetProgress(static_cast<int>(done)); }
+    void Label(const std::string& text) override;
     void Close() noexcept override;
     void ProcessMessages() override;
     // True from the moment the user pressed Cancel, also after the window closed.

@@ -161,6 +161,10 @@ TEST_F(Carve, ExportsTheSelectedMessagesByteForByte)
     EXPECT_EQ(ReadWholeFile((out / "RecoveredEmail1.eml").string()), Image.Twice);
     // The image is only read.
     EXPECT_EQ(ReadWholeFile(ImagePath), Image.Bytes);
+    // Exported again: the files are there already, and it says so as `export` does.
+    const TProgramRun again = Quillmend({ "carve", ImagePath, "--to", out.string(), "--numbers", "1,0" });
+    ASSERT_EQ(again.Status, 0) << again.Err;
+    EXPECT_THAT(again.Out, HasSubstr("2 were already there with the same contents"));
 }
 
 TEST_F(Carve, BadUsageAndSourcesThatCannotBeReadEndWithStatusTwo)

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <map>
 #include <unistd.h>
 
@@ -26,10 +28,10 @@ using ::testing::IsEmpty;
 
 namespace {
 
-TProgramRun Quillmend(
-    const std::vector<std::string>& args, const std::string& home = {}, rlim_t fileSizeLimit = RLIM_INFINITY)
+TProgramRun Quillmend(const std::vector<std::string>& args, const std::string& home = {},
+    rlim_t fileSizeLimit = RLIM_INFINITY, bool interrupted = false)
 {
-    return RunProgram(QUILLMEND_PROGRAM, args, home, fileSizeLimit);
+    return RunProgram(QUILLMEND_PROGRAM, args, home, fileSizeLimit, interrupted);
 }
 
 // Four messages: a deleted one (X-Mozilla-Status 0x0008), one with an encoded, comma- and
@@ -331,6 +333,36 @@ TEST_F(CommandLine, AFailingWriteIsStatusOneWithEachMessageNamed)
     EXPECT_EQ(restored.Status, 1);
     EXPECT_THAT(restored.Err, HasSubstr("Nothing was written"));
     EXPECT_THAT(FolderEntries(FOut), ElementsAre("RecoveredEmail1.eml"));
+}
+
+// Ctrl+C during an export or a restore stops it between two messages: what was written is kept
+// and flushed (the jobs' tests show that with a cancel after some messages), and the command says
+// so on stderr and ends with status 1. The Ctrl+C here comes before the first message.
+TEST_F(CommandLine, CtrlCCancelsExportAndRestoreSayingSoWithStatusOne)
+{
+    const TProgramRun exported = Quillmend({ "export", FMail, "--to", FOut, "--all" }, {}, RLIM_INFINITY, true);
+    EXPECT_EQ(exported.Status, 1);
+    EXPECT_EQ(exported.Out, "0 of 4 messages exported to \"" + FOut + "\".\n");
+    EXPECT_EQ(exported.Err,
+        "quillmend: Export cancelled: 0 of 4 messages were exported to \"" + FOut
+            + "\"; the files written are kept and flushed.\n");
+
+    const TProgramRun restored = Quillmend({ "restore", FMail, "--to", FOut, "--all" }, {}, RLIM_INFINITY, true);
+    EXPECT_EQ(restored.Status, 1);
+    EXPECT_EQ(restored.Out, "");
+    EXPECT_EQ(restored.Err,
+        "quillmend: Restore cancelled: 0 of 4 messages were restored into the new mail folder \"" + FOut
+            + "/Inbox (recovered)\"; the messages written are kept and flushed.\n");
+    EXPECT_THAT(FolderEntries(FOut), IsEmpty());
+}
+
+TEST_F(CommandLine, ListOfTheSummaryFileListsTheMailFileBesideIt)
+{
+    FDir.Write("Inbox.msf", "// the summary file");
+    const TProgramRun bySummary = Quillmend({ "list", FMail + ".msf" });
+    EXPECT_EQ(bySummary.Status, 0) << bySummary.Err;
+    EXPECT_EQ(bySummary.Out, Quillmend({ "list", FMail }).Out);
+    EXPECT_EQ(std::count(bySummary.Out.begin(), bySummary.Out.end(), '\n'), 5);
 }
 
 // Restore into the profile the mail file belongs to, with Thunderbird (this test's process)

@@ -42,8 +42,8 @@ std::vector<char*> Pointers(std::vector<std::string>& strings)
 
 } // namespace
 
-TProgramRun RunProgram(
-    const std::string& program, const std::vector<std::string>& args, const std::string& home, rlim_t fileSizeLimit)
+TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& home,
+    rlim_t fileSizeLimit, bool interrupted)
 {
     std::vector<std::string> argv = { program };
     argv.insert(argv.end(), args.begin(), args.end());
@@ -65,6 +65,13 @@ TProgramRun RunProgram(
             const rlimit limit { fileSizeLimit, fileSizeLimit };
             ::setrlimit(RLIMIT_FSIZE, &limit);
             std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead
+        }
+        if (interrupted) { // a blocked signal stays pending across execve
+            sigset_t interrupt;
+            sigemptyset(&interrupt);
+            sigaddset(&interrupt, SIGINT);
+            ::sigprocmask(SIG_BLOCK, &interrupt, nullptr);
+            ::raise(SIGINT);
         }
         ::execve(program.c_str(), argvPointers.data(), envPointers.data());
         ::_exit(127);

@@ -16,8 +16,10 @@ struct TProgramRun {
 // Runs program with args and waits for it. The child gets no display: DISPLAY, WAYLAND_DISPLAY
 // and QT_QPA_PLATFORM are taken out of its environment, and home, when given, is its HOME.
 // fileSizeLimit, when given, fails its writes past that many bytes of any file (EFBIG, as a
-// full disk would); output goes through pipes, which the limit does not touch.
+// full disk would); output goes through pipes, which the limit does not touch. interrupted: the
+// child starts with a Ctrl+C (SIGINT) pending and blocked, so that it arrives the moment the
+// program unblocks it, as if the user pressed Ctrl+C just then.
 TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& home = {},
-    rlim_t fileSizeLimit = RLIM_INFINITY);
+    rlim_t fileSizeLimit = RLIM_INFINITY, bool interrupted = false);
 
 } // namespace quillmend

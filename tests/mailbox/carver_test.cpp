@@ -322,14 +322,18 @@ TEST_F(CarverImage, ReadErrorsSkipOnlyTheBadSectors)
 }
 
 // The list so far arrives in batches while the scan runs; together they are the final list.
-class TRecordingProgress : public ICarveProgress {
+class TRecordingProgress : public IProgress, public ICarveListener {
 public:
-    void Open(int) override { ++Opened; }
-    void SetProgress(int position) override { Positions.push_back(position); }
+    void Open(const std::string&, int64_t) override { ++Opened; }
+    void Step(int64_t done) override { Positions.push_back(static_cast<int>(done)); }
     void Close() noexcept override { ++Closed; }
     void ProcessMessages() override { }
-    void SetTimeLeft(std::optional<std::chrono::seconds>) override { ++TimesLeft; }
-    bool CancelRequested() override { return ++Polls > CancelAfter; }
+    void Label(const std::string& text) override
+    {
+        ++TimesLeft;
+        LastLabel = text;
+    }
+    bool Cancelled() override { return ++Polls > CancelAfter; }
     void Found(const TCarveResults& results, const TCarveBatch& batch) override
     {
         EXPECT_EQ(batch.FirstNew, Rows.size());
@@ -343,12 +347,13 @@ public:
     int CancelAfter = 1 << 30;
     std::vector<int> Positions;
     std::vector<int> Rows;
+    std::string LastLabel;
 };
 
 TEST_F(CarverImage, ProgressBatchesAndCancel)
 {
     TRecordingProgress progress;
-    TCarver carver(&progress);
+    TCarver carver(&progress, &progress);
     carver.SetBlockSize(kBlock);
     carver.SetProgressInterval(std::chrono::milliseconds(0));
     const TCarveResults all = carver.Carve(TMemorySource(Image.Bytes()));
@@ -358,10 +363,14 @@ TEST_F(CarverImage, ProgressBatchesAndCancel)
     EXPECT_EQ(progress.Rows.size(), all.Emails.size());
     EXPECT_EQ(progress.Positions.back(), 100);
     EXPECT_GT(progress.TimesLeft, 0);
+    EXPECT_EQ(progress.LastLabel.rfind("Looking for mail", 0), 0u) << progress.LastLabel;
+    EXPECT_EQ(TCarver::TimeLeftLabel(std::nullopt), "Looking for mail ......");
+    EXPECT_EQ(TCarver::TimeLeftLabel(std::chrono::seconds(59)), "Looking for mail: about 59 s left");
+    EXPECT_EQ(TCarver::TimeLeftLabel(std::chrono::seconds(61)), "Looking for mail: about 2 min left");
 
     TRecordingProgress cancelling;
     cancelling.CancelAfter = 3;
-    TCarver stopped(&cancelling);
+    TCarver stopped(&cancelling, &cancelling);
     stopped.SetBlockSize(kBlock);
     const TCarveResults some = stopped.Carve(TMemorySource(Image.Bytes()));
     EXPECT_TRUE(some.Cancelled);

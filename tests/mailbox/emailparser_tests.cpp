@@ -18,6 +18,7 @@
 namespace quillmend {
 
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 TEST(EmailParser, SeparatorIsFromDashOrBareFromOrTheMboxSenderAndDateForm)
 {
@@ -234,10 +235,14 @@ TEST(MailboxScanner, ProgressIsOneHundredOverSizeTimesOffsetRoundedHalfToEven)
 namespace {
 
 // Records what a scan shows: the window's life and every position and pump.
-class TRecordingProgress : public IScanProgress {
+class TRecordingProgress : public IProgress {
 public:
-    void Open(int max) override { events.push_back("open " + std::to_string(max)); }
-    void SetProgress(int position) override { positions.push_back(position); }
+    void Open(const std::string& label, int64_t total) override
+    {
+        events.push_back(label.substr(0, label.find(' ')) + " " + std::to_string(total));
+    }
+    void Step(int64_t done) override { positions.push_back(static_cast<int>(done)); }
+    void Label(const std::string&) override { }
     void Close() noexcept override { events.push_back("close"); }
     void ProcessMessages() override { ++pumps; }
     // Asks to stop once the scan has pumped CancelAfterPumps times (never when negative).
@@ -263,7 +268,7 @@ TEST(MailboxScanner, ShowsProgressWindowAndPumpsAtABoundedRateNotPerLine)
     const TEmailArray emails = TEmailParser(&progress).ParseFile(path);
 
     EXPECT_EQ(emails.size(), 20000u);
-    EXPECT_EQ(progress.events, (std::vector<std::string> { "open 100", "close" }));
+    EXPECT_EQ(progress.events, (std::vector<std::string> { "Reading 100", "close" }));
     ASSERT_FALSE(progress.positions.empty());
     EXPECT_EQ(progress.positions.front(), 0);
     EXPECT_TRUE(std::is_sorted(progress.positions.begin(), progress.positions.end()));
@@ -271,15 +276,17 @@ TEST(MailboxScanner, ShowsProgressWindowAndPumpsAtABoundedRateNotPerLine)
     EXPECT_LT(progress.pumps, 100); // 80,000 lines, a handful of pumps
 }
 
-TEST(MailboxScanner, CancelAtAPumpStopsTheScanWithEScanCancelledAfterClosingTheProgressWindow)
+TEST(MailboxScanner, CancelAtAPumpStopsTheScanAndSaysSoAfterClosingTheProgressWindow)
 {
     TTempDir dir;
     const std::string path = dir.Write("Inbox", ReadWholeFile(FixturePath("two-messages.mbox")));
     TRecordingProgress progress;
     progress.cancelAfterPumps = 1; // the first pump, before the first block is read
-    EXPECT_THROW(TEmailParser(&progress).ParseFile(path), EScanCancelled);
+    TEmailParser parser(&progress);
+    EXPECT_THAT(parser.ParseFile(path), IsEmpty());
+    EXPECT_TRUE(parser.Cancelled());
     EXPECT_EQ(progress.pumps, 1);
-    EXPECT_EQ(progress.events, (std::vector<std::string> { "open 100", "close" }));
+    EXPECT_EQ(progress.events, (std::vector<std::string> { "Reading 100", "close" }));
 }
 
 TEST(MailboxScanner, FileThatCannotBeOpenedRaisesNamingItAfterClosingTheProgressWindow)
@@ -296,7 +303,7 @@ TEST(MailboxScanner, FileThatCannotBeOpenedRaisesNamingItAfterClosingTheProgress
             EXPECT_THAT(e.what(), HasSubstr("\"" + path + "\""));
             EXPECT_EQ(e.FileName(), path);
         }
-        EXPECT_EQ(progress.events, (std::vector<std::string> { "open 100", "close" })) << path;
+        EXPECT_EQ(progress.events, (std::vector<std::string> { "Reading 100", "close" })) << path;
     }
 }
 

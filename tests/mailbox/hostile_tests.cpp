@@ -22,14 +22,16 @@ namespace quillmend {
 namespace {
 
 // Runs a step at every progress report, that is after every block with a zero interval.
-class TStepAtEveryBlock : public IScanProgress {
+class TStepAtEveryBlock : public IProgress {
 public:
     explicit TStepAtEveryBlock(std::function<void(int)> step)
         : FStep(std::move(step))
     {
     }
-    void Open(int) override { }
-    void SetProgress(int) override { FStep(++FBlocks); }
+    void Open(const std::string&, int64_t) override { }
+    void Step(int64_t) override { FStep(++FBlocks); }
+    void Label(const std::string&) override { }
+    bool Cancelled() override { return false; }
     void Close() noexcept override { }
     void ProcessMessages() override { }
 

@@ -85,7 +85,7 @@ TEST_F(Restore, WritesTheMessagesInTheGivenOrderWithTheDeletedFlagsClearedInPlac
         file, source.Emails, { 2, 0, 1 }, RestoreTargetIn(FOut, source.Path), nullptr, [&](int) { return ++syncs, 0; });
 
     EXPECT_TRUE(result.AllDone());
-    EXPECT_EQ(result.Restored, 3u);
+    EXPECT_EQ(result.Written, 3u);
     EXPECT_EQ(result.File.Path, FOut + "/Inbox (recovered)");
     EXPECT_EQ(syncs, 1);
     const std::string restored = ReadWholeFile(result.File.Path);
@@ -178,7 +178,7 @@ TEST_F(Restore, AMessageNoLongerInTheFileIsReportedAndTheRestWritten)
     const TRestoreResult result
         = RestoreMessages(file, source.Emails, { 0, 1, 2, 3 }, RestoreTargetIn(FOut, source.Path));
 
-    EXPECT_EQ(result.Restored, 1u);
+    EXPECT_EQ(result.Written, 1u);
     ASSERT_EQ(result.Failures.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(result.Failures[i].Num, i + 1);
@@ -216,35 +216,6 @@ TEST(MessageNumbers, ReadsNumbersAndRangesAndRefusesTheRest)
     EXPECT_THAT(ParseMessageNumbers(" 0 , 5 - 6"), ElementsAre(TNumberRange { 0, 0 }, TNumberRange { 5, 6 }));
     for (const char* bad : { "", "3,", ",3", "a", "-3", "3-", "7-5", "1.5", "3,,4", "99999999999999999999999" })
         EXPECT_THROW(ParseMessageNumbers(bad), ESelectionError) << bad;
-}
-
-TEST(SelectMessages, KeepsTheListedOrderOnceAndAppliesEveryCondition)
-{
-    const TTempDir dir;
-    TMailBuilder mail;
-    mail.Add({ { "X-Mozilla-Status", "0009" } }, "apple\r\n")
-        .Add({ { "X-Mozilla-Status", "0001" } }, "APPLE pie\r\n")
-        .Add({ { "X-Mozilla-Status2", "00200000" } }, "pear\r\n")
-        .Add({}, "apple\r\n");
-    const std::string path = dir.Write("Inbox", mail.Text());
-    const TReadOnlyFile file(path);
-    const TEmailArray emails = TEmailParser().ParseFile(path);
-    const auto select = [&](bool deletedOnly, const char* numbers, std::optional<std::string> keyword) {
-        TMessageSelection selection;
-        selection.DeletedOnly = deletedOnly;
-        if (numbers)
-            selection.Numbers = ParseMessageNumbers(numbers);
-        selection.Keyword = std::move(keyword);
-        return SelectMessages(file, emails, selection);
-    };
-
-    EXPECT_THAT(select(false, nullptr, std::nullopt), ElementsAre(0, 1, 2, 3));
-    EXPECT_THAT(select(true, nullptr, std::nullopt), ElementsAre(0, 2));
-    EXPECT_THAT(select(false, nullptr, "apple"), ElementsAre(0, 1, 3));
-    EXPECT_THAT(select(true, nullptr, "apple"), ElementsAre(0));
-    EXPECT_THAT(select(false, "3,0-2,1", std::nullopt), ElementsAre(3, 0, 1, 2));
-    EXPECT_THAT(select(false, "2-3", "APPLE"), ElementsAre(3));
-    EXPECT_THROW(select(false, "1-4", std::nullopt), ESelectionError);
 }
 
 } // namespace quillmend

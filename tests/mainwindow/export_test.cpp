@@ -233,7 +233,10 @@ TEST_F(ExportTest, UnwritableFolderGivesTheErrorBoxAndNoFile)
 
     ASSERT_EQ(Dialogs.Errors.size(), 1u);
     EXPECT_EQ(Dialogs.Errors[0].Caption, "Error");
-    EXPECT_EQ(Dialogs.Errors[0].Text, "Cannot Write To Output Folder ,Please Select A Writeable Folder");
+    // The box says which folder, and the system's reason.
+    EXPECT_EQ(Dialogs.Errors[0].Text.toStdString(),
+        "Cannot Write To Output Folder ,Please Select A Writeable Folder\n\nCannot create files in folder \""
+            + plainFile + "/below\". " + std::strerror(ENOTDIR));
     EXPECT_THAT(Dialogs.Informations, IsEmpty());
     EXPECT_THAT(FolderEntries(Out), ElementsAre("plain"));
     ExpectWindowBackToNormal();

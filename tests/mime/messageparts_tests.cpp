@@ -182,28 +182,6 @@ TEST(DecodedSearch, FindsWordsInDecodedTextAndHeaders)
         EXPECT_EQ(TFixtureMessage(c.Fixture).Contains(c.Keyword), c.Found) << c.Fixture << ": " << c.Keyword;
 }
 
-TEST(SaveAttachments, WritesSanitisedNamesAndNeverOverwrites)
-{
-    TTempDir dir;
-    const std::string folder = dir.Path().string();
-    dir.Write("x", "the user's own x");
-    const auto parts = TFixtureMessage("attachment-names-traversal-and-rfc2231.mbox").Parse();
-
-    const std::vector<TAttachmentSaved> first = SaveAllAttachments(*parts, folder);
-    const std::vector<TAttachmentSaved> second = SaveAllAttachments(*parts, folder);
-    ASSERT_EQ(first.size(), 3u);
-    EXPECT_EQ(first[0].Path, folder + "/x (2)");
-    // Saving again writes nothing new: each file with the same bytes is already there.
-    EXPECT_EQ(second[0].Path, folder + "/x (2)");
-    EXPECT_EQ(second[1].Path, folder + "/Übersicht März.txt");
-    EXPECT_EQ(ReadWholeFile(folder + "/x"), "the user's own x");
-    EXPECT_EQ(ReadWholeFile(folder + "/x (2)"), "escape attempt");
-    EXPECT_THAT(FolderEntries(dir.Path()), ElementsAre("attachment-3.pdf", "x", "x (2)", "Übersicht März.txt"));
-
-    EXPECT_EQ(NumberedFileName("/d/archive.tar.gz", 4), "/d/archive.tar (4).gz");
-    EXPECT_EQ(NumberedFileName("/d.x/.profile", 2), "/d.x/.profile (2)");
-}
-
 TEST(MessageParts, A200MBMessageCostsTheShownTextAndABoundedAmount)
 {
 #if defined(__SANITIZE_ADDRESS__)

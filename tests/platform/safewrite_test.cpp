@@ -193,7 +193,7 @@ TEST_P(AtomicFileWriter, AFolderStandingAtTheFinalNameIsAnErrorAndStaysAsItWas)
 TEST(ProbeFolderWritable, WritableFolderIsLeftAsItWas)
 {
     TTempDir dir;
-    EXPECT_TRUE(ProbeFolderWritable(dir.Path().string()));
+    EXPECT_NO_THROW(ProbeFolderWritable(dir.Path().string()));
     EXPECT_THAT(FolderEntries(dir.Path()), IsEmpty());
 }
 
@@ -201,18 +201,29 @@ TEST(ProbeFolderWritable, AUsersOwnCheckDatSurvives)
 {
     TTempDir dir;
     const std::string userFile = dir.Write("check.DAT", "the user's data");
-    EXPECT_TRUE(ProbeFolderWritable(dir.Path().string()));
+    EXPECT_NO_THROW(ProbeFolderWritable(dir.Path().string()));
     EXPECT_EQ(ReadWholeFile(userFile), "the user's data");
     EXPECT_THAT(FolderEntries(dir.Path()), ElementsAre("check.DAT"));
 }
 
-TEST(ProbeFolderWritable, FoldersThatCannotTakeFilesFail)
+TEST(ProbeFolderWritable, FoldersThatCannotTakeFilesFailWithTheFolderAndTheSystemsReason)
 {
     TTempDir dir;
     const std::string plainFile = dir.Write("plain-file", "x");
-    EXPECT_FALSE(ProbeFolderWritable(plainFile));
-    EXPECT_FALSE(ProbeFolderWritable(plainFile + "/below"));
-    EXPECT_FALSE(ProbeFolderWritable(In(dir, "missing")));
+    const struct {
+        std::string Folder;
+        int Errno;
+    } cases[] = { { plainFile, ENOTDIR }, { plainFile + "/below", ENOTDIR }, { In(dir, "missing"), ENOENT } };
+    for (const auto& c : cases) {
+        try {
+            ProbeFolderWritable(c.Folder);
+            ADD_FAILURE() << "no EFileError for " << c.Folder;
+        } catch (const EFileError& e) {
+            EXPECT_EQ(e.FileName(), c.Folder);
+            EXPECT_EQ(e.Reason(), std::strerror(c.Errno));
+            EXPECT_EQ(std::string(e.what()), "Cannot create files in folder \"" + c.Folder + "\". " + e.Reason());
+        }
+    }
     EXPECT_EQ(ReadWholeFile(plainFile), "x");
 }
 

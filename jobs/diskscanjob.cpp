@@ -1,0 +1,33 @@
+#include "jobs/diskscanjob.h"
+
+#include "mailbox/emailrange.h"
+
+#include <algorithm>
+
+namespace quillmend {
+
+TDiskScanResult ScanDiskOrImage(const std::string& source, const std::vector<std::string>& mailFiles,
+    TMailFileErrors mailFileErrors, IProgress* progress, ICarveListener* listener)
+{
+    // The one open that takes a block device; without the right to read it, the error says how.
+    const TReadOnlyFile file(source, TDiskOrImage {});
+    TDiskScanResult result;
+    TCarver carver(progress, listener);
+    for (const std::string& mailFile : mailFiles) {
+        try {
+            carver.AddMailFile(mailFile);
+        } catch (const EFileError& e) {
+            if (mailFileErrors == TMailFileErrors::Throw)
+                throw;
+            result.MailFilesNotRead.push_back(e.what());
+        }
+    }
+    TCarveResults found = carver.Carve(TFileCarveSource(file));
+    result.Cancelled = found.Cancelled;
+    result.Unreadable = std::move(found.Unreadable);
+    result.Listed = ListedFrom(file, std::move(found.Emails));
+    result.Listed.Carve = std::move(found.Info);
+    return result;
+}
+
+} // namespace quillmend

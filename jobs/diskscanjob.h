@@ -1,0 +1,32 @@
+#pragma once
+
+#include "jobs/listedsource.h"
+#include "mailbox/carver.h"
+#include "platform/progress.h"
+
+#include <string>
+#include <vector>
+
+namespace quillmend {
+
+// What a disk scan gives: the found messages as a listed source (carved), what could not be read.
+struct TDiskScanResult {
+    TListedSource Listed; // Listed.Carve holds each row's extras
+    std::vector<TByteRange> Unreadable; // ranges of the source skipped as unreadable (bad sectors)
+    // Mail files that could not be indexed to mark the messages they hold: their errors' texts.
+    std::vector<std::string> MailFilesNotRead;
+    bool Cancelled = false; // the user stopped it: Listed holds what was found until then
+};
+
+// How a disk scan treats a mail file it cannot index.
+enum class TMailFileErrors { Throw, Note };
+
+// Carves the disk image or block device at source (TCarver) and makes the found messages a
+// listed source, read later from the same source. Messages also held by one of mailFiles are
+// marked InMailFile; a mail file that cannot be indexed throws its EFileError before the scan
+// (Throw) or is named in MailFilesNotRead (Note). Throws EFOpenError when the source cannot be
+// opened (it says how to get the right to read a device). Progress and listener as TCarver's.
+TDiskScanResult ScanDiskOrImage(const std::string& source, const std::vector<std::string>& mailFiles,
+    TMailFileErrors mailFileErrors, IProgress* progress = nullptr, ICarveListener* listener = nullptr);
+
+} // namespace quillmend

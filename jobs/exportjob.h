@@ -1,0 +1,34 @@
+#pragma once
+
+#include "jobs/listedsource.h"
+#include "mailbox/batchresult.h"
+#include "mailbox/restore.h"
+#include "platform/progress.h"
+#include "platform/safewrite.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace quillmend {
+
+// The jobs that write listed messages out. Both read the messages from the listed source again,
+// checked to be the file the index is of (TListedSource::Open: EFOpenError, EFileReplacedError
+// before anything is written), can be stopped between messages through the progress (the result
+// says Cancelled; what was written is kept and flushed) and flush once at the end (sync as
+// TFolderFlush's, the system's syncfs when empty).
+
+// Each message of nums as RecoveredEmail<number>.eml in folder (ExportMessages).
+TBatchResult ExportListed(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& folder,
+    IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
+
+// Where a restore of the listed source into to goes: an existing folder gets the new mail file
+// named after the source (RestoreTargetIn); any other path is the new mail file's own.
+std::string RestoreTargetFor(const std::string& to, const std::string& sourcePath);
+
+// The messages of nums into ONE new mail file at targetPath (RestoreMessages). Throws
+// EFCreateError or EWriteError when the file cannot be made (nothing is written then).
+TRestoreResult RestoreListed(const TListedSource& listed, const std::vector<size_t>& nums,
+    const std::string& targetPath, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
+
+} // namespace quillmend

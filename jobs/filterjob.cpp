@@ -1,0 +1,52 @@
+#include "jobs/filterjob.h"
+
+#include "mailbox/bodysearch.h"
+#include "mailbox/emailrange.h"
+#include "mime/messageparts.h"
+#include "platform/foldsearch.h"
+
+namespace quillmend {
+
+TFilterResult FilterMessages(const TReadOnlyFile& file, const TEmailArray& emails, const std::vector<size_t>& nums,
+    const TMessageFilter& filter, IProgress* progress, const std::function<void(size_t)>& found)
+{
+    TFilterResult result;
+    std::optional<TCaseFoldSearcher> keyword;
+    if (filter.Keyword)
+        keyword.emplace(*filter.Keyword);
+    TJobProgress shown(keyword ? progress : nullptr, "Searching", static_cast<int64_t>(nums.size()));
+    for (size_t i = 0; i < nums.size(); ++i) {
+        if (keyword && shown.Step(static_cast<int64_t>(i))) {
+            result.Cancelled = true;
+            break;
+        }
+        result.Searched = i + 1;
+        const size_t num = nums[i];
+        const TEmail& email = emails[num];
+        if (filter.DeletedOnly && !MarkedDeleted(email))
+            continue;
+        if (keyword && filter.Decoded) {
+            const TByteRange range = EmailMessage(email);
+            if (!DecodedMessageContains(file, range.Start, range.Start + range.Length, *keyword))
+                continue;
+        } else if (keyword && !BodyContains(file, email, *keyword, shown.Throttle())) {
+            continue;
+        }
+        result.Nums.push_back(num);
+        if (found)
+            found(num);
+    }
+    return result;
+}
+
+std::vector<size_t> SelectMessages(
+    const TReadOnlyFile& file, const TEmailArray& emails, const TMessageSelection& selection, IProgress* progress)
+{
+    TMessageFilter filter;
+    filter.DeletedOnly = selection.DeletedOnly;
+    filter.Keyword = selection.Keyword;
+    filter.Decoded = selection.Decoded;
+    return FilterMessages(file, emails, NumbersOf(file.FileName(), emails, selection.Numbers), filter, progress).Nums;
+}
+
+} // namespace quillmend

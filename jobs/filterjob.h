@@ -1,0 +1,46 @@
+#pragma once
+
+#include "mailbox/messageindex.h"
+#include "mailbox/selection.h"
+#include "platform/fileio.h"
+#include "platform/progress.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillmend {
+
+// Which of a list's messages a filter lets through; every condition given must hold.
+struct TMessageFilter {
+    bool DeletedOnly = false; // only messages whose status marks them deleted (MarkedDeleted)
+    // Only messages whose body holds the keyword, letters of any alphabet in any case (Unicode
+    // case folding of the raw bytes).
+    std::optional<std::string> Keyword;
+    // The keyword is looked for in each message's decoded text parts and its decoded Subject,
+    // From and To instead (DecodedMessageContains): slower, so it shows progress and can stop.
+    bool Decoded = false;
+};
+
+// What a filter let through.
+struct TFilterResult {
+    std::vector<size_t> Nums; // in the order given
+    bool Cancelled = false; // the user stopped the search: Nums holds the matches found so far
+    size_t Searched = 0; // how many messages were looked at
+};
+
+// The messages of nums (positions in emails, in that order) that filter lets through. Bodies
+// are read from file only for a keyword. Progress, when given, is opened with "Searching" and
+// the count; found, when given, hears of each match as soon as it is made.
+TFilterResult FilterMessages(const TReadOnlyFile& file, const TEmailArray& emails, const std::vector<size_t>& nums,
+    const TMessageFilter& filter, IProgress* progress = nullptr, const std::function<void(size_t)>& found = {});
+
+// The numbers of the selected messages: the listed numbers in their order (each once), or every
+// message in file order, then those the other conditions drop left out (FilterMessages). Throws
+// ESelectionError when a listed number is not in emails.
+std::vector<size_t> SelectMessages(const TReadOnlyFile& file, const TEmailArray& emails,
+    const TMessageSelection& selection, IProgress* progress = nullptr);
+
+} // namespace quillmend

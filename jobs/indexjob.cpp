@@ -1,0 +1,24 @@
+#include "jobs/indexjob.h"
+
+#include "mailbox/emailparser.h"
+
+namespace quillmend {
+
+TIndexResult IndexMailFile(const TReadOnlyFile& file, IProgress* progress)
+{
+    TEmailParser parser(progress);
+    TEmailArray emails = parser.ParseFile(file);
+    TIndexResult result;
+    result.Cancelled = parser.Cancelled();
+    if (!result.Cancelled)
+        result.Listed = ListedFrom(file, std::move(emails));
+    return result;
+}
+
+TIndexResult IndexMailFile(const std::string& chosen, IProgress* progress)
+{
+    const TReadOnlyFile file(MailFileFor(chosen));
+    return IndexMailFile(file, progress);
+}
+
+} // namespace quillmend

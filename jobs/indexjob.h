@@ -1,0 +1,23 @@
+#pragma once
+
+#include "jobs/listedsource.h"
+#include "platform/progress.h"
+
+#include <string>
+
+namespace quillmend {
+
+// What indexing a mail file gives: the value to list, unless the user stopped it.
+struct TIndexResult {
+    TListedSource Listed; // empty when Cancelled
+    bool Cancelled = false;
+};
+
+// Indexes the mail file the handle is open on (TEmailParser), so that index and bodies read later
+// through the same handle are of one file. Progress as TEmailParser.
+TIndexResult IndexMailFile(const TReadOnlyFile& file, IProgress* progress = nullptr);
+// Opens the mail file chosen stands for (MailFileFor: "Inbox.msf" is Inbox) and indexes it.
+// Throws EFOpenError.
+TIndexResult IndexMailFile(const std::string& chosen, IProgress* progress = nullptr);
+
+} // namespace quillmend

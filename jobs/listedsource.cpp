@@ -1,0 +1,43 @@
+#include "jobs/listedsource.h"
+
+#include "mailbox/emailrange.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+
+namespace quillmend {
+
+std::string MailFileFor(const std::string& chosen)
+{
+    constexpr std::string_view kSummary = ".msf";
+    if (chosen.size() <= kSummary.size())
+        return chosen;
+    const std::string_view tail = std::string_view(chosen).substr(chosen.size() - kSummary.size());
+    const bool isSummary = std::equal(tail.begin(), tail.end(), kSummary.begin(), kSummary.end(),
+        [](char a, char b) { return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b; });
+    std::error_code error;
+    const std::string mailFile = chosen.substr(0, chosen.size() - kSummary.size());
+    return isSummary && std::filesystem::is_regular_file(mailFile, error) ? mailFile : chosen;
+}
+
+std::unique_ptr<TReadOnlyFile> TListedSource::Open() const
+{
+    auto file
+        = Carved() ? std::make_unique<TReadOnlyFile>(Path, TDiskOrImage {}) : std::make_unique<TReadOnlyFile>(Path);
+    if (file->Identity() != Identity)
+        throw EFileReplacedError(Path);
+    return file;
+}
+
+TListedSource ListedFrom(const TReadOnlyFile& file, TEmailArray emails)
+{
+    TListedSource listed;
+    listed.Path = file.FileName();
+    listed.Identity = file.Identity();
+    listed.DeletedCount = static_cast<size_t>(std::count_if(emails.begin(), emails.end(), MarkedDeleted));
+    listed.Emails = std::make_shared<const TEmailArray>(std::move(emails));
+    return listed;
+}
+
+} // namespace quillmend

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "mailbox/carver.h"
+#include "mailbox/messageindex.h"
+#include "platform/fileio.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillmend {
+
+// The mail file a chosen path stands for: the path itself, or for a summary file "X.msf" (any
+// letter case) the mail file X beside it when there is one.
+std::string MailFileFor(const std::string& chosen);
+
+// What a front end lists: the source (a mail file, or the disk image or device carved), the
+// file its index was read from, the index, the carving's extras and the deleted count. A job
+// makes a whole new value; the front end swaps it in, in one step, once the job succeeded.
+struct TListedSource {
+    std::string Path; // empty: nothing is listed
+    TFileIdentity Identity; // the file the index was read from
+    std::shared_ptr<const TEmailArray> Emails = std::make_shared<const TEmailArray>(); // never null
+    std::optional<std::vector<TCarveInfo>> Carve; // Carve->at(i) belongs to (*Emails)[i] when carved
+    size_t DeletedCount = 0; // messages whose status marks them deleted
+
+    bool Carved() const { return Carve.has_value(); }
+    // Opens the source again to read messages from it (a carved one as a disk or image). Throws
+    // EFOpenError, or EFileReplacedError when the path leads to another file than the index is of
+    // (a mail client compacted it since): the index's offsets mean nothing in another file.
+    std::unique_ptr<TReadOnlyFile> Open() const;
+};
+
+// The listed value for an index read from file.
+TListedSource ListedFrom(const TReadOnlyFile& file, TEmailArray emails);
+
+} // namespace quillmend

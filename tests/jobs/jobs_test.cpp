@@ -1,0 +1,265 @@
+#include "jobs/attachmentjob.h"
+#include "jobs/exportjob.h"
+#include "jobs/filterjob.h"
+#include "jobs/indexjob.h"
+#include "mailbox/batchresult.h"
+#include "mailbox/emailrange.h"
+#include "mailbox/messageexport.h"
+#include "support/exportsupport.h"
+#include "support/mailbuilder.h"
+#include "support/tempdir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace quillmend {
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// A progress whose user asks to stop once the job has shown CancelAt steps done.
+class TCancellingProgress : public IProgress {
+public:
+    explicit TCancellingProgress(int64_t cancelAt)
+        : CancelAt(cancelAt)
+    {
+    }
+    void Open(const std::string& label, int64_t total) override
+    {
+        OpenedWith = label;
+        Total = total;
+    }
+    void Step(int64_t done) override { Done = done; }
+    void Label(const std::string&) override { }
+    bool Cancelled() override { return ++Asked > CancelAt; }
+    void Close() noexcept override { Closed = true; }
+    void ProcessMessages() override { }
+
+    int64_t CancelAt;
+    int64_t Asked = 0;
+    std::string OpenedWith;
+    int64_t Total = 0;
+    int64_t Done = 0;
+    bool Closed = false;
+};
+
+// Counts the flushes of the folder a job wrote to.
+struct TSyncCounter {
+    int Calls = 0;
+    TFolderFlush::TSyncFileSystem Sync()
+    {
+        return [this](int) {
+            ++Calls;
+            return 0;
+        };
+    }
+};
+
+class JobsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TMailBuilder mail;
+        for (int i = 0; i < 6; ++i)
+            mail.Add(
+                { { "Subject", "message " + std::to_string(i) }, { "X-Mozilla-Status", i % 2 == 0 ? "0009" : "0001" } },
+                "apple " + std::to_string(i) + "\r\n");
+        MailPath = Dir.Write("Inbox", mail.Text());
+        Dir.Write("Inbox.msf", "// summary");
+        Out = (Dir.Path() / "out").string();
+        std::filesystem::create_directory(Out);
+    }
+    TListedSource Listed() const { return IndexMailFile(MailPath).Listed; }
+
+    TTempDir Dir;
+    std::string MailPath;
+    std::string Out;
+};
+
+} // namespace
+
+TEST_F(JobsTest, IndexingTheSummaryFileListsTheMailFileBesideIt)
+{
+    const TIndexResult byMailFile = IndexMailFile(MailPath);
+    const TIndexResult bySummary = IndexMailFile(MailPath + ".MSF");
+    EXPECT_FALSE(bySummary.Cancelled);
+    EXPECT_EQ(bySummary.Listed.Path, MailPath);
+    EXPECT_EQ(*bySummary.Listed.Emails, *byMailFile.Listed.Emails);
+    EXPECT_EQ(bySummary.Listed.Emails->size(), 6u);
+    EXPECT_EQ(bySummary.Listed.DeletedCount, 3u);
+    EXPECT_FALSE(bySummary.Listed.Carved());
+    // A summary file without its mail file is read as it is.
+    EXPECT_EQ(MailFileFor(Dir.Write("Lonely.msf", "x")), (Dir.Path() / "Lonely.msf").string());
+}
+
+TEST_F(JobsTest, CancelledIndexingListsNothing)
+{
+    TCancellingProgress progress(0);
+    const TIndexResult result = IndexMailFile(MailPath, &progress);
+    EXPECT_TRUE(result.Cancelled);
+    EXPECT_TRUE(result.Listed.Path.empty());
+    EXPECT_TRUE(progress.Closed);
+}
+
+TEST_F(JobsTest, ListedSourceRefusesAFileReplacedSinceItWasIndexed)
+{
+    const TListedSource listed = Listed();
+    const std::string replacement = Dir.Write("new", "From - x\r\n\r\n");
+    std::filesystem::rename(replacement, MailPath);
+    EXPECT_THROW(listed.Open(), EFileReplacedError);
+    EXPECT_THROW(ExportListed(listed, { 0 }, Out), EFileReplacedError);
+    EXPECT_THAT(FolderEntries(Out), IsEmpty());
+}
+
+TEST_F(JobsTest, FilterAndSelectionApplyEveryConditionRawOrDecoded)
+{
+    const TListedSource listed = Listed();
+    const TReadOnlyFile file(MailPath);
+    const TEmailArray& emails = *listed.Emails;
+    const auto select = [&](bool deletedOnly, const char* numbers, std::optional<std::string> keyword, bool decoded) {
+        TMessageSelection selection;
+        selection.DeletedOnly = deletedOnly;
+        if (numbers)
+            selection.Numbers = ParseMessageNumbers(numbers);
+        selection.Keyword = std::move(keyword);
+        selection.Decoded = decoded;
+        return SelectMessages(file, emails, selection);
+    };
+    EXPECT_THAT(select(false, nullptr, std::nullopt, false), ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_THAT(select(true, nullptr, std::nullopt, false), ElementsAre(0, 2, 4));
+    EXPECT_THAT(select(false, nullptr, "APPLE 3", false), ElementsAre(3));
+    EXPECT_THAT(select(true, "5,4,0-1,4", "apple", false), ElementsAre(4, 0));
+    // The decoded search also looks at the decoded Subject.
+    EXPECT_THAT(select(false, nullptr, "MESSAGE 2", true), ElementsAre(2));
+    EXPECT_THAT(select(false, nullptr, "MESSAGE 2", false), IsEmpty());
+    EXPECT_THROW(select(false, "1-6", std::nullopt, false), ESelectionError);
+
+    // Matches are told as they are found; a cancelled search keeps those found so far.
+    std::vector<size_t> told;
+    TMessageFilter filter;
+    filter.Keyword = "apple";
+    TCancellingProgress progress(3);
+    const TFilterResult some
+        = FilterMessages(file, emails, { 5, 4, 3, 2, 1 }, filter, &progress, [&](size_t num) { told.push_back(num); });
+    EXPECT_TRUE(some.Cancelled);
+    EXPECT_EQ(some.Searched, 3u);
+    EXPECT_THAT(some.Nums, ElementsAre(5, 4, 3));
+    EXPECT_EQ(told, some.Nums);
+}
+
+// A cancelled export or restore keeps what it wrote, flushes it, and its report says so.
+TEST_F(JobsTest, CancelledExportKeepsTheFilesWrittenFlushedAndSaysSo)
+{
+    const TListedSource listed = Listed();
+    TCancellingProgress progress(2);
+    TSyncCounter sync;
+    const TBatchResult result = ExportListed(listed, { 0, 1, 2, 3, 4 }, Out, &progress, sync.Sync());
+    EXPECT_TRUE(result.Cancelled);
+    EXPECT_EQ(result.Requested, 5u);
+    EXPECT_EQ(result.Written, 2u);
+    EXPECT_THAT(FolderEntries(Out), ElementsAre("RecoveredEmail0.eml", "RecoveredEmail1.eml"));
+    EXPECT_EQ(sync.Calls, 1);
+    EXPECT_EQ(progress.OpenedWith, "Exporting");
+    EXPECT_EQ(progress.Total, 5);
+    EXPECT_TRUE(progress.Closed);
+
+    const TBatchReport window = RenderBatchResult(result, TBatchJob::Export, Out);
+    EXPECT_FALSE(window.Problem);
+    EXPECT_EQ(window.Text(),
+        "Export cancelled: 2 of 5 messages were exported to \"" + Out + "\"; the files written are kept.");
+    const TBatchReport line = RenderBatchResult(result, TBatchJob::Export, Out, {}, TReportStyle::CommandLine);
+    EXPECT_THAT(line.Summary, ElementsAre("2 of 5 messages exported to \"" + Out + "\"."));
+    EXPECT_THAT(line.Problems,
+        ElementsAre("Export cancelled: 2 of 5 messages were exported to \"" + Out
+            + "\"; the files written are kept and flushed."));
+}
+
+TEST_F(JobsTest, CancelledRestoreKeepsTheMessagesWrittenFlushedAndSaysSo)
+{
+    const TListedSource listed = Listed();
+    TCancellingProgress progress(3);
+    TSyncCounter sync;
+    const std::string target = RestoreTargetFor(Out, listed.Path);
+    EXPECT_EQ(target, Out + "/Inbox (recovered)");
+    const TRestoreResult result = RestoreListed(listed, { 5, 1, 3, 0 }, target, &progress, sync.Sync());
+    EXPECT_TRUE(result.Cancelled);
+    EXPECT_EQ(result.Written, 3u);
+    EXPECT_EQ(result.File.Path, target);
+    EXPECT_EQ(sync.Calls, 1);
+    EXPECT_EQ(IndexMailFile(target).Listed.Emails->size(), 3u);
+    EXPECT_THAT(ReadWholeFile(target), HasSubstr("message 3"));
+    EXPECT_EQ(ReadWholeFile(target).find("message 0"), std::string::npos);
+
+    const TBatchReport line
+        = RenderBatchResult(result, TBatchJob::Restore, target, result.File.Path, TReportStyle::CommandLine);
+    EXPECT_THAT(line.Problems,
+        ElementsAre("Restore cancelled: 3 of 4 messages were restored into the new mail folder \"" + target
+            + "\"; the messages written are kept and flushed."));
+}
+
+TEST(BatchReport, NamesFiveFailuresCountsTheRestAndSaysWhatElseHappened)
+{
+    TBatchResult result;
+    result.Requested = 10;
+    result.Written = 2;
+    result.AlreadyThere = 1;
+    result.Renamed = { "/out/RecoveredEmail4 (2).eml" };
+    for (size_t num = 0; num < 7; ++num)
+        result.Failures.push_back({ num, "why " + std::to_string(num) });
+    result.FlushFailure = std::strerror(EIO);
+    const TBatchReport report = RenderBatchResult(result, TBatchJob::Export, "/out");
+    EXPECT_TRUE(report.Problem);
+    EXPECT_EQ(report.Title, "Error");
+    EXPECT_EQ(report.Text(),
+        "7 of 10 messages could not be exported to \"/out\":\n\nRecoveredEmail0.eml: why 0\nRecoveredEmail1.eml: why "
+        "1\nRecoveredEmail2.eml: why 2\nRecoveredEmail3.eml: why 3\nRecoveredEmail4.eml: why 4\n... and 2 more.\n\nThe "
+        "rest were exported.\n\nThe exported files in \"/out\" may not be safely on disk: flushing them to disk "
+        "failed. "
+            + std::string(std::strerror(EIO))
+            + "\n\n1 messages were written under new names, because files with other contents already had their "
+              "names:\nRecoveredEmail4 (2).eml\n\n1 messages were already in the folder with the same contents and "
+              "were "
+              "left as they were.");
+    // The command line names every failure and says what was already there, after an export
+    // of carved messages too.
+    const TBatchReport line = RenderBatchResult(result, TBatchJob::Export, "/out", {}, TReportStyle::CommandLine);
+    EXPECT_EQ(line.Problems.size(), 8u);
+    EXPECT_THAT(line.Summary,
+        ElementsAre("3 of 10 messages exported to \"/out\".",
+            "Written under a new name, another file had the name: /out/RecoveredEmail4 (2).eml",
+            "1 were already there with the same contents and were left as they were."));
+}
+
+TEST(SaveAllAttachments, WritesSanitisedNamesNeverOverwritesAndFlushes)
+{
+    TTempDir dir;
+    const std::string folder = dir.Path().string();
+    dir.Write("x", "the user's own x");
+    const TReadOnlyFile file(FixturePath("attachment-names-traversal-and-rfc2231.mbox"));
+    const TMessageParts parts(file, 0, file.Size());
+
+    TSyncCounter sync;
+    const TBatchResult first = SaveAllAttachments(parts, folder, sync.Sync());
+    const TBatchResult second = SaveAllAttachments(parts, folder);
+    EXPECT_EQ(sync.Calls, 1);
+    EXPECT_EQ(first.Requested, 3u);
+    EXPECT_EQ(first.Written, 3u);
+    EXPECT_THAT(first.Renamed, ElementsAre(folder + "/x (2)"));
+    // Saving again writes nothing new: each file with the same bytes is already there.
+    EXPECT_EQ(second.AlreadyThere, 3u);
+    EXPECT_TRUE(second.AllDone());
+    EXPECT_EQ(ReadWholeFile(folder + "/x"), "the user's own x");
+    EXPECT_EQ(ReadWholeFile(folder + "/x (2)"), "escape attempt");
+    EXPECT_THAT(FolderEntries(dir.Path()), ElementsAre("attachment-3.pdf", "x", "x (2)", "Übersicht März.txt"));
+
+    EXPECT_EQ(NumberedFileName("/d/archive.tar.gz", 4), "/d/archive.tar (4).gz");
+    EXPECT_EQ(NumberedFileName("/d.x/.profile", 2), "/d.x/.profile (2)");
+}
+
+} // namespace quillmend
