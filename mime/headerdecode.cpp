@@ -286,7 +286,11 @@ void AppendRawText(std::string& out, std::string_view text)
     }
     for (size_t i = 0; i < text.size();) {
         const size_t end = std::min(text.find_first_of(" \t", i), text.size());
-        out += Utf8OrWindows1252(text.substr(i, end - i));
+        const std::string_view word = text.substr(i, end - i);
+        if (IsValidUtf8(word))
+            out += word;
+        else
+            AppendWindows1252(out, word);
         const size_t next = std::min(text.find_first_not_of(" \t", end), text.size());
         out += text.substr(end, next - end);
         i = next;
@@ -380,13 +384,19 @@ void AppendWindows1252(std::string& out, std::string_view bytes)
     static constexpr std::array<char16_t, 32> kHigh = { 0x20ac, 0x0081, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021,
         0x02c6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008d, 0x017d, 0x008f, 0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
         0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178 };
+    // Written in place: at most three bytes for each byte.
+    const size_t start = out.size();
+    out.resize(start + 3 * bytes.size());
+    auto* to = reinterpret_cast<uint8_t*>(out.data());
+    size_t at = start;
     for (char b : bytes) {
         const auto c = static_cast<unsigned char>(b);
         if (c < 0x80)
-            out += b;
+            to[at++] = c;
         else
-            AppendCodePoint(out, c < 0xa0 ? kHigh[c - 0x80] : c);
+            U8_APPEND_UNSAFE(to, at, c < 0xa0 ? kHigh[c - 0x80] : c);
     }
+    out.resize(at);
 }
 
 std::string Utf8OrWindows1252(std::string_view bytes)
