@@ -110,14 +110,19 @@ void AppendMadeValid(std::string& out, std::string_view bytes)
     }
 }
 
-// Labels that name Windows-1252 for text (the WHATWG Encoding Standard's list).
+} // namespace
+
 bool NamesWindows1252(std::string_view label)
 {
+    std::string lower(label);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return g_ascii_tolower(c); });
     static constexpr std::string_view kLabels[] = { "ansi_x3.4-1968", "ascii", "cp1252", "cp819", "csisolatin1",
         "ibm819", "iso-8859-1", "iso-ir-100", "iso8859-1", "iso88591", "iso_8859-1", "iso_8859-1:1987", "l1", "latin1",
         "us-ascii", "windows-1252", "x-cp1252" };
-    return std::find(std::begin(kLabels), std::end(kLabels), label) != std::end(kLabels);
+    return std::find(std::begin(kLabels), std::end(kLabels), lower) != std::end(kLabels);
 }
+
+namespace {
 
 // Bytes of a charset iconv knows, converted by GMime's iconv: a sequence the charset does not
 // hold becomes U+FFFD. False when iconv does not know the charset.

@@ -42,6 +42,9 @@ std::string DecodeWholeHeaderText(std::string_view raw);
 std::string Utf8OrWindows1252(std::string_view bytes);
 // Whether bytes are valid UTF-8; NUL is a character like any other.
 bool IsValidUtf8(std::string_view bytes);
+// Whether a charset label names Windows-1252 for text (ISO-8859-1, US-ASCII and their aliases
+// included, as the WHATWG Encoding Standard lists them); any case.
+bool NamesWindows1252(std::string_view label);
 // Appends bytes read as Windows-1252 to out as UTF-8.
 void AppendWindows1252(std::string& out, std::string_view bytes);
 

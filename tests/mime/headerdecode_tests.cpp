@@ -106,7 +106,7 @@ TEST(DecodeHeaderText, EncodedWordsAsAnIndependentReadingShowsThem)
 
 TEST(DecodeHeaderText, AShownValueIsCutAfterItsFirstBytes)
 {
-    const std::string subject = " " + std::string(size_t { 64 } << 20, '\xe9');
+    const std::string subject = " " + std::string(size_t { 8 } << 20, '\xe9');
     const std::string shown = DecodeHeaderText(subject);
     EXPECT_EQ(shown.substr(0, 4), "éé");
     EXPECT_EQ(shown.substr(shown.size() - 3), "…");
