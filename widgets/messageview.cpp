@@ -42,6 +42,37 @@ QString NotShownLine(int64_t Bytes)
     return QStringLiteral("[... %1 more bytes not shown]").arg(QLocale().toString(static_cast<qlonglong>(Bytes)));
 }
 
+// The whole message as it stands in the file, header block and body (the separator line is the
+// mail file's, not the message's): its first kPreviewLimit bytes, decoded and broken as the
+// preview does, and a last line on what is not shown.
+QString SourceText(const TReadOnlyFile& File, const TEmail& Email)
+{
+    const TByteRange message = EmailMessage(Email);
+    // The separator line is short; a few kilobytes always hold it.
+    const std::string head = File.ReadRange(message.Start, std::min<int64_t>(message.Length, 4096));
+    const size_t lineEnd = head.find('\n');
+    const int64_t skip = lineEnd == std::string::npos ? 0 : static_cast<int64_t>(lineEnd) + 1;
+    const int64_t length = message.Length - skip;
+    const int64_t wanted = std::min(length, kPreviewLimit);
+    const std::string shown = File.ReadRange(message.Start + skip, wanted);
+    QString text = BreakLongLines(QString::fromLocal8Bit(shown.data(), static_cast<qsizetype>(shown.size())));
+    text.remove(u'\r');
+    const auto lastLine = [&text](const QString& line) {
+        if (!text.endsWith(u'\n'))
+            text += u'\n';
+        text += line;
+    };
+    if (static_cast<int64_t>(shown.size()) < wanted)
+        lastLine(QStringLiteral("[... the mail file has become shorter since it was listed: only %1 of the %2 bytes "
+                                "of this message are still there]")
+                     .arg(QLocale().toString(static_cast<qlonglong>(shown.size())),
+                         QLocale().toString(static_cast<qlonglong>(length))));
+    else if (length > kPreviewLimit)
+        lastLine(QStringLiteral("[... %1 more bytes not shown; the export writes the whole message]")
+                     .arg(QLocale().toString(static_cast<qlonglong>(length - kPreviewLimit))));
+    return text;
+}
+
 } // namespace
 
 // Parses messages on the view's thread, one request after another; a request no longer the
@@ -248,7 +279,7 @@ void TMessageView::FillSource()
     if (FSourceFilled || !FFile || FTabs->currentWidget() != FSource)
         return;
     FSourceFilled = true;
-    FSource->setPlainText(PreviewText(*FFile, FEmail));
+    FSource->setPlainText(SourceText(*FFile, FEmail));
 }
 
 void TMessageView::ShowParts(uint64_t Request, std::shared_ptr<TMessageParts> Parts)
