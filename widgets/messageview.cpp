@@ -42,34 +42,26 @@ QString NotShownLine(int64_t Bytes)
     return QStringLiteral("[... %1 more bytes not shown]").arg(QLocale().toString(static_cast<qlonglong>(Bytes)));
 }
 
-// The whole message as it stands in the file, header block and body (the separator line is the
-// mail file's, not the message's): its first kPreviewLimit bytes, decoded and broken as the
-// preview does, and a last line on what is not shown.
+// The whole message as it stands in the file (the separator line is the mail file's, not the
+// message's): the header block, up to kPreviewLimit bytes of it, then the body as the preview
+// shows it (PreviewText: its own limit and notes).
 QString SourceText(const TReadOnlyFile& File, const TEmail& Email)
 {
     const TByteRange message = EmailMessage(Email);
     // The separator line is short; a few kilobytes always hold it.
     const std::string head = File.ReadRange(message.Start, std::min<int64_t>(message.Length, 4096));
     const size_t lineEnd = head.find('\n');
-    const int64_t skip = lineEnd == std::string::npos ? 0 : static_cast<int64_t>(lineEnd) + 1;
-    const int64_t length = message.Length - skip;
-    const int64_t wanted = std::min(length, kPreviewLimit);
-    const std::string shown = File.ReadRange(message.Start + skip, wanted);
-    QString text = BreakLongLines(QString::fromLocal8Bit(shown.data(), static_cast<qsizetype>(shown.size())));
+    const int64_t start = message.Start + (lineEnd == std::string::npos ? 0 : static_cast<int64_t>(lineEnd) + 1);
+    const int64_t end = Email.BodyStart > 0 ? Email.BodyStart : message.Start + message.Length;
+    const int64_t length = std::max<int64_t>(end - start, 0);
+    const std::string headers = File.ReadRange(start, std::min(length, kPreviewLimit));
+    QString text = BreakLongLines(QString::fromLocal8Bit(headers.data(), static_cast<qsizetype>(headers.size())));
+    if (length > kPreviewLimit)
+        text += QStringLiteral("\n[... %1 more bytes of the header block not shown]\n")
+                    .arg(QLocale().toString(static_cast<qlonglong>(length - kPreviewLimit)));
+    text += PreviewText(File, Email);
+    // The text box keeps no CR.
     text.remove(u'\r');
-    const auto lastLine = [&text](const QString& line) {
-        if (!text.endsWith(u'\n'))
-            text += u'\n';
-        text += line;
-    };
-    if (static_cast<int64_t>(shown.size()) < wanted)
-        lastLine(QStringLiteral("[... the mail file has become shorter since it was listed: only %1 of the %2 bytes "
-                                "of this message are still there]")
-                     .arg(QLocale().toString(static_cast<qlonglong>(shown.size())),
-                         QLocale().toString(static_cast<qlonglong>(length))));
-    else if (length > kPreviewLimit)
-        lastLine(QStringLiteral("[... %1 more bytes not shown; the export writes the whole message]")
-                     .arg(QLocale().toString(static_cast<qlonglong>(length - kPreviewLimit))));
     return text;
 }
 
