@@ -3,6 +3,13 @@
 # The commands and options follow `quillmend --help` and `quillmend COMMAND --help`
 # (cli/commandline.cpp): change both together.
 
+# The words offered are file names: bash quotes them and marks folders with "/".
+_quillmend_filenames()
+{
+    compopt -o filenames 2>/dev/null
+    return 0
+}
+
 _quillmend()
 {
     local cur prev cmd i
@@ -37,12 +44,12 @@ _quillmend()
             else
                 mapfile -t COMPREPLY < <(compgen -d -- "$cur")
             fi
-            type compopt &>/dev/null && compopt -o filenames
+            _quillmend_filenames
             return 0
             ;;
         --mail-file)
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
-            type compopt &>/dev/null && compopt -o filenames
+            _quillmend_filenames
             return 0
             ;;
         --numbers | --keyword)
@@ -59,7 +66,7 @@ _quillmend()
             local files
             mapfile -t files < <(compgen -f -- "$cur")
             COMPREPLY+=("${files[@]}")
-            type compopt &>/dev/null && compopt -o filenames
+            _quillmend_filenames
         fi
         return 0
     fi
@@ -91,7 +98,7 @@ _quillmend()
     else
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
     fi
-    type compopt &>/dev/null && compopt -o filenames
+    _quillmend_filenames
     return 0
 }
 complete -F _quillmend quillmend
