@@ -1,16 +1,21 @@
 // Decodes generated header values the way the list shows them and prints microseconds per value,
-// beside GMime's own call on the same values (what the wrapper adds: unfolding, the ASCII short
-// cut, control characters and trimming).
+// beside GMime's own call on the same values (g_mime_utils_header_decode_text, which the list used
+// before it decoded encoded words itself), as ratios; then one 64 MiB 8-bit Subject shown and
+// decoded whole; then the keyword search's worst case ("a" x 100, "b", "a" x 100 in 256 MiB of
+// "a") beside glibc's memmem (Two-Way) on the same bytes.
 //
-//   bench_decode [COUNT] [RUNS]     (COUNT values of each kind, 97,000 by default: one 1 GiB file)
+//   bench_decode [COUNT] [RUNS] [KEYWORD_MIB]
+//   (COUNT values of each kind, 97,000 by default: one 1 GiB file; KEYWORD_MIB 256)
 #include "benchutil.h"
 #include "mime/gmimeglue.h"
 #include "mime/headerdecode.h"
+#include "platform/foldsearch.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -61,7 +66,30 @@ const TKind kKinds[] = {
         [](std::mt19937& rng, int) {
             return " =?ISO-8859-1?Q?J=F6rg_Meyer?= <sender" + std::to_string(Pick(rng, 500)) + "@example.net>";
         } },
+    { "Subject, 3 B words",
+        [](std::mt19937&, int n) {
+            return " =?utf-8?B?Tmd1eQ==?= =?utf-8?B?4buFbiBUaMOhaSBOZ+G7jWM=?= =?utf-8?B?RsO8emVzaQ==?= #"
+                + std::to_string(n);
+        } },
+    { "Subject, ISO-2022-JP",
+        [](std::mt19937&, int n) {
+            return " =?ISO-2022-JP?B?GyRCRnxLXA==?=\r\n =?ISO-2022-JP?B?OGwkTiVGJS0lOSVIGyhC?= #" + std::to_string(n);
+        } },
 };
+
+// The keyword search's worst case: every place is a candidate whose comparison fails late.
+void KeywordWorstCase(size_t mib)
+{
+    const std::string body(mib << 20, 'a');
+    const std::string keyword = std::string(100, 'a') + "b" + std::string(100, 'a');
+    const TCaseFoldSearcher searcher(keyword);
+    size_t found = 0;
+    const double ours = WallSeconds([&] { found = searcher.Find(body); });
+    const void* hit = nullptr;
+    const double twoWay = WallSeconds([&] { hit = memmem(body.data(), body.size(), keyword.data(), keyword.size()); });
+    std::printf("\nkeyword a x100 b a x100 in %zu MiB of a: %.3f s (%s), memmem %.3f s, ratio %.2fx\n", mib, ours,
+        found == TCaseFoldSearcher::npos && !hit ? "not found, right" : "FOUND, WRONG", twoWay, ours / twoWay);
+}
 
 std::string Date(std::mt19937& rng)
 {
@@ -132,5 +160,14 @@ int main(int argc, char** argv)
         });
     std::printf("%-22s %12.3f %14.3f %9.2fx\n", "Date", t.Ours, t.Bare, t.Ours / t.Bare);
     std::printf("%d values of each kind, best of %d runs\n", count, runs);
+
+    const std::string huge = " " + std::string(size_t { 64 } << 20, '\xe9');
+    size_t shownSize = 0, wholeSize = 0;
+    const double shown = WallSeconds([&] { shownSize = quillmend::DecodeHeaderText(huge).size(); });
+    const double whole = WallSeconds([&] { wholeSize = quillmend::DecodeWholeHeaderText(huge).size(); });
+    std::printf("\n64 MiB 8-bit Subject: shown %.4f s (%zu bytes), decoded whole %.3f s (%zu bytes)\n", shown,
+        shownSize, whole, wholeSize);
+
+    KeywordWorstCase(argc > 3 ? static_cast<size_t>(std::atoi(argv[3])) : 256);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "platform/fileio.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -292,22 +293,26 @@ public:
         if (FBuffer.size() >= (size_t { 1 } << 20))
             Flush();
     }
-    // False when some output could not be written.
+    // False when some output could not be written. A closed standard output (the reader of a
+    // pipe has gone, as `| head` does) is no failure: the command ends quietly.
     bool Finish()
     {
         Flush();
-        return std::fflush(stdout) == 0 && !std::ferror(stdout) && !FFailed;
+        if (!FClosed && std::fflush(stdout) != 0 && errno == EPIPE)
+            FClosed = true;
+        return FClosed || (!std::ferror(stdout) && !FFailed);
     }
 
 private:
     void Flush()
     {
-        if (!FBuffer.empty() && std::fwrite(FBuffer.data(), 1, FBuffer.size(), stdout) != FBuffer.size())
-            FFailed = true;
+        if (!FClosed && !FBuffer.empty() && std::fwrite(FBuffer.data(), 1, FBuffer.size(), stdout) != FBuffer.size())
+            (errno == EPIPE ? FClosed : FFailed) = true;
         FBuffer.clear();
     }
     std::string FBuffer;
     bool FFailed = false;
+    bool FClosed = false;
 };
 
 std::string TheMailFile(const TArguments& args)

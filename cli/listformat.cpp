@@ -89,9 +89,9 @@ std::string TListWriter::Heading() const
 {
     switch (FFormat) {
     case TListFormat::Tsv:
-        return "number\tstatus\tdate\tfrom\tto\tsubject\n";
+        return "number\tstatus\tdate\tfrom\tto\tsubject\tdate_utc\n";
     case TListFormat::Csv:
-        return "number,status,date,from,to,subject\r\n";
+        return "number,status,date,from,to,subject,date_utc\r\n";
     case TListFormat::Json:
         break;
     }
@@ -102,6 +102,8 @@ void TListWriter::AppendRow(std::string& out, size_t number, const TEmail& email
 {
     const std::array<std::string, 4> shown = { DecodeHeaderText(email.Date), DecodeHeaderText(email.From),
         DecodeHeaderText(email.To), DecodeHeaderText(email.Subject) };
+    const std::optional<int64_t> seconds = ParseDateSeconds(email.Date);
+    const std::string utc = seconds ? IsoUtc(*seconds) : std::string();
     switch (FFormat) {
     case TListFormat::Tsv:
         // Decoded values hold no tab, CR or LF (each becomes a space or goes), so none needs quoting.
@@ -112,6 +114,8 @@ void TListWriter::AppendRow(std::string& out, size_t number, const TEmail& email
             out += '\t';
             out += value;
         }
+        out += '\t';
+        out += utc;
         out += '\n';
         return;
     case TListFormat::Csv:
@@ -122,14 +126,17 @@ void TListWriter::AppendRow(std::string& out, size_t number, const TEmail& email
             out += ',';
             out += CsvField(value);
         }
+        out += ',';
+        out += utc;
         out += "\r\n";
         return;
     case TListFormat::Json:
         out += "{\"number\":" + std::to_string(number);
         out += ",\"status\":\"";
         out += Status(email);
-        out += "\",\"date\":" + JsonString(shown[0]) + ",\"from\":" + JsonString(shown[1])
-            + ",\"to\":" + JsonString(shown[2]) + ",\"subject\":" + JsonString(shown[3]);
+        out += "\",\"date\":" + JsonString(shown[0]) + ",\"date_utc\":" + (utc.empty() ? "null" : JsonString(utc))
+            + ",\"from\":" + JsonString(shown[1]) + ",\"to\":" + JsonString(shown[2])
+            + ",\"subject\":" + JsonString(shown[3]);
         out += ",\"raw_date\":\"" + Base64(email.Date) + "\",\"raw_from\":\"" + Base64(email.From) + "\",\"raw_to\":\""
             + Base64(email.To) + "\",\"raw_subject\":\"" + Base64(email.Subject) + '"';
         out += ",\"message_start\":" + std::to_string(email.MessageStart) + ",\"body_start\":"

@@ -14,7 +14,9 @@ namespace quillmend {
 enum class TListFormat { Tsv, Csv, Json };
 
 // Writes the rows of "quillmend list": number, status, date, from, to, subject, the header values
-// decoded as the message list shows them (DecodeHeaderText) and never cut short. TSV and CSV
+// decoded as the message list shows them (DecodeHeaderText, the first kShownHeaderBytes of each),
+// and date_utc: the moment the Date header names, as ISO 8601 in UTC ("2024-01-01T10:00:00Z"),
+// empty (JSON: null) when it names none; date stays the header's own text. TSV and CSV
 // start with a line of column names; JSON is one object per line, which also holds the raw
 // header bytes base64-encoded ("raw_date", "raw_from", "raw_to", "raw_subject"), the message's
 // offsets and its status values. Lines end in LF; CSV records end in CR LF (RFC 4180).

@@ -2,35 +2,50 @@
 
 #include "mime/gmimeglue.h"
 
+#include <unicode/utf8.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <iconv.h>
 #include <iterator>
 
 namespace quillmend {
 
 namespace {
 
-// The value as a C string for GMime: CR and LF dropped, so a folded value reads as one line,
-// and NUL made a space, so nothing after it is lost.
-std::string Unfolded(std::string_view raw)
-{
-    if (raw.find('\r') == raw.npos && raw.find('\n') == raw.npos && raw.find('\0') == raw.npos)
-        return std::string(raw);
-    std::string line;
-    line.reserve(raw.size());
-    for (char c : raw) {
-        if (c == '\r' || c == '\n')
-            continue;
-        line += c == '\0' ? ' ' : c;
-    }
-    return line;
-}
-
 bool IsControl(unsigned char c)
 {
     return c < 0x20 || c == 0x7f;
 }
 
-// Printable ASCII and tabs, no "=?": GMime would hand such a value back unchanged.
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The value with its folds removed: a line end (CR LF or LF) before a space or tab goes, the
+// space or tab stays. Any other CR or LF is a control character of the value.
+std::string Unfolded(std::string_view raw)
+{
+    if (raw.find('\n') == raw.npos)
+        return std::string(raw);
+    std::string line;
+    line.reserve(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const auto foldAt = [&](size_t at) { return at < raw.size() && (raw[at] == ' ' || raw[at] == '\t'); };
+        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n' && foldAt(i + 2)) {
+            ++i;
+            continue;
+        }
+        if (raw[i] == '\n' && foldAt(i + 1))
+            continue;
+        line += raw[i];
+    }
+    return line;
+}
+
+// Printable ASCII and tabs, no "=?": nothing to decode.
 bool NeedsNoDecoding(std::string_view line)
 {
     for (size_t i = 0; i < line.size(); ++i) {
@@ -71,30 +86,366 @@ std::string Displayable(std::string_view text)
     return shown;
 }
 
+void AppendCodePoint(std::string& out, UChar32 c)
+{
+    char bytes[U8_MAX_LENGTH];
+    int32_t length = 0;
+    U8_APPEND_UNSAFE(bytes, length, c);
+    out.append(bytes, static_cast<size_t>(length));
+}
+
+// Valid UTF-8 as it is; every ill-formed sequence becomes U+FFFD.
+void AppendMadeValid(std::string& out, std::string_view bytes)
+{
+    const auto* text = reinterpret_cast<const uint8_t*>(bytes.data());
+    const auto length = static_cast<int32_t>(bytes.size());
+    for (int32_t i = 0; i < length;) {
+        const int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(text, i, length, c);
+        if (c < 0)
+            AppendCodePoint(out, 0xfffd);
+        else
+            out.append(bytes.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
+    }
+}
+
 } // namespace
 
-std::string DecodeHeaderText(std::string_view raw)
+bool NamesWindows1252(std::string_view label)
+{
+    std::string lower(label);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return g_ascii_tolower(c); });
+    static constexpr std::string_view kLabels[] = { "ansi_x3.4-1968", "ascii", "cp1252", "cp819", "csisolatin1",
+        "ibm819", "iso-8859-1", "iso-ir-100", "iso8859-1", "iso88591", "iso_8859-1", "iso_8859-1:1987", "l1", "latin1",
+        "us-ascii", "windows-1252", "x-cp1252" };
+    return std::find(std::begin(kLabels), std::end(kLabels), lower) != std::end(kLabels);
+}
+
+namespace {
+
+// Bytes of a charset iconv knows, converted by GMime's iconv: a sequence the charset does not
+// hold becomes U+FFFD. False when iconv does not know the charset.
+bool AppendConverted(std::string& out, const std::string& charset, std::string_view bytes)
+{
+    iconv_t cd = g_mime_iconv_open("UTF-8", charset.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    auto* in = const_cast<char*>(bytes.data());
+    size_t inLeft = bytes.size();
+    char block[4096];
+    while (inLeft > 0) {
+        char* outAt = block;
+        size_t outLeft = sizeof block;
+        const size_t done = iconv(cd, &in, &inLeft, &outAt, &outLeft);
+        const int error = errno;
+        out.append(block, static_cast<size_t>(outAt - block));
+        if (done != static_cast<size_t>(-1) || error == E2BIG)
+            continue;
+        AppendCodePoint(out, 0xfffd);
+        if (error != EILSEQ)
+            break; // a sequence cut short at the end
+        ++in;
+        --inLeft;
+    }
+    // Stateful charsets (ISO-2022-JP) may still owe the bytes that end their state.
+    char* outAt = block;
+    size_t outLeft = sizeof block;
+    iconv(cd, nullptr, nullptr, &outAt, &outLeft);
+    out.append(block, static_cast<size_t>(outAt - block));
+    g_mime_iconv_close(cd);
+    return true;
+}
+
+// The decoded bytes of encoded words of one charset label, as UTF-8.
+void AppendCharset(std::string& out, std::string_view label, std::string_view bytes)
+{
+    std::string lower(label);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return g_ascii_tolower(c); });
+    if (NamesWindows1252(lower)) {
+        AppendWindows1252(out, bytes);
+        return;
+    }
+    if (lower == "utf-8" || lower == "utf8") {
+        AppendMadeValid(out, bytes);
+        return;
+    }
+    std::string converted;
+    if (!AppendConverted(converted, lower, bytes)) {
+        out += Utf8OrWindows1252(bytes);
+        return;
+    }
+    if (IsValidUtf8(converted))
+        out += converted;
+    else
+        AppendMadeValid(out, converted);
+}
+
+int Base64Digit(char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    return c == '+' ? 62 : c == '/' ? 63 : -1;
+}
+
+// Base64 of one encoded word; padding may be missing. False for any other character, or a
+// length no base64 text has.
+bool DecodeBase64(std::string_view text, std::string& bytes)
+{
+    size_t end = text.size();
+    while (end > 0 && text[end - 1] == '=' && text.size() - end < 2)
+        --end;
+    if (end % 4 == 1)
+        return false;
+    uint32_t bits = 0;
+    int count = 0;
+    for (size_t i = 0; i < end; ++i) {
+        const int digit = Base64Digit(text[i]);
+        if (digit < 0)
+            return false;
+        bits = bits << 6 | static_cast<uint32_t>(digit);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            bytes += static_cast<char>(bits >> count & 0xff);
+        }
+    }
+    return true;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = g_ascii_tolower(c);
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// Q of one encoded word: "_" is a space, "=XX" a byte; an '=' without two hex digits stays.
+void DecodeQ(std::string_view text, std::string& bytes)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '_') {
+            bytes += ' ';
+        } else if (text[i] == '=' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+            bytes += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            bytes += text[i];
+        }
+    }
+}
+
+struct TEncodedWord {
+    std::string_view Charset; // the label without an RFC 2231 language tag
+    std::string Bytes;
+    size_t End = 0; // one past "?="
+};
+
+// The encoded word "=?charset?B|Q?text?=" at At; false when there is none or it does not decode.
+bool ParseEncodedWord(std::string_view line, size_t At, TEncodedWord& word)
+{
+    const size_t charsetEnd = line.find('?', At + 2);
+    if (charsetEnd == line.npos || charsetEnd + 2 >= line.size() || line[charsetEnd + 2] != '?')
+        return false;
+    std::string_view charset = line.substr(At + 2, charsetEnd - At - 2);
+    charset = charset.substr(0, charset.find('*'));
+    const char encoding = g_ascii_toupper(line[charsetEnd + 1]);
+    if (charset.empty() || (encoding != 'B' && encoding != 'Q'))
+        return false;
+    if (std::any_of(charset.begin(), charset.end(), [](char c) { return IsBlank(c); }))
+        return false;
+    const size_t textStart = charsetEnd + 3;
+    const size_t textEnd = line.find("?=", textStart);
+    if (textEnd == line.npos)
+        return false;
+    const std::string_view text = line.substr(textStart, textEnd - textStart);
+    if (std::any_of(text.begin(), text.end(), [](char c) { return IsBlank(c) || c == '?'; }))
+        return false;
+    word.Bytes.clear();
+    if (encoding == 'B' && !DecodeBase64(text, word.Bytes))
+        return false;
+    if (encoding == 'Q')
+        DecodeQ(text, word.Bytes);
+    word.Charset = charset;
+    word.End = textEnd + 2;
+    return true;
+}
+
+bool SameCharset(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && g_ascii_strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// Text outside encoded words: valid UTF-8 as it is, else each word on its own UTF-8 or
+// Windows-1252.
+void AppendRawText(std::string& out, std::string_view text)
+{
+    if (IsValidUtf8(text)) {
+        out += text;
+        return;
+    }
+    for (size_t i = 0; i < text.size();) {
+        const size_t end = std::min(text.find_first_of(" \t", i), text.size());
+        const std::string_view word = text.substr(i, end - i);
+        if (IsValidUtf8(word))
+            out += word;
+        else
+            AppendWindows1252(out, word);
+        const size_t next = std::min(text.find_first_not_of(" \t", end), text.size());
+        out += text.substr(end, next - end);
+        i = next;
+    }
+}
+
+std::string Decoded(std::string_view raw)
 {
     const std::string line = Unfolded(raw);
     if (NeedsNoDecoding(line))
         return Displayable(line);
 
-    const TGString decoded(g_mime_utils_header_decode_text(TGMime::Get().ParserOptions(), line.c_str()));
-    const std::string_view text = decoded ? std::string_view(decoded.get()) : std::string_view(line);
-    // GMime converts every word to UTF-8; should a converter ever let a bad sequence through,
-    // it is replaced (U+FFFD) rather than shown.
-    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr))
-        return Displayable(TGString(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()))).get());
+    std::string text;
+    text.reserve(line.size());
+    std::string pending; // bytes of adjacent encoded words of one charset, not yet converted
+    std::string_view pendingCharset;
+    size_t plainFrom = 0; // start of the text not yet appended
+    bool afterWord = false;
+    TEncodedWord word;
+    const auto flush = [&] {
+        if (!pendingCharset.empty())
+            AppendCharset(text, pendingCharset, pending);
+        pending.clear();
+        pendingCharset = {};
+    };
+    for (size_t at = line.find("=?"); at != line.npos; at = line.find("=?", at + 1)) {
+        if (!ParseEncodedWord(line, at, word))
+            continue;
+        const std::string_view between = std::string_view(line).substr(plainFrom, at - plainFrom);
+        const bool onlyBlank = std::all_of(between.begin(), between.end(), IsBlank);
+        if (!(afterWord && onlyBlank)) {
+            flush();
+            AppendRawText(text, between);
+        } else if (!SameCharset(pendingCharset, word.Charset)) {
+            flush();
+        }
+        pendingCharset = word.Charset;
+        pending += word.Bytes;
+        afterWord = true;
+        plainFrom = word.End;
+        at = word.End - 1;
+    }
+    flush();
+    AppendRawText(text, std::string_view(line).substr(plainFrom));
     return Displayable(text);
+}
+
+// The length of the longest prefix of bytes at most Limit long that ends at a UTF-8 character
+// boundary, so a cut leaves no sequence cut short.
+size_t CutAt(std::string_view bytes, size_t Limit)
+{
+    size_t cut = std::min(Limit, bytes.size());
+    if (cut == bytes.size())
+        return cut;
+    size_t back = 0;
+    while (back < 3 && cut > back && (static_cast<unsigned char>(bytes[cut - back]) & 0xc0) == 0x80)
+        ++back;
+    return cut - back;
+}
+
+} // namespace
+
+bool IsValidUtf8(std::string_view bytes)
+{
+    // Seven-bit text a word at a time: the usual case.
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        uint64_t word;
+        std::copy_n(bytes.data() + i, 8, reinterpret_cast<char*>(&word));
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    const auto* text = reinterpret_cast<const uint8_t*>(bytes.data());
+    const auto length = static_cast<int32_t>(bytes.size());
+    for (auto at = static_cast<int32_t>(i); at < length;) {
+        if (text[at] < 0x80) {
+            ++at;
+            continue;
+        }
+        UChar32 c = 0;
+        U8_NEXT(text, at, length, c);
+        if (c < 0)
+            return false;
+    }
+    return true;
+}
+
+void AppendWindows1252(std::string& out, std::string_view bytes)
+{
+    // 0x80..0x9F; the five undefined bytes stay the C1 controls of the same number.
+    static constexpr std::array<char16_t, 32> kHigh = { 0x20ac, 0x0081, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021,
+        0x02c6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008d, 0x017d, 0x008f, 0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
+        0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178 };
+    // Written in place: at most three bytes for each byte.
+    const size_t start = out.size();
+    out.resize(start + 3 * bytes.size());
+    auto* to = reinterpret_cast<uint8_t*>(out.data());
+    size_t at = start;
+    for (char b : bytes) {
+        const auto c = static_cast<unsigned char>(b);
+        if (c < 0x80)
+            to[at++] = c;
+        else
+            U8_APPEND_UNSAFE(to, at, c < 0xa0 ? kHigh[c - 0x80] : c);
+    }
+    out.resize(at);
+}
+
+std::string Utf8OrWindows1252(std::string_view bytes)
+{
+    if (IsValidUtf8(bytes))
+        return std::string(bytes);
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    AppendWindows1252(text, bytes);
+    return text;
+}
+
+std::string DecodeHeaderText(std::string_view raw)
+{
+    if (raw.size() <= kShownHeaderBytes)
+        return Decoded(raw);
+    std::string shown = Decoded(raw.substr(0, CutAt(raw, kShownHeaderBytes)));
+    return shown + "…";
+}
+
+std::string DecodeWholeHeaderText(std::string_view raw)
+{
+    return Decoded(raw);
 }
 
 std::optional<int64_t> ParseDateSeconds(std::string_view raw)
 {
     TGMime::Get();
-    const TGDateTime date(g_mime_utils_header_decode_date(Unfolded(raw).c_str()));
+    std::string line = Unfolded(raw.substr(0, 1024));
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\0' || c == '\r' || c == '\n'; }, ' ');
+    const TGDateTime date(g_mime_utils_header_decode_date(line.c_str()));
     if (!date)
         return std::nullopt;
     return g_date_time_to_unix(date.get());
+}
+
+std::string IsoUtc(int64_t seconds)
+{
+    const TGDateTime date(g_date_time_new_from_unix_utc(seconds));
+    if (!date)
+        return {};
+    const TGString text(g_date_time_format(date.get(), "%Y-%m-%dT%H:%M:%SZ"));
+    return text ? std::string(text.get()) : std::string();
 }
 
 } // namespace quillmend

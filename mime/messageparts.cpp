@@ -1,9 +1,14 @@
 #include "mime/messageparts.h"
 
 #include "mime/headerdecode.h"
+#include "mime/htmltext.h"
 #include "mime/mimestream.h"
 
+#include <unicode/bytestream.h>
+#include <unicode/normalizer2.h>
+
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace quillmend {
@@ -154,16 +159,16 @@ void TMessageParts::ReadParts(const TTextLimits& Limits)
         TextNotShown += static_cast<int64_t>(Text.size() - whole);
         Text.resize(whole);
         const char* charset = g_mime_object_get_content_type_parameter(GMIME_OBJECT(shown), "charset");
-        if (!g_utf8_validate(Text.data(), static_cast<gssize>(Text.size()), nullptr)) {
+        // A NUL is a control character of the text (shown as a space), not a sign of another
+        // charset.
+        std::replace(Text.begin(), Text.end(), '\0', ' ');
+        if (!IsValidUtf8(Text)) {
             // Text not converted (no charset named, or one iconv does not know): 8-bit bytes
             // are read as Windows-1252, as mail programs do with undeclared text.
-            gsize written = 0;
-            const TGString converted(g_convert(
-                Text.data(), static_cast<gssize>(Text.size()), "UTF-8", "windows-1252", nullptr, &written, nullptr));
-            Text = converted
-                ? std::string(converted.get(), written)
-                : std::string(TGString(g_utf8_make_valid(Text.data(), static_cast<gssize>(Text.size()))).get());
-            if (charsetFailed || !converted)
+            std::string converted;
+            AppendWindows1252(converted, Text);
+            Text = std::move(converted);
+            if (charsetFailed)
                 note += std::string(note.empty() ? "" : " ") + "The text could not be converted from its charset \""
                     + (charset ? charset : "") + "\"; it is shown as Windows-1252.";
         } else if (charsetFailed) {
@@ -181,6 +186,7 @@ void TMessageParts::ReadParts(const TTextLimits& Limits)
         if (const char* cid = g_mime_object_get_content_id(part))
             attachment.ContentId = cid;
         const char* name = nullptr;
+        std::string subject; // an attached message's, its name when it has none
         if (GMIME_IS_PART(part)) {
             name = g_mime_part_get_filename(GMIME_PART(part));
             DecodePart(GMIME_PART(part), false, [&](std::string_view block) {
@@ -190,8 +196,10 @@ void TMessageParts::ReadParts(const TTextLimits& Limits)
         } else if (GMIME_IS_MESSAGE_PART(part)) {
             GMimeMessage* inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(part));
             name = g_mime_object_get_content_disposition_parameter(part, "filename");
-            if (!name && inner)
-                name = g_mime_message_get_subject(inner);
+            if (!name && inner) {
+                subject = HeaderField(GMIME_OBJECT(inner), "Subject");
+                name = subject.c_str();
+            }
             attachment.Size = inner ? WrittenSize(GMIME_OBJECT(inner)) : 0;
         } else {
             return;
@@ -231,32 +239,157 @@ int TMessageParts::FindContentId(std::string_view Cid) const
     return -1;
 }
 
+namespace {
+
+// Text in NFC; text in NFC already (all ASCII text is) comes back as it is.
+std::string Nfc(std::string Text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status) || nfc->isNormalizedUTF8(Text, status) || U_FAILURE(status))
+        return Text;
+    std::string normal;
+    icu::StringByteSink<std::string> sink(&normal, static_cast<int32_t>(Text.size()));
+    status = U_ZERO_ERROR;
+    nfc->normalizeUTF8(0, Text, sink, nullptr, status);
+    return U_FAILURE(status) ? Text : normal;
+}
+
+class TDecodedSearch {
+public:
+    TDecodedSearch(const TCaseFoldSearcher& Keyword)
+        : FKeyword(Keyword)
+        // A match in NFC text may stand decomposed in the part: three times as many bytes.
+        , FOverlap(3 * Keyword.MaxMatchSize() + 16)
+    {
+    }
+
+    // Searches Object and everything in it; false once the keyword is found.
+    void Object(GMimeObject* Part, int Depth)
+    {
+        if (Result.Found || !Part)
+            return;
+        if (Depth > kMaxDepth) {
+            Result.PartsSkipped += Leaves(Part);
+            return;
+        }
+        if (GMIME_IS_MULTIPART(Part)) {
+            auto* multipart = GMIME_MULTIPART(Part);
+            for (int i = 0, count = g_mime_multipart_get_count(multipart); i < count; ++i)
+                Object(g_mime_multipart_get_part(multipart, i), Depth + 1);
+        } else if (GMIME_IS_MESSAGE_PART(Part)) {
+            Message(g_mime_message_part_get_message(GMIME_MESSAGE_PART(Part)), Depth + 1);
+        } else if (GMIME_IS_PART(Part)) {
+            const std::string type = PartMimeType(Part);
+            if (type.rfind("text/", 0) == 0)
+                Text(GMIME_PART(Part), type == "text/html");
+        }
+    }
+
+    void Message(GMimeMessage* Message, int Depth)
+    {
+        if (!Message)
+            return;
+        for (const char* field : { "Subject", "From", "To" })
+            if (!Result.Found)
+                Find(Nfc(DecodeWholeHeaderText(RawHeader(GMIME_OBJECT(Message), field))));
+        Object(g_mime_message_get_mime_part(Message), Depth);
+    }
+
+    TDecodedSearchResult Result;
+
+private:
+    static constexpr int kMaxDepth = 64;
+
+    static std::string RawHeader(GMimeObject* Object, const char* Name)
+    {
+        GMimeHeaderList* list = g_mime_object_get_header_list(Object);
+        GMimeHeader* header = list ? g_mime_header_list_get_header(list, Name) : nullptr;
+        const char* raw = header ? g_mime_header_get_raw_value(header) : nullptr;
+        return raw ? raw : "";
+    }
+
+    static int64_t Leaves(GMimeObject* Part)
+    {
+        if (GMIME_IS_MULTIPART(Part)) {
+            int64_t count = 0;
+            for (int i = 0, n = g_mime_multipart_get_count(GMIME_MULTIPART(Part)); i < n; ++i)
+                count += Leaves(g_mime_multipart_get_part(GMIME_MULTIPART(Part), i));
+            return count;
+        }
+        return 1;
+    }
+
+    void Find(std::string_view Text) { Result.Found = Result.Found || FKeyword.Find(Text) != TCaseFoldSearcher::npos; }
+
+    // The part's text block by block: UTF-8 unless its first block shows it is not, NUL a
+    // character like any control, HTML as the text it shows; each block searched after the
+    // last bytes of the one before it, so a keyword cut by a block's end is found.
+    void Text(GMimePart* Part, bool Html)
+    {
+        std::string window;
+        std::optional<bool> utf8;
+        std::optional<THtmlText> html;
+        if (Html)
+            html.emplace();
+        std::string converted;
+        const auto search = [&](std::string_view shown) {
+            window += shown;
+            std::replace(window.begin(), window.end(), '\0', ' ');
+            Find(Nfc(window));
+            // The overlap kept starts at a character.
+            size_t keep = window.size() - std::min(window.size(), FOverlap);
+            while (keep < window.size() && (static_cast<unsigned char>(window[keep]) & 0xc0) == 0x80)
+                ++keep;
+            window.erase(0, keep);
+        };
+        DecodePart(Part, true, [&](std::string_view block) {
+            if (!utf8)
+                utf8 = IsValidUtf8(block.substr(0, CharacterBoundary(block)));
+            std::string_view text = block;
+            if (!*utf8) {
+                converted.clear();
+                AppendWindows1252(converted, block);
+                text = converted;
+            }
+            if (html) {
+                std::string nul(text); // libxml2 ends a document at a NUL
+                std::replace(nul.begin(), nul.end(), '\0', ' ');
+                search(html->Feed(nul));
+            } else {
+                search(text);
+            }
+            return !Result.Found;
+        });
+        if (html && !Result.Found)
+            search(html->Finish());
+    }
+
+    const TCaseFoldSearcher& FKeyword;
+    const size_t FOverlap;
+};
+
+} // namespace
+
+TDecodedSearchResult SearchDecodedMessage(
+    const TReadOnlyFile& File, int64_t Start, int64_t End, const TCaseFoldSearcher& Keyword)
+{
+    const TMimeMessage mime(File, Start, End, TMimeCaps {});
+    TDecodedSearch search(Keyword);
+    search.Message(mime.Message(), 0);
+    search.Result.PartsSkipped += mime.BoundariesSkipped() + mime.NestingOverflows();
+    search.Result.HeadersSkipped += mime.HeadersSkipped();
+    return search.Result;
+}
+
 bool DecodedMessageContains(const TReadOnlyFile& File, int64_t Start, int64_t End, const TCaseFoldSearcher& Keyword)
 {
-    const TMimeMessage mime(File, Start, End);
-    if (!mime.Message())
-        return false;
-    auto* object = GMIME_OBJECT(mime.Message());
-    for (const char* field : { "Subject", "From", "To" })
-        if (Keyword.Find(HeaderField(object, field)) != TCaseFoldSearcher::npos)
-            return true;
-    const size_t overlap = Keyword.MaxMatchSize() > 0 ? Keyword.MaxMatchSize() - 1 : 0;
-    bool found = false;
-    std::string window;
-    mime.ForEachLeaf([&](GMimeObject* part) {
-        if (found || !GMIME_IS_PART(part) || PartMimeType(part).rfind("text/", 0) != 0)
-            return;
-        window.clear();
-        DecodePart(GMIME_PART(part), true, [&](std::string_view block) {
-            // The last overlap bytes of the previous block stay in front, so a keyword cut by
-            // the block boundary is found.
-            window.append(block);
-            found = Keyword.Find(window) != TCaseFoldSearcher::npos;
-            window.erase(0, window.size() - std::min(window.size(), overlap));
-            return !found;
-        });
-    });
-    return found;
+    return SearchDecodedMessage(File, Start, End, Keyword).Found;
+}
+
+std::string NormalisedKeyword(std::string_view Keyword)
+{
+    return IsValidUtf8(Keyword) ? Nfc(std::string(Keyword)) : std::string(Keyword);
 }
 
 } // namespace quillmend

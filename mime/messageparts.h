@@ -77,10 +77,32 @@ private:
 // type ("attachment-2.pdf") when nothing is left; Number is N.
 std::string SanitiseFileName(std::string_view Name, std::string_view MimeType, int Number);
 
-// True when the keyword occurs in the message's decoded text: every text/* part decoded from
-// its transfer encoding and converted from its charset to UTF-8, and the decoded Subject, From
-// and To. Parts are decoded block by block (a block overlaps the previous by the keyword's
-// longest match), so a body of any size costs bounded memory.
+// What the search in a message's decoded text found, and what its caps left out (all zero for
+// every ordinary message): the caller says when a part was not searched.
+struct TDecodedSearchResult {
+    bool Found = false;
+    int64_t PartsSkipped = 0; // parts past the part cap or nested too deeply
+    int64_t HeadersSkipped = 0; // header lines past the header cap
+    bool Complete() const { return PartsSkipped == 0 && HeadersSkipped == 0; }
+};
+
+// Looks for the keyword in the message's decoded text, as the message view shows it:
+// - the decoded Subject, From and To of the message and of every attached message
+//   (message/rfc822), decoded whole;
+// - every text/* part, the attached messages' included: decoded from its transfer encoding,
+//   converted from its charset to UTF-8 (text that is not valid UTF-8 read as Windows-1252, a
+//   NUL counting as a character), an HTML part as the text it shows (THtmlText);
+// - text and headers normalised to NFC first, so the keyword (normalised by the caller, see
+//   NormalisedKeyword) finds a name in either form ("Renée" composed or decomposed).
+// Parts are decoded block by block (a block overlaps the previous one), so a body of any size
+// costs bounded memory; TMimeCaps bounds what GMime builds, so memory stays a small multiple
+// of the message's size whatever its structure. Stops at the first match.
+TDecodedSearchResult SearchDecodedMessage(
+    const TReadOnlyFile& File, int64_t Start, int64_t End, const TCaseFoldSearcher& Keyword);
+// SearchDecodedMessage(...).Found.
 bool DecodedMessageContains(const TReadOnlyFile& File, int64_t Start, int64_t End, const TCaseFoldSearcher& Keyword);
+
+// The keyword as the decoded search wants it: in NFC, as the text it is compared with.
+std::string NormalisedKeyword(std::string_view Keyword);
 
 } // namespace quillmend

@@ -1,5 +1,7 @@
 #include "mime/mimestream.h"
 
+#include "mime/headerdecode.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -63,6 +65,55 @@ const char* WarningText(GMimeParserWarning Code)
     }
 }
 
+// Calls Line(offset, first bytes) for each line of [Start, End) of File, read block by block;
+// stops when Line returns false. The first bytes are at most two, fewer at the range's end.
+template <class F> void ForEachLine(const TReadOnlyFile& File, int64_t Start, int64_t End, F&& Line)
+{
+    std::string block(size_t { 1 } << 16, '\0');
+    bool atLineStart = true;
+    std::string carry; // a line start's first byte, when the block ended after it
+    int64_t carryAt = 0;
+    for (int64_t at = Start; at < End;) {
+        const size_t want = static_cast<size_t>(std::min<int64_t>(End - at, static_cast<int64_t>(block.size())));
+        const size_t got = File.ReadAt(at, block.data(), want);
+        if (got == 0)
+            break;
+        const std::string_view bytes(block.data(), got);
+        if (!carry.empty()) {
+            if (!Line(carryAt, carry + std::string(bytes.substr(0, 1))))
+                return;
+            carry.clear();
+        }
+        for (size_t i = 0; i < got;) {
+            if (atLineStart) {
+                if (i + 1 < got || at + static_cast<int64_t>(got) >= End) {
+                    if (!Line(at + static_cast<int64_t>(i), bytes.substr(i, 2)))
+                        return;
+                } else {
+                    carry = std::string(bytes.substr(i, 1));
+                    carryAt = at + static_cast<int64_t>(i);
+                }
+            }
+            const auto* lf = static_cast<const char*>(std::memchr(bytes.data() + i, '\n', got - i));
+            if (!lf) {
+                atLineStart = false;
+                break;
+            }
+            i = static_cast<size_t>(lf - bytes.data()) + 1;
+            atLineStart = true;
+        }
+        at += static_cast<int64_t>(got);
+    }
+    if (!carry.empty())
+        Line(carryAt, carry);
+}
+
+// Whether a line looks like a header field: a name without white space, then a colon.
+bool LooksLikeHeaderLine(std::string_view first)
+{
+    return !first.empty() && first[0] != ' ' && first[0] != '\t' && first[0] != '\r' && first[0] != '\n';
+}
+
 void VisitLeaves(GMimeObject* Part, const std::function<void(GMimeObject*)>& Visit, int Depth)
 {
     if (!Part)
@@ -84,25 +135,76 @@ void VisitLeaves(GMimeObject* Part, const std::function<void(GMimeObject*)>& Vis
 
 TMimeMessage::TMimeMessage(const TReadOnlyFile& File, int64_t Start, int64_t End)
 {
+    Parse(File, Start, End, nullptr);
+}
+
+TMimeMessage::TMimeMessage(const TReadOnlyFile& File, int64_t Start, int64_t End, const TMimeCaps& Caps)
+{
+    Parse(File, Start, End, &Caps);
+}
+
+void TMimeMessage::Parse(const TReadOnlyFile& File, int64_t Start, int64_t End, const TMimeCaps* Caps)
+{
     TGMime::Get();
     const int64_t headers = AfterSeparatorLine(File, Start, End);
+    FFile = &File;
+    FCaps = Caps;
+    FEnd = End;
+    if (Caps) {
+        // GMime is handed the message up to the line that would start one part too many.
+        int64_t boundaries = 0;
+        ForEachLine(File, headers, End, [&](int64_t at, std::string_view first) {
+            if (first.substr(0, 2) != "--")
+                return true;
+            if (++boundaries > Caps->MaxBoundaries) {
+                if (FBoundariesSkipped++ == 0)
+                    FEnd = at;
+            }
+            return true;
+        });
+    }
     const int fd = File.DuplicateHandle();
     if (fd < 0)
         return;
     // The stream owns fd from here and closes it when the last part's content lets go of it.
-    TGObject<GMimeStream> stream(g_mime_stream_fs_new_with_bounds(fd, headers, End));
+    TGObject<GMimeStream> stream(g_mime_stream_fs_new_with_bounds(fd, headers, FEnd));
     TGObject<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
     g_mime_parser_set_persist_stream(parser.get(), TRUE);
     g_mime_parser_set_format(parser.get(), GMIME_FORMAT_MESSAGE);
+    if (Caps) {
+        FStream = stream.get();
+        g_mime_parser_set_header_regex(parser.get(), "^", OnHeader, this);
+    }
     std::unique_ptr<GMimeParserOptions, TOptionsFree> options(
         g_mime_parser_options_clone(TGMime::Get().ParserOptions()));
     g_mime_parser_options_set_warning_callback(options.get(), OnWarning, this);
     FMessage.reset(g_mime_parser_construct_message(parser.get(), options.get()));
+    FStream = nullptr;
+}
+
+void TMimeMessage::OnHeader(GMimeParser*, const char*, const char*, gint64, gpointer Self)
+{
+    auto* self = static_cast<TMimeMessage*>(Self);
+    if (!self->FStream || ++self->FHeaders <= self->FCaps->MaxHeaders)
+        return;
+    // The stream ends where the parser has read to: it parses what it holds and stops. The
+    // header lines of the rest are counted.
+    const int64_t cut = self->FStream->position;
+    g_mime_stream_set_bounds(self->FStream, self->FStream->bound_start, cut);
+    self->FStream = nullptr;
+    ForEachLine(*self->FFile, cut, self->FEnd, [self](int64_t, std::string_view first) {
+        if (first.empty() || first[0] == '\n' || first == "\r\n")
+            return false; // the header block's end
+        self->FHeadersSkipped += LooksLikeHeaderLine(first) ? 1 : 0;
+        return true;
+    });
 }
 
 void TMimeMessage::OnWarning(gint64, GMimeParserWarning Code, const gchar*, gpointer Self)
 {
     auto* self = static_cast<TMimeMessage*>(Self);
+    if (Code == GMIME_CRIT_NESTING_OVERFLOW)
+        ++self->FNestingOverflows;
     if (self->FWarningCount++ == 0)
         self->FFirstWarning = Code;
 }
@@ -139,7 +241,10 @@ void DecodePart(GMimePart* Part, bool Charset, const std::function<bool(std::str
     add(g_mime_filter_basic_new(g_mime_data_wrapper_get_encoding(content), FALSE));
     if (Charset) {
         const char* charset = g_mime_object_get_content_type_parameter(GMIME_OBJECT(Part), "charset");
-        if (charset && g_ascii_strcasecmp(charset, "utf-8") != 0 && g_ascii_strcasecmp(charset, "us-ascii") != 0) {
+        // ISO-8859-1 and US-ASCII labels name Windows-1252, as in header values.
+        if (charset && NamesWindows1252(charset))
+            charset = "windows-1252";
+        if (charset && g_ascii_strcasecmp(charset, "utf-8") != 0) {
             if (GMimeFilter* convert = g_mime_filter_charset_new(charset, "UTF-8"))
                 add(convert);
             else if (CharsetFailed)

@@ -10,6 +10,14 @@
 
 namespace quillmend {
 
+// Caps on what GMime builds of one message: GMime keeps an object of about a kilobyte for every
+// part and every header line, so a message of a million empty parts or header lines would cost
+// gigabytes. Past a cap the rest of the message is not parsed, and what was left out is counted.
+struct TMimeCaps {
+    int64_t MaxHeaders = 10000; // header lines of all header blocks together
+    int64_t MaxBoundaries = 10000; // lines starting with "--": each may start a part
+};
+
 // One message of a mail file as GMime's object tree, parsed over the message's byte range
 // without reading it into memory: the parser keeps the mail file's stream and each part's
 // content stays a range of it, read only when decoded. Used from one thread at a time.
@@ -18,11 +26,21 @@ public:
     // Parses [Start, End) of File, the separator line at Start skipped. Never throws for what
     // the bytes hold: broken MIME gives what GMime could read, and its warnings.
     TMimeMessage(const TReadOnlyFile& File, int64_t Start, int64_t End);
+    // The same within Caps.
+    TMimeMessage(const TReadOnlyFile& File, int64_t Start, int64_t End, const TMimeCaps& Caps);
 
     // The message; null only when the range holds nothing GMime reads as one.
     GMimeMessage* Message() const { return FMessage.get(); }
     // What GMime's parser reported, in one line; empty when it reported nothing.
     std::string Warnings() const;
+
+    // What the caps left out: lines starting with "--" after the part cap (each a part not
+    // parsed, or a part's end), and the header lines after the header cap in the header block
+    // where it was reached (the rest of the message is not parsed either).
+    int64_t BoundariesSkipped() const { return FBoundariesSkipped; }
+    int64_t HeadersSkipped() const { return FHeadersSkipped; }
+    // Parts GMime left unparsed because they were nested too deeply.
+    int NestingOverflows() const { return FNestingOverflows; }
 
     // Calls Visit for every part that holds content (no multipart), depth first, in order.
     // An attached message (message/rfc822) is one part: its inner parts are not visited.
@@ -30,8 +48,18 @@ public:
 
 private:
     static void OnWarning(gint64 Offset, GMimeParserWarning Code, const gchar* Item, gpointer Self);
+    static void OnHeader(GMimeParser* Parser, const char* Name, const char* Value, gint64 Offset, gpointer Self);
+    void Parse(const TReadOnlyFile& File, int64_t Start, int64_t End, const TMimeCaps* Caps);
 
     TGObject<GMimeMessage> FMessage;
+    GMimeStream* FStream = nullptr; // the parser's, while it parses
+    const TMimeCaps* FCaps = nullptr;
+    const TReadOnlyFile* FFile = nullptr;
+    int64_t FEnd = 0;
+    int64_t FHeaders = 0;
+    int64_t FBoundariesSkipped = 0;
+    int64_t FHeadersSkipped = 0;
+    int FNestingOverflows = 0;
     int FWarningCount = 0;
     GMimeParserWarning FFirstWarning {};
 };

@@ -120,18 +120,32 @@ TCaseFoldSearcher::TCaseFoldSearcher(std::string_view keyword)
     const auto* bytes = reinterpret_cast<const uint8_t*>(keyword.data());
     const auto length = static_cast<int32_t>(keyword.size());
     std::vector<size_t> usual;
+    FUpper = LocaleUpperTable();
+    bool characters = false, strayBytes = false;
     for (int32_t i = 0; i < length;) {
         const int32_t start = i;
         UChar32 c = 0;
         U8_NEXT(bytes, i, length, c);
         if (c < 0)
             i = start + 1; // not UTF-8: this byte on its own
+        (c < 0 ? strayBytes : characters) = true;
+        FKeys.push_back(c < 0 ? FUpper[bytes[start]] : u_foldCase(c, U_FOLD_CASE_DEFAULT));
         TUnit unit { c < 0 ? ByteForms(bytes[start]) : CharacterForms(c) };
         usual.push_back(UsualLength(unit.Forms, static_cast<size_t>(i - start)));
         FUnits.push_back(std::move(unit));
     }
     if (FUnits.empty())
         return;
+    if (characters != strayBytes)
+        FLinear = characters ? TLinear::Characters : TLinear::Bytes;
+    FFailure.assign(FKeys.size(), 0);
+    for (size_t i = 1, k = 0; i < FKeys.size(); ++i) {
+        while (k > 0 && FKeys[i] != FKeys[k])
+            k = FFailure[k - 1];
+        if (FKeys[i] == FKeys[k])
+            ++k;
+        FFailure[i] = k;
+    }
 
     int first = 0, last = 0, leads = 0;
     bool fits = true;
@@ -173,9 +187,11 @@ TCaseFoldSearcher::TCaseFoldSearcher(std::string_view keyword)
 #endif
 }
 
-bool TCaseFoldSearcher::MatchesAt(const unsigned char* at, const unsigned char* end) const
+bool TCaseFoldSearcher::MatchesAt(const unsigned char* at, const unsigned char* end, size_t* Compared) const
 {
     for (const TUnit& unit : FUnits) {
+        if (Compared)
+            ++*Compared;
         bool matched = false;
         for (const std::string& form : unit.Forms) {
             if (static_cast<size_t>(end - at) >= form.size() && std::memcmp(at, form.data(), form.size()) == 0) {
@@ -197,11 +213,65 @@ bool TCaseFoldSearcher::OddFormAt(const unsigned char* at, const unsigned char* 
     });
 }
 
+// True once comparing the keyword has cost more than a few times the Passed bytes of text,
+// for a keyword the linear search takes.
+bool TCaseFoldSearcher::OverBudget(size_t& Work, size_t Compared, size_t Passed) const
+{
+    Work += Compared;
+    return FLinear != TLinear::None && Work > 4 * Passed + 4096;
+}
+
 size_t TCaseFoldSearcher::FindScalar(const unsigned char* hay, size_t from, size_t n) const
 {
-    for (size_t pos = from; pos < n; ++pos)
-        if (FCanStart[hay[pos]] && MatchesAt(hay + pos, hay + n))
+    size_t work = 0;
+    for (size_t pos = from; pos < n; ++pos) {
+        if (!FCanStart[hay[pos]])
+            continue;
+        size_t compared = 0;
+        if (MatchesAt(hay + pos, hay + n, &compared))
             return pos;
+        if (OverBudget(work, compared, pos - from))
+            return FindLinear(hay, pos, n);
+    }
+    return npos;
+}
+
+size_t TCaseFoldSearcher::FindLinear(const unsigned char* hay, size_t from, size_t n) const
+{
+    // Every place a match can start is the start of a character (or, for a keyword of stray
+    // bytes, any byte), so the text is read as a sequence of keys: a character's case folding,
+    // -1 for a byte that is no UTF-8 (it matches no character of the keyword).
+    static const std::array<int32_t, 128> kAsciiFolded = [] {
+        std::array<int32_t, 128> folded {};
+        for (int32_t c = 0; c < 128; ++c)
+            folded[static_cast<size_t>(c)] = u_foldCase(c, U_FOLD_CASE_DEFAULT);
+        return folded;
+    }();
+    const size_t m = FKeys.size();
+    std::vector<size_t> starts(m); // where the last m keys began, by key number modulo m
+    size_t k = 0; // keys of the keyword matched so far
+    size_t count = 0;
+    for (size_t pos = from; pos < n; ++count) {
+        const size_t start = pos;
+        int32_t key;
+        if (FLinear == TLinear::Bytes) {
+            key = FUpper[hay[pos++]];
+        } else if (hay[pos] < 0x80) {
+            key = kAsciiFolded[hay[pos++]];
+        } else {
+            int32_t i = 0;
+            const auto left = static_cast<int32_t>(std::min<size_t>(n - pos, U8_MAX_LENGTH));
+            UChar32 c = 0;
+            U8_NEXT(hay + pos, i, left, c);
+            pos += static_cast<size_t>(i);
+            key = c < 0 ? -1 : u_foldCase(c, U_FOLD_CASE_DEFAULT);
+        }
+        starts[count % m] = start;
+        while (k > 0 && FKeys[k] != key)
+            k = FFailure[k - 1];
+        if (FKeys[k] == key && ++k == m)
+            return starts[(count + 1) % m];
+    }
     return npos;
 }
 
@@ -230,6 +300,7 @@ template <int Width, bool Odd> size_t TCaseFoldSearcher::FindByEnds(const unsign
     // so the first match is still the one returned.
     const size_t back = FMaxMatch - 1;
     const TSplat<Width> first(FFirst), last(FLast), oddLeads(FOddLeads);
+    size_t work = 0; // units compared at candidates
     const size_t tail = FSpan - 1; // a local: the loop's calls could change a member for all the compiler knows
     // Candidates at pos..pos + 15: starts of a usual-form match by both ends, or odd leads.
     const auto candidatesAt = [&](size_t at) {
@@ -261,9 +332,13 @@ template <int Width, bool Odd> size_t TCaseFoldSearcher::FindByEnds(const unsign
                 if (!OddFormAt(hay + at, hay + n))
                     continue;
                 const size_t from = std::min(at - std::min(at, back), pos);
-                for (size_t start = from; start < pos + 16; ++start)
-                    if (FCanStart[hay[start]] && MatchesAt(hay + start, hay + n))
+                for (size_t start = from; start < pos + 16; ++start) {
+                    size_t compared = 0;
+                    if (FCanStart[hay[start]] && MatchesAt(hay + start, hay + n, &compared))
                         return start;
+                    if (OverBudget(work, compared, start))
+                        return FindLinear(hay, start, n);
+                }
                 triedAll = true;
             }
         }
@@ -271,8 +346,20 @@ template <int Width, bool Odd> size_t TCaseFoldSearcher::FindByEnds(const unsign
             continue;
         for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(candidates)); mask != 0; mask &= mask - 1) {
             const size_t at = pos + static_cast<size_t>(__builtin_ctz(mask));
-            if (MatchesAt(hay + at, hay + n))
+            size_t compared = 0;
+            if (MatchesAt(hay + at, hay + n, &compared)) {
+                // This match may hold an odd form after at, and so may one that starts up to
+                // back bytes before it, which was no candidate.
+                if constexpr (Odd)
+                    for (size_t start = at - std::min(at, back); start < at; ++start)
+                        if (FCanStart[hay[start]] && MatchesAt(hay + start, hay + n))
+                            return start;
                 return at;
+            }
+            // A match holding an odd form starts at most back bytes before this block; every
+            // earlier start has been ruled out.
+            if (OverBudget(work, compared, at))
+                return FindLinear(hay, pos - std::min(pos, back), n);
         }
     }
     // A match that starts before pos may hold an odd form after it.

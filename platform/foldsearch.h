@@ -19,6 +19,13 @@ namespace quillmend {
 //
 // A match need not be as long as the keyword: "k" is one byte, KELVIN SIGN three. Callers that
 // search in overlapping blocks overlap them by MaxMatchSize() - 1.
+//
+// The search first looks at candidates (a byte that can start the keyword and one that can end
+// it) and compares the keyword there, which is fast on text but costs text x keyword when every
+// place is a candidate ("aaa...b" in "aaaa..."). Once comparing has cost more than a few times
+// the text passed, the rest is searched in linear time: Knuth-Morris-Pratt over the text's
+// characters, each case folded (or, for a keyword of bytes that are not UTF-8, its bytes
+// upper-cased). A keyword that mixes UTF-8 characters with such bytes keeps the candidate search.
 class TCaseFoldSearcher {
 public:
     explicit TCaseFoldSearcher(std::string_view keyword);
@@ -37,7 +44,9 @@ private:
         std::vector<std::string> Forms;
     };
 
-    bool MatchesAt(const unsigned char* at, const unsigned char* end) const;
+    bool MatchesAt(const unsigned char* at, const unsigned char* end, size_t* Compared = nullptr) const;
+    bool OverBudget(size_t& Work, size_t Compared, size_t Passed) const;
+    size_t FindLinear(const unsigned char* hay, size_t from, size_t n) const;
     bool OddFormAt(const unsigned char* at, const unsigned char* end) const;
     size_t FindScalar(const unsigned char* hay, size_t from, size_t n) const;
     template <int Width, bool Odd> size_t FindByEnds(const unsigned char* hay, size_t n) const;
@@ -56,6 +65,13 @@ private:
     std::vector<std::string> FOddForms;
     std::array<unsigned char, 4> FOddLeads {};
     bool FHasOdd = false;
+    // The linear search: one key per unit (its case folding, or its byte's upper case) and
+    // the Knuth-Morris-Pratt failure table over them.
+    enum class TLinear { None, Characters, Bytes };
+    TLinear FLinear = TLinear::None;
+    std::vector<int32_t> FKeys;
+    std::vector<size_t> FFailure;
+    std::array<unsigned char, 256> FUpper {};
 };
 
 } // namespace quillmend

@@ -8,6 +8,8 @@ packages=(
   libgmime-3.0-dev libicu-dev
   clang-format e2fsprogs locales
   clang libclang-rt-14-dev
+  # the Debian package and its checks (scripts/package.sh, scripts/check-package.sh)
+  scdoc librsvg2-bin file dpkg-dev lintian desktop-file-utils appstream man-db bash-completion zsh
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -17,6 +19,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # apt's own output only when it fails.
+  log=$(mktemp)
+  if ! { $SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq \
+    --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    exit 1
+  fi
+  rm -f "$log"
 fi

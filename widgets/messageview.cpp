@@ -43,6 +43,29 @@ QString NotShownLine(int64_t Bytes)
     return QStringLiteral("[... %1 more bytes not shown]").arg(QLocale().toString(static_cast<qlonglong>(Bytes)));
 }
 
+// The whole message as it stands in the file (the separator line is the mail file's, not the
+// message's): the header block, up to kPreviewLimit bytes of it, then the body as the preview
+// shows it (PreviewText: its own limit and notes).
+QString SourceText(const TReadOnlyFile& File, const TEmail& Email)
+{
+    const TByteRange message = EmailMessage(Email);
+    // The separator line is short; a few kilobytes always hold it.
+    const std::string head = File.ReadRange(message.Start, std::min<int64_t>(message.Length, 4096));
+    const size_t lineEnd = head.find('\n');
+    const int64_t start = message.Start + (lineEnd == std::string::npos ? 0 : static_cast<int64_t>(lineEnd) + 1);
+    const int64_t end = Email.BodyStart > 0 ? Email.BodyStart : message.Start + message.Length;
+    const int64_t length = std::max<int64_t>(end - start, 0);
+    const std::string headers = File.ReadRange(start, std::min(length, kPreviewLimit));
+    QString text = BreakLongLines(QString::fromLocal8Bit(headers.data(), static_cast<qsizetype>(headers.size())));
+    if (length > kPreviewLimit)
+        text += QStringLiteral("\n[... %1 more bytes of the header block not shown]\n")
+                    .arg(QLocale().toString(static_cast<qlonglong>(length - kPreviewLimit)));
+    text += PreviewText(File, Email);
+    // The text box keeps no CR.
+    text.remove(u'\r');
+    return text;
+}
+
 } // namespace
 
 // Parses messages on the view's thread, one request after another; a request no longer the
@@ -249,7 +272,7 @@ void TMessageView::FillSource()
     if (FSourceFilled || !FFile || FTabs->currentWidget() != FSource)
         return;
     FSourceFilled = true;
-    FSource->setPlainText(PreviewText(*FFile, FEmail));
+    FSource->setPlainText(SourceText(*FFile, FEmail));
 }
 
 void TMessageView::ShowParts(uint64_t Request, std::shared_ptr<TMessageParts> Parts)

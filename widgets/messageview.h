@@ -42,8 +42,9 @@ signals:
 };
 
 // The message view: a tab "Message" with the decoded header fields, the message's text and its
-// attachments (each can be saved), and a tab "Source" with the raw body as the preview showed
-// it. Messages are parsed on a worker thread; the newest request wins, the window never waits.
+// attachments (each can be saved), and a tab "Source" with the whole message as it stands in
+// the file, header block and body. Messages are parsed on a worker thread; the newest request wins, the window never
+// waits.
 class TMessageView : public QWidget {
     Q_OBJECT
 public:

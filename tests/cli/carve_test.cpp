@@ -113,19 +113,20 @@ TEST_F(Carve, ListsEachMessageOnceWithWhereItWasFoundAndWhatIsKnownOfIt)
     ASSERT_EQ(run.Status, 0) << run.Err;
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 4u) << run.Out;
-    EXPECT_EQ(lines[0], "number\tstatus\tdate\tfrom\tto\tsubject\toffset\tcopies\tdamaged_end\tversion\tin_mail_file");
+    EXPECT_EQ(lines[0],
+        "number\tstatus\tdate\tfrom\tto\tsubject\tdate_utc\toffset\tcopies\tdamaged_end\tversion\tin_mail_file");
     const std::string deletedAt = std::to_string(4 * kSector);
     const std::string twiceAt = std::to_string(4 * kSector + Padded(Image.Deleted).size() + 2 * kSector);
     EXPECT_EQ(Fields(lines[1]),
-        (std::vector<std::string> { "0", "deleted", "", "ann@example.org", "bob@example.org", "only on disk?",
+        (std::vector<std::string> { "0", "deleted", "", "ann@example.org", "bob@example.org", "only on disk?", "",
             deletedAt, "1", "false", "false", "true" }));
     EXPECT_EQ(Fields(lines[2]),
-        (std::vector<std::string> { "1", "normal", "", "ann@example.org", "bob@example.org", "found twice", twiceAt,
+        (std::vector<std::string> { "1", "normal", "", "ann@example.org", "bob@example.org", "found twice", "", twiceAt,
             "2", "false", "false", "false" }));
     const std::vector<std::string> cut = Fields(lines[3]);
-    ASSERT_EQ(cut.size(), 11u);
+    ASSERT_EQ(cut.size(), 12u);
     EXPECT_EQ(cut[5], "cut short");
-    EXPECT_EQ(cut[8], "true"); // ends at the zeroed sector
+    EXPECT_EQ(cut[9], "true"); // ends at the zeroed sector
 }
 
 TEST_F(Carve, JsonAndCsvCarryTheSameColumns)
@@ -146,7 +147,7 @@ TEST_F(Carve, JsonAndCsvCarryTheSameColumns)
     const TProgramRun csv = Quillmend({ "carve", ImagePath, "--format", "csv" });
     ASSERT_EQ(csv.Status, 0) << csv.Err;
     EXPECT_THAT(csv.Out,
-        ::testing::StartsWith("number,status,date,from,to,subject,offset,copies,damaged_end,version,"
+        ::testing::StartsWith("number,status,date,from,to,subject,date_utc,offset,copies,damaged_end,version,"
                               "in_mail_file\r\n"));
 }
 

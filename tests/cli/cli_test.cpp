@@ -11,11 +11,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <chrono>
+#include <csignal>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace quillmend {
@@ -137,11 +139,11 @@ TEST_F(CommandLine, ListPrintsEveryMessageInFileOrderDecodedAndWhole)
     EXPECT_EQ(run.Status, 0);
     EXPECT_THAT(run.Err, IsEmpty()); // no progress: stderr is not a terminal
     EXPECT_THAT(Lines(run.Out),
-        ElementsAre("number\tstatus\tdate\tfrom\tto\tsubject",
+        ElementsAre("number\tstatus\tdate\tfrom\tto\tsubject\tdate_utc",
             "0\tdeleted\tMon, 1 Jan 2024 10:00:00 +0000\tAlice <alice@example.org>\tBob "
-            "<bob@example.org>\tfirst",
-            "1\tnormal\t\tJ\xc3\xb6rg <j@example.org>\tx@example.org\tHe said \"hi\", then left",
-            "2\tdeleted\t\t\t\tfolded subject", "3\tnormal\t\t\t\t" + LongSubject));
+            "<bob@example.org>\tfirst\t2024-01-01T10:00:00Z",
+            "1\tnormal\t\tJ\xc3\xb6rg <j@example.org>\tx@example.org\tHe said \"hi\", then left\t",
+            "2\tdeleted\t\t\t\tfolded subject\t", "3\tnormal\t\t\t\t" + LongSubject + "\t"));
 }
 
 TEST_F(CommandLine, ListCsvQuotesCommasQuotesAndLineBreaksAsRfc4180)
@@ -150,13 +152,14 @@ TEST_F(CommandLine, ListCsvQuotesCommasQuotesAndLineBreaksAsRfc4180)
     EXPECT_EQ(run.Status, 0);
     const auto records = ReadCsv(run.Out);
     ASSERT_EQ(records.size(), 5u) << run.Out;
-    EXPECT_THAT(records[0], ElementsAre("number", "status", "date", "from", "to", "subject"));
+    EXPECT_THAT(records[0], ElementsAre("number", "status", "date", "from", "to", "subject", "date_utc"));
     EXPECT_THAT(records[1],
         ElementsAre("0", "deleted", "Mon, 1 Jan 2024 10:00:00 +0000", "Alice <alice@example.org>",
-            "Bob <bob@example.org>", "first"));
+            "Bob <bob@example.org>", "first", "2024-01-01T10:00:00Z"));
     EXPECT_THAT(records[2],
-        ElementsAre("1", "normal", "", "J\xc3\xb6rg <j@example.org>", "x@example.org", "He said \"hi\", then left"));
-    EXPECT_THAT(records[3], ElementsAre("2", "deleted", "", "", "", "folded subject"));
+        ElementsAre(
+            "1", "normal", "", "J\xc3\xb6rg <j@example.org>", "x@example.org", "He said \"hi\", then left", ""));
+    EXPECT_THAT(records[3], ElementsAre("2", "deleted", "", "", "", "folded subject", ""));
     EXPECT_EQ(records[4][5], LongSubject);
 }
 
@@ -185,8 +188,52 @@ TEST_F(CommandLine, ListJsonIsOneValidObjectPerLineWithTheRawBytesAndOffsets)
     const QJsonObject second = QJsonDocument::fromJson(QByteArray::fromStdString(lines[1])).object();
     EXPECT_EQ(second["from"].toString(), QString::fromUtf8("J\xc3\xb6rg <j@example.org>"));
     EXPECT_EQ(second["subject"].toString(), "He said \"hi\", then left");
+    EXPECT_TRUE(second["date_utc"].isNull());
+    const QJsonObject first = QJsonDocument::fromJson(QByteArray::fromStdString(lines[0])).object();
+    EXPECT_EQ(first["date"].toString(), "Mon, 1 Jan 2024 10:00:00 +0000");
+    EXPECT_EQ(first["date_utc"].toString(), "2024-01-01T10:00:00Z");
     EXPECT_EQ(
         QJsonDocument::fromJson(QByteArray::fromStdString(lines[2])).object()["x_mozilla_status2"].toInt(), 0x00200000);
+}
+
+TEST_F(CommandLine, AClosedStandardOutputEndsTheListQuietly)
+{
+    // As `quillmend list X --decoded | head` once head has gone: the pipe's reader is closed,
+    // and SIGPIPE is ignored (as a shell or a library may leave it), so the write fails with EPIPE.
+    for (const std::vector<std::string>& options : { std::vector<std::string> {},
+             std::vector<std::string> { "--keyword", "pie", "--decoded" }, { "--format", "json" } }) {
+        std::vector<std::string> args = { QUILLMEND_PROGRAM, "list", FMail };
+        args.insert(args.end(), options.begin(), options.end());
+        int out[2], err[2];
+        ASSERT_EQ(pipe(out), 0);
+        ASSERT_EQ(pipe(err), 0);
+        close(out[0]);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGPIPE, SIG_IGN);
+            dup2(out[1], STDOUT_FILENO);
+            dup2(err[1], STDERR_FILENO);
+            std::vector<char*> argv;
+            for (std::string& arg : args)
+                argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        close(err[1]);
+        std::string errors;
+        char block[4096];
+        for (ssize_t n; (n = read(err[0], block, sizeof block)) > 0;)
+            errors.append(block, static_cast<size_t>(n));
+        close(err[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
+        EXPECT_THAT(errors, IsEmpty());
+    }
 }
 
 TEST_F(CommandLine, ListKeepsTheMessagesTheFiltersSelect)

@@ -50,7 +50,7 @@ TEST_F(TCommandLineRowsTest, ListPrintsTheRowsTheWindowShows)
                           tos = Column(TFoundEmailsModel::To), subjects = Column(TFoundEmailsModel::Subject);
         for (size_t i = 0; i < rows.size(); ++i) {
             const int row = static_cast<int>(i);
-            ASSERT_EQ(rows[i].size(), 6u);
+            ASSERT_EQ(rows[i].size(), 7u); // and date_utc
             EXPECT_EQ(rows[i][0], numbers[row].toStdString());
             EXPECT_EQ(rows[i][1], statuses[row].isEmpty() ? "normal" : "deleted") << i;
             EXPECT_EQ(rows[i][2], dates[row].toStdString()) << i;

@@ -259,7 +259,7 @@ TEST_F(TListCommandsTest, ClickWithNoRowSelectedLeavesThePreview)
     ClickCheckBox(3);
     ASSERT_TRUE(Checked(3));
     ASSERT_EQ(SelectedRow(), -1);
-    EXPECT_EQ(Preview(), "typed");
+    EXPECT_EQ(SourceBox()->toPlainText(), "typed");
 }
 
 TEST_F(TListCommandsTest, MessageWhoseHeaderBlockNeverClosedPreviewsEmpty)

@@ -62,14 +62,21 @@ protected:
     }
     QTreeWidget* Tree() const { return Control<QTreeWidget>("tvFiles"); }
     QTableView* List() const { return Control<QTableView>("lvFoundEmails"); }
-    // The message view's "Source" tab: the raw body as the preview always showed it (the tab
-    // is shown, since its text is read only when it is).
+    // The message view's "Source" tab: the whole message, header block and body (the tab is
+    // shown, since its text is read only when it is).
     QPlainTextEdit* SourceBox() const
     {
         Form->MessageView()->Tabs()->setCurrentIndex(1);
         return Control<QPlainTextEdit>("txtSource");
     }
-    QString Preview() const { return SourceBox()->toPlainText(); }
+    // The body on the Source tab as the preview always showed it: from the empty line that
+    // ends the header block; empty when there is none.
+    QString Preview() const
+    {
+        const QString source = SourceBox()->toPlainText();
+        const qsizetype end = source.indexOf(u"\n\n");
+        return end < 0 ? QString() : source.mid(end + 1);
+    }
 
     static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void ClickButton(const char* name) const { Click(Control<QToolButton>(name)); }

@@ -69,15 +69,49 @@ TEST(DecodeHeaderText, EncodedWordsInEveryCharset)
     });
 }
 
-TEST(DecodeHeaderText, AdjacentEncodedWordsJoinWithoutTheWhiteSpaceBetween)
+// Raw value -> shown text. The shown texts come from Python's email.header.decode_header on this
+// machine (the decoded pieces joined as they stand), except where noted: there they are worked
+// out by hand from RFC 2047/2231 and the WHATWG Windows-1252 table.
+TEST(DecodeHeaderText, EncodedWordsAsAnIndependentReadingShowsThem)
 {
     ExpectShown({
+        // GMime 3.2.13 stops at the first word's padding when it joins base64 words.
+        { " =?utf-8?b?Wm9sdMOhbg==?= =?utf-8?b?RsO8emVzaQ==?=", "ZoltánFüzesi" },
+        { " =?utf-8?B?Tmd1eQ==?= =?utf-8?B?4buFbiBUaMOhaSBOZ+G7jWM=?= Duy", "Nguyễn Thái Ngọc Duy" },
+        { " =?UTF-8?B?IkhhdGF5YW1hLCBEYWlzdWtlL+eVkeWxsQ==?= =?UTF-8?B?IOWkp+i8lCI=?=",
+            "\"Hatayama, Daisuke/畑山 大輔\"" },
+        { " =?utf-8?B?YQ==?= =?utf-8?B?Yg==?=", "ab" },
+        // By hand: w6k is C3 A9 without its padding.
+        { " =?UTF-8?B?w6k?=", "é" },
+        // By hand: ISO-8859-1 read as Windows-1252, 93 and 94 are the curly quotes.
+        { " =?iso-8859-1?Q?=93quoted=94?=", "“quoted”" },
+        { " =?us-ascii?Q?=80_5?=", "€ 5" },
+        // By hand: not base64, so the word stays as written.
+        { " =?utf-8?B?!!!notbase64?=", "=?utf-8?B?!!!notbase64?=" },
+        { " =?UTF-8?Q?Gr=C3=BC=C3=9Fe_aus_K=C3=B6ln?=", "Grüße aus Köln" },
+        { " =?UTF-8?Q?Sch=C3=B6ne?=\r\n =?UTF-8?Q?_Gr=C3=BC=C3=9Fe?=", "Schöne Grüße" },
+        { " =?ISO-8859-2?Q?=A3=F3d=BC?= =?KOI8-R?B?8NLJ18XU?= and =?utf-8?q?caf=C3=A9?=", "ŁódźПривет and café" },
+        // ISO-2022-JP cut after two characters: the second word has no escape of its own.
+        { " =?ISO-2022-JP?B?GyRCRnxLXA==?=\r\n =?ISO-2022-JP?B?OGwkTiVGJS0lOSVIGyhC?=", "日本語のテキスト" },
+        { " \"=?ISO-8859-1?Q?J=F6rg_M=FCller?=\" <j@example.org>", "\"Jörg Müller\" <j@example.org>" },
+        { " Re: =?UTF-8?Q?K=C3=B6ln?= meeting", "Re: Köln meeting" },
+        // By hand: an RFC 2231 language tag after the charset.
+        { " =?UTF-8*de?Q?Gr=C3=BC=C3=9Fe?=", "Grüße" },
         { " =?UTF-8?Q?Gr=C3=BC?= =?UTF-8?Q?=C3=9Fe?=", "Grüße" },
         { " =?ISO-8859-1?Q?a?=\r\n\t=?ISO-8859-1?Q?b?=", "ab" },
         { " =?utf-8?q?caf=C3=A9?= =?iso-8859-2?q?=B1?=", "caféą" },
-        // A character split across two words, as some mailers cut long subjects.
         { " =?UTF-8?Q?caf=C3?= =?UTF-8?Q?=A9?=", "café" },
     });
+}
+
+TEST(DecodeHeaderText, AShownValueIsCutAfterItsFirstBytes)
+{
+    const std::string subject = " " + std::string(size_t { 8 } << 20, '\xe9');
+    const std::string shown = DecodeHeaderText(subject);
+    EXPECT_EQ(shown.substr(0, 4), "éé");
+    EXPECT_EQ(shown.substr(shown.size() - 3), "…");
+    EXPECT_LT(shown.size(), 3 * kShownHeaderBytes);
+    EXPECT_EQ(DecodeWholeHeaderText(" caf\xe9").size(), std::string("café").size());
 }
 
 TEST(DecodeHeaderText, AddressesShowNameAndAddress)
@@ -127,7 +161,8 @@ TEST(DecodeHeaderText, WhiteSpaceAndControlCharacters)
         { "  ab  cd  ", "ab  cd" },
         { " folded\r\n\tsubject", "folded subject" },
         { " folded\r\n subject", "folded subject" },
-        { " bare\nline\rends", "barelineends" },
+        { " bare\nline\rends", "bare line ends" },
+        { " a\r\n\r\n\tb", "a   b" }, // only the last line end is a fold
         { " a\tb", "a b" },
         { " a\x01"
           "b\x7f"

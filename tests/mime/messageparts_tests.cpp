@@ -34,7 +34,7 @@ struct TFixtureMessage {
     }
     bool Contains(const char* keyword) const
     {
-        return DecodedMessageContains(File, 0, File.Size(), TCaseFoldSearcher(keyword));
+        return DecodedMessageContains(File, 0, File.Size(), TCaseFoldSearcher(NormalisedKeyword(keyword)));
     }
     TReadOnlyFile File;
 };
@@ -177,9 +177,126 @@ TEST(DecodedSearch, FindsWordsInDecodedTextAndHeaders)
         { "nested-multipart-with-attachments.mbox", "fake pdf", false }, // not a text part
         { "broken-invalid-base64.mbox", "world really", true },
         { "broken-no-closing-boundary.mbox", "before the cut", true },
+        // An attached message: its text (Latin-1, ß), its decoded Subject and From.
+        { "forwarded-as-attachment.mbox", "straßenfest", true },
+        { "forwarded-as-attachment.mbox", "prüfung minutes", true },
+        { "forwarded-as-attachment.mbox", "rené <", true },
+        // HTML as it shows: entities decoded, tags gone, white space one space, hidden text out.
+        { "html-entities-and-tags.mbox", "café & crème, fresh daily", true },
+        { "html-entities-and-tags.mbox", "grüße", true },
+        { "html-entities-and-tags.mbox", "left right", true },
+        { "html-entities-and-tags.mbox", "eacute", false },
+        { "html-entities-and-tags.mbox", "<p>", false },
+        { "html-entities-and-tags.mbox", "hidden title", false },
+        { "html-entities-and-tags.mbox", "color", false },
+        // "Renée" decomposed in the text, typed composed and decomposed.
+        { "nfd-name-and-nul-in-text.mbox", "from renée and", true },
+        { "nfd-name-and-nul-in-text.mbox",
+            "RENE\xcc\x81"
+            "E",
+            true },
+        // A NUL in UTF-8 and Latin-1 text: the text stays what its charset says.
+        { "nfd-name-and-nul-in-text.mbox", "café", true },
+        { "nfd-name-and-nul-in-text.mbox", "crème brûlée", false }, // the NUL stands between
+        { "nfd-name-and-nul-in-text.mbox", "brûlée", true },
     };
     for (const auto& c : cases)
         EXPECT_EQ(TFixtureMessage(c.Fixture).Contains(c.Keyword), c.Found) << c.Fixture << ": " << c.Keyword;
+}
+
+TEST(MessageParts, ANulInTheTextIsAControlCharacterNotAnotherCharset)
+{
+    const auto parts = TFixtureMessage("nfd-name-and-nul-in-text.mbox").Parse();
+    EXPECT_EQ(parts->Text,
+        "Greetings from Rene\xcc\x81"
+        "e and the café  au lait.");
+    EXPECT_EQ(parts->Note, "");
+}
+
+namespace {
+
+// A mail file of one message: header lines, then Body.
+std::string WriteMessage(const TTempDir& dir, const std::string& headers, const std::function<void(FILE*)>& body)
+{
+    const std::string path = (dir.Path() / "Inbox").string();
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fputs(("From - x\r\n" + headers).c_str(), f);
+    body(f);
+    std::fclose(f);
+    return path;
+}
+
+// Searches the message at Path in a forked child (its peak memory is its own) and checks the
+// result there: the memory it took beyond what it held, in MiB; negative when the result was
+// wrong.
+double SearchGrowthMiB(const std::string& path, const std::function<bool(const TDecodedSearchResult&)>& expected)
+{
+    return PeakGrowthMiB([&] {
+        const TReadOnlyFile file(path);
+        const TDecodedSearchResult result
+            = SearchDecodedMessage(file, 0, file.Size(), TCaseFoldSearcher("needle nowhere"));
+        if (!expected(result))
+            throw std::runtime_error("wrong result: parts skipped " + std::to_string(result.PartsSkipped)
+                + ", headers skipped " + std::to_string(result.HeadersSkipped));
+    });
+}
+
+} // namespace
+
+TEST(DecodedSearch, HostileMessagesCostASmallMultipleOfTheirSizeAndSayWhatWasSkipped)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: peaks say nothing here";
+#endif
+    TTempDir dir;
+    constexpr int kLines = 1000000; // 7 to 8 MB of message
+    const double messageMiB = 7.5;
+    {
+        const std::string path = WriteMessage(dir, "Subject: many headers\r\n", [](FILE* f) {
+            for (int i = 0; i < kLines; ++i)
+                std::fputs("X-A: b\r\n", f);
+            std::fputs("\r\nbody\r\n", f);
+        });
+        const double growth = SearchGrowthMiB(path, [](const TDecodedSearchResult& r) {
+            return !r.Found && r.HeadersSkipped > kLines - 20000 && r.HeadersSkipped < kLines;
+        });
+        ASSERT_GE(growth, 0.0);
+        EXPECT_LT(growth, 3 * messageMiB + 16) << "a million header lines";
+    }
+    {
+        const std::string path = WriteMessage(dir,
+            "Subject: many parts\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n",
+            [](FILE* f) {
+                for (int i = 0; i < kLines; ++i)
+                    std::fputs("--b\r\n\r\n", f);
+                std::fputs("--b--\r\n", f);
+            });
+        const double growth = SearchGrowthMiB(
+            path, [](const TDecodedSearchResult& r) { return !r.Found && r.PartsSkipped > kLines - 20000; });
+        ASSERT_GE(growth, 0.0);
+        EXPECT_LT(growth, 3 * messageMiB + 16) << "a million empty parts";
+    }
+}
+
+TEST(DecodedSearch, PartsNestedTooDeeplyAreCountedNotSilentlyLeftOut)
+{
+    TTempDir dir;
+    constexpr int kDepth = 100;
+    std::string headers = "Subject: deep\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=b0\r\n\r\n";
+    const std::string path = WriteMessage(dir, headers, [](FILE* f) {
+        for (int i = 1; i < kDepth; ++i)
+            std::fprintf(f, "--b%d\r\nContent-Type: multipart/mixed; boundary=b%d\r\n\r\n", i - 1, i);
+        std::fprintf(f, "--b%d\r\nContent-Type: text/plain\r\n\r\ndeep down\r\n", kDepth - 1);
+        for (int i = kDepth - 1; i >= 0; --i)
+            std::fprintf(f, "--b%d--\r\n", i);
+    });
+    const TReadOnlyFile file(path);
+    const TDecodedSearchResult deep = SearchDecodedMessage(file, 0, file.Size(), TCaseFoldSearcher("deep down"));
+    EXPECT_FALSE(deep.Found);
+    EXPECT_GT(deep.PartsSkipped, 0);
+    EXPECT_FALSE(deep.Complete());
+    const TDecodedSearchResult subject = SearchDecodedMessage(file, 0, file.Size(), TCaseFoldSearcher("deep"));
+    EXPECT_TRUE(subject.Found);
 }
 
 TEST(MessageParts, A200MBMessageCostsTheShownTextAndABoundedAmount)

@@ -124,6 +124,36 @@ TEST(CaseFoldSearch, AgreesWithFoldingUnitByUnit)
     }
 }
 
+TEST(CaseFoldSearch, AgreesWithFoldingWhereEveryPlaceIsACandidate)
+{
+    // Long keywords of few letters in long texts of the same letters: comparing at every
+    // candidate soon costs more than the text, and the search goes on in linear time. Each
+    // alphabet holds forms of other lengths (s and ſ, k and KELVIN SIGN), letters that are one
+    // case folding apart, and stray bytes, whose keywords are searched byte by byte.
+    const std::vector<std::vector<std::string>> alphabets = {
+        { "a", "a", "a", "A", "b" },
+        { "s", "S", "ſ", "k", "\xe2\x84\xaa", "σ", "ς" },
+        { "\xe9", "\xc9", "\xe9", "x" },
+        { "ü", "Ü", "\xfc", "a" },
+    };
+    std::mt19937 random(5);
+    for (int round = 0; round < 200; ++round) {
+        const auto& pieces = alphabets[static_cast<size_t>(round) % alphabets.size()];
+        auto randomText = [&](size_t count) {
+            std::string text;
+            for (size_t i = 0; i < count; ++i)
+                text += pieces[random() % 100 < 90 ? 0 : random() % pieces.size()];
+            return text;
+        };
+        const std::string keyword = randomText(20 + random() % 60);
+        std::string text = randomText(2000 + random() % 4000);
+        if (round % 2)
+            text += keyword; // found at or before the end
+        ASSERT_EQ(TCaseFoldSearcher(keyword).Find(text), NaiveFind(text, keyword))
+            << "keyword \"" << keyword << "\" in a text of " << text.size() << " bytes";
+    }
+}
+
 TEST(CaseFoldSearch, LongestMatchCoversTheLongestForms)
 {
     EXPECT_EQ(TCaseFoldSearcher("abc").MaxMatchSize(), 3u);

@@ -68,7 +68,7 @@ protected:
 
 } // namespace
 
-TEST_F(MessageView, OpensOnTheDecodedMessageAndShowsTheRawBodyUnderSource)
+TEST_F(MessageView, OpensOnTheDecodedMessageAndShowsTheWholeRawMessageUnderSource)
 {
     const TMailFile mail(FixturePath("multipart-alternative.mbox"));
     Show(mail);
@@ -82,8 +82,13 @@ TEST_F(MessageView, OpensOnTheDecodedMessageAndShowsTheRawBodyUnderSource)
     EXPECT_TRUE(Child<QPlainTextEdit>("txtSource")->toPlainText().isEmpty()) << "read only when shown";
     View.Tabs()->setCurrentIndex(1);
     const QString source = Child<QPlainTextEdit>("txtSource")->toPlainText();
-    QString expected = PreviewText(*mail.File, mail.Emails[0]);
-    EXPECT_EQ(source, expected.remove(u'\r')) << "the text box keeps no CR";
+    // The message as the file holds it from the header block on, the separator line left out;
+    // the text box keeps no CR.
+    std::string file = ReadWholeFile(FixturePath("multipart-alternative.mbox"));
+    file.erase(0, file.find('\n') + 1);
+    std::erase(file, '\r');
+    EXPECT_EQ(source.toStdString(), file);
+    EXPECT_THAT(source.toStdString(), HasSubstr("Subject: =?"));
     EXPECT_THAT(source.toStdString(), HasSubstr("sch=C3=B6ne"));
 }
 
