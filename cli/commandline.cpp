@@ -338,7 +338,14 @@ std::vector<size_t> Selected(
     const TArguments& args, const TReadOnlyFile& file, const TEmailArray& emails, TMessageSelection selection)
 {
     selection.Decoded = DecodedSearch(args);
-    return SelectMessages(file, emails, selection);
+    std::vector<size_t> notSearchedWhole;
+    std::vector<size_t> nums = SelectMessages(file, emails, selection, nullptr, &notSearchedWhole);
+    for (const size_t num : notSearchedWhole)
+        std::fprintf(stderr,
+            "quillmend: message %zu was not searched whole (too many parts or header lines); "
+            "a match in the rest is not found.\n",
+            num);
+    return nums;
 }
 
 std::optional<std::string> KeywordOf(const TArguments& args)

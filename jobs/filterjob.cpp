@@ -13,7 +13,7 @@ TFilterResult FilterMessages(const TReadOnlyFile& file, const TEmailArray& email
     TFilterResult result;
     std::optional<TCaseFoldSearcher> keyword;
     if (filter.Keyword)
-        keyword.emplace(*filter.Keyword);
+        keyword.emplace(filter.Decoded ? NormalisedKeyword(*filter.Keyword) : *filter.Keyword);
     TJobProgress shown(keyword ? progress : nullptr, "Searching", static_cast<int64_t>(nums.size()));
     for (size_t i = 0; i < nums.size(); ++i) {
         if (keyword && shown.Step(static_cast<int64_t>(i))) {
@@ -27,7 +27,11 @@ TFilterResult FilterMessages(const TReadOnlyFile& file, const TEmailArray& email
             continue;
         if (keyword && filter.Decoded) {
             const TByteRange range = EmailMessage(email);
-            if (!DecodedMessageContains(file, range.Start, range.Start + range.Length, *keyword))
+            const TDecodedSearchResult searched
+                = SearchDecodedMessage(file, range.Start, range.Start + range.Length, *keyword);
+            if (!searched.Complete())
+                result.NotSearchedWhole.push_back(num);
+            if (!searched.Found)
                 continue;
         } else if (keyword && !BodyContains(file, email, *keyword, shown.Throttle())) {
             continue;
@@ -39,14 +43,18 @@ TFilterResult FilterMessages(const TReadOnlyFile& file, const TEmailArray& email
     return result;
 }
 
-std::vector<size_t> SelectMessages(
-    const TReadOnlyFile& file, const TEmailArray& emails, const TMessageSelection& selection, IProgress* progress)
+std::vector<size_t> SelectMessages(const TReadOnlyFile& file, const TEmailArray& emails,
+    const TMessageSelection& selection, IProgress* progress, std::vector<size_t>* notSearchedWhole)
 {
     TMessageFilter filter;
     filter.DeletedOnly = selection.DeletedOnly;
     filter.Keyword = selection.Keyword;
     filter.Decoded = selection.Decoded;
-    return FilterMessages(file, emails, NumbersOf(file.FileName(), emails, selection.Numbers), filter, progress).Nums;
+    TFilterResult result
+        = FilterMessages(file, emails, NumbersOf(file.FileName(), emails, selection.Numbers), filter, progress);
+    if (notSearchedWhole)
+        *notSearchedWhole = std::move(result.NotSearchedWhole);
+    return std::move(result.Nums);
 }
 
 } // namespace quillmend

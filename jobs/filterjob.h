@@ -20,7 +20,8 @@ struct TMessageFilter {
     // case folding of the raw bytes).
     std::optional<std::string> Keyword;
     // The keyword is looked for in each message's decoded text parts and its decoded Subject,
-    // From and To instead (DecodedMessageContains): slower, so it shows progress and can stop.
+    // From and To instead (SearchDecodedMessage), the keyword in NFC as that text is: slower, so
+    // it shows progress and can stop.
     bool Decoded = false;
 };
 
@@ -29,6 +30,9 @@ struct TFilterResult {
     std::vector<size_t> Nums; // in the order given
     bool Cancelled = false; // the user stopped the search: Nums holds the matches found so far
     size_t Searched = 0; // how many messages were looked at
+    // Messages the decoded search could not search whole (parts or header lines past its caps);
+    // a match in what was skipped is not found.
+    std::vector<size_t> NotSearchedWhole;
 };
 
 // The messages of nums (positions in emails, in that order) that filter lets through. Bodies
@@ -39,8 +43,9 @@ TFilterResult FilterMessages(const TReadOnlyFile& file, const TEmailArray& email
 
 // The numbers of the selected messages: the listed numbers in their order (each once), or every
 // message in file order, then those the other conditions drop left out (FilterMessages). Throws
-// ESelectionError when a listed number is not in emails.
+// ESelectionError when a listed number is not in emails. notSearchedWhole, when given, receives
+// TFilterResult::NotSearchedWhole.
 std::vector<size_t> SelectMessages(const TReadOnlyFile& file, const TEmailArray& emails,
-    const TMessageSelection& selection, IProgress* progress = nullptr);
+    const TMessageSelection& selection, IProgress* progress = nullptr, std::vector<size_t>* notSearchedWhole = nullptr);
 
 } // namespace quillmend

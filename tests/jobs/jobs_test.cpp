@@ -153,6 +153,33 @@ TEST_F(JobsTest, FilterAndSelectionApplyEveryConditionRawOrDecoded)
     EXPECT_EQ(told, some.Nums);
 }
 
+// The decoded filter compares in one Unicode normal form and names the messages it could not
+// search whole (more parts than the decoded search takes).
+TEST_F(JobsTest, DecodedFilterMatchesEitherNormalFormAndNamesMessagesNotSearchedWhole)
+{
+    std::string manyParts = "--b\r\n\r\nx\r\n";
+    for (int i = 0; i < 10'050; ++i)
+        manyParts += "--b\r\n\r\n\r\n";
+    manyParts += "--b--\r\n";
+    TMailBuilder mail;
+    mail.Add({ { "Subject",
+                 "Ren\x65\xcc\x81"
+                 "e" } },
+        "text\r\n"); // "Renée" decomposed (NFD)
+    mail.Add({ { "Subject", "parts" }, { "MIME-Version", "1.0" }, { "Content-Type", "multipart/mixed; boundary=b" } },
+        manyParts);
+    const std::string path = Dir.Write("Decomposed", mail.Text());
+    const TListedSource listed = IndexMailFile(path).Listed;
+    const TReadOnlyFile file(path);
+    TMessageFilter filter;
+    filter.Decoded = true;
+    filter.Keyword = "REN\xc3\x89"
+                     "E"; // typed composed (NFC)
+    const TFilterResult result = FilterMessages(file, *listed.Emails, { 0, 1 }, filter);
+    EXPECT_THAT(result.Nums, ElementsAre(0));
+    EXPECT_THAT(result.NotSearchedWhole, ElementsAre(1));
+}
+
 // A cancelled export or restore keeps what it wrote, flushes it, and its report says so.
 TEST_F(JobsTest, CancelledExportKeepsTheFilesWrittenFlushedAndSaysSo)
 {
