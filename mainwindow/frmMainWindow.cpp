@@ -17,9 +17,9 @@
 #include "platform/foldsearch.h"
 #include "platform/safewrite.h"
 #include "ui_frmMainWindow.h"
+#include "widgets/busydialog.h"
 #include "widgets/messageview.h"
-#include "widgets/parsewaitfrm.h"
-#include "widgets/waitfrm.h"
+#include "widgets/progressdialog.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -465,7 +465,7 @@ void TfrmMain::CheckCurrentFile(const TReadOnlyFile& File) const
 
 std::optional<TEmailArray> TfrmMain::ScanMailFile(const TReadOnlyFile& File)
 {
-    TParseWaitProgress progress(QString(), QString(), true);
+    TProgressDialog progress(QString(), QString(), true);
     TEmailParser parser(&progress);
     TEmailArray emails = parser.ParseFile(File);
     if (parser.Cancelled())
@@ -503,15 +503,15 @@ bool TfrmMain::ListDecodedMatches(const TReadOnlyFile& Bodies, const TCaseFoldSe
     // so it shows its progress, can be cancelled, and lists each match as soon as it is found.
     const TEmailArray& emails = *FEmails;
     const bool deletedOnly = ui->chkDeletedOnly->isChecked();
-    TParseWaitProgress progress(QStringLiteral("Please Wait Searching Decoded Text"),
+    TProgressDialog progress(QStringLiteral("Please Wait Searching Decoded Text"),
         QStringLiteral("Please Wait Searching The Decoded Text Of The Messages ......"), true);
-    progress.Open(static_cast<int>(emails.size()));
+    progress.Open(std::string(), static_cast<int64_t>(emails.size()));
     TPumpThrottle throttle(&progress);
     throttle.Pump();
     bool shownAny = false;
     for (size_t i = 0; i < emails.size(); ++i) {
         if (throttle.Due()) {
-            progress.SetProgress(static_cast<int>(i));
+            progress.Step(static_cast<int>(i));
             ShowPendingRows();
             throttle.Pump();
         }
@@ -621,7 +621,7 @@ void TfrmMain::sbAutoScanClick()
     // The main window is disabled before the busy window shows and enabled only once it is gone,
     // also when the search fails.
     TWindowDisabler disabled(this);
-    TfrmWait wait;
+    TBusyDialog wait;
     wait.show();
     const std::vector<std::string> found = FMailFileSearch(&FPump);
     for (const std::string& path : found)
@@ -892,15 +892,15 @@ TBatchResult TfrmMain::ExportEmails(const std::vector<size_t>& Nums, const std::
     const std::unique_ptr<TReadOnlyFile> source = OpenListedSource();
     const TReadOnlyFile& mailFile = *source;
     TWindowDisabler disabled(this);
-    TParseWaitProgress progress(
+    TProgressDialog progress(
         QStringLiteral("Please Wait Exporting Emails"), QStringLiteral("Please Wait Exporting Emails ......"), true);
-    progress.Open(static_cast<int>(Nums.size()));
+    progress.Open(std::string(), static_cast<int64_t>(Nums.size()));
     // Made before the first file is written, so that the flush also reports write errors met
     // in the background while the files are written.
     TFolderFlush flush(Folder, FFileSystemSync);
     TPumpThrottle throttle(&progress);
     auto showProgress = [&](size_t done) {
-        progress.SetProgress(static_cast<int>(done));
+        progress.Step(static_cast<int>(done));
         throttle.Pump();
     };
     showProgress(0);

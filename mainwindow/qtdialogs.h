@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/dialogs.h"
-#include "widgets/BrowseForFolderU.h"
+#include "widgets/folderchooser.h"
 
 namespace quillmend {
 

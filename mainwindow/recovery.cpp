@@ -17,7 +17,7 @@
 #include "platform/fileio.h"
 #include "platform/foldsearch.h"
 #include "ui_frmMainWindow.h"
-#include "widgets/parsewaitfrm.h"
+#include "widgets/progressdialog.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -210,7 +210,7 @@ void TfrmMain::sbRestoreClick()
     TRestoreResult result;
     {
         TWindowDisabler disabled(this);
-        TParseWaitProgress progress(QStringLiteral("Please Wait Restoring Emails"),
+        TProgressDialog progress(QStringLiteral("Please Wait Restoring Emails"),
             QStringLiteral("Please Wait Restoring Emails ......"), false);
         try {
             result = RestoreMessages(
@@ -287,8 +287,7 @@ void TfrmMain::ScanDiskOrImage(const std::string& Source)
     QElapsedTimer timer;
     timer.start();
     // The time left shows in the window's label (TCarver::TimeLeftLabel).
-    TParseWaitProgress progress(
-        QStringLiteral("Scanning Disk Or Image"), QStringLiteral("Looking for mail ......"), true);
+    TProgressDialog progress(QStringLiteral("Scanning Disk Or Image"), QStringLiteral("Looking for mail ......"), true);
     TCarveWindowListener listener([this](const TCarveResults& Results) { ShowCarvedSoFar(Results); });
     TCarver carver(&progress, &listener);
     // Messages still in a mail file the user knows of are marked, so that the ones only on the

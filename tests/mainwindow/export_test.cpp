@@ -1,7 +1,7 @@
 // "Export Selected" on the real main window, with the folder chooser and the message boxes faked.
 
 #include "support/exportsupport.h"
-#include "widgets/parsewaitfrm.h"
+#include "widgets/progressdialog.h"
 #include "windowfixture.h"
 
 #include <gmock/gmock.h>
@@ -82,7 +82,7 @@ std::string EmlName(int n)
 bool AnyProgressWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<TfrmParseWait*>(window))
+        if (qobject_cast<TProgressDialog*>(window))
             return true;
     return false;
 }
@@ -158,7 +158,7 @@ TEST_F(ExportTest, ChecksRowsAreWrittenUnderTheirNumbersByteForByteWhateverTheLi
         QTimer::singleShot(0, [&] {
             disabledWhileRunning = !Form->isEnabled();
             for (QWidget* window : QApplication::topLevelWidgets())
-                if (qobject_cast<TfrmParseWait*>(window) && window->isVisible()) {
+                if (qobject_cast<TProgressDialog*>(window) && window->isVisible()) {
                     shownWhileRunning = true;
                     progressCaption = window->windowTitle();
                 }
@@ -276,7 +276,7 @@ TEST_F(ExportTest, CancelKeepsTheFilesWrittenAndSaysHowMany)
     Dialogs.OnSelectFolder = [&] {
         QTimer::singleShot(0, [&] {
             for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* progress = qobject_cast<TfrmParseWait*>(window); progress && progress->isVisible()) {
+                if (auto* progress = qobject_cast<TProgressDialog*>(window); progress && progress->isVisible()) {
                     auto* cancel = progress->findChild<QPushButton*>("btnCancel");
                     ASSERT_TRUE(cancel && cancel->isVisible());
                     cancel->click();

@@ -2,7 +2,7 @@
 // the tree, the status bar, the sort kept through the filter, cancelling a scan, and the layout
 // remembered for the next start.
 
-#include "widgets/parsewaitfrm.h"
+#include "widgets/progressdialog.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -193,7 +193,7 @@ TEST_F(TNavigationTest, CancelledScanKeepsTheFileAndListAsTheyWere)
     // Cancel is pressed at the scan's first pump.
     QTimer::singleShot(0, [] {
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* progress = qobject_cast<TfrmParseWait*>(window); progress && progress->isVisible())
+            if (auto* progress = qobject_cast<TProgressDialog*>(window); progress && progress->isVisible())
                 progress->findChild<QPushButton*>("btnCancel")->click();
     });
     Open(Dir.Write("Second", TMailBuilder().Add(ListHeaders("d", "f", "s"), "other\r\n").Text()));

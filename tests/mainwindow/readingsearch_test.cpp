@@ -2,7 +2,7 @@
 // "Message", the raw body on "Source"), the keyword matched by case folding in any alphabet, and
 // the search of the decoded text with its progress window and Cancel.
 
-#include "widgets/parsewaitfrm.h"
+#include "widgets/progressdialog.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -161,7 +161,7 @@ TEST_F(TReadingSearchTest, CancelledDecodedSearchKeepsTheMatchesFoundSoFar)
     const QMetaObject::Connection cancel
         = QObject::connect(List()->model(), &QAbstractItemModel::rowsInserted, [&cancels] {
               for (QWidget* window : QApplication::topLevelWidgets())
-                  if (auto* progress = qobject_cast<TfrmParseWait*>(window); progress && progress->isVisible()) {
+                  if (auto* progress = qobject_cast<TProgressDialog*>(window); progress && progress->isVisible()) {
                       progress->findChild<QPushButton*>("btnCancel")->click();
                       ++cancels;
                   }
