@@ -10,13 +10,13 @@
 #include "mailbox/restore.h"
 #include "mainwindow/application.h"
 #include "mainwindow/foundemailsmodel.h"
-#include "mainwindow/frmMainWindow.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/speedbutton.h"
 #include "mainwindow/windowdisabler.h"
 #include "platform/casetable.h"
 #include "platform/fileio.h"
 #include "platform/foldsearch.h"
-#include "ui_frmMainWindow.h"
+#include "ui_mainwindow.h"
 #include "widgets/progressdialog.h"
 
 #include <QDragEnterEvent>
@@ -69,31 +69,31 @@ private:
 
 } // namespace
 
-void TfrmMain::SetUpRecovery()
+void TMainWindow::SetUpRecovery()
 {
     setAcceptDrops(true);
     QToolButton* restore = AddToolbarButton(
-        "sbRestore", QStringLiteral("Restore As Mail Folder"), QStringLiteral(":/glyphs/restore.svg"), ui->sbSaveEmail);
-    connect(restore, &QToolButton::clicked, this, [this] { RunHandler([this] { sbRestoreClick(); }); });
+        "sbRestore", QStringLiteral("Restore As Mail Folder"), QStringLiteral(":/glyphs/restore.svg"), ui->sbExport);
+    connect(restore, &QToolButton::clicked, this, [this] { RunHandler([this] { RestoreChecked(); }); });
     auto* action = new QAction(QStringLiteral("&Restore As Mail Folder..."), this);
     action->setObjectName(QStringLiteral("actRestore"));
-    ui->File1->insertAction(ui->actCheckAll, action);
-    connect(action, &QAction::triggered, this, [this] { RunHandler([this] { sbRestoreClick(); }); });
+    ui->mnuFile->insertAction(ui->actCheckAll, action);
+    connect(action, &QAction::triggered, this, [this] { RunHandler([this] { RestoreChecked(); }); });
 
     QToolButton* scan = AddToolbarButton(
         "sbScanDisk", QStringLiteral("Scan Disk Or Image"), QStringLiteral(":/glyphs/scandisk.svg"), restore);
-    connect(scan, &QToolButton::clicked, this, [this] { RunHandler([this] { sbScanDiskClick(); }); });
+    connect(scan, &QToolButton::clicked, this, [this] { RunHandler([this] { ScanDisk(); }); });
     auto* scanAction = new QAction(QStringLiteral("&Scan Disk Or Image..."), this);
     scanAction->setObjectName(QStringLiteral("actScanDisk"));
-    ui->File1->insertAction(action, scanAction);
-    connect(scanAction, &QAction::triggered, this, [this] { RunHandler([this] { sbScanDiskClick(); }); });
+    ui->mnuFile->insertAction(action, scanAction);
+    connect(scanAction, &QAction::triggered, this, [this] { RunHandler([this] { ScanDisk(); }); });
 
     FStatusCarve = new QLabel(this);
     FStatusCarve->setObjectName(QStringLiteral("lblStatusCarve"));
     ui->statusBar->addWidget(FStatusCarve);
-    connect(
-        ui->lvFoundEmails->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmMain::ShowCarveInfo);
-    connect(FFoundEmails, &QAbstractItemModel::modelReset, this, &TfrmMain::ShowCarveInfo);
+    connect(ui->lvFoundEmails->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        &TMainWindow::ShowCarveInfo);
+    connect(FFoundEmails, &QAbstractItemModel::modelReset, this, &TMainWindow::ShowCarveInfo);
 
     FStatusWarning = new QLabel(this);
     FStatusWarning->setObjectName(QStringLiteral("lblStatusWarning"));
@@ -102,7 +102,8 @@ void TfrmMain::SetUpRecovery()
     ShowThunderbirdWarning();
 }
 
-QToolButton* TfrmMain::AddToolbarButton(const char* Name, const QString& Caption, const QString& Glyph, QWidget* After)
+QToolButton* TMainWindow::AddToolbarButton(
+    const char* Name, const QString& Caption, const QString& Glyph, QWidget* After)
 {
     auto* button = new TSpeedButton(ui->centralwidget);
     button->setObjectName(QString::fromLatin1(Name));
@@ -116,13 +117,13 @@ QToolButton* TfrmMain::AddToolbarButton(const char* Name, const QString& Caption
     return button;
 }
 
-void TfrmMain::dragEnterEvent(QDragEnterEvent* Event)
+void TMainWindow::dragEnterEvent(QDragEnterEvent* Event)
 {
     if (!DroppedFile(Event->mimeData()).empty())
         Event->acceptProposedAction();
 }
 
-void TfrmMain::dropEvent(QDropEvent* Event)
+void TMainWindow::dropEvent(QDropEvent* Event)
 {
     const std::string path = DroppedFile(Event->mimeData());
     if (path.empty())
@@ -131,13 +132,13 @@ void TfrmMain::dropEvent(QDropEvent* Event)
     RunHandler([this, &path] { OpenMailFile(path); });
 }
 
-void TfrmMain::SetHomeFolder(std::string Home)
+void TMainWindow::SetHomeFolder(std::string Home)
 {
     FHomeFolder = std::move(Home);
     ShowThunderbirdWarning();
 }
 
-void TfrmMain::ShowThunderbirdWarning()
+void TMainWindow::ShowThunderbirdWarning()
 {
     const std::vector<TThunderbirdProfile> profiles = FindThunderbirdProfiles(FHomeFolder);
     const bool running
@@ -148,7 +149,7 @@ void TfrmMain::ShowThunderbirdWarning()
     FStatusWarning->setVisible(running);
 }
 
-std::vector<size_t> TfrmMain::RestoreSelection()
+std::vector<size_t> TMainWindow::RestoreSelection()
 {
     std::vector<size_t> nums = CheckedEmails();
     if (!nums.empty())
@@ -169,7 +170,7 @@ std::vector<size_t> TfrmMain::RestoreSelection()
     return nums;
 }
 
-std::string TfrmMain::RestoreFolder()
+std::string TMainWindow::RestoreFolder()
 {
     // Each profile's Local Folders first: a mail file put there shows as a folder of its own once
     // Thunderbird starts again.
@@ -197,7 +198,7 @@ std::string TfrmMain::RestoreFolder()
     return FDialogs.SelectFolder(title, std::string(), true);
 }
 
-void TfrmMain::sbRestoreClick()
+void TMainWindow::RestoreChecked()
 {
     const std::vector<size_t> nums = RestoreSelection();
     if (nums.empty())
@@ -228,7 +229,7 @@ void TfrmMain::sbRestoreClick()
     ShowRestoreResult(result, nums.size(), folder);
 }
 
-void TfrmMain::ShowRestoreResult(const TRestoreResult& Result, size_t, const std::string& Folder)
+void TMainWindow::ShowRestoreResult(const TRestoreResult& Result, size_t, const std::string& Folder)
 {
     const std::string& written = Result.File.Path;
     const TBatchReport report = RenderBatchResult(Result, TBatchJob::Restore, Folder, written);
@@ -243,7 +244,7 @@ void TfrmMain::ShowRestoreResult(const TRestoreResult& Result, size_t, const std
         FDialogs.ShowInformation(this, QStringLiteral("Information"), text);
 }
 
-bool TfrmMain::RelistCarved(const std::string& Path)
+bool TMainWindow::RelistCarved(const std::string& Path)
 {
     if (!FCarvedEmails || FCarvedEmails != FEmails || Path != FCurrentFile)
         return false;
@@ -260,7 +261,7 @@ bool TfrmMain::RelistCarved(const std::string& Path)
     return true;
 }
 
-std::unique_ptr<TReadOnlyFile> TfrmMain::OpenListedSource() const
+std::unique_ptr<TReadOnlyFile> TMainWindow::OpenListedSource() const
 {
     auto file = FCarvedEmails && FCarvedEmails == FEmails
         ? std::make_unique<TReadOnlyFile>(FCurrentFile, TDiskOrImage {})
@@ -269,7 +270,7 @@ std::unique_ptr<TReadOnlyFile> TfrmMain::OpenListedSource() const
     return file;
 }
 
-void TfrmMain::sbScanDiskClick()
+void TMainWindow::ScanDisk()
 {
     // Devices are offered only here: the normal open refuses them.
     const TOpenFileDialog dialog { QStringLiteral("Scan Disk Or Image"), QStringLiteral("Disk Image Or Device (*)"),
@@ -280,7 +281,7 @@ void TfrmMain::sbScanDiskClick()
     ScanDiskOrImage(QFile::encodeName(chosen).toStdString());
 }
 
-void TfrmMain::ScanDiskOrImage(const std::string& Source)
+void TMainWindow::ScanDiskOrImage(const std::string& Source)
 {
     const TReadOnlyFile source(Source, TDiskOrImage {});
     TWindowDisabler disabled(this);
@@ -337,7 +338,7 @@ void TfrmMain::ScanDiskOrImage(const std::string& Source)
     ShowCarveInfo();
 }
 
-void TfrmMain::ShowCarvedSoFar(const TCarveResults& Results)
+void TMainWindow::ShowCarvedSoFar(const TCarveResults& Results)
 {
     // Copied: the carver keeps changing its list; the model shares this one.
     auto emails = std::make_shared<const TEmailArray>(Results.Emails);
@@ -349,7 +350,7 @@ void TfrmMain::ShowCarvedSoFar(const TCarveResults& Results)
     UpdateStatus();
 }
 
-QString TfrmMain::CarveInfoText() const
+QString TMainWindow::CarveInfoText() const
 {
     const QModelIndex current = ui->lvFoundEmails->currentIndex();
     if (!current.isValid() || !FCarvedEmails || FCarvedEmails != FEmails)
@@ -371,7 +372,7 @@ QString TfrmMain::CarveInfoText() const
     return parts.join(QStringLiteral(", "));
 }
 
-void TfrmMain::ShowCarveInfo()
+void TMainWindow::ShowCarveInfo()
 {
     const QString text = CarveInfoText();
     FStatusCarve->setText(text);

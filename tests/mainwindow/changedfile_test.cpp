@@ -59,7 +59,7 @@ TEST_F(TChangedFileTest, ExportFromAReplacedMailFileWritesNothing)
     TTempDir out;
     Dialogs.FolderAnswers.push_back(out.Path().string());
 
-    ClickButton("sbSaveEmail");
+    ClickButton("sbExport");
 
     ASSERT_EQ(Dialogs.Errors.size(), 1u);
     EXPECT_TRUE(Dialogs.Errors[0].Text.contains("has been replaced"));

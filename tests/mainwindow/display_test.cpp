@@ -16,7 +16,7 @@ namespace {
 
 class TDisplayTest : public TMainWindowFixture {
 protected:
-    void ClickHeader(int column) const { Form->lvFoundEmailsColumnClick(column); }
+    void ClickHeader(int column) const { Form->SortByColumn(column); }
 };
 
 TEST_F(TDisplayTest, HeaderValuesShowDecodedFromEncodedWordsFoldsAndEightBitBytes)

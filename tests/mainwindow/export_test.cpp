@@ -102,9 +102,9 @@ protected:
     // Lists the messages last to first: "Item Num" sorted descending.
     void ReverseList() const
     {
-        Form->lvFoundEmailsColumnClick(TFoundEmailsModel::ItemNum);
+        Form->SortByColumn(TFoundEmailsModel::ItemNum);
         if (Form->SortState().Ascending)
-            Form->lvFoundEmailsColumnClick(TFoundEmailsModel::ItemNum);
+            Form->SortByColumn(TFoundEmailsModel::ItemNum);
         ASSERT_EQ(Captions(), (QStringList { "7", "6", "5", "4", "3", "2", "1", "0" }));
     }
     // Checks the rows with these captions through the list's model, as a click on a check box does.
@@ -123,7 +123,7 @@ protected:
     {
         if (!folder.empty())
             Dialogs.FolderAnswers.push_back(folder);
-        ClickButton("sbSaveEmail");
+        ClickButton("sbExport");
     }
     std::string Eml(int n) const { return (fs::path(Out) / EmlName(n)).string(); }
     void ExpectSuccessBoxOnly() const
@@ -253,8 +253,8 @@ TEST_F(ExportTest, NothingCheckedSaysSoAndAsksForNoFolder)
     });
     Export(Out);
     // And on a window that has no file at all.
-    TfrmMain empty(Dialogs);
-    empty.sbSaveEmailClick();
+    TMainWindow empty(Dialogs);
+    empty.ExportChecked();
 
     EXPECT_THAT(Dialogs.FolderRequests, IsEmpty());
     ASSERT_EQ(Dialogs.Informations.size(), 2u);

@@ -163,8 +163,8 @@ TEST_F(TNavigationTest, HeaderShowsTheSortArrowAndApplyAndClearKeepTheSort)
     Open(Dir.Write("Inbox", FourMessages()));
     QHeaderView* header = List()->horizontalHeader();
     EXPECT_FALSE(header->isSortIndicatorShown());
-    Form->lvFoundEmailsColumnClick(TFoundEmailsModel::Subject); // descending
-    Form->lvFoundEmailsColumnClick(TFoundEmailsModel::Subject); // ascending
+    Form->SortByColumn(TFoundEmailsModel::Subject); // descending
+    Form->SortByColumn(TFoundEmailsModel::Subject); // ascending
     EXPECT_EQ(Captions(), QStringList({ "1", "3", "2", "0" }));
     EXPECT_TRUE(header->isSortIndicatorShown());
     EXPECT_EQ(header->sortIndicatorSection(), TFoundEmailsModel::Subject);
@@ -223,7 +223,7 @@ TEST_F(TNavigationTest, SizeSplittersAndColumnWidthsAreRememberedForTheNextStart
     const QList<int> messageSizes = messages->sizes();
     Form->close();
 
-    TfrmMain next(Dialogs);
+    TMainWindow next(Dialogs);
     next.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
     EXPECT_EQ(next.size(), size);

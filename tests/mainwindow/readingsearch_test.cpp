@@ -145,7 +145,7 @@ TEST_F(TReadingSearchTest, DecodedSearchFindsAWordOnlyInBase64AndIsRemembered)
 
     // Kept for the next start.
     Form->close();
-    Form = std::make_unique<TfrmMain>(Dialogs);
+    Form = std::make_unique<TMainWindow>(Dialogs);
     EXPECT_TRUE(Decoded()->isChecked());
 }
 

@@ -59,7 +59,7 @@ protected:
     {
         QStringList paths;
         for (int i = 0; i < Form->AddedRoot()->childCount(); ++i)
-            paths << QString::fromStdString(TfrmMain::NodePath(Form->AddedRoot()->child(i)));
+            paths << QString::fromStdString(TMainWindow::NodePath(Form->AddedRoot()->child(i)));
         return paths;
     }
 };
@@ -146,7 +146,7 @@ TEST_F(RestoreTest, TheCheckedMessagesGoIntoTheProfilesLocalFoldersAsOneNewMailF
 {
     // Sorted by subject, descending: the restored folder follows the list's order.
     for (int click = 0; click < 2 && Column(TFoundEmailsModel::Subject).front() != "message 2"; ++click)
-        Form->lvFoundEmailsColumnClick(TFoundEmailsModel::Subject);
+        Form->SortByColumn(TFoundEmailsModel::Subject);
     ASSERT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "message 2", "message 1", "message 0" }));
     Check(0);
     Check(1);
@@ -305,7 +305,7 @@ TEST_F(ScanDiskTest, FoundMessagesExportAndRestoreFromTheImageByteForByte)
     fs::create_directory(out);
     Check(1);
     Dialogs.FolderAnswers.push_back(out.string());
-    ClickButton("sbSaveEmail");
+    ClickButton("sbExport");
     ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
     EXPECT_EQ(ReadWholeFile((out / "RecoveredEmail1.eml").string()), Twice);
 

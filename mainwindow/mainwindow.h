@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace Ui {
-class TfrmMain;
+class TMainWindow;
 }
 class QCheckBox;
 class QCollatorSortKey;
@@ -44,11 +44,11 @@ inline constexpr const char* kHelpUrl = "https://www.quillmend.com/quillmend/hel
 // listing a file, searching the drives, exporting) runs inside the handler that started it, with
 // the window disabled and the event loop pumped now and then. The window's size, its splitters
 // and the list's columns are kept in the application's settings (QSettings) when it closes.
-class TfrmMain : public QMainWindow {
+class TMainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfrmMain(IDialogs& Dialogs, QWidget* Parent = nullptr);
-    ~TfrmMain() override;
+    explicit TMainWindow(IDialogs& Dialogs, QWidget* Parent = nullptr);
+    ~TMainWindow() override;
 
     // Makes the mail file at Path current and lists its messages in file order (all of them, or
     // those the keyword filter and "Deleted only" let through). When the file cannot be indexed,
@@ -73,30 +73,29 @@ public:
     QString StatusText() const;
 
 public slots:
-    void Exit1Click();
-    void mnuHelpClick();
-    void sbOpenDbxClick();
-    void tvFilesClick();
-    void btnApplyFilterClick();
-    void btnClearFilterClick();
-    void sbAutoScanClick();
-    void sbSelectAllClick();
-    void sbDeselectAllClick();
-    void sbSaveEmailClick();
-    void lvFoundEmailsClick();
-    void lvFoundEmailsColumnClick(int Column);
-    void chkDeletedOnlyClick();
-    void txtFilterReturn();
+    void Quit();
+    void ShowHelp();
+    void OpenFile();
+    void ListSelectedFile();
+    void ApplyFilter();
+    void ClearFilter();
+    void AutoScan();
+    void CheckAll();
+    void UncheckAll();
+    void ExportChecked();
+    void ShowClickedMessage();
+    void SortByColumn(int Column);
+    void ApplyFilterOnReturn();
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    // Images of ilIcons.
+    // Images of FIcons.
     enum TImage { imgPage = 0, imgOpenEnvelope = 1, imgCrossedEnvelope = 2, imgClosedEnvelope = 3, imgFolder = 4 };
 
-    void FormCreate();
+    void AddRoots();
     void SetUpWindow();
     void SetUpTree();
     void SetUpList();
@@ -106,7 +105,7 @@ private:
     void SaveSettings() const;
     QTreeWidgetItem* AddRootNode(const QString& Text);
     QTreeWidgetItem* AddFileNode(QTreeWidgetItem* Root, const std::string& Path);
-    template <class TSender, class TSignal> void Wire(TSender* Sender, TSignal Signal, void (TfrmMain::*Handler)());
+    template <class TSender, class TSignal> void Wire(TSender* Sender, TSignal Signal, void (TMainWindow::*Handler)());
     // Lists the mail file at Path; KeepSort sorts the new list as the list was sorted.
     bool ListFile(const std::string& Path, bool KeepSort);
     // Lists the current index again (after "Deleted only" changed), reading bodies only for
@@ -127,17 +126,17 @@ private:
     void SetUpMessageView();
     void SetUpDecodedSearch();
     bool DecodedSearchOn() const;
-    void ShowPreview();
-    void ClearPreview();
+    void ShowCurrentMessage();
+    void ClearMessage();
     void ToggleCurrentCheck();
     void UpdateStatus();
     void ShowSortIndicator();
 
-    std::unique_ptr<Ui::TfrmMain> ui;
+    std::unique_ptr<Ui::TMainWindow> ui;
     IDialogs& FDialogs;
     TQtMessagePump FPump;
-    std::array<QIcon, 5> ilIcons;
-    const TOpenFileDialog dlgOpenDbx;
+    std::array<QIcon, 5> FIcons;
+    const TOpenFileDialog FOpenFileDialog;
     TFoundEmailsModel* FFoundEmails = nullptr; // a child of the window
     TSortState FSortState;
 
@@ -208,7 +207,7 @@ protected:
 public:
     // "Restore As Mail Folder...": the checked messages (or, asked, all listed ones) into one new
     // mail file in a Thunderbird profile's Local Folders or a folder the user picks.
-    void sbRestoreClick();
+    void RestoreChecked();
     // Where Thunderbird profiles are looked for (empty: $HOME); tests hand in a fake home. Checks
     // again whether Thunderbird runs.
     void SetHomeFolder(std::string Home);
@@ -230,7 +229,7 @@ private:
 public:
     // "Scan Disk Or Image...": asks for a disk image or a block device and lists the messages
     // found on it (ScanDiskOrImage).
-    void sbScanDiskClick();
+    void ScanDisk();
     // Carves the disk image or block device at Source (TCarver), the list filling as it goes,
     // and makes it the list's source: preview, export and restore read the found messages from
     // it. Messages also held by a mail file in the tree are marked. The found ones so far stay

@@ -1,4 +1,4 @@
-#include "mainwindow/frmMainWindow.h"
+#include "mainwindow/mainwindow.h"
 
 #include "discovery/msffiles.h"
 #include "jobs/listedsource.h"
@@ -16,7 +16,7 @@
 #include "platform/fileio.h"
 #include "platform/foldsearch.h"
 #include "platform/safewrite.h"
-#include "ui_frmMainWindow.h"
+#include "ui_mainwindow.h"
 #include "widgets/busydialog.h"
 #include "widgets/messageview.h"
 #include "widgets/progressdialog.h"
@@ -98,15 +98,16 @@ QString AccountFolderName(const std::string& Path)
 
 } // namespace
 
-TfrmMain::TfrmMain(IDialogs& Dialogs, QWidget* Parent)
+TMainWindow::TMainWindow(IDialogs& Dialogs, QWidget* Parent)
     : QMainWindow(Parent)
-    , ui(std::make_unique<Ui::TfrmMain>())
+    , ui(std::make_unique<Ui::TMainWindow>())
     , FDialogs(Dialogs)
-    , dlgOpenDbx { QStringLiteral("Open MSF File"), QStringLiteral("Thunderbird Mail File (*)"), QStringLiteral("/") }
+    , FOpenFileDialog { QStringLiteral("Open MSF File"), QStringLiteral("Thunderbird Mail File (*)"),
+        QStringLiteral("/") }
 {
     InitArtwork();
-    for (size_t i = 0; i < ilIcons.size(); ++i)
-        ilIcons[i] = QIcon(QStringLiteral(":/icons/il%1.svg").arg(i));
+    for (size_t i = 0; i < FIcons.size(); ++i)
+        FIcons[i] = QIcon(QStringLiteral(":/icons/il%1.svg").arg(i));
     ui->setupUi(this);
     SetUpMessageView();
     SetUpDecodedSearch();
@@ -114,16 +115,17 @@ TfrmMain::TfrmMain(IDialogs& Dialogs, QWidget* Parent)
     SetUpTree();
     SetUpList();
     ConnectHandlers();
-    FormCreate();
+    AddRoots();
     SetUpRecovery();
     SetDefaultSize();
     RestoreSettings();
 }
 
-TfrmMain::~TfrmMain() = default;
+TMainWindow::~TMainWindow() = default;
 
-void TfrmMain::SetUpWindow()
+void TMainWindow::SetUpWindow()
 {
+    setWindowTitle(QStringLiteral("Quillmend v" QUILLMEND_VERSION));
     // The layout is measured for a dialog font of 8 points.
     QFont dialogFont = font();
     dialogFont.setPointSize(8);
@@ -143,7 +145,7 @@ void TfrmMain::SetUpWindow()
     ui->splMessages->setStretchFactor(1, 0);
 }
 
-void TfrmMain::SetDefaultSize()
+void TMainWindow::SetDefaultSize()
 {
     ui->splFiles->setSizes({ kTreeWidth, kClientWidth });
     ui->splMessages->setSizes({ kListHeight, kPreviewHeight });
@@ -156,7 +158,7 @@ void TfrmMain::SetDefaultSize()
     }
 }
 
-void TfrmMain::RestoreSettings()
+void TMainWindow::RestoreSettings()
 {
     const QSettings settings;
     if (const QByteArray geometry = settings.value(kGeometryKey).toByteArray(); !geometry.isEmpty())
@@ -167,7 +169,7 @@ void TfrmMain::RestoreSettings()
     FDecodedSearch->setChecked(settings.value(kDecodedSearchKey, false).toBool());
 }
 
-void TfrmMain::SaveSettings() const
+void TMainWindow::SaveSettings() const
 {
     QSettings settings;
     settings.setValue(kGeometryKey, saveGeometry());
@@ -177,13 +179,13 @@ void TfrmMain::SaveSettings() const
     settings.setValue(kDecodedSearchKey, FDecodedSearch->isChecked());
 }
 
-void TfrmMain::closeEvent(QCloseEvent* Event)
+void TMainWindow::closeEvent(QCloseEvent* Event)
 {
     SaveSettings();
     QMainWindow::closeEvent(Event);
 }
 
-void TfrmMain::SetUpMessageView()
+void TMainWindow::SetUpMessageView()
 {
     // Below the list, where the list's splitter sizes it: the decoded message, and its source.
     FMessageViewDialogs = std::make_unique<TWindowMessageViewDialogs>(FDialogs);
@@ -192,7 +194,7 @@ void TfrmMain::SetUpMessageView()
     ui->splMessages->addWidget(FMessageView);
 }
 
-void TfrmMain::SetUpDecodedSearch()
+void TMainWindow::SetUpDecodedSearch()
 {
     // Beside the keyword's label: the row under the keyword box is full.
     FDecodedSearch = new QCheckBox(QStringLiteral("&Search decoded text"), ui->Filter);
@@ -208,12 +210,12 @@ void TfrmMain::SetUpDecodedSearch()
     setTabOrder(ui->txtFilter, FDecodedSearch);
 }
 
-bool TfrmMain::DecodedSearchOn() const
+bool TMainWindow::DecodedSearchOn() const
 {
     return FDecodedSearch->isChecked();
 }
 
-void TfrmMain::SetUpTree()
+void TMainWindow::SetUpTree()
 {
     // The file's folder name, as wide as it needs; then its account folder in the rest of the
     // width (cut short with an ellipsis when narrow: the tooltip has the whole path).
@@ -222,12 +224,12 @@ void TfrmMain::SetUpTree()
     header->setStretchLastSection(true);
 }
 
-void TfrmMain::SetUpList()
+void TMainWindow::SetUpList()
 {
     // A hundred thousand rows must list in well under a second: the list is a view over a model
     // that holds one small record per row and decodes texts only for the rows on screen, with
     // rows of one fixed height so the view never measures them.
-    FFoundEmails = new TFoundEmailsModel(ilIcons[imgOpenEnvelope], ilIcons[imgCrossedEnvelope], this);
+    FFoundEmails = new TFoundEmailsModel(FIcons[imgOpenEnvelope], FIcons[imgCrossedEnvelope], this);
     FFoundEmails->Reset(FEmails);
     QTableView* list = ui->lvFoundEmails;
     list->setModel(FFoundEmails);
@@ -268,54 +270,54 @@ void TfrmMain::SetUpList()
 }
 
 template <class TSender, class TSignal>
-void TfrmMain::Wire(TSender* Sender, TSignal Signal, void (TfrmMain::*Handler)())
+void TMainWindow::Wire(TSender* Sender, TSignal Signal, void (TMainWindow::*Handler)())
 {
     connect(Sender, Signal, this, [this, Handler] { RunHandler([this, Handler] { (this->*Handler)(); }); });
 }
 
-void TfrmMain::ConnectHandlers()
+void TMainWindow::ConnectHandlers()
 {
-    Wire(ui->Exit1, &QAction::triggered, &TfrmMain::Exit1Click);
-    Wire(ui->mnuHelp, &QAction::triggered, &TfrmMain::mnuHelpClick);
-    Wire(ui->actOpenFile, &QAction::triggered, &TfrmMain::sbOpenDbxClick);
-    Wire(ui->actCheckAll, &QAction::triggered, &TfrmMain::sbSelectAllClick);
-    Wire(ui->sbAutoScan, &QToolButton::clicked, &TfrmMain::sbAutoScanClick);
-    Wire(ui->sbOpenDbx, &QToolButton::clicked, &TfrmMain::sbOpenDbxClick);
-    Wire(ui->sbSelectAll, &QToolButton::clicked, &TfrmMain::sbSelectAllClick);
-    Wire(ui->sbDeselectAll, &QToolButton::clicked, &TfrmMain::sbDeselectAllClick);
-    Wire(ui->sbSaveEmail, &QToolButton::clicked, &TfrmMain::sbSaveEmailClick);
-    Wire(ui->btnApplyFilter, &QPushButton::clicked, &TfrmMain::btnApplyFilterClick);
-    Wire(ui->btnClearFilter, &QPushButton::clicked, &TfrmMain::btnClearFilterClick);
-    Wire(ui->txtFilter, &QLineEdit::returnPressed, &TfrmMain::txtFilterReturn);
-    Wire(ui->chkDeletedOnly, &QCheckBox::clicked, &TfrmMain::chkDeletedOnlyClick);
-    Wire(ui->tvFiles, &QTreeWidget::clicked, &TfrmMain::tvFilesClick);
-    Wire(ui->lvFoundEmails, &QTableView::clicked, &TfrmMain::lvFoundEmailsClick);
+    Wire(ui->actExit, &QAction::triggered, &TMainWindow::Quit);
+    Wire(ui->actHelp, &QAction::triggered, &TMainWindow::ShowHelp);
+    Wire(ui->actOpenFile, &QAction::triggered, &TMainWindow::OpenFile);
+    Wire(ui->actCheckAll, &QAction::triggered, &TMainWindow::CheckAll);
+    Wire(ui->sbAutoScan, &QToolButton::clicked, &TMainWindow::AutoScan);
+    Wire(ui->sbOpenFile, &QToolButton::clicked, &TMainWindow::OpenFile);
+    Wire(ui->sbSelectAll, &QToolButton::clicked, &TMainWindow::CheckAll);
+    Wire(ui->sbDeselectAll, &QToolButton::clicked, &TMainWindow::UncheckAll);
+    Wire(ui->sbExport, &QToolButton::clicked, &TMainWindow::ExportChecked);
+    Wire(ui->btnApplyFilter, &QPushButton::clicked, &TMainWindow::ApplyFilter);
+    Wire(ui->btnClearFilter, &QPushButton::clicked, &TMainWindow::ClearFilter);
+    Wire(ui->txtFilter, &QLineEdit::returnPressed, &TMainWindow::ApplyFilterOnReturn);
+    Wire(ui->chkDeletedOnly, &QCheckBox::clicked, &TMainWindow::Relist);
+    Wire(ui->tvFiles, &QTreeWidget::clicked, &TMainWindow::ListSelectedFile);
+    Wire(ui->lvFoundEmails, &QTableView::clicked, &TMainWindow::ShowClickedMessage);
     connect(ui->lvFoundEmails->horizontalHeader(), &QHeaderView::sectionClicked, this,
-        [this](int column) { RunHandler([this, column] { lvFoundEmailsColumnClick(column); }); });
+        [this](int column) { RunHandler([this, column] { SortByColumn(column); }); });
     // The preview follows the current row, whether the mouse or the keyboard moved it.
     connect(ui->lvFoundEmails->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this] { RunHandler([this] { ShowPreview(); }); });
-    connect(FFoundEmails, &QAbstractItemModel::modelReset, this, &TfrmMain::ClearPreview);
-    connect(FFoundEmails, &QAbstractItemModel::dataChanged, this, &TfrmMain::UpdateStatus);
+        [this] { RunHandler([this] { ShowCurrentMessage(); }); });
+    connect(FFoundEmails, &QAbstractItemModel::modelReset, this, &TMainWindow::ClearMessage);
+    connect(FFoundEmails, &QAbstractItemModel::dataChanged, this, &TMainWindow::UpdateStatus);
 }
 
-void TfrmMain::FormCreate()
+void TMainWindow::AddRoots()
 {
     FAutoScanRoot = AddRootNode(QStringLiteral("Auto Scan Mail Files"));
     FAddedRoot = AddRootNode(QStringLiteral("Added Mail Files"));
     UpdateStatus();
 }
 
-QTreeWidgetItem* TfrmMain::AddRootNode(const QString& Text)
+QTreeWidgetItem* TMainWindow::AddRootNode(const QString& Text)
 {
     auto* node = new QTreeWidgetItem(ui->tvFiles, QStringList { Text });
-    node->setIcon(0, ilIcons[imgFolder]);
+    node->setIcon(0, FIcons[imgFolder]);
     // Across both columns, so the file names alone set the first column's width.
     node->setFirstColumnSpanned(true);
     return node;
 }
 
-QTreeWidgetItem* TfrmMain::AddFileNode(QTreeWidgetItem* Root, const std::string& Path)
+QTreeWidgetItem* TMainWindow::AddFileNode(QTreeWidgetItem* Root, const std::string& Path)
 {
     const QByteArray bytes(Path.data(), static_cast<qsizetype>(Path.size()));
     const QString fullPath = QFile::decodeName(bytes);
@@ -323,21 +325,21 @@ QTreeWidgetItem* TfrmMain::AddFileNode(QTreeWidgetItem* Root, const std::string&
     auto* node = new QTreeWidgetItem(
         Root, QStringList { DecodedPath(std::filesystem::path(Path).filename()), AccountFolderName(Path) });
     node->setData(0, kPathRole, bytes);
-    node->setIcon(0, ilIcons[imgClosedEnvelope]);
+    node->setIcon(0, FIcons[imgClosedEnvelope]);
     node->setToolTip(0, fullPath);
     node->setToolTip(1, fullPath);
     node->setForeground(1, ui->tvFiles->palette().brush(QPalette::Disabled, QPalette::Text));
     return node;
 }
 
-std::string TfrmMain::NodePath(const QTreeWidgetItem* Node)
+std::string TMainWindow::NodePath(const QTreeWidgetItem* Node)
 {
     if (!Node || !Node->parent())
         return {};
     return Node->data(0, kPathRole).toByteArray().toStdString();
 }
 
-QTreeWidgetItem* TfrmMain::FindFileNode(const std::string& Path) const
+QTreeWidgetItem* TMainWindow::FindFileNode(const std::string& Path) const
 {
     for (QTreeWidgetItem* root : { FAutoScanRoot, FAddedRoot })
         for (int i = 0; i < root->childCount(); ++i)
@@ -346,25 +348,25 @@ QTreeWidgetItem* TfrmMain::FindFileNode(const std::string& Path) const
     return nullptr;
 }
 
-void TfrmMain::Exit1Click()
+void TMainWindow::Quit()
 {
     close();
 }
 
-void TfrmMain::mnuHelpClick()
+void TMainWindow::ShowHelp()
 {
     FDialogs.OpenUrl(QUrl(QString::fromLatin1(kHelpUrl)));
 }
 
-void TfrmMain::sbOpenDbxClick()
+void TMainWindow::OpenFile()
 {
-    const QString chosen = FDialogs.GetOpenFileName(this, dlgOpenDbx);
+    const QString chosen = FDialogs.GetOpenFileName(this, FOpenFileDialog);
     if (chosen.isEmpty())
         return;
     OpenMailFile(QFile::encodeName(chosen).toStdString());
 }
 
-bool TfrmMain::OpenMailFile(const std::string& Chosen)
+bool TMainWindow::OpenMailFile(const std::string& Chosen)
 {
     const std::string path = MailFileFor(std::filesystem::path(Chosen).lexically_normal().string());
     // The tree gets a node only for a file that opened, and never a second one for a file.
@@ -379,7 +381,7 @@ bool TfrmMain::OpenMailFile(const std::string& Chosen)
     return true;
 }
 
-void TfrmMain::tvFilesClick()
+void TMainWindow::ListSelectedFile()
 {
     QTreeWidgetItem* node = ui->tvFiles->currentItem();
     if (!node || !node->isSelected() || !node->parent())
@@ -387,12 +389,12 @@ void TfrmMain::tvFilesClick()
     LoadMailFile(NodePath(node));
 }
 
-bool TfrmMain::LoadMailFile(const std::string& Path)
+bool TMainWindow::LoadMailFile(const std::string& Path)
 {
     return ListFile(Path, false);
 }
 
-bool TfrmMain::ListFile(const std::string& Path, bool KeepSort)
+bool TMainWindow::ListFile(const std::string& Path, bool KeepSort)
 {
     if (Path.empty())
         return false;
@@ -436,7 +438,7 @@ bool TfrmMain::ListFile(const std::string& Path, bool KeepSort)
     return true;
 }
 
-void TfrmMain::Relist()
+void TMainWindow::Relist()
 {
     if (FCurrentFile.empty())
         return;
@@ -455,7 +457,7 @@ void TfrmMain::Relist()
     UpdateStatus();
 }
 
-void TfrmMain::CheckCurrentFile(const TReadOnlyFile& File) const
+void TMainWindow::CheckCurrentFile(const TReadOnlyFile& File) const
 {
     // The index's offsets mean nothing in another file: a mail file compacted since it was listed
     // must not give another message's bytes as this one's.
@@ -463,7 +465,7 @@ void TfrmMain::CheckCurrentFile(const TReadOnlyFile& File) const
         throw EFileReplacedError(FCurrentFile);
 }
 
-std::optional<TEmailArray> TfrmMain::ScanMailFile(const TReadOnlyFile& File)
+std::optional<TEmailArray> TMainWindow::ScanMailFile(const TReadOnlyFile& File)
 {
     TProgressDialog progress(QString(), QString(), true);
     TEmailParser parser(&progress);
@@ -473,7 +475,7 @@ std::optional<TEmailArray> TfrmMain::ScanMailFile(const TReadOnlyFile& File)
     return emails;
 }
 
-bool TfrmMain::ListEmails(const TReadOnlyFile* Bodies, const TCaseFoldSearcher* Keyword)
+bool TMainWindow::ListEmails(const TReadOnlyFile* Bodies, const TCaseFoldSearcher* Keyword)
 {
     FSearchNote.clear();
     if (Keyword && DecodedSearchOn())
@@ -497,7 +499,7 @@ bool TfrmMain::ListEmails(const TReadOnlyFile* Bodies, const TCaseFoldSearcher* 
     return true;
 }
 
-bool TfrmMain::ListDecodedMatches(const TReadOnlyFile& Bodies, const TCaseFoldSearcher& Keyword)
+bool TMainWindow::ListDecodedMatches(const TReadOnlyFile& Bodies, const TCaseFoldSearcher& Keyword)
 {
     // Every message is parsed and its text parts decoded: many times the work of the raw search,
     // so it shows its progress, can be cancelled, and lists each match as soon as it is found.
@@ -539,24 +541,24 @@ bool TfrmMain::ListDecodedMatches(const TReadOnlyFile& Bodies, const TCaseFoldSe
     return true;
 }
 
-void TfrmMain::AddEmailRow(size_t Index)
+void TMainWindow::AddEmailRow(size_t Index)
 {
     FFoundEmails->Append(static_cast<int>(Index));
 }
 
-void TfrmMain::ShowPendingRows()
+void TMainWindow::ShowPendingRows()
 {
     // Rows come in file order, so the newest is the last: keep it in sight.
     if (FFoundEmails->Flush())
         ui->lvFoundEmails->scrollToBottom();
 }
 
-std::string TfrmMain::FilterKeyword() const
+std::string TMainWindow::FilterKeyword() const
 {
     return ui->txtFilter->text().toLocal8Bit().toStdString();
 }
 
-void TfrmMain::btnApplyFilterClick()
+void TMainWindow::ApplyFilter()
 {
     if (ui->txtFilter->text().isEmpty())
         return;
@@ -577,7 +579,7 @@ void TfrmMain::btnApplyFilterClick()
     }
 }
 
-void TfrmMain::btnClearFilterClick()
+void TMainWindow::ClearFilter()
 {
     FFilterOn = false;
     ui->btnApplyFilter->setEnabled(true);
@@ -594,28 +596,23 @@ void TfrmMain::btnClearFilterClick()
     }
 }
 
-void TfrmMain::txtFilterReturn()
+void TMainWindow::ApplyFilterOnReturn()
 {
     if (ui->btnApplyFilter->isEnabled())
-        btnApplyFilterClick();
+        ApplyFilter();
 }
 
-void TfrmMain::chkDeletedOnlyClick()
-{
-    Relist();
-}
-
-void TfrmMain::SetMailFileSearch(TMailFileSearch Search)
+void TMainWindow::SetMailFileSearch(TMailFileSearch Search)
 {
     FMailFileSearch = std::move(Search);
 }
 
-std::vector<std::string> TfrmMain::SearchFixedDrives(IMessagePump* Pump)
+std::vector<std::string> TMainWindow::SearchFixedDrives(IMessagePump* Pump)
 {
     return TMsfFiles(Pump).GetMailFiles();
 }
 
-void TfrmMain::sbAutoScanClick()
+void TMainWindow::AutoScan()
 {
     qDeleteAll(FAutoScanRoot->takeChildren());
     // The main window is disabled before the busy window shows and enabled only once it is gone,
@@ -631,34 +628,34 @@ void TfrmMain::sbAutoScanClick()
     wait.close();
 }
 
-void TfrmMain::sbSelectAllClick()
+void TMainWindow::CheckAll()
 {
     FFoundEmails->SetAllChecked(true);
 }
 
-void TfrmMain::sbDeselectAllClick()
+void TMainWindow::UncheckAll()
 {
     FFoundEmails->SetAllChecked(false);
 }
 
-void TfrmMain::lvFoundEmailsClick()
+void TMainWindow::ShowClickedMessage()
 {
     if (ui->lvFoundEmails->currentIndex().isValid())
-        ShowPreview();
+        ShowCurrentMessage();
 }
 
-void TfrmMain::ShowPreview()
+void TMainWindow::ShowCurrentMessage()
 {
     const QModelIndex current = ui->lvFoundEmails->currentIndex();
     if (!current.isValid()) {
-        ClearPreview();
+        ClearMessage();
         return;
     }
     // A click on the current row comes right after the row became current: it is shown once.
     const int num = current.data(TFoundEmailsModel::MessageNumberRole).toInt();
     if (num == FPreviewNum)
         return;
-    ClearPreview();
+    ClearMessage();
     // Noted first: a file that cannot be opened is not tried again for the same row.
     FPreviewNum = num;
     // The view reads on through this handle, which must be of the file (or scanned disk) the
@@ -667,13 +664,13 @@ void TfrmMain::ShowPreview()
     FMessageView->ShowMessage(std::move(file), FEmails->at(static_cast<size_t>(num)));
 }
 
-void TfrmMain::ClearPreview()
+void TMainWindow::ClearMessage()
 {
     FMessageView->Clear();
     FPreviewNum = -1;
 }
 
-void TfrmMain::ToggleCurrentCheck()
+void TMainWindow::ToggleCurrentCheck()
 {
     const QModelIndex current = ui->lvFoundEmails->currentIndex();
     if (!current.isValid())
@@ -683,7 +680,7 @@ void TfrmMain::ToggleCurrentCheck()
     FFoundEmails->setData(box, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
-bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event)
+bool TMainWindow::eventFilter(QObject* Watched, QEvent* Event)
 {
     // Space checks or clears the current row, whichever of its cells is current.
     if (Watched == ui->lvFoundEmails && Event->type() == QEvent::KeyPress) {
@@ -696,7 +693,7 @@ bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event)
     return QMainWindow::eventFilter(Watched, Event);
 }
 
-QString TfrmMain::StatusText() const
+QString TMainWindow::StatusText() const
 {
     QString text = FStatusNote->text();
     if (!text.isEmpty())
@@ -704,7 +701,7 @@ QString TfrmMain::StatusText() const
     return text + FStatusCounts->text();
 }
 
-void TfrmMain::UpdateStatus()
+void TMainWindow::UpdateStatus()
 {
     const QLocale locale;
     FStatusCounts->setText(
@@ -723,7 +720,7 @@ void TfrmMain::UpdateStatus()
     FStatusNote->setText(notes.join(QStringLiteral(" | ")));
 }
 
-void TfrmMain::ShowSortIndicator()
+void TMainWindow::ShowSortIndicator()
 {
     QHeaderView* header = ui->lvFoundEmails->horizontalHeader();
     header->setSortIndicatorShown(FSorted);
@@ -731,7 +728,7 @@ void TfrmMain::ShowSortIndicator()
         header->setSortIndicator(FSortState.Column, FSortState.Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
-void TfrmMain::lvFoundEmailsColumnClick(int Column)
+void TMainWindow::SortByColumn(int Column)
 {
     FSortState.Click(Column);
     SortRows(Column);
@@ -739,7 +736,7 @@ void TfrmMain::lvFoundEmailsColumnClick(int Column)
     ShowSortIndicator();
 }
 
-int TfrmMain::CompareRows(const TSortRow& Row1, const TSortRow& Row2, bool Ascending)
+int TMainWindow::CompareRows(const TSortRow& Row1, const TSortRow& Row2, bool Ascending)
 {
     // Rows without a number (dates that cannot be read) come after the others in both
     // directions.
@@ -753,7 +750,7 @@ int TfrmMain::CompareRows(const TSortRow& Row1, const TSortRow& Row2, bool Ascen
     return Ascending ? result : -result;
 }
 
-void TfrmMain::SortRows(int Column)
+void TMainWindow::SortRows(int Column)
 {
     if (Column < 0 || Column >= TFoundEmailsModel::ColumnCount)
         return;
@@ -779,7 +776,7 @@ void TfrmMain::SortRows(int Column)
     FFoundEmails->Reorder(order);
 }
 
-std::vector<std::optional<int64_t>> TfrmMain::NumberSortKeys(int Column) const
+std::vector<std::optional<int64_t>> TMainWindow::NumberSortKeys(int Column) const
 {
     const int count = FFoundEmails->rowCount();
     std::vector<std::optional<int64_t>> keys(static_cast<size_t>(count));
@@ -805,7 +802,7 @@ std::vector<std::optional<int64_t>> TfrmMain::NumberSortKeys(int Column) const
     return keys;
 }
 
-std::vector<std::optional<QCollatorSortKey>> TfrmMain::TextSortKeys(
+std::vector<std::optional<QCollatorSortKey>> TMainWindow::TextSortKeys(
     int Column, const std::vector<std::optional<int64_t>>& Numbers) const
 {
     QCollator collator; // the user's locale
@@ -829,12 +826,12 @@ std::vector<std::optional<QCollatorSortKey>> TfrmMain::TextSortKeys(
 // before the closing box. Only a box that says the export worked means every file is on disk;
 // a failed flush is reported like a failed message.
 
-void TfrmMain::SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync)
+void TMainWindow::SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync)
 {
     FFileSystemSync = std::move(Sync);
 }
 
-void TfrmMain::sbSaveEmailClick()
+void TMainWindow::ExportChecked()
 {
     // Nothing checked means nothing to write: no folder is asked for.
     const std::vector<size_t> nums = CheckedEmails();
@@ -863,7 +860,7 @@ void TfrmMain::sbSaveEmailClick()
         FDialogs.ShowInformation(this, QStringLiteral("Information"), LocalText(report.Text()));
 }
 
-std::vector<size_t> TfrmMain::CheckedEmails() const
+std::vector<size_t> TMainWindow::CheckedEmails() const
 {
     // Read through the model the view shows, so that the numbers come in the order the user sees
     // the rows, however the list is sorted (also when a proxy model sorts it one day).
@@ -881,7 +878,7 @@ std::vector<size_t> TfrmMain::CheckedEmails() const
     return nums;
 }
 
-TBatchResult TfrmMain::ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder)
+TBatchResult TMainWindow::ExportEmails(const std::vector<size_t>& Nums, const std::string& Folder)
 {
     TBatchResult outcome;
     outcome.Requested = Nums.size();
