@@ -179,7 +179,7 @@ void MeasurePreview(IDialogs& dialogs, TListCommandTimes& times)
     times.PreviewBody = form.Emails().at(0).MessageEnd - form.Emails().at(0).BodyStart;
     // The raw body, as the "Source" tab shows it (the decoded text is measured by bench_messageview).
     form.MessageView()->Tabs()->setCurrentIndex(1);
-    times.Preview = HandlerSeconds([&] { form.ShowClickedMessage(); });
+    times.Preview = HandlerSeconds([&] { form.ShowCurrentMessage(); });
     times.PreviewChars = form.findChild<QPlainTextEdit*>(QStringLiteral("txtSource"))->document()->characterCount();
     std::remove(path.c_str());
 }

@@ -57,7 +57,7 @@ protected:
     {
         std::vector<std::string> paths;
         for (int i = 0; i < Form->AutoScanRoot()->childCount(); ++i)
-            paths.push_back(TMainWindow::NodePath(Form->AutoScanRoot()->child(i)));
+            paths.push_back(TMailFileTree::NodePath(Form->AutoScanRoot()->child(i)));
         return paths;
     }
 };
@@ -86,7 +86,7 @@ TEST_F(TAutoScanTest, ScanListsEveryPathAndReplacesTheEarlierScanOnly)
     Scan();
     EXPECT_EQ(ScanResults(), std::vector<std::string> { "/data/Mail/Trash" });
     ASSERT_EQ(Form->AddedRoot()->childCount(), 1);
-    EXPECT_EQ(TMainWindow::NodePath(Form->AddedRoot()->child(0)), opened);
+    EXPECT_EQ(TMailFileTree::NodePath(Form->AddedRoot()->child(0)), opened);
 
     // Scanning loads nothing: the current file, its list and the preview stay.
     EXPECT_EQ(Form->CurrentFile(), opened);

@@ -203,7 +203,7 @@ TEST_F(MainWindowTest, OpenFileListsMessagesInFileOrder)
 
     ASSERT_EQ(Form->AddedRoot()->childCount(), 1);
     QTreeWidgetItem* node = Form->AddedRoot()->child(0);
-    EXPECT_EQ(Form->NodePath(node), path);
+    EXPECT_EQ(TMailFileTree::NodePath(node), path);
     EXPECT_TRUE(node->isSelected());
     EXPECT_TRUE(Form->AddedRoot()->isExpanded());
 
@@ -320,7 +320,7 @@ TEST_F(MainWindowTest, FileThatCannotBeOpenedShowsTheErrorAndKeepsTheCurrentFile
         EXPECT_EQ(Captions(), QStringList({ "0", "1", "2" }));
         // No node for the file that did not open; the good file's one node stays selected.
         ASSERT_EQ(Form->AddedRoot()->childCount(), 1);
-        EXPECT_EQ(Form->NodePath(Tree()->currentItem()), good);
+        EXPECT_EQ(TMailFileTree::NodePath(Tree()->currentItem()), good);
     }
 }
 
