@@ -2,7 +2,6 @@
 
 #include "mainwindow/application.h"
 #include "mainwindow/localtext.h"
-#include "mainwindow/speedbutton.h"
 #include "mainwindow/viewdialogs.h"
 #include "mainwindow/windowdisabler.h"
 #include "ui_mainwindow.h"
@@ -55,7 +54,6 @@ TMainWindow::TMainWindow(IDialogs& Dialogs, QWidget* Parent)
     FList->Show(FListed.Emails);
     FFilter = std::make_unique<TFilterAction>(Dialogs, *FList);
     FStatus = std::make_unique<TWindowStatus>(ui->statusBar);
-    AddRecoveryCommands();
     ConnectHandlers();
     UpdateStatus();
     FStatus->ShowWarning(FRestore.ThunderbirdWarning());
@@ -107,39 +105,6 @@ void TMainWindow::SetUpDecodedSearch()
     setTabOrder(ui->txtFilter, FDecodedSearch);
 }
 
-void TMainWindow::AddRecoveryCommands()
-{
-    QToolButton* restore = AddToolbarButton(
-        "sbRestore", QStringLiteral("Restore As Mail Folder"), QStringLiteral(":/glyphs/restore.svg"), ui->sbExport);
-    auto* restoreAction = new QAction(QStringLiteral("&Restore As Mail Folder..."), this);
-    restoreAction->setObjectName(QStringLiteral("actRestore"));
-    ui->mnuFile->insertAction(ui->actCheckAll, restoreAction);
-    QToolButton* scan = AddToolbarButton(
-        "sbScanDisk", QStringLiteral("Scan Disk Or Image"), QStringLiteral(":/glyphs/scandisk.svg"), restore);
-    auto* scanAction = new QAction(QStringLiteral("&Scan Disk Or Image..."), this);
-    scanAction->setObjectName(QStringLiteral("actScanDisk"));
-    ui->mnuFile->insertAction(restoreAction, scanAction);
-    Wire(restore, &QToolButton::clicked, &TMainWindow::RestoreChecked);
-    Wire(restoreAction, &QAction::triggered, &TMainWindow::RestoreChecked);
-    Wire(scan, &QToolButton::clicked, &TMainWindow::ScanDisk);
-    Wire(scanAction, &QAction::triggered, &TMainWindow::ScanDisk);
-}
-
-QToolButton* TMainWindow::AddToolbarButton(
-    const char* Name, const QString& Caption, const QString& Glyph, QWidget* After)
-{
-    auto* button = new TSpeedButton(ui->centralwidget);
-    button->setObjectName(QString::fromLatin1(Name));
-    button->setMinimumSize(After->minimumSize());
-    button->setMaximumSize(After->maximumSize());
-    button->setText(Caption);
-    button->setIcon(QIcon(Glyph));
-    button->setIconSize(static_cast<QToolButton*>(After)->iconSize());
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ui->layToolbar->insertWidget(ui->layToolbar->indexOf(After) + 1, button);
-    return button;
-}
-
 template <class TSender, class TSignal>
 void TMainWindow::Wire(TSender* Sender, TSignal Signal, void (TMainWindow::*Handler)())
 {
@@ -157,6 +122,10 @@ void TMainWindow::ConnectHandlers()
     Wire(ui->sbSelectAll, &QToolButton::clicked, &TMainWindow::CheckAll);
     Wire(ui->sbDeselectAll, &QToolButton::clicked, &TMainWindow::UncheckAll);
     Wire(ui->sbExport, &QToolButton::clicked, &TMainWindow::ExportChecked);
+    Wire(ui->sbRestore, &QToolButton::clicked, &TMainWindow::RestoreChecked);
+    Wire(ui->actRestore, &QAction::triggered, &TMainWindow::RestoreChecked);
+    Wire(ui->sbScanDisk, &QToolButton::clicked, &TMainWindow::ScanDisk);
+    Wire(ui->actScanDisk, &QAction::triggered, &TMainWindow::ScanDisk);
     Wire(ui->btnApplyFilter, &QPushButton::clicked, &TMainWindow::ApplyFilter);
     Wire(ui->btnClearFilter, &QPushButton::clicked, &TMainWindow::ClearFilter);
     Wire(ui->txtFilter, &QLineEdit::returnPressed, &TMainWindow::ApplyFilter);

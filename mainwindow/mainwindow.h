@@ -24,7 +24,6 @@ namespace Ui {
 class TMainWindow;
 }
 class QCheckBox;
-class QToolButton;
 class QTreeWidgetItem;
 
 namespace quillmend {
@@ -113,9 +112,6 @@ private:
     void SetUpWindow();
     void SetUpMessageView();
     void SetUpDecodedSearch();
-    void AddRecoveryCommands();
-    // A toolbar button as the others (size, glyph above the caption), placed after After.
-    QToolButton* AddToolbarButton(const char* Name, const QString& Caption, const QString& Glyph, QWidget* After);
     void ConnectHandlers();
     template <class TSender, class TSignal> void Wire(TSender* Sender, TSignal Signal, void (TMainWindow::*Handler)());
 
