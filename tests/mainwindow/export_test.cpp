@@ -304,23 +304,15 @@ TEST_F(ExportTest, CancelKeepsTheFilesWrittenAndSaysHowMany)
 // and the box says how many of how many were exported.
 TEST_F(ExportTest, ACancelledExportKeepsTheFilesWrittenFlushesThemAndSaysSo)
 {
-    int flushes = 0;
-    Form->SetFileSystemSync([&](int) {
-        ++flushes;
-        return 0;
-    });
-    Dialogs.ProgressFor = [](const QString& Caption) -> std::unique_ptr<IProgress> {
-        if (Caption != "Please Wait Exporting Emails")
-            return nullptr;
-        return std::make_unique<TScriptedProgress>(3);
-    };
+    CountFlushes();
+    Dialogs.ScriptProgress("Please Wait Exporting Emails", 3);
     Check({ 0, 1, 2, 3, 4, 5, 6, 7 });
     Export(Out);
 
     EXPECT_THAT(FolderEntries(Out), ElementsAre(EmlName(0), EmlName(1), EmlName(2)));
     for (int n = 0; n < 3; ++n)
         EXPECT_EQ(ReadWholeFile(Eml(n)), Exported(n));
-    EXPECT_EQ(flushes, 1);
+    EXPECT_EQ(Flushes, 1);
     EXPECT_THAT(Dialogs.Errors, IsEmpty());
     ASSERT_EQ(Dialogs.Informations.size(), 1u);
     EXPECT_EQ(Dialogs.Informations[0].Text,

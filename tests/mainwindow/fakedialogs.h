@@ -81,6 +81,16 @@ public:
     // Makes the progress of the job whose window has this caption; null: the real window.
     std::function<std::unique_ptr<IProgress>(const QString& Caption)> ProgressFor;
 
+    // The job whose window has Caption stops as TScriptedProgress says.
+    void ScriptProgress(const QString& Caption, int64_t CancelAfter, int64_t ThrowAfter = TScriptedProgress::kNever)
+    {
+        ProgressFor = [=](const QString& Asked) -> std::unique_ptr<IProgress> {
+            if (Asked != Caption)
+                return nullptr;
+            return std::make_unique<TScriptedProgress>(CancelAfter, ThrowAfter);
+        };
+    }
+
     std::unique_ptr<IProgress> NewProgress(const QString& Caption, const QString& Label, bool Cancellable) override
     {
         if (ProgressFor)

@@ -210,23 +210,15 @@ TEST_F(RestoreTest, WithNothingCheckedItAsksToTakeAllListedAndNeverReplacesAFile
 // flushed to disk, and the box says so.
 TEST_F(RestoreTest, ACancelledRestoreKeepsTheMessagesWrittenFlushesThemAndSaysSo)
 {
-    int flushes = 0;
-    Form->SetFileSystemSync([&](int) {
-        ++flushes;
-        return 0;
-    });
-    Dialogs.ProgressFor = [](const QString& Caption) -> std::unique_ptr<IProgress> {
-        if (Caption != "Please Wait Restoring Emails")
-            return nullptr;
-        return std::make_unique<TScriptedProgress>(2);
-    };
+    CountFlushes();
+    Dialogs.ScriptProgress("Please Wait Restoring Emails", 2);
     ClickButton("sbSelectAll");
     Dialogs.ChoiceAnswers.push_back(0);
     ClickButton("sbRestore");
 
     const fs::path restored = LocalFolders() / "Inbox (recovered)";
     EXPECT_EQ(RestoredSubjects(restored), (std::vector<std::string> { "message 0", "message 1" }));
-    EXPECT_EQ(flushes, 1);
+    EXPECT_EQ(Flushes, 1);
     ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
     ASSERT_EQ(Dialogs.Informations.size(), 1u);
     const QString said = Dialogs.Informations[0].Text;
@@ -372,11 +364,7 @@ TEST_F(ScanDiskTest, AScanThatFailsLeavesTheListTheListedFileAndTheTreeAsTheyWer
     int listedDuringScan = 0;
     QObject::connect(Form->FoundEmails(), &QAbstractItemModel::rowsInserted, [&] { ++listedDuringScan; });
     // A step after the first fails, as a read error on the disk would.
-    Dialogs.ProgressFor = [](const QString& Caption) -> std::unique_ptr<IProgress> {
-        if (Caption != "Scanning Disk Or Image")
-            return nullptr;
-        return std::make_unique<TScriptedProgress>(TScriptedProgress::kNever, 1);
-    };
+    Dialogs.ScriptProgress("Scanning Disk Or Image", TScriptedProgress::kNever, 1);
     Dialogs.OpenFileAnswers.push_back(QString::fromStdString(Image));
     ClickButton("sbScanDisk");
 

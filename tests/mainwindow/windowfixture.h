@@ -110,8 +110,18 @@ protected:
     }
     QStringList Captions() const { return Column(TFoundEmailsModel::ItemNum); }
 
+    // Counts the flushes of the folder an export or restore writes to, instead of flushing.
+    void CountFlushes()
+    {
+        Form->SetFileSystemSync([this](int) {
+            ++Flushes;
+            return 0;
+        });
+    }
+
     TTempDir Dir;
     TFakeDialogs Dialogs;
+    int Flushes = 0;
     std::unique_ptr<TMainWindow> Form;
 };
 

@@ -2,33 +2,15 @@
 
 #include "widgets/busyindicator.h"
 
+#include "pumpuntil.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace quillmend {
-
-using namespace std::chrono_literals;
-
-namespace {
-
-// Processes events until done() holds or a generous deadline passes; returns done().
-template <typename Done> bool PumpUntil(Done done, std::chrono::milliseconds limit = 10s)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limit.count()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return done();
-}
-
-} // namespace
 
 TEST(BusyDialog, HasItsLayoutAndStartsItsBarAtCreation)
 {

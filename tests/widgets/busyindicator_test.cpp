@@ -1,9 +1,9 @@
 #include "widgets/busyindicator.h"
 
+#include "pumpuntil.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProgressBar>
-#include <QThread>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,18 +13,6 @@ using namespace std::chrono_literals;
 using ::testing::ElementsAreArray;
 
 namespace {
-
-// Processes events until done() holds or a generous deadline passes; returns done().
-template <typename Done> bool PumpUntil(Done done, std::chrono::milliseconds limit = 10s)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limit.count()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return done();
-}
 
 struct TSweepCase {
     int Minimum, Maximum, Start;
