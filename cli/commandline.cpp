@@ -334,17 +334,22 @@ bool DecodedSearch(const TArguments& args)
 }
 
 // The selected messages, the keyword matched raw or, with --decoded, in the decoded text.
-std::vector<size_t> Selected(
-    const TArguments& args, const TReadOnlyFile& file, const TEmailArray& emails, TMessageSelection selection)
+// Messages that could not be read to search them are named on stderr and set problem.
+std::vector<size_t> Selected(const TArguments& args, const TReadOnlyFile& file, const TEmailArray& emails,
+    TMessageSelection selection, bool& problem)
 {
     selection.Decoded = DecodedSearch(args);
     std::vector<size_t> notSearchedWhole;
-    std::vector<size_t> nums = SelectMessages(file, emails, selection, nullptr, &notSearchedWhole);
+    std::vector<TMessageFailure> notRead;
+    std::vector<size_t> nums = SelectMessages(file, emails, selection, nullptr, &notSearchedWhole, &notRead);
     for (const size_t num : notSearchedWhole)
         std::fprintf(stderr,
             "quillmend: message %zu was not searched whole (too many parts or header lines); "
             "a match in the rest is not found.\n",
             num);
+    for (const TMessageFailure& failure : notRead)
+        std::fprintf(stderr, "quillmend: message %zu could not be searched: %s\n", failure.Num, failure.Reason.c_str());
+    problem = problem || !notRead.empty();
     return nums;
 }
 
@@ -378,17 +383,30 @@ TMessageSelection SelectionOf(const TArguments& args)
 }
 
 // The mail file (a summary file "X.msf" stands for X), open, and its message index.
+// What went wrong while the file was read (a read error, the file shrank) is told on stderr
+// once the command's work is done, and makes the exit status 1.
 struct TIndexedFile {
     TReadOnlyFile File;
     TListedSource Listed;
+    std::string Problem;
 
     explicit TIndexedFile(const std::string& chosen)
         : File(MailFileFor(chosen))
     {
         TTerminalProgress progress;
-        Listed = IndexMailFile(File, &progress).Listed;
+        TIndexResult indexed = IndexMailFile(File, &progress);
+        Listed = std::move(indexed.Listed);
+        Problem = std::move(indexed.Problem);
     }
     const TEmailArray& Emails() const { return *Listed.Emails; }
+    // The exit status after the command's own: a problem in reading makes it 1.
+    int Status(int status) const
+    {
+        if (Problem.empty())
+            return status;
+        Error(Problem);
+        return std::max(status, kSomeFailed);
+    }
 };
 
 std::string ToFolder(const TArguments& args)
@@ -446,7 +464,8 @@ int List(const TArguments& args)
     selection.DeletedOnly = args.Has("--deleted");
     selection.Keyword = KeywordOf(args);
     const TIndexedFile mail(TheMailFile(args));
-    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails(), selection);
+    bool unread = false;
+    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails(), selection, unread);
 
     const TListWriter writer(known->second);
     TOutput out;
@@ -459,7 +478,7 @@ int List(const TArguments& args)
         Error("Cannot write the list to the standard output.");
         return kSomeFailed;
     }
-    return kAllDone;
+    return mail.Status(unread ? kSomeFailed : kAllDone);
 }
 
 int Export(const TArguments& args)
@@ -470,8 +489,10 @@ int Export(const TArguments& args)
     if (!IsFolder(folder))
         throw EUsage("\"" + folder + "\" is not a folder.");
     const TIndexedFile mail(path);
-    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails(), selection);
-    return ExportAndReport(mail.Listed, nums, folder);
+    bool unread = false;
+    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails(), selection, unread);
+    const int status = ExportAndReport(mail.Listed, nums, folder);
+    return mail.Status(unread ? kSomeFailed : status);
 }
 
 int Restore(const TArguments& args)
@@ -480,10 +501,11 @@ int Restore(const TArguments& args)
     const TMessageSelection selection = SelectionOf(args);
     const TIndexedFile mail(TheMailFile(args));
     const std::string target = RestoreTargetFor(to, mail.Listed.Path);
-    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails(), selection);
+    bool unread = false;
+    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails(), selection, unread);
     if (nums.empty()) {
         std::printf("No message is selected: nothing was written.\n");
-        return kAllDone;
+        return mail.Status(unread ? kSomeFailed : kAllDone);
     }
     TTerminalProgress progress;
     TRestoreResult result;
@@ -492,7 +514,7 @@ int Restore(const TArguments& args)
         result = RestoreListed(mail.Listed, nums, target, &progress);
     } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
         Error(std::string(e.what()) + " Nothing was written.");
-        return kSomeFailed;
+        return mail.Status(kSomeFailed);
     }
     const std::string& written = result.File.Path;
     const TBatchReport report
@@ -502,7 +524,8 @@ int Restore(const TArguments& args)
         if (const std::optional<TThunderbirdProfile> profile = ProfileAround(written); profile && profile->InUse)
             std::printf("Thunderbird is running with the profile \"%s\": restart it to see the new folder.\n",
                 profile->Folder.c_str());
-    return PrintProblems(report, result);
+    const int status = PrintProblems(report, result);
+    return mail.Status(unread ? kSomeFailed : status);
 }
 
 // The carver's progress on stderr, only when it is a terminal: percentage, messages found and

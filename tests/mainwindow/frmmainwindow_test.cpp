@@ -35,7 +35,8 @@ const std::string kKeywordInBodiesAndSubject
 const std::string kUnclosedHeaderBlock = TMailBuilder()
                                              .Add(ListHeaders("d0", "a@x", "first", "b@x"), "the needle is here\r\n")
                                              .AddRaw("From - Mon Jan 01 00:00:00 2007\r\n"
-                                                     "Subject: open header block\r\n")
+                                                     "Subject: open header block\r\n"
+                                                     "To: nobody@x\r\n")
                                              .Add(ListHeaders("d2", "a@x", "third", "b@x"), "plain\r\n")
                                              .Text();
 
