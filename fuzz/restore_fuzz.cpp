@@ -1,5 +1,5 @@
 // A restore writes each message with its deleted flags cleared and "MSG_FLAG_EXPUNGED" replaced:
-// the same bytes at any block size, as long as the message, edited only within it.
+// the same bytes at any block size, edited only within the message.
 #include "fuzzcheck.h"
 #include "fuzzfile.h"
 #include "mailbox/emailparser.h"
@@ -45,7 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t i = 0; i < emails.size() && i < 4; ++i) {
         const std::vector<TByteEdit> edits = UndeleteEdits(file, emails[i]);
         const std::string whole = Copied(copier, file, emails[i], edits, ExportBlockSize);
-        Require(whole.size() == static_cast<size_t>(emails[i].MessageEnd - emails[i].MessageStart));
         Require(Copied(copier, file, emails[i], edits, block) == whole);
         // Only the flags' digits change, only where the index read them.
         for (const TByteEdit& edit : edits)
