@@ -15,7 +15,7 @@ small=bench-data/mail-120M.mbox
 cut=bench-data/mail-${count}-messages.mbox
 mkdir -p bench-data
 cmake --build "$build" --target bench_genmbox bench_index bench_cli quillmend >/dev/null
-program=$build/mainwindow/quillmend
+program=$build/bin/quillmend
 [ -f "$big" ] || "$build/bench/bench_genmbox" "$big" 1024
 [ -f "$small" ] || "$build/bench/bench_genmbox" "$small" 120
 

@@ -1,30 +1,12 @@
 #include "cli/commandline.h"
 
-#include "cli/listformat.h"
-#include "discovery/msffiles.h"
-#include "discovery/profiles.h"
-#include "jobs/diskscanjob.h"
-#include "jobs/exportjob.h"
-#include "jobs/filterjob.h"
-#include "jobs/indexjob.h"
-#include "mailbox/batchresult.h"
-#include "platform/casetable.h"
-#include "platform/fileio.h"
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <clocale>
-#include <csignal>
-#include <cstdio>
+#include <array>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <stdexcept>
-#include <string>
 #include <string_view>
-#include <unistd.h>
-#include <vector>
 
 #ifndef QUILLMEND_VERSION
 #define QUILLMEND_VERSION "unknown"
@@ -32,371 +14,68 @@
 
 namespace quillmend {
 
+TMessageSelection TCommandArgs::Selection() const
+{
+    TMessageSelection selection;
+    selection.DeletedOnly = Deleted;
+    selection.Numbers = Numbers;
+    selection.Keyword = Keyword;
+    selection.Decoded = Decoded;
+    return selection;
+}
+
 namespace {
 
-constexpr int kAllDone = 0;
-constexpr int kSomeFailed = 1;
-constexpr int kBadUsage = 2;
+constexpr std::array<std::string_view, 5> kCommands = { "list", "export", "restore", "carve", "scan" };
+const std::vector<std::string> kFormats = { "tsv", "csv", "json" };
+constexpr size_t kOptionColumn = 21; // where an option's description starts in the help
+constexpr size_t kHelpWidth = 100;
 
-// Bad usage: the text says what is wrong; the command's usage line follows it.
+// Bad usage found by a check the declarations cannot state: the text says what is wrong.
 class EUsage : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-struct TCommand {
-    std::string_view Name;
-    std::string_view Usage;
-    std::string_view Help;
-    std::vector<std::string_view> ValueOptions; // options followed by a value
-    std::vector<std::string_view> FlagOptions;
-};
-
-constexpr std::string_view kSelectionHelp
-    = "Selection (exactly one):\n"
-      "  --deleted          the messages Thunderbird marks deleted (X-Mozilla-Status 0x0008 or\n"
-      "                     X-Mozilla-Status2 0x00200000) but that are still in the file\n"
-      "  --numbers LIST     the messages numbered so, e.g. 3,7,12-20 (numbers as `list` shows them,\n"
-      "                     from 0), in that order\n"
-      "  --all              every message\n"
-      "  --keyword K        of those, only messages whose body holds K, letters in any case (as the\n"
-      "                     window's filter)\n"
-      "  --decoded          look for K in the decoded text parts and the decoded Subject, From and To\n"
-      "                     (as the window's \"Search decoded text\")\n";
-
-const std::vector<TCommand>& Commands()
+// Qt's own window options (one dash or two): they go to the window program.
+bool IsWindowOption(std::string_view arg)
 {
-    static const std::vector<TCommand> commands = {
-        { "list", "quillmend list MAILFILE [--deleted] [--keyword K [--decoded]] [--format tsv|csv|json]",
-            "Lists the messages of a mail file, deleted ones included, in file order: number, status\n"
-            "(deleted or normal), date, from, to, subject, decoded as the window shows them.\n\n"
-            "  --deleted          only messages marked deleted\n"
-            "  --keyword K        only messages whose body holds K, letters in any case\n"
-            "  --decoded          look for K in the decoded text and decoded Subject, From and To\n"
-            "  --format F         tsv (the default), csv (RFC 4180) or json (one object per line, with\n"
-            "                     the raw header bytes in base64 and the message's offsets)\n",
-            { "--keyword", "--format" }, { "--deleted", "--decoded" } },
-        { "export",
-            "quillmend export MAILFILE --to FOLDER (--deleted | --numbers LIST | --all) [--keyword K [--decoded]]",
-            "Writes each selected message to FOLDER as RecoveredEmail<number>.eml, as the window's\n"
-            "\"Export Selected\" does: never over another file (a taken name gets \" (2)\"), each file\n"
-            "whole or not at all, all flushed to disk before the command ends.\n\n",
-            { "--to", "--numbers", "--keyword" }, { "--deleted", "--all", "--decoded" } },
-        { "restore",
-            "quillmend restore MAILFILE --to FOLDER_OR_FILE (--deleted | --numbers LIST | --all) [--keyword K "
-            "[--decoded]]",
-            "Writes the selected messages into ONE new mail file that Thunderbird opens as a folder,\n"
-            "their deleted flags cleared. Given a folder (such as a profile's \"Mail/Local Folders\"),\n"
-            "the file is named after the mail file: \"Inbox (recovered)\". It never replaces anything\n"
-            "(\"Inbox (recovered) (2)\"), appears whole or not at all and is flushed to disk before the\n"
-            "command ends. Restart Thunderbird to see the new folder.\n\n",
-            { "--to", "--numbers", "--keyword" }, { "--deleted", "--all", "--decoded" } },
-        { "carve",
-            "quillmend carve SOURCE [--mail-file FILE] [--format tsv|csv|json] [--to FOLDER (--deleted | "
-            "--numbers LIST | --all) [--keyword K]]",
-            "Finds the messages left on a disk image (as dd or ddrescue write it) or a partition or disk\n"
-            "(/dev/sdb1): mail of folders compacted or deleted in Thunderbird often stays on the disk\n"
-            "until something overwrites it. SOURCE is only read. Each message is listed once, in the\n"
-            "order found, as `list` lists a mail file, with the byte offset where it was found, how many\n"
-            "copies were found, whether it ends at a damaged block (its rest may be lost), whether\n"
-            "other versions of it were found, and whether the mail file given still holds it.\n"
-            "With --to, the selected messages are exported as `export` does instead.\n\n"
-            "  --mail-file FILE   a mail file whose messages count as \"in a mail file\"\n"
-            "  --format F         tsv (the default), csv or json, as for `list`\n"
-            "  --to FOLDER        export the selected messages to FOLDER\n",
-            { "--to", "--numbers", "--keyword", "--format", "--mail-file" }, { "--deleted", "--all" } },
-        { "scan", "quillmend scan [FOLDER...]",
-            "Prints the mail files found in the folders and all folders below them (the fixed drives\n"
-            "when no folder is given), one per line: each mail file beside its .msf summary file.\n",
-            {}, {} },
-    };
-    return commands;
+    static constexpr std::string_view kWindowOptions[] = { "platform", "platformpluginpath", "platformtheme", "plugin",
+        "style", "stylesheet", "reverse", "session", "display", "geometry", "qwindowgeometry", "qwindowtitle",
+        "qwindowicon", "widgetcount", "nograb", "dograb", "sync" };
+    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+    const std::string_view name = arg.substr(0, arg.find('='));
+    return std::find(std::begin(kWindowOptions), std::end(kWindowOptions), name) != std::end(kWindowOptions);
 }
 
-const TCommand* FindCommand(std::string_view name)
+// The optimal string alignment distance: insertions, deletions, substitutions and swaps of two
+// neighbours each count one ("lsit" is one from "list").
+size_t EditDistance(std::string_view a, std::string_view b)
 {
-    for (const TCommand& command : Commands())
-        if (command.Name == name)
-            return &command;
-    return nullptr;
-}
-
-std::string MainHelp()
-{
-    std::string text = "Quillmend " QUILLMEND_VERSION " - gets e-mail back out of Thunderbird mail files.\n\n"
-                       "Usage:\n"
-                       "  quillmend                 start the window\n";
-    for (const TCommand& command : Commands())
-        text += "  " + std::string(command.Usage) + "\n";
-    text += "  quillmend COMMAND --help  what a command does\n"
-            "  quillmend --version\n\n"
-            "Exit status: 0 all done, 1 some messages failed (each named on stderr), 2 bad usage or\n"
-            "the mail file cannot be opened. Mail files are only ever read.\n";
-    return text;
-}
-
-std::string CommandHelp(const TCommand& command)
-{
-    std::string text = "Usage: " + std::string(command.Usage) + "\n\n" + std::string(command.Help);
-    if (command.Name == "export" || command.Name == "restore" || command.Name == "carve")
-        text += kSelectionHelp;
-    return text;
-}
-
-// The arguments after the command.
-struct TArguments {
-    std::vector<std::string> Operands;
-    std::map<std::string, std::string, std::less<>> Values;
-    std::map<std::string, bool, std::less<>> Flags;
-    bool Help = false;
-
-    bool Has(std::string_view flag) const { return Flags.contains(flag); }
-    std::optional<std::string> Value(std::string_view option) const
-    {
-        const auto it = Values.find(option);
-        return it == Values.end() ? std::nullopt : std::optional(it->second);
-    }
-};
-
-TArguments ParseArguments(const TCommand& command, int argc, char* argv[])
-{
-    TArguments args;
-    bool optionsEnd = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (optionsEnd || arg == "-" || !arg.starts_with('-')) {
-            args.Operands.emplace_back(arg);
-            continue;
+    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); ++i)
+        d[i][0] = i;
+    for (size_t j = 0; j <= b.size(); ++j)
+        d[0][j] = j;
+    for (size_t i = 1; i <= a.size(); ++i)
+        for (size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({ d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1) });
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
         }
-        if (arg == "--") {
-            optionsEnd = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") {
-            args.Help = true;
-            continue;
-        }
-        const size_t equals = arg.find('=');
-        const std::string_view name = arg.substr(0, equals);
-        const auto known = [&](const std::vector<std::string_view>& names) {
-            return std::find(names.begin(), names.end(), name) != names.end();
-        };
-        if (known(command.ValueOptions)) {
-            std::string value;
-            if (equals != std::string_view::npos)
-                value = arg.substr(equals + 1);
-            else if (i + 1 < argc)
-                value = argv[++i];
-            else
-                throw EUsage("The option " + std::string(name) + " needs a value.");
-            if (!args.Values.emplace(name, value).second)
-                throw EUsage("The option " + std::string(name) + " is given twice.");
-        } else if (known(command.FlagOptions) && equals == std::string_view::npos) {
-            args.Flags[std::string(name)] = true;
-        } else {
-            throw EUsage("Unknown option \"" + std::string(arg) + "\" for \"" + std::string(command.Name) + "\".");
-        }
-    }
-    return args;
+    return d[a.size()][b.size()];
 }
 
-void Error(const std::string& text)
+std::string UnknownCommand(std::string_view word)
 {
-    std::fprintf(stderr, "quillmend: %s\n", text.c_str());
-}
-
-// Set by Ctrl+C (SIGINT) while an export or a restore runs: the job stops between two messages.
-volatile std::sig_atomic_t gInterrupted = 0;
-
-extern "C" void OnInterrupt(int)
-{
-    gInterrupted = 1;
-}
-
-// While it lives, Ctrl+C asks the running job to stop instead of ending the program, so that the
-// files written so far are kept and flushed. SIGINT is unblocked too: a Ctrl+C that came while it
-// was blocked is taken now.
-class TInterruptCancels {
-public:
-    TInterruptCancels()
-    {
-        gInterrupted = 0;
-        struct sigaction action { };
-        action.sa_handler = OnInterrupt;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        ::sigaction(SIGINT, &action, &FOld);
-        sigset_t interrupt;
-        sigemptyset(&interrupt);
-        sigaddset(&interrupt, SIGINT);
-        ::sigprocmask(SIG_UNBLOCK, &interrupt, &FOldMask);
-    }
-    ~TInterruptCancels()
-    {
-        ::sigprocmask(SIG_SETMASK, &FOldMask, nullptr);
-        ::sigaction(SIGINT, &FOld, nullptr);
-    }
-    TInterruptCancels(const TInterruptCancels&) = delete;
-    TInterruptCancels& operator=(const TInterruptCancels&) = delete;
-
-private:
-    struct sigaction FOld { };
-    sigset_t FOldMask {};
-};
-
-// Progress on stderr, only when it is a terminal: "<label> <done>/<total>" on one line,
-// rewritten in place and cleared at the end. Ctrl+C (see TInterruptCancels) cancels.
-class TTerminalProgress : public IProgress {
-public:
-    TTerminalProgress()
-        : FShown(::isatty(STDERR_FILENO) == 1)
-    {
-    }
-    void Open(const std::string& label, int64_t total) override
-    {
-        FWhat = label;
-        FMax = total;
-    }
-    void Step(int64_t done) override
-    {
-        if (FShown)
-            std::fprintf(
-                stderr, "\r%s %lld/%lld", FWhat.c_str(), static_cast<long long>(done), static_cast<long long>(FMax));
-    }
-    void Label(const std::string&) override { }
-    bool Cancelled() override { return gInterrupted != 0; }
-    void Close() noexcept override
-    {
-        if (FShown)
-            std::fprintf(stderr, "\r%*s\r", static_cast<int>(FWhat.size()) + 24, "");
-    }
-    void ProcessMessages() override { }
-
-private:
-    std::string FWhat;
-    bool FShown;
-    int64_t FMax = 0;
-};
-
-// Buffered output to stdout that reports a failed write (a full disk, a closed pipe).
-class TOutput {
-public:
-    void Append(std::string_view text)
-    {
-        FBuffer += text;
-        if (FBuffer.size() >= (size_t { 1 } << 20))
-            Flush();
-    }
-    std::string& Buffer() { return FBuffer; }
-    void FlushIfFull()
-    {
-        if (FBuffer.size() >= (size_t { 1 } << 20))
-            Flush();
-    }
-    // False when some output could not be written. A closed standard output (the reader of a
-    // pipe has gone, as `| head` does) is no failure: the command ends quietly.
-    bool Finish()
-    {
-        Flush();
-        if (!FClosed && std::fflush(stdout) != 0 && errno == EPIPE)
-            FClosed = true;
-        return FClosed || (!std::ferror(stdout) && !FFailed);
-    }
-
-private:
-    void Flush()
-    {
-        if (!FClosed && !FBuffer.empty() && std::fwrite(FBuffer.data(), 1, FBuffer.size(), stdout) != FBuffer.size())
-            (errno == EPIPE ? FClosed : FFailed) = true;
-        FBuffer.clear();
-    }
-    std::string FBuffer;
-    bool FFailed = false;
-    bool FClosed = false;
-};
-
-std::string TheMailFile(const TArguments& args)
-{
-    if (args.Operands.size() != 1)
-        throw EUsage(args.Operands.empty() ? "No mail file given." : "More than one mail file given.");
-    return args.Operands[0];
-}
-
-// --decoded: the keyword is looked for in each message's decoded text parts and decoded
-// Subject, From and To, as the window's "Search decoded text" does, instead of the raw body.
-bool DecodedSearch(const TArguments& args)
-{
-    if (!args.Has("--decoded"))
-        return false;
-    if (!args.Value("--keyword"))
-        throw EUsage("--decoded needs --keyword.");
-    return true;
-}
-
-// The selected messages, the keyword matched raw or, with --decoded, in the decoded text.
-std::vector<size_t> Selected(
-    const TArguments& args, const TReadOnlyFile& file, const TEmailArray& emails, TMessageSelection selection)
-{
-    selection.Decoded = DecodedSearch(args);
-    std::vector<size_t> notSearchedWhole;
-    std::vector<size_t> nums = SelectMessages(file, emails, selection, nullptr, &notSearchedWhole);
-    for (const size_t num : notSearchedWhole)
-        std::fprintf(stderr,
-            "quillmend: message %zu was not searched whole (too many parts or header lines); "
-            "a match in the rest is not found.\n",
-            num);
-    return nums;
-}
-
-std::optional<std::string> KeywordOf(const TArguments& args)
-{
-    std::optional<std::string> keyword = args.Value("--keyword");
-    if (keyword && keyword->empty())
-        throw EUsage("The keyword is empty.");
-    return keyword;
-}
-
-// The selection of export and restore: exactly one of --deleted, --numbers, --all; --keyword.
-TMessageSelection SelectionOf(const TArguments& args)
-{
-    const std::optional<std::string> numbers = args.Value("--numbers");
-    const int given = int(args.Has("--deleted")) + int(numbers.has_value()) + int(args.Has("--all"));
-    if (given != 1)
-        throw EUsage(given == 0 ? "Say which messages: --deleted, --numbers LIST or --all."
-                                : "Give only one of --deleted, --numbers and --all.");
-    TMessageSelection selection;
-    selection.DeletedOnly = args.Has("--deleted");
-    if (numbers) {
-        try {
-            selection.Numbers = ParseMessageNumbers(*numbers);
-        } catch (const ESelectionError& e) {
-            throw EUsage(e.what());
-        }
-    }
-    selection.Keyword = KeywordOf(args);
-    return selection;
-}
-
-// The mail file (a summary file "X.msf" stands for X), open, and its message index.
-struct TIndexedFile {
-    TReadOnlyFile File;
-    TListedSource Listed;
-
-    explicit TIndexedFile(const std::string& chosen)
-        : File(MailFileFor(chosen))
-    {
-        TTerminalProgress progress;
-        Listed = IndexMailFile(File, &progress).Listed;
-    }
-    const TEmailArray& Emails() const { return *Listed.Emails; }
-};
-
-std::string ToFolder(const TArguments& args)
-{
-    const std::optional<std::string> to = args.Value("--to");
-    if (!to || to->empty())
-        throw EUsage("Say where to write: --to.");
-    return *to;
+    std::string_view nearest;
+    size_t best = 3; // further than two edits is no typing error
+    if (word.size() <= 64)
+        for (const std::string_view command : kCommands)
+            if (const size_t distance = EditDistance(word, command); distance < best)
+                best = distance, nearest = command;
+    std::string text = "quillmend: unknown command '" + std::string(word) + "'";
+    return text + (nearest.empty() ? "; see quillmend --help.\n" : "; did you mean '" + std::string(nearest) + "'?\n");
 }
 
 bool IsFolder(const std::string& path)
@@ -405,291 +84,520 @@ bool IsFolder(const std::string& path)
     return std::filesystem::is_directory(path, error);
 }
 
-void PrintSummary(const TBatchReport& report)
+std::string NotAFolder(const std::string& path)
 {
-    for (const std::string& line : report.Summary)
-        std::printf("%s\n", line.c_str());
+    return "\"" + path + "\" is not a folder.";
 }
 
-// The report's problems on stderr; the exit status.
-int PrintProblems(const TBatchReport& report, const TBatchResult& result)
+// --to of export and carve, and scan's folders.
+const CLI::Validator kFolder(
+    [](std::string& path) { return IsFolder(path) ? std::string() : NotAFolder(path); }, "", "a folder");
+
+// restore's --to: a folder, or the new mail file's name in one.
+const CLI::Validator kFolderOrNewFile(
+    [](std::string& path) {
+        if (IsFolder(path))
+            return std::string();
+        const std::string parent = std::filesystem::path(path).parent_path().string();
+        return parent.empty() || IsFolder(parent) ? std::string() : NotAFolder(parent);
+    },
+    "", "a folder or a new file in one");
+
+CLI::Validator NotEmpty(const std::string& complaint)
 {
-    for (const std::string& line : report.Problems)
-        Error(line);
-    return report.Problem || result.Cancelled ? kSomeFailed : kAllDone;
+    return CLI::Validator([complaint](std::string& value) { return value.empty() ? complaint : std::string(); }, "");
 }
 
-int Report(const TBatchResult& result, TBatchJob job, const std::string& folder)
+const CLI::Validator kMessageNumbers(
+    [](std::string& list) {
+        try {
+            ParseMessageNumbers(list);
+            return std::string();
+        } catch (const ESelectionError& e) {
+            return std::string(e.what());
+        }
+    },
+    "");
+
+// ---- The help, made from the declarations ----
+
+bool IsFlag(const CLI::Option* option)
 {
-    const TBatchReport report = RenderBatchResult(result, job, folder, {}, TReportStyle::CommandLine);
-    PrintSummary(report);
-    return PrintProblems(report, result);
+    return option->get_expected_max() == 0;
 }
 
-// Exports the messages numbered nums of the listed source to folder; Ctrl+C stops it.
-int ExportAndReport(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& folder)
+std::string OptionText(const CLI::Option* option)
 {
-    TTerminalProgress progress;
-    const TInterruptCancels interrupt;
-    return Report(ExportListed(listed, nums, folder, &progress), TBatchJob::Export, folder);
+    const std::string name = option->get_name();
+    return IsFlag(option) ? name : name + " " + option->get_type_name();
 }
 
-int List(const TArguments& args)
+// The option this one goes with (its `needs`), or null.
+const CLI::Option* Parent(const CLI::Option* option)
 {
-    const std::string format = args.Value("--format").value_or("tsv");
-    const std::map<std::string, TListFormat, std::less<>> formats
-        = { { "tsv", TListFormat::Tsv }, { "csv", TListFormat::Csv }, { "json", TListFormat::Json } };
-    const auto known = formats.find(format);
-    if (known == formats.end())
-        throw EUsage("Unknown format \"" + format + "\": say tsv, csv or json.");
-    TMessageSelection selection;
-    selection.DeletedOnly = args.Has("--deleted");
-    selection.Keyword = KeywordOf(args);
-    const TIndexedFile mail(TheMailFile(args));
-    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails(), selection);
+    const std::set<CLI::Option*> needs = option->get_needs();
+    return needs.empty() ? nullptr : *needs.begin();
+}
 
-    const TListWriter writer(known->second);
-    TOutput out;
-    out.Append(writer.Heading());
-    for (size_t num : nums) {
-        writer.AppendRow(out.Buffer(), num, mail.Emails()[num]);
-        out.FlushIfFull();
+// The command's options (not its help, not its operands), and its option groups.
+std::vector<const CLI::Option*> NamedOptions(const CLI::App& command)
+{
+    return command.get_options(
+        [&](const CLI::Option* option) { return option != command.get_help_ptr() && !option->get_positional(); });
+}
+
+std::vector<const CLI::App*> Groups(const CLI::App& command)
+{
+    std::vector<const CLI::App*> groups;
+    for (const CLI::App* sub : command.get_subcommands([](const CLI::App* app) { return app->get_name().empty(); }))
+        groups.push_back(sub);
+    return groups;
+}
+
+// The options going with parent (null: the command itself) in usage syntax: required ones, then
+// the selection group "(a | b | c)", then optional ones in brackets; each followed by those going
+// with it.
+std::string UsageItems(const CLI::App& command, const CLI::Option* parent)
+{
+    std::string required, grouped, optional;
+    for (const CLI::Option* option : NamedOptions(command)) {
+        if (Parent(option) != parent)
+            continue;
+        const std::string item = OptionText(option) + UsageItems(command, option);
+        (option->get_required() ? required += " " + item : optional += " [" + item + "]");
     }
-    if (!out.Finish()) {
-        Error("Cannot write the list to the standard output.");
-        return kSomeFailed;
+    for (const CLI::App* group : Groups(command)) {
+        std::string members;
+        for (const CLI::Option* option : group->get_options())
+            if (Parent(option) == parent)
+                members += (members.empty() ? "" : " | ") + OptionText(option);
+        if (!members.empty())
+            grouped += " (" + members + ")";
     }
-    return kAllDone;
+    return required + grouped + optional;
 }
 
-int Export(const TArguments& args)
+std::string Usage(const CLI::App& command)
 {
-    const std::string folder = ToFolder(args);
-    const TMessageSelection selection = SelectionOf(args);
-    const std::string path = TheMailFile(args);
-    if (!IsFolder(folder))
-        throw EUsage("\"" + folder + "\" is not a folder.");
-    const TIndexedFile mail(path);
-    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails(), selection);
-    return ExportAndReport(mail.Listed, nums, folder);
+    std::string usage = "quillmend " + command.get_name();
+    for (const CLI::Option* operand :
+        command.get_options([](const CLI::Option* option) { return option->get_positional(); })) {
+        const std::string name = operand->get_name(true);
+        usage += operand->get_required() ? " " + name : " [" + name + "...]";
+    }
+    return usage + UsageItems(command, nullptr);
 }
 
-int Restore(const TArguments& args)
+// text with its lines wrapped at kHelpWidth: it starts at column, later lines at indent.
+std::string Wrapped(const std::string& text, size_t column, size_t indent)
 {
-    const std::string to = ToFolder(args);
-    const TMessageSelection selection = SelectionOf(args);
-    const TIndexedFile mail(TheMailFile(args));
-    const std::string target = RestoreTargetFor(to, mail.Listed.Path);
-    const std::vector<size_t> nums = Selected(args, mail.File, mail.Emails(), selection);
-    if (nums.empty()) {
-        std::printf("No message is selected: nothing was written.\n");
-        return kAllDone;
+    std::string out;
+    bool lineStart = true;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string_view word = std::string_view(text).substr(start, end - start);
+        if (!lineStart && column + 1 + word.size() > kHelpWidth) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        lineStart = false;
+        start = end + 1;
     }
-    TTerminalProgress progress;
-    TRestoreResult result;
-    try {
-        const TInterruptCancels interrupt;
-        result = RestoreListed(mail.Listed, nums, target, &progress);
-    } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
-        Error(std::string(e.what()) + " Nothing was written.");
-        return kSomeFailed;
-    }
-    const std::string& written = result.File.Path;
-    const TBatchReport report
-        = RenderBatchResult(result, TBatchJob::Restore, target, written, TReportStyle::CommandLine);
-    PrintSummary(report);
-    if (!written.empty())
-        if (const std::optional<TThunderbirdProfile> profile = ProfileAround(written); profile && profile->InUse)
-            std::printf("Thunderbird is running with the profile \"%s\": restart it to see the new folder.\n",
-                profile->Folder.c_str());
-    return PrintProblems(report, result);
+    return out;
 }
 
-// The carver's progress on stderr, only when it is a terminal: percentage, messages found and
-// the time left.
-class TTerminalCarveProgress : public IProgress, public ICarveListener {
+std::string OptionLine(const CLI::Option* option)
+{
+    std::string line = "  " + OptionText(option);
+    line.resize(std::max(kOptionColumn, line.size() + 2), ' ');
+    return line + Wrapped(option->get_description(), line.size(), kOptionColumn) + "\n";
+}
+
+std::string CommandHelp(const CLI::App& command)
+{
+    std::string text = "Usage: " + Usage(command) + "\n\n" + Wrapped(command.get_description(), 0, 0) + "\n";
+    const std::vector<const CLI::Option*> options = NamedOptions(command);
+    if (!options.empty())
+        text += "\n";
+    for (const CLI::Option* option : options)
+        text += OptionLine(option);
+    for (const CLI::App* group : Groups(command)) {
+        text += "\n" + group->get_description() + "\n";
+        for (const CLI::Option* option : group->get_options())
+            text += OptionLine(option);
+    }
+    return text;
+}
+
+std::string MainHelp(const CLI::App& app)
+{
+    std::string text = "Quillmend " QUILLMEND_VERSION " - gets e-mail back out of Thunderbird mail files.\n\n"
+                       "Usage:\n"
+                       "  quillmend                 start the window\n"
+                       "  quillmend MAILFILE        start the window with that mail file open\n";
+    for (const CLI::App* command : app.get_subcommands({}))
+        text += "  " + Usage(*command) + "\n";
+    return text
+        + "  quillmend COMMAND --help  what a command does\n"
+          "  quillmend --version\n\n"
+          "Exit status: 0 all done, 1 some messages failed (each named on stderr), 2 bad usage or\n"
+          "the mail file cannot be opened. Mail files are only ever read.\n";
+}
+
+class THelpFormatter : public CLI::FormatterBase {
 public:
-    TTerminalCarveProgress()
-        : FShown(::isatty(STDERR_FILENO) == 1)
+    std::string make_help(const CLI::App* app, std::string, CLI::AppFormatMode) const override
     {
+        return app->get_parent() ? CommandHelp(*app) : MainHelp(*app);
     }
-    void Open(const std::string& label, int64_t total) override
-    {
-        FLabel = label;
-        FMax = std::max<int64_t>(total, 1);
-    }
-    void Step(int64_t done) override
-    {
-        FPosition = done;
-        Show();
-    }
-    void Label(const std::string& text) override { FLabel = text; }
-    bool Cancelled() override { return false; }
-    void Close() noexcept override
-    {
-        if (FShown)
-            std::fprintf(stderr, "\r%*s\r", 80, "");
-    }
-    void ProcessMessages() override { }
-    void Found(const TCarveResults& results, const TCarveBatch&) override { FFound = results.Emails.size(); }
-
-private:
-    void Show() const
-    {
-        if (FShown)
-            std::fprintf(stderr, "\rScanning %3d%%, %zu messages found, %s   ",
-                static_cast<int>(FPosition * 100 / FMax), FFound, FLabel.c_str());
-    }
-    bool FShown;
-    int64_t FMax = 1;
-    int64_t FPosition = 0;
-    size_t FFound = 0;
-    std::string FLabel;
 };
 
-TListFormat FormatOf(const TArguments& args)
+// ---- The declarations ----
+
+// The commands, their operands and options, bound to one TCommandArgs.
+class TDeclarations {
+public:
+    TDeclarations();
+    // Parses args (after the program's name); throws CLI::ParseError or EUsage.
+    void Parse(std::vector<std::string> args);
+    // The command parsed (also after a failed parse), or null.
+    const CLI::App* Command() const;
+    const CLI::App& App() const { return FApp; }
+    TCommandArgs Args() const;
+
+    // What is wrong, in the user's words, for an error the parse raised in command.
+    std::string Diagnosis(const CLI::ParseError& error, const CLI::App& command) const;
+
+private:
+    void DeclareList();
+    void DeclareWriting(const std::string& name, const std::string& toName, const CLI::Validator& to,
+        const std::string& toText, const std::string& description);
+    void DeclareCarve();
+    void DeclareScan();
+    CLI::Option* MailFileOperand(CLI::App* command, const std::string& name);
+    CLI::Option* Keyword(CLI::App* command, const std::string& description);
+    CLI::Option* Format(CLI::App* command, const std::string& description);
+    CLI::Option_group* Selection(CLI::App* command, const std::string& heading);
+    void CheckCarve(const CLI::App& carve) const;
+
+    CLI::App FApp;
+    TCommandArgs FArgs;
+    std::string FNumbers, FKeyword, FTo, FMailFile, FFormat = "tsv";
+    std::vector<std::string> FOperands;
+};
+
+TDeclarations::TDeclarations()
+    : FApp("gets e-mail back out of Thunderbird mail files", "quillmend")
 {
-    const std::string format = args.Value("--format").value_or("tsv");
-    const std::map<std::string, TListFormat, std::less<>> formats
-        = { { "tsv", TListFormat::Tsv }, { "csv", TListFormat::Csv }, { "json", TListFormat::Json } };
-    const auto known = formats.find(format);
-    if (known == formats.end())
-        throw EUsage("Unknown format \"" + format + "\": say tsv, csv or json.");
-    return known->second;
+    FApp.formatter(std::make_shared<THelpFormatter>());
+    FApp.set_version_flag("--version", "quillmend " QUILLMEND_VERSION, "the version");
+    FApp.require_subcommand(0, 1);
+    DeclareList();
+    DeclareWriting("export", "FOLDER", kFolder, "the existing folder to write the .eml files into",
+        "Writes each selected message to FOLDER as RecoveredEmail<number>.eml, as the window's \"Export "
+        "Selected\" does: never over another file (a taken name gets \" (2)\"), each file whole or not at all, "
+        "all flushed to disk before the command ends.");
+    DeclareWriting("restore", "FOLDER_OR_FILE", kFolderOrNewFile,
+        "a folder to make the new mail file in, or the new mail file's name",
+        "Writes the selected messages into ONE new mail file that Thunderbird opens as a folder, their "
+        "deleted flags cleared. Given a folder (such as a profile's \"Mail/Local Folders\"), the file is named "
+        "after the mail file: \"Inbox (recovered)\". It never replaces anything (\"Inbox (recovered) (2)\"), "
+        "appears whole or not at all and is flushed to disk before the command ends. Restart Thunderbird to "
+        "see the new folder.");
+    DeclareCarve();
+    DeclareScan();
 }
 
-TListWriter::TExtraColumns CarveColumns(const TEmail& email, const TCarveInfo& info)
+CLI::Option* TDeclarations::MailFileOperand(CLI::App* command, const std::string& name)
 {
-    const auto flag = [](bool on) { return std::string(on ? "true" : "false"); };
-    return { { "offset", std::to_string(email.MessageStart) }, { "copies", std::to_string(info.Copies) },
-        { "damaged_end", flag(info.DamagedEnd) }, { "version", flag(info.Version) },
-        { "in_mail_file", flag(info.InMailFile) } };
+    return command->add_option(name, FOperands, "")->required()->expected(1);
 }
 
-int Carve(const TArguments& args)
+CLI::Option* TDeclarations::Keyword(CLI::App* command, const std::string& description)
 {
-    if (args.Operands.size() != 1)
-        throw EUsage(args.Operands.empty() ? "No disk image or device given." : "More than one source given.");
-    const std::optional<std::string> to = args.Value("--to");
-    if (to && !IsFolder(*to))
-        throw EUsage("\"" + *to + "\" is not a folder.");
-    std::optional<TMessageSelection> selection;
-    if (to)
-        selection = SelectionOf(args);
-    else if (args.Has("--deleted") || args.Has("--all") || args.Value("--numbers") || args.Value("--keyword"))
-        throw EUsage("A selection goes with --to: say where to export the messages.");
-    const TListFormat format = FormatOf(args);
-
-    std::vector<std::string> mailFiles;
-    if (const std::optional<std::string> mailFile = args.Value("--mail-file"))
-        mailFiles.push_back(*mailFile);
-    TTerminalCarveProgress progress;
-    const TDiskScanResult found
-        = ScanDiskOrImage(args.Operands[0], mailFiles, TMailFileErrors::Throw, &progress, &progress);
-    const TListedSource& listed = found.Listed;
-    for (const TByteRange& bad : found.Unreadable)
-        Error("could not read " + std::to_string(bad.Length) + " bytes at offset " + std::to_string(bad.Start)
-            + " of \"" + listed.Path + "\": skipped.");
-
-    const TEmailArray& emails = *listed.Emails;
-    if (selection)
-        return ExportAndReport(listed, SelectMessages(*listed.Open(), emails, *selection), *to);
-    const TListWriter writer(format);
-    TOutput out;
-    out.Append(writer.Heading(CarveColumns(TEmail {}, TCarveInfo {})));
-    for (size_t num = 0; num < emails.size(); ++num) {
-        writer.AppendRow(out.Buffer(), num, emails[num], CarveColumns(emails[num], listed.Carve->at(num)));
-        out.FlushIfFull();
-    }
-    if (!out.Finish()) {
-        Error("Cannot write the list to the standard output.");
-        return kSomeFailed;
-    }
-    return kAllDone;
+    return command->add_option("--keyword", FKeyword, description)
+        ->type_name("K")
+        ->check(NotEmpty("The keyword is empty."));
 }
 
-int Scan(const TArguments& args)
+CLI::Option* TDeclarations::Format(CLI::App* command, const std::string& description)
 {
-    for (const std::string& folder : args.Operands)
-        if (!IsFolder(folder))
-            throw EUsage("\"" + folder + "\" is not a folder.");
-    TMsfFiles search;
-    if (args.Operands.empty())
-        search.GetMailFiles();
-    for (const std::string& folder : args.Operands)
-        search.ScanFolder(folder, "*.msf", true);
-    TOutput out;
-    for (const std::string& file : search.Files()) {
-        out.Append(file);
-        out.Append("\n");
-    }
-    if (!out.Finish()) {
-        Error("Cannot write the list to the standard output.");
-        return kSomeFailed;
-    }
-    return kAllDone;
+    return command->add_option("--format", FFormat, description)
+        ->check(CLI::IsMember(kFormats).description(""))
+        ->type_name("tsv|csv|json");
 }
 
-int Run(const TCommand& command, const TArguments& args)
+CLI::Option_group* TDeclarations::Selection(CLI::App* command, const std::string& heading)
 {
-    if (command.Name == "list")
-        return List(args);
-    if (command.Name == "export")
-        return Export(args);
-    if (command.Name == "restore")
-        return Restore(args);
-    if (command.Name == "carve")
-        return Carve(args);
-    return Scan(args);
+    CLI::Option_group* selection = command->add_option_group("selection", heading);
+    selection->set_help_flag(); // the command's --help is the one
+    selection->add_flag("--deleted", FArgs.Deleted,
+        "the messages Thunderbird marks deleted (X-Mozilla-Status 0x0008 or X-Mozilla-Status2 0x00200000) but "
+        "that are still in the file");
+    selection
+        ->add_option("--numbers", FNumbers,
+            "the messages numbered so, e.g. 3,7,12-20 (numbers as `list` shows them, from 0), in that order")
+        ->type_name("LIST")
+        ->check(kMessageNumbers);
+    selection->add_flag("--all", FArgs.All, "every message");
+    return selection;
+}
+
+void TDeclarations::DeclareList()
+{
+    CLI::App* list = FApp.add_subcommand("list",
+        "Lists the messages of a mail file, deleted ones included, in file order: number, status (deleted or "
+        "normal), date, from, to, subject, decoded as the window shows them.");
+    MailFileOperand(list, "MAILFILE");
+    list->add_flag("--deleted", FArgs.Deleted, "only messages marked deleted");
+    CLI::Option* keyword = Keyword(list, "only messages whose body holds K, letters in any case");
+    list->add_flag("--decoded", FArgs.Decoded, "look for K in the decoded text and decoded Subject, From and To")
+        ->needs(keyword);
+    Format(list,
+        "tsv (the default), csv (RFC 4180) or json (one object per line, with the raw header bytes in base64 "
+        "and the message's offsets)");
+}
+
+void TDeclarations::DeclareWriting(const std::string& name, const std::string& toName, const CLI::Validator& to,
+    const std::string& toText, const std::string& description)
+{
+    CLI::App* command = FApp.add_subcommand(name, description);
+    MailFileOperand(command, "MAILFILE");
+    command->add_option("--to", FTo, toText)
+        ->type_name(toName)
+        ->required()
+        ->check(NotEmpty("Say where to write: --to."))
+        ->check(to);
+    Selection(command, "Selection (exactly one):")->require_option(1);
+    CLI::Option* keyword
+        = Keyword(command, "of those, only messages whose body holds K, letters in any case (as the window's filter)");
+    command
+        ->add_flag("--decoded", FArgs.Decoded,
+            "look for K in the decoded text parts and the decoded Subject, From and To (as the window's \"Search "
+            "decoded text\")")
+        ->needs(keyword);
+}
+
+void TDeclarations::DeclareCarve()
+{
+    CLI::App* carve = FApp.add_subcommand("carve",
+        "Finds the messages left on a disk image (as dd or ddrescue write it) or a partition or disk "
+        "(/dev/sdb1): mail of folders compacted or deleted in Thunderbird often stays on the disk until "
+        "something overwrites it. SOURCE is only read. Each message is listed once, in the order found, as "
+        "`list` lists a mail file, with the byte offset where it was found, how many copies were found, "
+        "whether it ends at a damaged block (its rest may be lost), whether other versions of it were found, "
+        "and whether the mail file given still holds it. With --to, the selected messages are exported as "
+        "`export` does instead.");
+    MailFileOperand(carve, "SOURCE");
+    carve->add_option("--mail-file", FMailFile, "a mail file whose messages count as \"in a mail file\"")
+        ->type_name("FILE");
+    Format(carve, "tsv (the default), csv or json, as for `list`");
+    CLI::Option* to = carve->add_option("--to", FTo, "export the selected messages to FOLDER")
+                          ->type_name("FOLDER")
+                          ->check(NotEmpty("Say where to write: --to."))
+                          ->check(kFolder);
+    CLI::Option_group* selection = Selection(carve, "Selection, with --to (exactly one):");
+    selection->require_option(0, 1);
+    for (CLI::Option* option : selection->get_options())
+        option->needs(to);
+    Keyword(carve, "of those, only messages whose body holds K, letters in any case (as the window's filter)")
+        ->needs(to);
+}
+
+void TDeclarations::DeclareScan()
+{
+    CLI::App* scan = FApp.add_subcommand("scan",
+        "Prints the mail files found in the folders and all folders below them (the fixed drives when no "
+        "folder is given), one per line: each mail file beside its .msf summary file. A name holding a "
+        "control character (a line break, an escape sequence) is printed quoted as $'...' with those "
+        "bytes escaped.");
+    scan->add_option("FOLDER", FOperands, "")->check(kFolder);
+}
+
+void TDeclarations::Parse(std::vector<std::string> args)
+{
+    std::reverse(args.begin(), args.end()); // CLI11 takes the arguments last first
+    FApp.parse(args);
+    if (const CLI::App* carve = Command(); carve && carve->get_name() == "carve")
+        CheckCarve(*carve);
+}
+
+// With --to, carve exports: say which messages.
+void TDeclarations::CheckCarve(const CLI::App& carve) const
+{
+    if (carve.get_option("--to")->count() > 0 && Groups(carve).front()->count_all() == 0)
+        throw EUsage("Say which messages: --deleted, --numbers LIST or --all.");
+}
+
+const CLI::App* TDeclarations::Command() const
+{
+    const auto parsed = FApp.get_subcommands();
+    return parsed.empty() ? nullptr : parsed.front();
+}
+
+TCommandArgs TDeclarations::Args() const
+{
+    TCommandArgs args = FArgs;
+    const CLI::App& command = *Command();
+    args.Command = command.get_name();
+    args.Operands = FOperands;
+    const auto given = [&](const std::string& name) {
+        const CLI::Option* option = command.get_option_no_throw(name);
+        return option && option->count() > 0;
+    };
+    if (given("--numbers"))
+        args.Numbers = ParseMessageNumbers(FNumbers);
+    if (given("--keyword"))
+        args.Keyword = FKeyword;
+    if (given("--to"))
+        args.To = FTo;
+    if (given("--mail-file"))
+        args.MailFile = FMailFile;
+    args.Format = FFormat == "csv" ? TListFormat::Csv : FFormat == "json" ? TListFormat::Json : TListFormat::Tsv;
+    return args;
+}
+
+// The name an error of CLI11 starts with ("--to: ..."), or "".
+std::string NameIn(const std::string& message)
+{
+    const size_t colon = message.find(':');
+    return message.starts_with("--") && colon != std::string::npos ? message.substr(0, colon) : std::string();
+}
+
+std::string TDeclarations::Diagnosis(const CLI::ParseError& error, const CLI::App& command) const
+{
+    const std::string message = error.what();
+    const bool source = command.get_name() == "carve";
+    // An option the command does not know is the first thing to fix: its value may have been
+    // taken for a second operand.
+    for (const std::string& extra : command.remaining())
+        if (extra.starts_with("-") && extra != "-")
+            return "Unknown option \"" + extra + "\" for \"" + command.get_name() + "\".";
+    const bool tooManyOperands = dynamic_cast<const CLI::ExtrasError*>(&error)
+        || (dynamic_cast<const CLI::ArgumentMismatch*>(&error)
+            && (message.starts_with("MAILFILE:") || message.starts_with("SOURCE:")));
+    if (tooManyOperands && command.get_name() == "scan")
+        return "Give the folders before \"--\" or all after it.";
+    if (tooManyOperands)
+        return source ? "More than one source given." : "More than one mail file given.";
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+        std::string name = NameIn(message);
+        const CLI::Option* option = name.empty() ? nullptr : command.get_option_no_throw(name);
+        if (option && option->count() > 1)
+            return "The option " + name + " is given twice.";
+        if (option)
+            return "The option " + name + " needs a value.";
+    }
+    if (dynamic_cast<const CLI::ValidationError*>(&error)) {
+        const std::string name = NameIn(message);
+        if (name == "--format") {
+            const CLI::Option* format = command.get_option_no_throw(name);
+            const std::string value = format && !format->results().empty() ? format->results().back() : "";
+            return "Unknown format \"" + value + "\": say tsv, csv or json.";
+        }
+        if (!name.empty() || message.starts_with("FOLDER: "))
+            return message.substr(message.find(": ") + 2); // our own validators say it all
+    }
+    if (dynamic_cast<const CLI::RequiresError*>(&error)) {
+        if (message.ends_with(" requires --to"))
+            return "A selection goes with --to: say where to export the messages.";
+        return message.substr(0, message.find(' ')) + " needs " + message.substr(message.rfind(' ') + 1) + ".";
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&error)) {
+        if (message.starts_with("MAILFILE"))
+            return "No mail file given.";
+        if (message.starts_with("SOURCE"))
+            return "No disk image or device given.";
+        if (message.starts_with("--to"))
+            return "Say where to write: --to.";
+        const std::vector<const CLI::App*> groups = Groups(command);
+        if (!groups.empty() && groups.front()->count_all() > 1)
+            return "Give only one of --deleted, --numbers and --all.";
+        if (!groups.empty())
+            return "Say which messages: --deleted, --numbers LIST or --all.";
+    }
+    return message;
+}
+
+TParsedCommandLine Printed(std::string text)
+{
+    TParsedCommandLine parsed;
+    parsed.Action = TParsedCommandLine::TAction::Print;
+    parsed.Text = std::move(text);
+    return parsed;
+}
+
+TParsedCommandLine BadUsage(std::string text)
+{
+    TParsedCommandLine parsed;
+    parsed.Action = TParsedCommandLine::TAction::BadUsage;
+    parsed.Text = std::move(text);
+    return parsed;
+}
+
+TParsedCommandLine BadUsageOf(const CLI::App& command, const std::string& what)
+{
+    return BadUsage("quillmend: " + what + "\nUsage: " + Usage(command) + "\nSee \"quillmend " + command.get_name()
+        + " --help\".\n");
+}
+
+TParsedCommandLine ParseCommand(const std::vector<std::string>& args)
+{
+    TDeclarations declarations;
+    try {
+        declarations.Parse(args);
+    } catch (const CLI::CallForHelp&) {
+        const CLI::App* command = declarations.Command();
+        return Printed(command ? CommandHelp(*command) : MainHelp(declarations.App()));
+    } catch (const CLI::CallForVersion& version) {
+        return Printed(std::string(version.what()) + "\n");
+    } catch (const CLI::ParseError& error) {
+        const CLI::App* command = declarations.Command();
+        if (!command) // "--version=x", "--help=x"
+            return BadUsage("quillmend: " + std::string(error.what()) + ". See quillmend --help.\n");
+        return BadUsageOf(*command, declarations.Diagnosis(error, *command));
+    } catch (const EUsage& error) {
+        return BadUsageOf(*declarations.Command(), error.what());
+    }
+    TParsedCommandLine parsed;
+    parsed.Action = TParsedCommandLine::TAction::Run;
+    parsed.Args = declarations.Args();
+    return parsed;
 }
 
 } // namespace
 
-bool IsCommandLine(int argc, char* argv[])
+TParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
 {
-    if (argc < 2)
-        return false;
-    const std::string_view first = argv[1];
-    return FindCommand(first) || first == "--help" || first == "-h" || first == "--version" || first == "help";
-}
-
-int RunCommandLine(int argc, char* argv[])
-{
-    // Keywords are bytes of the user's locale, as the window reads them; case is folded by it.
-    std::setlocale(LC_ALL, "");
-    InitLocaleUpperTable();
-    const std::string_view first = argc > 1 ? argv[1] : "";
-    if (first == "--version") {
-        std::printf("quillmend %s\n", QUILLMEND_VERSION);
-        return kAllDone;
+    if (args.empty())
+        return {}; // the window
+    const std::string& first = args.front();
+    const bool command = std::find(kCommands.begin(), kCommands.end(), first) != kCommands.end();
+    if (command || first == "--help" || first == "-h" || first.starts_with("--version"))
+        return ParseCommand(args);
+    if (first == "help")
+        return ParseCommand({ "--help" });
+    if (first.starts_with("-") && first != "-") {
+        if (IsWindowOption(first))
+            return {};
+        return BadUsage("quillmend: Unknown option \"" + first + "\". See quillmend --help.\n");
     }
-    const TCommand* command = FindCommand(first);
-    if (!command) {
-        std::fputs(MainHelp().c_str(), stdout);
-        return kAllDone;
-    }
-    try {
-        const TArguments args = ParseArguments(*command, argc, argv);
-        if (args.Help) {
-            std::fputs(CommandHelp(*command).c_str(), stdout);
-            return kAllDone;
-        }
-        return Run(*command, args);
-    } catch (const EUsage& e) {
-        Error(e.what());
-        std::fprintf(stderr, "Usage: %s\nSee \"quillmend %s --help\".\n", std::string(command->Usage).c_str(),
-            std::string(command->Name).c_str());
-        return kBadUsage;
-    } catch (const ESelectionError& e) {
-        Error(e.what());
-        return kBadUsage;
-    } catch (const EFOpenError& e) {
-        Error(e.what());
-        return kBadUsage;
-    } catch (const std::exception& e) {
-        Error(e.what());
-        return kSomeFailed;
-    }
+    std::error_code error;
+    if (std::filesystem::exists(first, error))
+        return {}; // a mail file for the window to open
+    if (first.find('/') != std::string::npos)
+        return BadUsage(
+            "quillmend: \"" + first + "\" is neither a command nor an existing file. See quillmend --help.\n");
+    return BadUsage(UnknownCommand(first));
 }
 
 } // namespace quillmend

@@ -15,8 +15,8 @@ TBatchResult ExportListed(const TListedSource& listed, const std::vector<size_t>
     }
     // One handle for the whole export: a source that cannot be opened any more ends the export
     // here, before anything is written.
-    const std::unique_ptr<TReadOnlyFile> source = listed.Open();
-    return ExportMessages(*source, *listed.Emails, nums, folder, progress, std::move(sync));
+    const std::unique_ptr<TReadOnlyFile> source = listed.OpenPath();
+    return ExportMessages(*source, *listed.Emails, nums, folder, progress, std::move(sync), listed.Identity);
 }
 
 std::string RestoreTargetFor(const std::string& to, const std::string& sourcePath)
@@ -30,8 +30,8 @@ TRestoreResult RestoreListed(const TListedSource& listed, const std::vector<size
 {
     if (nums.empty())
         return {};
-    const std::unique_ptr<TReadOnlyFile> source = listed.Open();
-    return RestoreMessages(*source, *listed.Emails, nums, targetPath, progress, std::move(sync));
+    const std::unique_ptr<TReadOnlyFile> source = listed.OpenPath();
+    return RestoreMessages(*source, *listed.Emails, nums, targetPath, progress, std::move(sync), listed.Identity);
 }
 
 } // namespace quillmend

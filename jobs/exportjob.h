@@ -12,11 +12,12 @@
 
 namespace quillmend {
 
-// The jobs that write listed messages out. Both read the messages from the listed source again,
-// checked to be the file the index is of (TListedSource::Open: EFOpenError, EFileReplacedError
-// before anything is written), can be stopped between messages through the progress (the result
-// says Cancelled; what was written is kept and flushed) and flush once at the end (sync as
-// TFolderFlush's, the system's syncfs when empty).
+// The jobs that write listed messages out. Both read the messages from the listed source's path
+// again (EFOpenError before anything is written when it cannot be opened); each message is
+// checked first to stand there as listed (the file's identity, its length, the record's digest)
+// and refused as failed with MailFileChangedText when it does not, can be stopped between messages through the progress
+// (the result says Cancelled; what was written is kept and flushed) and flush once at the end (sync as TFolderFlush's,
+// the system's syncfs when empty).
 
 // Each message of nums as RecoveredEmail<number>.eml in folder (ExportMessages).
 TBatchResult ExportListed(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& folder,

@@ -2,6 +2,7 @@
 
 #include "mailbox/bodysearch.h"
 #include "mailbox/emailrange.h"
+#include "mailbox/messagecheck.h"
 #include "mime/messageparts.h"
 #include "platform/foldsearch.h"
 
@@ -30,15 +31,22 @@ TFilterResult Filter(const TReadOnlyFile* file, const TEmailArray& emails, const
         const TEmail& email = emails[num];
         if (filter.DeletedOnly && !MarkedDeleted(email))
             continue;
-        if (keyword && filter.Decoded) {
-            const TByteRange range = EmailMessage(email);
-            const TDecodedSearchResult searched
-                = SearchDecodedMessage(*file, range.Start, range.Start + range.Length, *keyword);
-            if (!searched.Complete())
-                result.NotSearchedWhole.push_back(num);
-            if (!searched.Found)
+        try {
+            if (keyword)
+                CheckListedMessage(*file, email);
+            if (keyword && filter.Decoded) {
+                const TByteRange range = EmailMessage(email);
+                const TDecodedSearchResult searched
+                    = SearchDecodedMessage(*file, range.Start, range.Start + range.Length, *keyword);
+                if (!searched.Complete())
+                    result.NotSearchedWhole.push_back(num);
+                if (!searched.Found)
+                    continue;
+            } else if (keyword && !BodyContains(*file, email, *keyword, shown.Throttle())) {
                 continue;
-        } else if (keyword && !BodyContains(*file, email, *keyword, shown.Throttle())) {
+            }
+        } catch (const EFileError& e) {
+            result.NotRead.push_back({ num, e.what() });
             continue;
         }
         result.Nums.push_back(num);
@@ -65,7 +73,8 @@ TFilterResult FilterMessages(const TEmailArray& emails, const std::vector<size_t
 }
 
 std::vector<size_t> SelectMessages(const TReadOnlyFile& file, const TEmailArray& emails,
-    const TMessageSelection& selection, IProgress* progress, std::vector<size_t>* notSearchedWhole)
+    const TMessageSelection& selection, IProgress* progress, std::vector<size_t>* notSearchedWhole,
+    std::vector<TMessageFailure>* notRead)
 {
     TMessageFilter filter;
     filter.DeletedOnly = selection.DeletedOnly;
@@ -75,6 +84,8 @@ std::vector<size_t> SelectMessages(const TReadOnlyFile& file, const TEmailArray&
         = FilterMessages(file, emails, NumbersOf(file.FileName(), emails, selection.Numbers), filter, progress);
     if (notSearchedWhole)
         *notSearchedWhole = std::move(result.NotSearchedWhole);
+    if (notRead)
+        *notRead = std::move(result.NotRead);
     return std::move(result.Nums);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mailbox/batchresult.h"
 #include "mailbox/messageindex.h"
 #include "mailbox/selection.h"
 #include "platform/fileio.h"
@@ -33,6 +34,9 @@ struct TFilterResult {
     // Messages the decoded search could not search whole (parts or header lines past its caps);
     // a match in what was skipped is not found.
     std::vector<size_t> NotSearchedWhole;
+    // Messages that could not be read to search them (a read error, a changed mail file), and why;
+    // they are not among the matches.
+    std::vector<TMessageFailure> NotRead;
 };
 
 // The messages of nums (positions in emails, in that order) that filter lets through. Bodies
@@ -49,8 +53,9 @@ TFilterResult FilterMessages(const TEmailArray& emails, const std::vector<size_t
 // The numbers of the selected messages: the listed numbers in their order (each once), or every
 // message in file order, then those the other conditions drop left out (FilterMessages). Throws
 // ESelectionError when a listed number is not in emails. notSearchedWhole, when given, receives
-// TFilterResult::NotSearchedWhole.
+// TFilterResult::NotSearchedWhole; notRead, when given, TFilterResult::NotRead.
 std::vector<size_t> SelectMessages(const TReadOnlyFile& file, const TEmailArray& emails,
-    const TMessageSelection& selection, IProgress* progress = nullptr, std::vector<size_t>* notSearchedWhole = nullptr);
+    const TMessageSelection& selection, IProgress* progress = nullptr, std::vector<size_t>* notSearchedWhole = nullptr,
+    std::vector<TMessageFailure>* notRead = nullptr);
 
 } // namespace quillmend

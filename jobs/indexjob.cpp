@@ -10,6 +10,7 @@ TIndexResult IndexMailFile(const TReadOnlyFile& file, IProgress* progress)
     TEmailArray emails = parser.ParseFile(file);
     TIndexResult result;
     result.Cancelled = parser.Cancelled();
+    result.Problem = parser.Problem();
     if (!result.Cancelled)
         result.Listed = ListedFrom(file, std::move(emails));
     return result;

@@ -11,6 +11,9 @@ namespace quillmend {
 struct TIndexResult {
     TListedSource Listed; // empty when Cancelled
     bool Cancelled = false;
+    // What went wrong while the file was read (TEmailParser::Problem): the list holds what was
+    // read before; empty when nothing did.
+    std::string Problem;
 };
 
 // Indexes the mail file the handle is open on (TEmailParser), so that index and bodies read later

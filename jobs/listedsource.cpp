@@ -21,10 +21,14 @@ std::string MailFileFor(const std::string& chosen)
     return isSummary && std::filesystem::is_regular_file(mailFile, error) ? mailFile : chosen;
 }
 
+std::unique_ptr<TReadOnlyFile> TListedSource::OpenPath() const
+{
+    return Carved() ? std::make_unique<TReadOnlyFile>(Path, TDiskOrImage {}) : std::make_unique<TReadOnlyFile>(Path);
+}
+
 std::unique_ptr<TReadOnlyFile> TListedSource::Open() const
 {
-    auto file
-        = Carved() ? std::make_unique<TReadOnlyFile>(Path, TDiskOrImage {}) : std::make_unique<TReadOnlyFile>(Path);
+    auto file = OpenPath();
     if (file->Identity() != Identity)
         throw EFileReplacedError(Path);
     return file;

@@ -31,6 +31,9 @@ struct TListedSource {
     // EFOpenError, or EFileReplacedError when the path leads to another file than the index is of
     // (a mail client compacted it since): the index's offsets mean nothing in another file.
     std::unique_ptr<TReadOnlyFile> Open() const;
+    // Opens the path again, whatever file it leads to now: the caller checks each message
+    // against Identity (CheckListedMessage). Throws EFOpenError.
+    std::unique_ptr<TReadOnlyFile> OpenPath() const;
 };
 
 // The listed value for an index read from file.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mailbox/digester.h"
 #include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
 #include "mailbox/messageindex.h"
@@ -139,11 +140,7 @@ public:
     static std::string TimeLeftLabel(std::optional<std::chrono::seconds> left);
 
     // A message's identity for finding copies: 128 bits of digest.
-    struct TDigest {
-        uint64_t A = 0;
-        uint64_t B = 0;
-        bool operator==(const TDigest&) const = default;
-    };
+    using TDigest = TDigest128;
     struct TDigestHash {
         size_t operator()(const TDigest& d) const { return static_cast<size_t>(d.A ^ (d.B * 0x9E3779B97F4A7C15ULL)); }
     };

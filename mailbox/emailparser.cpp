@@ -20,10 +20,22 @@ public:
         : FEmails(emails)
     {
     }
-    void Record(TEmail&& email, const TRecordNotes&) override { FEmails.push_back(std::move(email)); }
+    void Record(TEmail&& email, const TRecordNotes& notes) override
+    {
+        FEmails.push_back(std::move(email));
+        FLastAtDataEnd = notes.AtDataEnd;
+    }
+    // Drops the last record when the end of the data ended it: it was cut by a read error.
+    void DropCutRecord()
+    {
+        if (FLastAtDataEnd && !FEmails.empty())
+            FEmails.pop_back();
+        FLastAtDataEnd = false;
+    }
 
 private:
     TEmailArray& FEmails;
+    bool FLastAtDataEnd = false;
 };
 
 // Long header values are read back from the mail file itself.
@@ -33,7 +45,12 @@ public:
         : FFile(file)
     {
     }
-    size_t ReadAt(int64_t offset, char* buffer, size_t len) const override { return FFile.ReadAt(offset, buffer, len); }
+    // A value read back short (an error where the block read succeeded before) keeps what was read.
+    size_t ReadAt(int64_t offset, char* buffer, size_t len) const override
+    {
+        int error = 0;
+        return FFile.ReadAtReporting(offset, buffer, len, error);
+    }
 
 private:
     const TReadOnlyFile& FFile;
@@ -67,6 +84,7 @@ TEmailArray TEmailParser::ParseFile(const TReadOnlyFile& File)
 TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress)
 {
     FCancelled = false;
+    FProblem.clear();
     TEmailArray emails;
     const int64_t size = file.Size();
     if (size <= 0)
@@ -75,7 +93,7 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress
 
     TIndexSink sink(emails);
     const TFileBytes bytes(file);
-    TLineScanner scanner(sink, bytes);
+    TLineScanner scanner(sink, bytes, MaxHeaderValue);
     // The user can only have asked to stop while messages were processed.
     auto stopAsked = [&](int64_t offset) {
         progress.Show(ProgressPercent(offset, size));
@@ -100,12 +118,26 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress
             scanner.Hole(data - blockOffset);
             continue;
         }
-        const size_t n = file.ReadAt(blockOffset, buffer.data(), buffer.size());
+        int error = 0;
+        const size_t n = file.ReadAtReporting(blockOffset, buffer.data(), buffer.size(), error);
+        scanner.Block(buffer.data(), n);
+        if (error != 0) {
+            // The index stops at an unreadable stretch: the messages before it are listed, the
+            // one it cuts is not (its bytes could not all be read).
+            scanner.Finish(TLastLine::Drop);
+            sink.DropCutRecord();
+            FProblem = EReadError(file.FileName(), blockOffset + static_cast<int64_t>(n), error).what()
+                + std::string(" The messages after it were not read.");
+            return emails;
+        }
         if (n == 0)
             break;
-        scanner.Block(buffer.data(), n);
     }
     scanner.Finish();
+    if (!FCancelled && scanner.Offset() < size)
+        FProblem = "The mail file " + file.FileName() + " shrank from " + std::to_string(size) + " to "
+            + std::to_string(scanner.Offset())
+            + " bytes while it was read: the messages listed may not be the ones it holds now. Reload it.";
     return emails;
 }
 

@@ -36,6 +36,10 @@ public:
     TEmailArray ParseFile(const TReadOnlyFile& File);
     // Whether the last ParseFile was stopped by the user before the end of the file.
     bool Cancelled() const { return FCancelled; }
+    // What went wrong in the last ParseFile, for the user; empty when nothing did. A read error
+    // ends the index there ("Read error at byte N of FILE: <reason>. The messages after it were
+    // not read."; the message it cuts is left out); a file that shrank while it was read says so.
+    const std::string& Problem() const { return FProblem; }
 
     // Percentage shown for a line offset: 100 / size * offset, rounded half to even.
     static int ProgressPercent(int64_t offset, int64_t size);
@@ -51,6 +55,7 @@ private:
 
     IProgress* FProgress;
     bool FCancelled = false;
+    std::string FProblem;
     size_t FBlockSize = DefaultBlockSize;
     std::chrono::milliseconds FProgressInterval = TPumpThrottle::DefaultInterval;
 };

@@ -1,5 +1,6 @@
 #include "mailbox/linescanner.h"
 
+#include "mailbox/headerdigest.h"
 #include "mailbox/headergrammar.h"
 
 #include <algorithm>
@@ -96,176 +97,343 @@ bool IsSeparatorText(std::string_view text)
     return rest.find_first_not_of(' ') == std::string_view::npos || IsMboxSenderAndDate(rest);
 }
 
-// What one line of a header block feeds: the value it starts or continues, if any.
+// The values of a header block the index keeps, by number.
+enum TSlot : int { kNoSlot = -1, kFromSlot, kToSlot, kSubjectSlot, kDateSlot, kStatusSlot, kStatus2Slot };
+
+// What one line of a header block feeds, decided from its start (its first bytes up to the colon
+// and the space after it are enough), whatever message reads it.
 struct TValueLine {
-    std::string* Target = nullptr; // the value receiving the line's text
-    size_t ValueStart = 0; // where in the line the text for Target starts
-    bool Continues = false; // a folded line: Target goes on, else it starts afresh
-    int Status = -1; // 0 or 1 for the first X-Mozilla-Status(2) line
+    int Slot = kNoSlot; // the value a header line starts
+    size_t ValueStart = 0; // where in the line the value's text starts
+    bool Continues = false; // a folded line: it continues the value above it, if any
 };
+
+TValueLine ValueLineOf(std::string_view start)
+{
+    TValueLine value;
+    if (start.empty())
+        return value;
+    if (start[0] == ' ' || start[0] == '\t') {
+        value.Continues = true;
+        return value;
+    }
+    const size_t colon = HeaderColon(start.substr(0, 19));
+    if (colon == std::string_view::npos)
+        return value;
+    value.ValueStart = colon + 1;
+    switch (HeaderNameOf(start.substr(0, colon))) {
+    case THeaderName::From:
+        value.Slot = kFromSlot;
+        break;
+    case THeaderName::To:
+        value.Slot = kToSlot;
+        break;
+    case THeaderName::Subject:
+        value.Slot = kSubjectSlot;
+        break;
+    case THeaderName::Date:
+        value.Slot = kDateSlot;
+        break;
+    case THeaderName::MozillaStatus:
+        value.Slot = kStatusSlot;
+        break;
+    case THeaderName::MozillaStatus2:
+        value.Slot = kStatus2Slot;
+        break;
+    default:
+        break;
+    }
+    return value;
+}
+
+// A message being read: its record so far and where its header block stands.
+struct TMessageState {
+    TEmail Email;
+    bool Open = false;
+    bool InHeaders = false;
+    bool ValuesCut = false;
+    int Target = kNoSlot; // the value the header line above fed; folded lines extend it
+    std::array<std::string, 2> Status;
+    std::array<bool, 2> StatusSeen {};
+    THeaderDigest Digest; // of the separator line and the header block's lines so far
+
+    std::string& Value(int slot)
+    {
+        switch (slot) {
+        case kFromSlot:
+            return Email.From;
+        case kToSlot:
+            return Email.To;
+        case kSubjectSlot:
+            return Email.Subject;
+        case kDateSlot:
+            return Email.Date;
+        default:
+            return Status[static_cast<size_t>(slot - kStatusSlot)];
+        }
+    }
+};
+
+// A bytes that may start a header's name (RFC 5322: printable US-ASCII but the colon).
+bool IsNameByte(char c)
+{
+    return c >= 33 && c <= 126 && c != ':';
+}
 
 // The rules that join one line to the next: separator lines start records, lines of an open
 // header block fill the values the index keeps (folded lines continue the header above them),
 // the first empty line closes the block.
+//
+// A separator line while a message is open only ends it when a header block follows, as
+// Thunderbird reads a mail file: its next line starts a header (a name and a colon), folded lines
+// may follow that, and the line after them starts a header too or is the empty line that closes
+// a header block of one header. Until then the line is a candidate: the open message goes on reading the lines, and a
+// new one reads them as its header block beside it. A line that is neither (a body line, an empty line, another
+// separator) leaves the candidate in the open message's text; the end of the data confirms it.
 class TLineRules {
 public:
-    TLineRules(IRecordSink& sink, size_t valueCap)
+    TLineRules(IRecordSink& sink, const IByteSource& source, size_t valueCap)
         : FSink(sink)
+        , FSource(source)
         , FValueCap(valueCap)
     {
     }
 
-    bool InHeaders() const { return FInHeaders; }
+    // Whether every line must be handed over: in a header block, or while a candidate waits.
+    bool LineByLine() const { return FCurrent.InHeaders || FPending; }
 
-    // A whole line, line end included.
-    void Line(int64_t offset, std::string_view line)
+    // A whole line, line end included (none for the data's last line when atDataEnd).
+    void Line(int64_t offset, std::string_view line, bool atDataEnd = false)
     {
-        if (FInHeaders && IsEmptyLine(line)) {
-            CloseHeaderBlock(offset);
-            return;
-        }
         const std::string_view text = LineText(line);
+        const bool empty = IsEmptyLine(line);
+        if (FPending)
+            Probe(text, empty, atDataEnd);
         if (IsSeparatorText(text)) {
-            StartMessage(offset);
-        } else if (FInHeaders) {
-            const TValueLine value = ValueLine(text);
-            Begin(value);
-            if (value.Target)
-                AppendValue(value.Target, text.substr(value.ValueStart));
-        }
-    }
-
-    // What a line of the open header block feeds, decided from its start (its first bytes up to
-    // the colon and the space after it are enough). Changes nothing.
-    TValueLine ValueLine(std::string_view start)
-    {
-        TValueLine value;
-        if (start.empty())
-            return value;
-        if (start[0] == ' ' || start[0] == '\t') {
-            value.Target = FTarget;
-            value.Continues = true;
-            return value;
-        }
-        const size_t colon = HeaderColon(start.substr(0, 19));
-        if (colon == std::string_view::npos)
-            return value;
-        TEmail& email = FEmail;
-        value.ValueStart = colon + 1;
-        const THeaderName header = HeaderNameOf(start.substr(0, colon));
-        switch (header) {
-        case THeaderName::From:
-            value.Target = &email.From;
-            break;
-        case THeaderName::To:
-            value.Target = &email.To;
-            break;
-        case THeaderName::Subject:
-            value.Target = &email.Subject;
-            break;
-        case THeaderName::Date:
-            value.Target = &email.Date;
-            break;
-        case THeaderName::MozillaStatus:
-        case THeaderName::MozillaStatus2: {
-            const int k = header == THeaderName::MozillaStatus ? 0 : 1;
-            if (!FStatusSeen[k]) { // the first one counts
-                value.Status = k;
-                value.Target = &FStatus[k];
-            }
-            break;
-        }
-        default:
-            break;
-        }
-        return value;
-    }
-
-    // The line of value has begun: a new header's value starts empty (the last one of a name
-    // wins), and folded lines below continue it.
-    void Begin(const TValueLine& value)
-    {
-        FTarget = value.Target;
-        if (!value.Target || value.Continues)
+            Separator(offset, line, static_cast<int64_t>(line.size()));
             return;
-        value.Target->clear();
-        if (value.Status >= 0)
-            FStatusSeen[value.Status] = true;
+        }
+        HeaderLine(FCurrent, offset, line, text, empty);
+        if (FPending)
+            HeaderLine(FNew, offset, line, text, empty);
     }
 
-    void AppendValue(std::string* target, std::string_view bytes)
+    // A line of length bytes, longer than what is kept of it: start holds its first bytes, value
+    // what it feeds (ValueLineOf(start)); read(message, slot) appends the rest of its value.
+    template <class TRead>
+    void LongLine(
+        int64_t offset, std::string_view start, int64_t length, bool separator, const TValueLine& value, TRead&& read)
     {
-        target->append(bytes.substr(0, Room(target, bytes.size())));
+        if (FPending)
+            Probe(start, false, false);
+        if (separator) {
+            Separator(offset, start, length);
+            return;
+        }
+        for (TMessageState* m : { &FCurrent, &FNew }) {
+            if (m == &FNew && !FPending)
+                continue;
+            if (!m->InHeaders)
+                continue;
+            DigestLine(*m, offset, start, length);
+            const int slot = Begin(*m, value);
+            if (slot != kNoSlot)
+                read(*m, slot);
+        }
     }
 
-    // How many of length more bytes target keeps. Status values are only read when complete, so
-    // more than the longest valid one is never kept; other values stop at the cap, if any.
-    size_t Room(const std::string* target, size_t length)
+    // How many of length more bytes the value in slot keeps. Status values are only read when
+    // complete, so more than the longest valid one is never kept; other values stop at the cap.
+    size_t Room(TMessageState& m, int slot, size_t length)
     {
-        const size_t limit = IsStatus(target) ? MaxStatusLength + 1 : FValueCap;
-        const size_t room = limit - std::min(target->size(), limit);
+        const bool status = slot >= kStatusSlot;
+        const size_t limit = status ? MaxStatusLength + 1 : FValueCap;
+        const std::string& target = m.Value(slot);
+        const size_t room = limit - std::min(target.size(), limit);
         if (length <= room)
             return length;
-        if (!IsStatus(target))
-            FValuesCut = true;
+        if (!status)
+            m.ValuesCut = true;
         return room;
     }
 
-    void StartMessage(int64_t offset)
+    // The data ends at offset: a candidate still waiting is taken (nothing contradicted it), and
+    // the open message ends there.
+    void EndOfData(int64_t offset)
     {
-        EndLastMessage(offset, false);
-        FEmail = TEmail {};
-        FEmail.MessageStart = offset;
-        FOpen = true;
-        FValuesCut = false;
-        FInHeaders = true;
-        FTarget = nullptr;
-        FStatusSeen = { false, false };
-    }
-
-    void CloseHeaderBlock(int64_t offset)
-    {
-        FEmail.BodyStart = offset;
-        FinishHeaders();
-    }
-
-    // The open message ends at offset: at a separator line, or at the end of the data's last
-    // complete line. It goes to the sink.
-    void EndLastMessage(int64_t offset, bool atDataEnd)
-    {
-        FinishHeaders();
-        if (!FOpen)
-            return;
-        FOpen = false;
-        FEmail.MessageEnd = offset;
-        FSink.Record(std::move(FEmail), TRecordNotes { FValuesCut, atDataEnd });
+        if (FPending)
+            Confirm();
+        if (FCurrent.Open)
+            End(FCurrent, offset, true);
     }
 
 private:
-    bool IsStatus(const std::string* target) const { return target == &FStatus[0] || target == &FStatus[1]; }
-
-    void FinishHeaders()
+    // A separator line of length bytes, start its first ones: it starts a message at once when
+    // none is open, else it is a candidate.
+    void Separator(int64_t offset, std::string_view start, int64_t length)
     {
-        if (!FInHeaders)
+        if (!FCurrent.Open) {
+            Start(FCurrent, offset);
+            DigestLine(FCurrent, offset, start, length);
             return;
-        FInHeaders = false;
-        FTarget = nullptr;
-        TEmail& email = FEmail;
-        if (FStatusSeen[0])
-            email.MozillaStatus = ReadStatusValue(FStatus[0]);
-        if (FStatusSeen[1])
-            email.MozillaStatus2 = ReadStatusValue(FStatus[1]);
+        }
+        // The candidate is a line of no header for the open message; its state as of now is kept
+        // when its header block may still change (it ends here if the candidate is taken).
+        FCurrent.Target = kNoSlot;
+        if (FCurrent.InHeaders) {
+            FSaved = FCurrent;
+            DigestLine(FCurrent, offset, start, length);
+        }
+        FPending = true;
+        FProbeHeaders = 0;
+        Start(FNew, offset);
+        DigestLine(FNew, offset, start, length);
+    }
+
+    // Feeds a line of m's header block (or its separator line) to m's digest: start holds its
+    // first bytes; the rest of a longer line within the digest's span is read back.
+    void DigestLine(TMessageState& m, int64_t offset, std::string_view start, int64_t length)
+    {
+        THeaderDigest& digest = m.Digest;
+        if (!digest.Wants(offset))
+            return;
+        start = start.substr(0, static_cast<size_t>(std::min<int64_t>(length, static_cast<int64_t>(start.size()))));
+        digest.Line(offset, start);
+        char buffer[4096];
+        for (int64_t at = offset + static_cast<int64_t>(start.size()); at < offset + length && digest.Wants(at);) {
+            const size_t want = static_cast<size_t>(std::min<int64_t>(offset + length - at, sizeof buffer));
+            const size_t got = FSource.ReadAt(at, buffer, want);
+            digest.Add(at, std::string_view(buffer, got));
+            if (got < want)
+                break;
+            at += static_cast<int64_t>(got);
+        }
+    }
+
+    // Judges a line after a candidate by its start (its text without the line end, or its
+    // first bytes): a header name and a colon, a folded line after one, the empty line that
+    // closes a header block of one header, or anything else.
+    void Probe(std::string_view start, bool empty, bool atDataEnd)
+    {
+        if (empty) {
+            if (FProbeHeaders == 0)
+                Reject();
+            else
+                Confirm();
+            return;
+        }
+        if (!start.empty() && (start[0] == ' ' || start[0] == '\t')) {
+            if (FProbeHeaders == 0)
+                Reject();
+            return;
+        }
+        size_t i = 0;
+        while (i < start.size() && IsNameByte(start[i]))
+            ++i;
+        if (i == start.size() && i > 0 && atDataEnd)
+            return; // the data ends inside what may be a name: the end confirms it
+        if (i == start.size() || start[i] != ':')
+            Reject();
+        else if (++FProbeHeaders == 2)
+            Confirm();
+    }
+
+    void Confirm()
+    {
+        TMessageState& ended = FSaved ? *FSaved : FCurrent;
+        End(ended, FNew.Email.MessageStart, false);
+        FCurrent = std::move(FNew);
+        FNew = TMessageState {};
+        FSaved.reset();
+        FPending = false;
+    }
+
+    void Reject()
+    {
+        FNew = TMessageState {};
+        FSaved.reset();
+        FPending = false;
+    }
+
+    void Start(TMessageState& m, int64_t offset)
+    {
+        m = TMessageState {};
+        m.Digest = THeaderDigest(offset);
+        m.Email.MessageStart = offset;
+        m.Open = true;
+        m.InHeaders = true;
+    }
+
+    void HeaderLine(TMessageState& m, int64_t offset, std::string_view line, std::string_view text, bool empty)
+    {
+        if (!m.InHeaders)
+            return;
+        if (empty) {
+            m.Email.BodyStart = offset;
+            FinishHeaders(m);
+            return;
+        }
+        m.Digest.Line(offset, line);
+        const TValueLine value = ValueLineOf(text);
+        const int slot = Begin(m, value);
+        if (slot != kNoSlot) {
+            const std::string_view bytes = text.substr(value.ValueStart);
+            m.Value(slot).append(bytes.substr(0, Room(m, slot, bytes.size())));
+        }
+    }
+
+    // The line of value has begun in m: a new header's value starts empty (the last one of a
+    // name wins; of the status values the first one counts), folded lines below continue it.
+    // Returns the slot the line's text goes to.
+    static int Begin(TMessageState& m, const TValueLine& value)
+    {
+        if (value.Continues)
+            return m.Target;
+        int slot = value.Slot;
+        if (slot >= kStatusSlot) {
+            const auto k = static_cast<size_t>(slot - kStatusSlot);
+            if (m.StatusSeen[k])
+                slot = kNoSlot;
+            else
+                m.StatusSeen[k] = true;
+        }
+        m.Target = slot;
+        if (slot != kNoSlot)
+            m.Value(slot).clear();
+        return slot;
+    }
+
+    static void FinishHeaders(TMessageState& m)
+    {
+        if (!m.InHeaders)
+            return;
+        m.InHeaders = false;
+        m.Target = kNoSlot;
+        m.Email.Digest = m.Digest.Value();
+        if (m.StatusSeen[0])
+            m.Email.MozillaStatus = ReadStatusValue(m.Status[0]);
+        if (m.StatusSeen[1])
+            m.Email.MozillaStatus2 = ReadStatusValue(m.Status[1]);
+    }
+
+    // m ends at offset: at a separator line, or at the end of the data. It goes to the sink.
+    void End(TMessageState& m, int64_t offset, bool atDataEnd)
+    {
+        FinishHeaders(m);
+        m.Open = false;
+        m.Email.MessageEnd = offset;
+        m.Email.ValuesCut = m.ValuesCut;
+        FSink.Record(std::move(m.Email), TRecordNotes { m.ValuesCut, atDataEnd });
     }
 
     IRecordSink& FSink;
+    const IByteSource& FSource;
     const size_t FValueCap;
-    TEmail FEmail; // the open message, while FOpen
-    bool FOpen = false;
-    bool FValuesCut = false;
-    bool FInHeaders = false;
-    std::string* FTarget = nullptr; // the value the header line above fed; folded lines extend it
-    std::array<std::string, 2> FStatus;
-    std::array<bool, 2> FStatusSeen {};
+    TMessageState FCurrent; // the open message, if any
+    bool FPending = false; // a candidate separator waits for its verdict
+    TMessageState FNew; // the message the candidate starts, while FPending
+    int FProbeHeaders = 0; // header lines seen after the candidate
+    std::optional<TMessageState> FSaved; // the open message as at the candidate, when in its header block
 };
 
 // A line that began in an earlier block. Its first MaxSeparatorLength bytes are kept, which is
@@ -321,31 +489,27 @@ public:
         }
     }
 
-    // The line's LF was the last byte appended.
-    void End()
+    // The line's LF was the last byte appended; or, atDataEnd, the data ends inside the line.
+    void End(bool atDataEnd = false)
     {
         FOpen = false;
         if (!FLong) {
-            FRules.Line(FOffset, FText);
+            FRules.Line(FOffset, FText, atDataEnd);
             return;
         }
-        if (FSeparator) {
-            FRules.StartMessage(FOffset);
-            return;
-        }
-        FRules.Begin(FValue);
-        if (FValue.Target) {
+        const int64_t lineEnd = atDataEnd ? 0 : (FCrBeforeLast ? 2 : 1);
+        FRules.LongLine(FOffset, FText, FLength, FSeparator, FValue, [&](TMessageState& m, int slot) {
             const int64_t start = static_cast<int64_t>(FValue.ValueStart);
-            std::string& value = *FValue.Target;
-            const int64_t length = static_cast<int64_t>(
-                FRules.Room(&value, static_cast<size_t>(FLength - start - (FCrBeforeLast ? 2 : 1))));
+            std::string& value = m.Value(slot);
+            const int64_t length
+                = static_cast<int64_t>(FRules.Room(m, slot, static_cast<size_t>(FLength - start - lineEnd)));
             const size_t old = value.size();
             value.resize(old + static_cast<size_t>(length));
             value.resize(old + FFile.ReadAt(FOffset + start, value.data() + old, static_cast<size_t>(length)));
-        }
+        });
     }
 
-    // The file ended inside the line: it belongs to no message and changes nothing.
+    // The data ended inside the line and its bytes are dropped: it changes nothing.
     void Abandon() { FOpen = false; }
 
 private:
@@ -358,8 +522,8 @@ private:
     {
         FLong = true;
         FSeparator = FText.substr(0, 7) == "From - ";
-        if (!FSeparator && FRules.InHeaders())
-            FValue = FRules.ValueLine(FText);
+        if (!FSeparator)
+            FValue = ValueLineOf(FText);
     }
 
     TLineRules& FRules;
@@ -434,18 +598,25 @@ const char* FindLineStartingFrom(const char* from, const char* end)
 
 struct TLineScanner::TImpl {
     TImpl(IRecordSink& sink, const IByteSource& source, size_t valueCap)
-        : Rules(sink, valueCap)
+        : Rules(sink, source, valueCap)
         , Carry(Rules, source)
     {
     }
 
     void Block(const char* buf, size_t n);
     void Hole(int64_t len);
-    void Finish()
+    void Finish(TLastLine lastLine)
     {
-        // Bytes after the last LF belong to no line, so to no message.
-        Carry.Abandon();
-        Rules.EndLastMessage(LinesEnd, true);
+        if (lastLine == TLastLine::Drop) {
+            // Bytes after the last LF belong to no line, so to no message.
+            Carry.Abandon();
+            Rules.EndOfData(LinesEnd);
+            return;
+        }
+        // A last line without a line end is a line of the last message all the same.
+        if (Carry.Open())
+            Carry.End(true);
+        Rules.EndOfData(BlockOffset);
     }
 
     TLineRules Rules;
@@ -478,8 +649,8 @@ void TLineScanner::TImpl::Block(const char* const buf, size_t n)
     }
     while (p < end) {
         const int64_t offset = blockOffset + (p - buf);
-        if (Rules.InHeaders()) {
-            // Header lines one by one.
+        if (Rules.LineByLine()) {
+            // Header lines (and the lines after a candidate separator) one by one.
             const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
             if (!lf) {
                 Carry.Begin(offset);
@@ -539,7 +710,7 @@ void TLineScanner::TImpl::Hole(int64_t len)
     if (len <= 0)
         return;
     // A line of NUL bytes is nothing in a body, but ends a header's folded lines.
-    if (!Carry.Open() && LineStart && Rules.InHeaders())
+    if (!Carry.Open() && LineStart && Rules.LineByLine())
         Carry.Begin(BlockOffset);
     if (Carry.Open())
         Carry.AppendNul(len);
@@ -564,14 +735,14 @@ void TLineScanner::Hole(int64_t len)
     FImpl->Hole(len);
 }
 
-void TLineScanner::Finish()
+void TLineScanner::Finish(TLastLine lastLine)
 {
-    FImpl->Finish();
+    FImpl->Finish(lastLine);
 }
 
-void TLineScanner::Restart(int64_t offset)
+void TLineScanner::Restart(int64_t offset, TLastLine lastLine)
 {
-    FImpl->Finish();
+    FImpl->Finish(lastLine);
     FImpl->BlockOffset = offset;
     FImpl->LinesEnd = offset;
     FImpl->LineStart = true;

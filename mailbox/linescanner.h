@@ -37,6 +37,12 @@ struct TRecordNotes {
     bool AtDataEnd = false; // the record ran up to the end of the data, no separator ended it
 };
 
+// What the end of the data does with bytes after the last LF.
+enum class TLastLine {
+    Keep, // they are the last line of the last message (a mail file may end without a line end)
+    Drop, // they belong to no record (a text stretch cut where a disk's sector stops being text)
+};
+
 // Receives each record once it has ended, in order.
 class IRecordSink {
 public:
@@ -46,7 +52,10 @@ public:
 
 // The reading rule of a mail file, fed block by block: lines end at LF (CR LF when a CR stands
 // before it), separator lines start records, the header block fills the values an index keeps
-// (folded lines unfolded) and closes at its first empty line. TEmailParser drives it over a
+// (folded lines unfolded) and closes at its first empty line. A separator line that would end an
+// open record does so only when a header block follows it (a line that starts a header, folded
+// lines, then another header or the empty line that closes the block; or the end of the data), as
+// Thunderbird reads a mail file: an unquoted "From " line in a body stays in the body. TEmailParser drives it over a
 // mail file; the carver drives it over each stretch of text of a disk image.
 class TLineScanner {
 public:
@@ -62,11 +71,11 @@ public:
     void Block(const char* data, size_t n);
     // The next len bytes are a hole of a sparse file: NUL bytes, counted rather than read.
     void Hole(int64_t len);
-    // The data ends here: the last record ends after its last complete line; bytes after the
-    // last LF belong to no record.
-    void Finish();
+    // The data ends here; the last record ends at the end of the data (Keep) or after its last
+    // complete line (Drop).
+    void Finish(TLastLine lastLine = TLastLine::Keep);
     // Finishes, then starts afresh at offset as at the start of a file: a line starts there.
-    void Restart(int64_t offset);
+    void Restart(int64_t offset, TLastLine lastLine = TLastLine::Keep);
 
     // The offset of the next byte to hand over.
     int64_t Offset() const;

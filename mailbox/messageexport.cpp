@@ -1,5 +1,6 @@
 #include "mailbox/messageexport.h"
 
+#include "mailbox/messagecheck.h"
 #include "platform/casetable.h"
 #include "platform/safewrite.h"
 
@@ -74,11 +75,6 @@ private:
 
 } // namespace
 
-EReadError::EReadError(const std::string& fileName, const std::string& reason)
-    : EFileError("Cannot read file", fileName, reason)
-{
-}
-
 EReadError ShortReadError(const TReadOnlyFile& mailFile, const TEmail& email)
 {
     const int64_t size = mailFile.Size();
@@ -101,6 +97,9 @@ void TMessageCopier::Write(const TReadOnlyFile& mailFile, const TEmail& email, T
 {
     if (email.MessageStart < 0 || email.MessageEnd < email.MessageStart)
         ThrowShortRead(mailFile, email);
+    // Never the bytes of another message: the record's separator line and header block must
+    // still stand at its offset.
+    CheckListedMessage(mailFile, email);
     blockSize = std::max<size_t>(blockSize, 1);
     TFlagRewriter rewriter(FFlagFinder, writer);
     for (int64_t offset = email.MessageStart; offset < email.MessageEnd;) {
@@ -137,8 +136,10 @@ TNewFile ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const
 }
 
 TBatchResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails, const std::vector<size_t>& nums,
-    const std::string& folder, IProgress* progress, TFolderFlush::TSyncFileSystem sync)
+    const std::string& folder, IProgress* progress, TFolderFlush::TSyncFileSystem sync,
+    std::optional<TFileIdentity> listed)
 {
+    const bool sameFile = !listed || mailFile.Identity() == *listed;
     TBatchResult result;
     result.Requested = nums.size();
     if (nums.empty())
@@ -159,6 +160,8 @@ TBatchResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& em
         try {
             if (num >= emails.size())
                 throw EReadError(mailFile.FileName(), "It holds no message " + std::to_string(num) + ".");
+            if (!sameFile)
+                throw EMailFileChangedError(mailFile.FileName());
             result.Count(copier.Export(
                 mailFile, emails[num], RecoveredEmailFileName(folder, num), ExportBlockSize, shown.Throttle()));
         } catch (const EFileError& e) { // EFCreateError, EWriteError, EReadError

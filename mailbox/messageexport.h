@@ -9,18 +9,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace quillmend {
-
-// Raised when a message's bytes can no longer be read whole from its mail file, typically
-// because the mail client compacted (shortened) the file since it was indexed.
-class EReadError : public EFileError {
-public:
-    EReadError(const std::string& fileName, const std::string& reason);
-};
 
 // The error for a message that could not be read whole: it says whether the file is now too
 // short for it (it was changed since it was listed).
@@ -30,7 +24,8 @@ EReadError ShortReadError(const TReadOnlyFile& mailFile, const TEmail& email);
 // bounded amount of memory.
 constexpr size_t ExportBlockSize = size_t { 4 } << 20;
 
-// Writes the whole message [MessageStart, MessageEnd) of mailFile to targetPath: the separator
+// Writes the whole message [MessageStart, MessageEnd) of mailFile to targetPath, once it is
+// checked to stand there still (CheckListedMessage, else EMailFileChangedError): the separator
 // line, header block and body exactly as in the file (CR LF kept, nothing added), except that
 // every "MSG_FLAG_EXPUNGED" in any case becomes "MSG_FLAG_MARKED". The file appears whole or
 // not at all and never replaces another: when targetPath is taken by a file with other bytes
@@ -75,9 +70,12 @@ private:
 // Progress, when given, is opened with the label "Exporting" and the count, told the count done
 // now and then, pumped, and asked between messages whether the user wants to stop: then the
 // result says Cancelled, and the files written so far are kept and flushed too. Numbers outside
-// emails are failures.
+// emails are failures, and so is every message when mailFile is not the listed file (its
+// identity when indexed, when given) or a message no longer stands where emails says
+// (CheckListedMessage): nothing is written for it.
 TBatchResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails, const std::vector<size_t>& nums,
-    const std::string& folder, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
+    const std::string& folder, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {},
+    std::optional<TFileIdentity> listed = std::nullopt);
 
 // folder/RecoveredEmail<number>.eml, with a single separator after a root folder ("/").
 std::string RecoveredEmailFileName(const std::string& folder, size_t number);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,9 +8,14 @@
 
 namespace quillmend {
 
+// Header values read from a mail file are kept up to this many bytes (one more than any view
+// shows of a value, so a cut value shows as a long one) and cut there: no header costs more
+// than a small fixed amount of memory, however long it is in the file.
+constexpr size_t MaxHeaderValue = (size_t { 64 } << 10) + 1;
+
 // One message of a mail file: the four header values the list shows, byte for byte as found
-// (unfolded, the space after the colon still in front), the message's Thunderbird status, and
-// where the message lies in the file.
+// (unfolded, the space after the colon still in front, each at most MaxHeaderValue bytes), the
+// message's Thunderbird status, and where the message lies in the file.
 // The whole message is [MessageStart, MessageEnd); its body is [BodyStart, MessageEnd).
 struct TEmail {
     std::string From;
@@ -24,6 +30,11 @@ struct TEmail {
     // absent or its value is not 1 to 8 hexadecimal digits.
     std::optional<uint32_t> MozillaStatus;
     std::optional<uint32_t> MozillaStatus2;
+    // A digest of the separator line and the header block's start, Thunderbird's status lines
+    // left out (THeaderDigest): what proves, before the message is read again, that its bytes
+    // still stand at its offset.
+    uint64_t Digest = 0;
+    bool ValuesCut = false; // a header value was longer than the index keeps and was cut
 
     bool operator==(const TEmail&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "mailbox/emailrange.h"
 #include "mailbox/headergrammar.h"
 #include "mailbox/linescanner.h"
+#include "mailbox/messagecheck.h"
 
 #include <algorithm>
 #include <array>
@@ -206,6 +207,7 @@ std::string FolderOf(const std::string& path)
 void AppendMessage(const TMessageCopier& copier, const TReadOnlyFile& mailFile, const TEmail& email,
     TAtomicFileWriter& writer, TPumpThrottle* throttle)
 {
+    CheckListedMessage(mailFile, email);
     const TMessageShape shape = ReadShape(mailFile, email);
     const int64_t before = writer.Size();
     try {
@@ -247,8 +249,9 @@ std::vector<TByteEdit> UndeleteEdits(const TReadOnlyFile& mailFile, const TEmail
 
 TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails,
     const std::vector<size_t>& nums, const std::string& targetPath, IProgress* progress,
-    TFolderFlush::TSyncFileSystem sync)
+    TFolderFlush::TSyncFileSystem sync, std::optional<TFileIdentity> listed)
 {
+    const bool sameFile = !listed || mailFile.Identity() == *listed;
     TRestoreResult result;
     result.Requested = nums.size();
     if (nums.empty())
@@ -269,6 +272,8 @@ TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray&
             try {
                 if (num >= emails.size())
                     throw EReadError(mailFile.FileName(), "It holds no message " + std::to_string(num) + ".");
+                if (!sameFile)
+                    throw EMailFileChangedError(mailFile.FileName());
                 AppendMessage(copier, mailFile, emails[num], writer, shown.Throttle());
                 ++result.Written;
             } catch (const EReadError& e) {

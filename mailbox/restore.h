@@ -6,6 +6,7 @@
 #include "platform/safewrite.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,10 @@ std::vector<TByteEdit> UndeleteEdits(const TReadOnlyFile& mailFile, const TEmail
 // created or written. Progress as ExportMessages, with the label "Restoring": when the user stops
 // it between messages, the messages written so far are put in place and flushed, and the
 // result says Cancelled.
+// Messages no longer where emails says, or of another file than listed (when given), are
+// refused and recorded as ExportMessages does.
 TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails,
     const std::vector<size_t>& nums, const std::string& targetPath, IProgress* progress = nullptr,
-    TFolderFlush::TSyncFileSystem sync = {});
+    TFolderFlush::TSyncFileSystem sync = {}, std::optional<TFileIdentity> listed = std::nullopt);
 
 } // namespace quillmend

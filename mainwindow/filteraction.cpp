@@ -109,6 +109,10 @@ QString TFilterAction::Note(const TFilterResult& Result, size_t Total)
         notes << QStringLiteral("%1 messages could not be searched whole (too many parts or header lines): a match "
                                 "there may be missed")
                      .arg(locale.toString(static_cast<qulonglong>(Result.NotSearchedWhole.size())));
+    if (!Result.NotRead.empty())
+        notes << QStringLiteral("%1 messages could not be read to search them: %2")
+                     .arg(locale.toString(static_cast<qulonglong>(Result.NotRead.size())),
+                         QString::fromLocal8Bit(Result.NotRead.front().Reason.c_str()));
     return notes.join(QStringLiteral(" | "));
 }
 

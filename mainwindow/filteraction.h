@@ -23,7 +23,8 @@ public:
     // when needed, checked to be the file the index is of).
     TFilterResult Run(const TListedSource& Listed, const TMessageFilter& Filter, const TReadOnlyFile* Bodies);
     // What the status bar says of a search that did not look at everything it was asked to:
-    // stopped by the user, or messages it could not search whole. Empty otherwise.
+    // stopped by the user, messages it could not search whole or not read at all (the first
+    // one's reason). Empty otherwise.
     static QString Note(const TFilterResult& Result, size_t Total);
 
 private:

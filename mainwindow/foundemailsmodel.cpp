@@ -2,6 +2,7 @@
 
 #include "mailbox/emailrange.h"
 #include "mime/headerdecode.h"
+#include "widgets/showndate.h"
 
 #include <QFont>
 #include <QString>
@@ -231,6 +232,10 @@ const TFoundEmailsModel::TShownTexts& TFoundEmailsModel::ShownTexts(const TRow& 
     TShownTexts texts;
     for (int column = Date; column <= Subject; ++column)
         texts[static_cast<size_t>(column - Date)] = ShownHeader(RawHeader(Email, column));
+    // A date that can be read is shown as the moment it names, in the user's zone and locale; the
+    // tooltip keeps the header's own text.
+    if (QString date = ShownDate(Email.Date); !date.isEmpty())
+        texts[0] = std::move(date);
     return FShown.emplace(Row.Num, std::move(texts)).first->second;
 }
 

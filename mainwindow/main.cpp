@@ -1,7 +1,7 @@
-// Program entry: a command runs on the command line; otherwise the application object, the
-// main window (with the mail file named, if one is), the event loop.
+// The window program's entry, started by the command-line program "quillmend" with its arguments
+// when they name no command: the application object, the main window (with the mail file named,
+// if one is), the event loop.
 
-#include "cli/commandline.h"
 #include "mainwindow/application.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtdialogs.h"
@@ -11,43 +11,10 @@
 #include <QIcon>
 #include <QTimer>
 
-#include <algorithm>
-#include <cstdio>
-#include <iterator>
-#include <string_view>
-
 using namespace quillmend;
-
-namespace {
-
-// "--something" that is neither a command's nor one of Qt's own window options (Qt takes them
-// with one dash or two) is a typing error, not a mail file to open.
-bool IsUnknownOption(int argc, char* argv[])
-{
-    if (argc < 2)
-        return false;
-    const std::string_view first = argv[1];
-    if (!first.starts_with("--"))
-        return false;
-    static constexpr std::string_view kQtOptions[]
-        = { "--platform", "--style", "--stylesheet", "--reverse", "--session", "--display", "--geometry",
-              "--qwindowgeometry", "--qwindowtitle", "--qwindowicon", "--widgetcount" };
-    const std::string_view name = first.substr(0, first.find('='));
-    return std::find(std::begin(kQtOptions), std::end(kQtOptions), name) == std::end(kQtOptions);
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
-    // Before any application object: a command needs no display.
-    if (IsCommandLine(argc, argv))
-        return RunCommandLine(argc, argv);
-    if (IsUnknownOption(argc, argv)) {
-        std::fprintf(stderr, "quillmend: Unknown option \"%s\". See quillmend --help.\n", argv[1]);
-        return 2;
-    }
-
     TApplication app(argc, argv); // sets the locale from the environment
     // The title captions the standard error box. Only the name is set: a display name would be
     // appended to every window caption.

@@ -227,6 +227,8 @@ bool TMainWindow::ListFile(const std::string& Path, bool KeepSort)
         return false;
     }
     // Only now, with the file indexed and open, does it become the listed source, index and all.
+    // A read error ended the index early: what was read before it is listed, and the box says so.
+    const std::string problem = std::move(indexed.Problem);
     FListed = std::move(indexed.Listed);
     const bool whole = ListMessages(&bodies);
     FList->SortAgain(KeepSort);
@@ -238,6 +240,8 @@ bool TMainWindow::ListFile(const std::string& Path, bool KeepSort)
     else
         FLoadNote.clear(); // FSearchNote says what the list holds
     UpdateStatus();
+    if (!problem.empty())
+        FDialogs.ShowError(this, QStringLiteral("Error"), LocalText(problem));
     return true;
 }
 

@@ -69,7 +69,6 @@ std::string Displayable(std::string_view text)
     const auto mayBeControl = [](char c) { return IsControl(static_cast<unsigned char>(c)) || c == '\xc2'; };
     if (std::none_of(shown.begin(), shown.end(), mayBeControl))
         return shown;
-    // A C1 control at either end stays as a space inside; too rare to trim twice.
     size_t out = 0;
     for (size_t i = 0; i < shown.size(); ++i) {
         const auto c = static_cast<unsigned char>(shown[i]);
@@ -83,7 +82,9 @@ std::string Displayable(std::string_view text)
         }
     }
     shown.resize(out);
-    return shown;
+    // A C1 control at either end became a space there.
+    const size_t start = shown.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : shown.substr(start, shown.find_last_not_of(' ') + 1 - start);
 }
 
 void AppendCodePoint(std::string& out, UChar32 c)

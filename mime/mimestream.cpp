@@ -164,8 +164,6 @@ void TMimeMessage::Parse(const TReadOnlyFile& File, int64_t Start, int64_t End, 
         });
     }
     const int fd = File.DuplicateHandle();
-    if (fd < 0)
-        return;
     // The stream owns fd from here and closes it when the last part's content lets go of it.
     TGObject<GMimeStream> stream(g_mime_stream_fs_new_with_bounds(fd, headers, FEnd));
     TGObject<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));

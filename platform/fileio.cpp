@@ -27,6 +27,23 @@ EFOpenError::EFOpenError(const std::string& fileName, const std::string& reason)
 {
 }
 
+EReadError::EReadError(const std::string& fileName, const std::string& reason)
+    : EFileError("Cannot read file", fileName, reason)
+{
+}
+
+EReadError::EReadError(const std::string& fileName, const std::string& text, TWholeText)
+    : EFileError(text, "Cannot read file", fileName, text)
+{
+}
+
+EReadError::EReadError(const std::string& fileName, int64_t offset, int error)
+    : EFileError("Read error at byte " + std::to_string(offset) + " of " + fileName + ": " + SystemReason(error) + ".",
+        "Read error", fileName, SystemReason(error))
+    , FOffset(offset)
+{
+}
+
 EFileReplacedError::EFileReplacedError(const std::string& fileName)
     : EFileError("The mail file \"" + fileName
             + "\" has been replaced since its messages were listed (the mail client may have compacted "
@@ -97,19 +114,30 @@ int64_t TReadOnlyFile::Size() const
 #if defined(BLKGETSIZE64)
     if (FBlockDevice) {
         uint64_t bytes = 0;
-        return ::ioctl(FHandle, BLKGETSIZE64, &bytes) == 0 ? static_cast<int64_t>(bytes) : 0;
+        if (::ioctl(FHandle, BLKGETSIZE64, &bytes) != 0)
+            throw EReadError(FFileName, "Cannot read the size of the disk or partition: " + SystemReason(errno) + ".");
+        return static_cast<int64_t>(bytes);
     }
 #endif
     struct stat st { };
     if (::fstat(FHandle, &st) != 0)
-        return 0;
+        throw EReadError(FFileName, "Cannot read the size of the file: " + SystemReason(errno) + ".");
     return static_cast<int64_t>(st.st_size);
 }
 
 size_t TReadOnlyFile::ReadAt(int64_t offset, char* buffer, size_t len) const
 {
     int error = 0;
-    return ReadAtReporting(offset, buffer, len, error);
+    const size_t done = ReadAtReporting(offset, buffer, len, error);
+    if (error != 0)
+        throw EReadError(FFileName, offset + static_cast<int64_t>(done), error);
+    return done;
+}
+
+void TReadOnlyFile::FailReadsAt(int64_t offset, int error)
+{
+    FFaultOffset = offset;
+    FFaultError = error;
 }
 
 size_t TReadOnlyFile::ReadAtReporting(int64_t offset, char* buffer, size_t len, int& error) const
@@ -117,6 +145,14 @@ size_t TReadOnlyFile::ReadAtReporting(int64_t offset, char* buffer, size_t len, 
     error = 0;
     if (offset < 0)
         return 0;
+    if (FFaultOffset >= offset && FFaultOffset - offset < static_cast<int64_t>(len)) {
+        const size_t before = static_cast<size_t>(FFaultOffset - offset);
+        int unused = 0;
+        const size_t done = before > 0 ? ReadAtReporting(offset, buffer, before, unused) : 0;
+        if (done == before)
+            error = FFaultError;
+        return done;
+    }
     size_t done = 0;
     while (done < len) {
         const ssize_t n
@@ -158,7 +194,10 @@ void TReadOnlyFile::AdviseSequential() const
 
 int TReadOnlyFile::DuplicateHandle() const
 {
-    return ::fcntl(FHandle, F_DUPFD_CLOEXEC, 0);
+    const int fd = ::fcntl(FHandle, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        throw EReadError(FFileName, "Cannot open a second handle on it: " + SystemReason(errno) + ".");
+    return fd;
 }
 
 } // namespace quillmend

@@ -14,6 +14,24 @@ public:
     EFOpenError(const std::string& fileName, const std::string& reason);
 };
 
+// Raised when bytes of a file cannot be read. At a read error of the system (an unreadable
+// sector) it says where: "Read error at byte N of FILE: <reason>."
+class EReadError : public EFileError {
+public:
+    EReadError(const std::string& fileName, const std::string& reason);
+    EReadError(const std::string& fileName, int64_t offset, int error);
+    // The offset of the byte that could not be read; -1 when the error is not a read error.
+    int64_t Offset() const { return FOffset; }
+
+protected:
+    // For an error whose whole message is text.
+    struct TWholeText { };
+    EReadError(const std::string& fileName, const std::string& text, TWholeText);
+
+private:
+    int64_t FOffset = -1;
+};
+
 // Raised when a path no longer leads to the file that was read before under that name.
 class EFileReplacedError : public EFileError {
 public:
@@ -50,18 +68,24 @@ public:
     const std::string& FileName() const { return FFileName; }
     TFileIdentity Identity() const;
     // The file's size now; it may differ from the size at open while another program writes.
-    // A block device's size is the size of the disk or partition.
+    // A block device's size is the size of the disk or partition. Throws EReadError when the
+    // size cannot be read.
     int64_t Size() const;
     bool IsBlockDevice() const { return FBlockDevice; }
 
     // Reads up to len bytes at offset; returns the count actually read, short at the end of
-    // the file. A read error counts as the end of the file: reads never fail loudly.
+    // the file. Throws EReadError at a read error (an unreadable sector).
     size_t ReadAt(int64_t offset, char* buffer, size_t len) const;
     // As ReadAt, but a read error is told apart from the end: error is the system's error
     // number when the read stopped at one (an unreadable sector), 0 otherwise.
     size_t ReadAtReporting(int64_t offset, char* buffer, size_t len, int& error) const;
     // The bytes actually read from [offset, offset + len); empty for a negative offset or length.
+    // Throws EReadError at a read error.
     std::string ReadRange(int64_t offset, int64_t len) const;
+
+    // For tests: from now on a read of the byte at offset fails with the system error error (EIO
+    // for an unreadable sector), through this handle; the bytes before it read as they are.
+    void FailReadsAt(int64_t offset, int error);
 
     // The first offset at or after from that holds data rather than a hole of a sparse file
     // (the size when only a hole follows); from itself where the file system cannot tell.
@@ -71,7 +95,8 @@ public:
     void AdviseSequential() const;
 
     // A second read-only handle on the same open file, for a reader that keeps its own offset
-    // (a stream of the MIME parser); the caller closes it. -1 when the system has no handle left.
+    // (a stream of the MIME parser); the caller closes it. Throws EReadError when the system
+    // has no handle left.
     int DuplicateHandle() const;
 
 private:
@@ -80,6 +105,8 @@ private:
     std::string FFileName;
     int FHandle = -1;
     bool FBlockDevice = false;
+    int64_t FFaultOffset = -1; // FailReadsAt
+    int FFaultError = 0;
 };
 
 } // namespace quillmend

@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev
-  libgmime-3.0-dev libicu-dev
+  libgmime-3.0-dev libicu-dev libcli11-dev
   clang-format e2fsprogs locales
   clang libclang-rt-14-dev
   # the Debian package and its checks (scripts/package.sh, scripts/check-package.sh)

@@ -5,8 +5,8 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
-if [ -x build/mainwindow/quillmend ]; then
-  exec build/mainwindow/quillmend
+if [ -x build/bin/quillmend ]; then
+  exec build/bin/quillmend
 else
   echo "Built the mail reading core; the main window is not part of this build yet."
 fi

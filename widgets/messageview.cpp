@@ -5,6 +5,7 @@
 #include "mime/attachmentsave.h"
 #include "mime/messageparts.h"
 #include "widgets/previewtext.h"
+#include "widgets/showndate.h"
 
 #include <QDir>
 #include <QFile>
@@ -288,9 +289,16 @@ void TMessageView::ShowParts(uint64_t Request, std::shared_ptr<TMessageParts> Pa
     field(tr("From"), FParts->From);
     field(tr("To"), FParts->To);
     field(tr("Cc"), FParts->Cc);
-    field(tr("Date"), FParts->Date);
+    // The date as the moment it names in the user's zone and locale; the header's own text
+    // (with the sender's zone) in the tooltip.
+    const QString date = ShownDate(FParts->Date);
+    if (date.isEmpty())
+        field(tr("Date"), FParts->Date);
+    else
+        headers += QStringLiteral("<b>%1:</b> %2<br>").arg(tr("Date"), date.toHtmlEscaped());
     field(tr("Subject"), FParts->Subject);
     FHeaders->setText(headers);
+    FHeaders->setToolTip(date.isEmpty() ? QString() : tr("Date: %1").arg(FromUtf8(FParts->Date)));
     FNote->setText(FromUtf8(FParts->Note));
     FNote->setVisible(!FParts->Note.empty());
     ShowAttachments();

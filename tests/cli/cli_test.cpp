@@ -430,6 +430,12 @@ TEST_F(CommandLine, RestoreAddsOneMailFolderToTheProfileAndChangesNothingElse)
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_THAT(run.Out, HasSubstr("2 of 2 messages restored"));
     EXPECT_THAT(run.Out, HasSubstr("restart it to see the new folder"));
+    // The same again: that folder is already there, nothing new to see.
+    const TProgramRun same
+        = Quillmend({ "restore", inbox, "--deleted", "--to", localFolders }, (FDir.Path() / "home").string());
+    EXPECT_EQ(same.Status, 0) << same.Err;
+    EXPECT_THAT(same.Out, HasSubstr("Nothing was written."));
+    EXPECT_THAT(same.Out, Not(HasSubstr("restart")));
 
     auto after = Snapshot(profile);
     ASSERT_EQ(after.erase("Mail/Local Folders/Inbox (recovered)"), 1u);
@@ -471,6 +477,44 @@ TEST_F(CommandLine, ScanPrintsTheMailFilesBesideTheirSummaryFiles)
     EXPECT_EQ(run.Status, 0);
     EXPECT_THAT(Lines(run.Out),
         ElementsAre((FDir.Path() / "tree/Mail/Inbox").string(), (FDir.Path() / "tree/Mail/Inbox.sbd/Old").string()));
+}
+
+// Everything that is not a command is the window program's: the program puts it in its own place
+// with the same arguments. A stand-in window program beside a copy of the program prints them.
+TEST_F(CommandLine, NoCommandStartsTheWindowProgramBesideItWithTheSameArguments)
+{
+    const fs::path program = FDir.Path() / "bin/quillmend";
+    fs::create_directories(program.parent_path());
+    fs::copy_file(QUILLMEND_PROGRAM, program);
+    FDir.Write("bin/" QUILLMEND_WINDOW_FOLDER "/quillmend-window", "#!/bin/sh\necho \"$0|$*\"\nexit 7\n");
+    fs::permissions(program.parent_path() / QUILLMEND_WINDOW_FOLDER / "quillmend-window", fs::perms::owner_all);
+    for (const std::vector<std::string>& args :
+        { std::vector<std::string> {}, { FMail }, { FMail, FMail + ".msf" }, { "-platform", "offscreen", FMail } }) {
+        const TProgramRun run = RunProgram(program.string(), args);
+        EXPECT_EQ(run.Status, 7) << run.Err;
+        std::string joined;
+        for (const std::string& arg : args)
+            joined += (joined.empty() ? "" : " ") + arg;
+        EXPECT_THAT(run.Out, ::testing::EndsWith("quillmend-window|" + joined + "\n"));
+    }
+    // A typing error never starts the window.
+    const TProgramRun typo = RunProgram(program.string(), { "lsit", FMail });
+    EXPECT_EQ(typo.Status, 2);
+    EXPECT_EQ(typo.Out, "");
+    EXPECT_EQ(typo.Err, "quillmend: unknown command 'lsit'; did you mean 'list'?\n");
+}
+
+TEST_F(CommandLine, ScanPrintsANameHoldingALineBreakOrAnEscapeOnOneLine)
+{
+    FDir.Write("tree/Two\nlines", "");
+    FDir.Write("tree/Two\nlines.msf", "");
+    FDir.Write("tree/\x1b[2Jclear", "");
+    FDir.Write("tree/\x1b[2Jclear.msf", "");
+    const TProgramRun run = Quillmend({ "scan", (FDir.Path() / "tree").string() });
+    EXPECT_EQ(run.Status, 0);
+    const std::string tree = (FDir.Path() / "tree").string();
+    EXPECT_THAT(
+        Lines(run.Out), ::testing::UnorderedElementsAre("$'" + tree + "/Two\\nlines'", "$'" + tree + "/\\e[2Jclear'"));
 }
 
 TEST(CommandLineHelp, HelpAndVersionNeedNoMailFile)

@@ -4,6 +4,7 @@
 #include "jobs/indexjob.h"
 #include "mailbox/batchresult.h"
 #include "mailbox/emailrange.h"
+#include "mailbox/messagecheck.h"
 #include "mailbox/messageexport.h"
 #include "support/exportsupport.h"
 #include "support/mailbuilder.h"
@@ -113,7 +114,11 @@ TEST_F(JobsTest, ListedSourceRefusesAFileReplacedSinceItWasIndexed)
     const std::string replacement = Dir.Write("new", "From - x\r\n\r\n");
     std::filesystem::rename(replacement, MailPath);
     EXPECT_THROW(listed.Open(), EFileReplacedError);
-    EXPECT_THROW(ExportListed(listed, { 0 }, Out), EFileReplacedError);
+    // The export refuses each message of another file as failed, and writes nothing.
+    const TBatchResult exported = ExportListed(listed, { 0 }, Out);
+    EXPECT_EQ(exported.Written, 0u);
+    ASSERT_EQ(exported.Failures.size(), 1u);
+    EXPECT_EQ(exported.Failures[0].Reason, MailFileChangedText);
     EXPECT_THAT(FolderEntries(Out), IsEmpty());
 }
 

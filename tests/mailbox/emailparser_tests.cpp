@@ -91,7 +91,7 @@ TEST(MailboxScanner, IndexesEveryMessageWithItsLastHeaderValuesAndOffsets)
         Record("", "", "  second again ", " second date", second, secondBody, static_cast<int64_t>(bytes.size()),
             0x0009, 0x00200000),
     };
-    EXPECT_EQ(emails, expected);
+    EXPECT_EQ(oracle::WithoutDigests(emails), expected);
 }
 
 TEST(MailboxScanner, HeaderBlockNeverClosedKeepsBodyStartZero)
@@ -103,11 +103,11 @@ TEST(MailboxScanner, HeaderBlockNeverClosedKeepsBodyStartZero)
     const TEmailArray emails = TEmailParser().ParseFile(path);
 
     ASSERT_EQ(emails.size(), 2u);
-    EXPECT_EQ(emails[0], Record("", "", " never closed", "", 0, 0, second));
+    EXPECT_EQ(oracle::WithoutDigest(emails[0]), Record("", "", " never closed", "", 0, 0, second));
     EXPECT_EQ(emails[1].BodyStart, static_cast<int64_t>(bytes.find("\r\n\r\nbody")) + 2);
 }
 
-TEST(MailboxScanner, TextOutsideMessagesAndUnterminatedTailBelongToNoMessage)
+TEST(MailboxScanner, TextBeforeTheFirstSeparatorIsNoMessageAndAnUnterminatedTailEndsTheLast)
 {
     const std::string path = FixturePath("text-before-separator-and-unterminated-tail.mbox");
     const std::string bytes = ReadWholeFile(path);
@@ -116,7 +116,8 @@ TEST(MailboxScanner, TextOutsideMessagesAndUnterminatedTailBelongToNoMessage)
 
     ASSERT_EQ(emails.size(), 1u);
     EXPECT_EQ(emails[0].MessageStart, static_cast<int64_t>(bytes.find("From - ")));
-    EXPECT_EQ(emails[0].MessageEnd, static_cast<int64_t>(bytes.find("last line without")));
+    // The last line has no line end, and is the message's last line all the same.
+    EXPECT_EQ(emails[0].MessageEnd, static_cast<int64_t>(bytes.size()));
 }
 
 TEST(MailboxScanner, ReadsWhatEachThunderbirdVersionAndPlatformWrites)
@@ -163,7 +164,7 @@ TEST(MailboxScanner, ReadsWhatEachThunderbirdVersionAndPlatformWrites)
             const std::string_view atBody = std::string_view(bytes).substr(static_cast<size_t>(e.BodyStart));
             EXPECT_TRUE(atBody.starts_with("\n") || atBody.starts_with("\r\n")) << e.BodyStart;
         }
-        EXPECT_EQ(emails, oracle::ParseFile(path));
+        EXPECT_EQ(oracle::WithoutDigests(emails), oracle::ParseFile(path));
     }
 }
 
@@ -341,7 +342,8 @@ TEST(MailboxScanner, MessagesBeyondFourGibibytesAreIndexedAtTheirTrueOffsets)
 
     ASSERT_EQ(emails.size(), 2u);
     EXPECT_EQ(emails[0].MessageEnd, far + 2);
-    EXPECT_EQ(emails[1], Record("", "", " high", "", far + 2, far + 27, far + static_cast<int64_t>(second.size())));
+    EXPECT_EQ(oracle::WithoutDigest(emails[1]),
+        Record("", "", " high", "", far + 2, far + 27, far + static_cast<int64_t>(second.size())));
 }
 
 } // namespace quillmend

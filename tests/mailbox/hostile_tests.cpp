@@ -5,6 +5,7 @@
 #include "support/peakmemory.h"
 #include "support/tempdir.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace quillmend {
 
@@ -101,7 +103,7 @@ TEST(ChangingMailFile, AppendedWhileIndexedEndsWithAWholeIndex)
 
     // Read on to the new end: the appended messages are there too, and the index agrees with
     // a reading of the file as it is now.
-    EXPECT_EQ(emails, oracle::ParseFile(path));
+    EXPECT_EQ(oracle::WithoutDigests(emails), oracle::ParseFile(path));
     EXPECT_EQ(emails.size(), 250u);
 }
 
@@ -139,10 +141,14 @@ TEST(ChangingMailFile, TruncatedOrReplacedWhileIndexedKeepsTheIndexWhole)
         const TEmailArray emails = parser.ParseFile(path);
 
         // The open handle reads what is left (or, after a rename, the old file to its end): the
-        // index is whole and within what was read.
+        // index is whole and within what was read. A file that shrank says so.
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(emails.empty());
         ExpectIndexInvariants(emails, static_cast<int64_t>(original.size()));
+        if (std::string_view(c.what).starts_with("replaced"))
+            EXPECT_EQ(parser.Problem(), "");
+        else
+            EXPECT_THAT(parser.Problem(), ::testing::HasSubstr("shrank from " + std::to_string(original.size())));
     }
 }
 
@@ -160,7 +166,7 @@ TEST(HostileMailFile, LineOfGigabytesWithoutCrLfIsPassedOverInBoundedMemory)
 
     ASSERT_EQ(emails.size(), 1u);
     EXPECT_EQ(emails[0].BodyStart, 22);
-    EXPECT_EQ(emails[0].MessageEnd, 24); // the unterminated line belongs to no message
+    EXPECT_EQ(emails[0].MessageEnd, int64_t { 3 } << 30); // the unterminated line is the message's last
     EXPECT_GE(reports, 2);
 }
 
@@ -180,7 +186,7 @@ TEST(HostileMailFile, LongLinesInBodiesAndUnusedHeadersAreNotKeptInMemory)
     EXPECT_LT(growth, 64.0) << "a long line was kept in memory";
 }
 
-TEST(HostileMailFile, LongHeaderValueIsHeldOnce)
+TEST(HostileMailFile, LongHeaderValueIsCutAtTheCapAndMarked)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: peaks say nothing here";
@@ -191,20 +197,55 @@ TEST(HostileMailFile, LongHeaderValueIsHeldOnce)
 
     const double growth = PeakGrowthMiB([&] {
         const TEmailArray emails = TEmailParser().ParseFile(path);
-        if (emails.size() != 1 || emails[0].Subject.size() != (size_t { kMiB } << 20) + 1)
+        if (emails.size() != 1 || emails[0].Subject != " " + std::string(MaxHeaderValue - 1, 'x')
+            || !emails[0].ValuesCut)
             throw std::runtime_error("wrong index");
     });
 
     ASSERT_GE(growth, 0.0) << "the scan failed";
-    EXPECT_LT(growth, kMiB + 32.0) << "the value was held more than once";
+    EXPECT_LT(growth, 32.0) << "the value was kept beyond its cap";
+}
+
+// A hole of 64 GiB in a Subject (a few kilobytes on disk) is read in bounded memory: in a child
+// whose address space is limited, the index is made and the value cut at its cap.
+TEST(HostileMailFile, SparseHoleInASubjectIsReadInBoundedMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+    TTempDir dir;
+    const std::string path = dir.Write("Inbox", "From - x\r\nSubject: hole ");
+    ASSERT_EQ(::truncate(path.c_str(), int64_t { 64 } << 30), 0);
+    FILE* f = std::fopen(path.c_str(), "ab");
+    std::fputs(" end\r\nTo: t\r\n\r\nbody\r\n", f);
+    std::fclose(f);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit { rlim_t { 1 } << 30, rlim_t { 1 } << 30 };
+        ::setrlimit(RLIMIT_AS, &limit);
+        try {
+            const TEmailArray emails = TEmailParser().ParseFile(path);
+            const bool right = emails.size() == 1 && emails[0].Subject.size() == MaxHeaderValue && emails[0].ValuesCut
+                && emails[0].To == " t";
+            ::_exit(right ? 0 : 1);
+        } catch (...) {
+            ::_exit(2);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: wrong index, 2: the index failed (out of memory)";
 }
 
 TEST(HostileMailFile, ManySeparatorsAndMegabyteHeaderValuesIndexExactly)
 {
     TTempDir dir;
     std::string separators;
-    for (int i = 0; i < 1000000; ++i) // a million one-line messages
-        separators += "From - \r\n";
+    for (int i = 0; i < 1000000; ++i) // a million messages of a separator and a one-line header block
+        separators += "From - \r\nTo: t\r\n\r\n";
     const TEmailArray many = TEmailParser().ParseFile(dir.Write("separators", separators));
     ASSERT_EQ(many.size(), 1000000u);
     EXPECT_EQ(many.back().MessageEnd, static_cast<int64_t>(separators.size()));
@@ -212,7 +253,8 @@ TEST(HostileMailFile, ManySeparatorsAndMegabyteHeaderValuesIndexExactly)
     const std::string subject(4 << 20, 's');
     const TEmailArray big = TEmailParser().ParseFile(dir.Write("big", "From - x\r\nSubject: " + subject + "\r\n\r\n"));
     ASSERT_EQ(big.size(), 1u);
-    EXPECT_EQ(big[0].Subject, " " + subject);
+    EXPECT_EQ(big[0].Subject, " " + subject.substr(0, MaxHeaderValue - 1));
+    EXPECT_TRUE(big[0].ValuesCut);
 }
 
 TEST(HostileMailFile, PathsWithSpacesQuotesAndNonUtf8BytesOpen)

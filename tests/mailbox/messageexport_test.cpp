@@ -1,3 +1,4 @@
+#include "mailbox/messagecheck.h"
 #include "mailbox/messageexport.h"
 
 #include "platform/safewrite.h"
@@ -245,9 +246,9 @@ TEST_F(MessageExport, AShrunkMailFileFailsTheMessageAndLeavesNoFile)
         ExportMessage(file, mail.Emails[1], Target(1), 16);
         FAIL() << "the export should have failed";
     } catch (const EReadError& e) {
+        // The check before the read finds the message gone.
         EXPECT_EQ(e.FileName(), mail.Path);
-        EXPECT_THAT(e.what(), HasSubstr("\"" + mail.Path + "\""));
-        EXPECT_THAT(e.what(), HasSubstr("no longer there whole"));
+        EXPECT_STREQ(e.what(), MailFileChangedText);
     }
     EXPECT_THAT(FolderEntries(FOut), IsEmpty());
     // What is still whole exports as before.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <regex>
 #include <stdexcept>
+#include <vector>
 
 namespace quillmend {
 
@@ -36,6 +37,49 @@ bool IsSeparator(const std::string& text)
     return std::regex_match(text, onlySpaces) || std::regex_match(text, mbox);
 }
 
+// The text of the line without LF or CR LF.
+std::string TextOf(const std::string& line)
+{
+    std::string text = line;
+    if (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+    }
+    return text;
+}
+
+// Whether the lines after lines[i] are a header block's start, as Thunderbird judges an
+// unquoted "From " line in a body: a line "name:" (printable ASCII but the colon), folded lines
+// after it, then another "name:" line or the empty line that closes the block. The end of the
+// data gives the benefit of the doubt.
+bool FollowedByHeaders(const std::vector<std::string>& lines, size_t i, bool lastUnterminated)
+{
+    int headers = 0;
+    for (size_t j = i + 1; j < lines.size(); ++j) {
+        const std::string text = TextOf(lines[j]);
+        if (text.empty() && lines[j] != text) // an empty line
+            return headers > 0;
+        if (!text.empty() && (text[0] == ' ' || text[0] == '\t')) {
+            if (headers == 0)
+                return false;
+            continue;
+        }
+        size_t name = 0;
+        while (name < text.size() && text[name] >= '!' && text[name] <= '~' && text[name] != ':')
+            ++name;
+        if (name < text.size() && text[name] == ':') {
+            if (++headers == 2)
+                return true;
+            continue;
+        }
+        // The data ends inside what may still be a name.
+        const bool last = j + 1 == lines.size() && lastUnterminated;
+        return last && name > 0 && name == text.size();
+    }
+    return true;
+}
+
 std::optional<uint32_t> Status(const std::string& raw)
 {
     if (raw.size() > 64)
@@ -61,77 +105,114 @@ std::string Upper(std::string s)
 TEmailArray ParseFile(const std::string& fileName)
 {
     const std::string bytes = ReadAll(fileName);
-    TEmailArray emails;
-    bool inHeaders = false;
-    std::string* value = nullptr; // what a folded line continues
-    std::string status[2];
-    bool statusSeen[2] = { false, false };
-    auto finishHeaders = [&] {
-        if (!inHeaders)
-            return;
-        inHeaders = false;
-        if (statusSeen[0])
-            emails.back().MozillaStatus = Status(status[0]);
-        if (statusSeen[1])
-            emails.back().MozillaStatus2 = Status(status[1]);
-    };
-    size_t pos = 0;
-    for (size_t lf; (lf = bytes.find('\n', pos)) != std::string::npos; pos = lf + 1) {
-        const std::string line = bytes.substr(pos, lf + 1 - pos);
-        std::string text = line.substr(0, line.size() - 1);
-        if (!text.empty() && text.back() == '\r')
-            text.pop_back();
-        const auto offset = static_cast<int64_t>(pos);
+    // Every line, the last one also without a line end.
+    std::vector<std::string> lines;
+    for (size_t pos = 0; pos < bytes.size();) {
+        const size_t lf = bytes.find('\n', pos);
+        const size_t end = lf == std::string::npos ? bytes.size() : lf + 1;
+        lines.push_back(bytes.substr(pos, end - pos));
+        pos = end;
+    }
+    const bool lastUnterminated = !bytes.empty() && bytes.back() != '\n';
 
-        if (inHeaders && text.empty()) {
-            emails.back().BodyStart = offset;
-            finishHeaders();
-        } else if (IsSeparator(text)) {
-            finishHeaders();
-            if (!emails.empty() && emails.back().MessageEnd == 0)
-                emails.back().MessageEnd = offset;
-            emails.push_back(TEmail {});
-            emails.back().MessageStart = offset;
-            inHeaders = true;
-            value = nullptr;
-            statusSeen[0] = statusSeen[1] = false;
-        } else if (inHeaders) {
-            if (text[0] == ' ' || text[0] == '\t') {
-                if (value)
-                    *value += text;
-                continue;
+    TEmailArray emails;
+    // The open message and its header block, parsed as the literal rules say.
+    struct TOpen {
+        TEmail Email;
+        bool InHeaders = false;
+        std::string* Value = nullptr;
+        std::string Status[2];
+        bool StatusSeen[2] = { false, false };
+    };
+    TOpen m;
+    bool open = false;
+    auto finishHeaders = [](TOpen& m) {
+        if (!m.InHeaders)
+            return;
+        m.InHeaders = false;
+        if (m.StatusSeen[0])
+            m.Email.MozillaStatus = Status(m.Status[0]);
+        if (m.StatusSeen[1])
+            m.Email.MozillaStatus2 = Status(m.Status[1]);
+    };
+    auto close = [&](int64_t end) {
+        finishHeaders(m);
+        // The index keeps each value up to its cap and marks the cut.
+        for (std::string* value : { &m.Email.From, &m.Email.To, &m.Email.Subject, &m.Email.Date })
+            if (value->size() > MaxHeaderValue) {
+                value->resize(MaxHeaderValue);
+                m.Email.ValuesCut = true;
             }
-            value = nullptr;
-            const size_t colon = text.find(':');
-            if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size() || text[colon + 1] != ' ')
-                continue;
-            bool printable = true;
-            for (size_t i = 0; i < colon; ++i)
-                printable = printable && text[i] >= '!' && text[i] <= '~';
-            if (!printable)
-                continue;
-            const std::string name = Upper(text.substr(0, colon));
-            TEmail& e = emails.back();
-            std::string* field = name == "FROM" ? &e.From
-                : name == "TO"                  ? &e.To
-                : name == "SUBJECT"             ? &e.Subject
-                : name == "DATE"                ? &e.Date
-                                                : nullptr;
-            const int k = name == "X-MOZILLA-STATUS" ? 0 : name == "X-MOZILLA-STATUS2" ? 1 : -1;
-            if (k >= 0 && !statusSeen[k]) {
-                statusSeen[k] = true;
-                field = &status[k];
-            }
-            if (field) {
-                *field = text.substr(colon + 1);
-                value = field;
-            }
+        m.Email.MessageEnd = end;
+        emails.push_back(m.Email);
+        open = false;
+    };
+    int64_t pos = 0;
+    for (size_t i = 0; i < lines.size(); pos += static_cast<int64_t>(lines[i].size()), ++i) {
+        const std::string text = TextOf(lines[i]);
+        const int64_t offset = pos;
+        if (IsSeparator(text) && (!open || FollowedByHeaders(lines, i, lastUnterminated))) {
+            if (open)
+                close(offset);
+            m = TOpen {};
+            open = true;
+            m.Email.MessageStart = offset;
+            m.InHeaders = true;
+            continue;
+        }
+        if (!open || !m.InHeaders)
+            continue;
+        if (text.empty() && lines[i] != text) { // an empty line with its line end
+            m.Email.BodyStart = offset;
+            finishHeaders(m);
+            continue;
+        }
+        if (!text.empty() && (text[0] == ' ' || text[0] == '\t')) {
+            if (m.Value)
+                *m.Value += text;
+            continue;
+        }
+        m.Value = nullptr;
+        const size_t colon = text.find(':');
+        if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size() || text[colon + 1] != ' ')
+            continue;
+        bool printable = true;
+        for (size_t k = 0; k < colon; ++k)
+            printable = printable && text[k] >= '!' && text[k] <= '~';
+        if (!printable)
+            continue;
+        const std::string name = Upper(text.substr(0, colon));
+        std::string* field = name == "FROM" ? &m.Email.From
+            : name == "TO"                  ? &m.Email.To
+            : name == "SUBJECT"             ? &m.Email.Subject
+            : name == "DATE"                ? &m.Email.Date
+                                            : nullptr;
+        const int k = name == "X-MOZILLA-STATUS" ? 0 : name == "X-MOZILLA-STATUS2" ? 1 : -1;
+        if (k >= 0 && !m.StatusSeen[k]) {
+            m.StatusSeen[k] = true;
+            field = &m.Status[k];
+        }
+        if (field) {
+            *field = text.substr(colon + 1);
+            m.Value = field;
         }
     }
-    finishHeaders();
-    if (!emails.empty() && emails.back().MessageEnd == 0)
-        emails.back().MessageEnd = static_cast<int64_t>(pos);
+    if (open)
+        close(pos);
     return emails;
+}
+
+TEmailArray WithoutDigests(TEmailArray emails)
+{
+    for (TEmail& e : emails)
+        e.Digest = 0;
+    return emails;
+}
+
+TEmail WithoutDigest(TEmail email)
+{
+    email.Digest = 0;
+    return email;
 }
 
 } // namespace oracle

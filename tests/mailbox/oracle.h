@@ -13,6 +13,11 @@ namespace oracle {
 
 TEmailArray ParseFile(const std::string& fileName);
 
+// The records with their digests set to 0, as the oracle leaves them: the digest is checked
+// against the file itself (CheckListedMessage), not against another reading.
+TEmailArray WithoutDigests(TEmailArray emails);
+TEmail WithoutDigest(TEmail email);
+
 } // namespace oracle
 
 } // namespace quillmend

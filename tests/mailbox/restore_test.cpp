@@ -2,6 +2,7 @@
 
 #include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
+#include "mailbox/messagecheck.h"
 #include "mailbox/selection.h"
 #include "support/exportsupport.h"
 #include "support/mailbuilder.h"
@@ -163,7 +164,7 @@ TEST_F(Restore, NeverReplacesAFileAndNamesTheCopyWithoutTakingADotForAnExtension
 }
 
 // The mail file shrank after it was indexed (Thunderbird compacted it): the messages no longer
-// there whole are reported, the rest restored, and nothing of a cut message gets in.
+// there as listed are refused, the rest restored, and nothing of a cut message gets in.
 TEST_F(Restore, AMessageNoLongerInTheFileIsReportedAndTheRestWritten)
 {
     // Cut within the second block of a message larger than a block: its first block is written
@@ -182,7 +183,7 @@ TEST_F(Restore, AMessageNoLongerInTheFileIsReportedAndTheRestWritten)
     ASSERT_EQ(result.Failures.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(result.Failures[i].Num, i + 1);
-        EXPECT_THAT(result.Failures[i].Reason, HasSubstr("no longer there whole"));
+        EXPECT_EQ(result.Failures[i].Reason, MailFileChangedText);
     }
     EXPECT_EQ(ReadWholeFile(result.File.Path), Kept);
 }

@@ -1,12 +1,15 @@
 // The block scanner must give exactly the index of the literal line-by-line reading, on every
 // kind of damaged file and whatever the block size (tiny blocks put every line across blocks).
 #include "mailbox/emailparser.h"
+#include "mailbox/messagecheck.h"
 #include "oracle.h"
+#include "platform/fileio.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -20,14 +23,24 @@ namespace {
 
 const std::vector<size_t> kBlockSizes = { 1, 2, 3, 7, 64, 1000, TEmailParser::DefaultBlockSize };
 
+// The same index as the oracle's whatever the block size, and every record's digest the one the
+// check before a read finds in the file.
 void ExpectSameIndexAsOracle(const std::string& path, const std::string& label)
 {
     const TEmailArray expected = oracle::ParseFile(path);
+    const TReadOnlyFile file(path);
+    std::optional<TEmailArray> first;
     for (const size_t block : kBlockSizes) {
         TEmailParser parser;
         parser.SetBlockSize(block);
-        ASSERT_EQ(parser.ParseFile(path), expected) << label << ", block " << block;
+        const TEmailArray emails = parser.ParseFile(file);
+        ASSERT_EQ(oracle::WithoutDigests(emails), expected) << label << ", block " << block;
+        if (!first)
+            first = emails;
+        ASSERT_EQ(emails, *first) << label << ", block " << block;
     }
+    for (const TEmail& email : *first)
+        ASSERT_TRUE(ListedMessageUnchanged(file, file.Identity(), email)) << label << " at " << email.MessageStart;
 }
 
 // Lines a damaged or unusual mail file may hold.
@@ -204,7 +217,8 @@ TEST(ScannerEquivalence, HolesOfSparseFilesReadAsNulBytesInBodyAndHeaderLines)
             for (const size_t block : { size_t { 4096 }, TEmailParser::DefaultBlockSize }) {
                 TEmailParser parser;
                 parser.SetBlockSize(block);
-                ASSERT_EQ(parser.ParseFile(path), expected) << head << " | " << tail.size() << ", block " << block;
+                ASSERT_EQ(oracle::WithoutDigests(parser.ParseFile(path)), expected)
+                    << head << " | " << tail.size() << ", block " << block;
             }
         }
 }

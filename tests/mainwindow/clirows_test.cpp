@@ -46,14 +46,21 @@ TEST_F(TCommandLineRowsTest, ListPrintsTheRowsTheWindowShows)
 
         ASSERT_EQ(static_cast<size_t>(List()->model()->rowCount()), rows.size());
         const QStringList numbers = Captions(), statuses = Column(TFoundEmailsModel::Status),
-                          dates = Column(TFoundEmailsModel::Date), froms = Column(TFoundEmailsModel::From),
-                          tos = Column(TFoundEmailsModel::To), subjects = Column(TFoundEmailsModel::Subject);
+                          dates = Column(TFoundEmailsModel::Date),
+                          dateHeaders = Column(TFoundEmailsModel::Date, Qt::ToolTipRole),
+                          froms = Column(TFoundEmailsModel::From), tos = Column(TFoundEmailsModel::To),
+                          subjects = Column(TFoundEmailsModel::Subject);
         for (size_t i = 0; i < rows.size(); ++i) {
             const int row = static_cast<int>(i);
             ASSERT_EQ(rows[i].size(), 7u); // and date_utc
             EXPECT_EQ(rows[i][0], numbers[row].toStdString());
             EXPECT_EQ(rows[i][1], statuses[row].isEmpty() ? "normal" : "deleted") << i;
-            EXPECT_EQ(rows[i][2], dates[row].toStdString()) << i;
+            // The window shows the moment in the tests' zone (UTC) and C locale, the header's own
+            // text in the tooltip; one that cannot be read as it stands.
+            EXPECT_EQ(rows[i][2], dateHeaders[row].toStdString()) << i;
+            const std::string& utc = rows[i][6];
+            EXPECT_EQ(utc.empty() ? rows[i][2] : utc.substr(0, 10) + " " + utc.substr(11, 5), dates[row].toStdString())
+                << i;
             EXPECT_EQ(rows[i][3], froms[row].toStdString()) << i;
             EXPECT_EQ(rows[i][4], tos[row].toStdString()) << i;
             EXPECT_EQ(rows[i][5], subjects[row].toStdString()) << i;

@@ -334,7 +334,8 @@ TEST_F(ExportTest, FailedMessagesAreSkippedAndReportedInsteadOfSuccess)
         // Message 3 is the only one larger than 2 KiB: its write fails part way, as on a full disk.
         { "a write fails part way", [] {}, 3, "File too large", 2048 },
         { "the mail file shrank since it was listed",
-            [this] { fs::resize_file(MailPath, fs::file_size(MailPath) - 5); }, 7, "no longer there whole" },
+            [this] { fs::resize_file(MailPath, fs::file_size(MailPath) - 5); }, 7,
+            "The mail file changed since it was listed" },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

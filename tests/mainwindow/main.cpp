@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -18,8 +19,11 @@ int main(int argc, char** argv)
     // environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Dates are shown in the user's zone and locale: the tests' own are UTC and the C locale.
+    qputenv("TZ", "UTC");
     ::testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv);
+    QLocale::setDefault(QLocale::c());
     TApplication::setApplicationName(QStringLiteral("Quillmend"));
     InitLocaleUpperTable();
     // The window keeps its layout in the application's settings: here in a folder of the run's

@@ -35,7 +35,8 @@ const std::string kKeywordInBodiesAndSubject
 const std::string kUnclosedHeaderBlock = TMailBuilder()
                                              .Add(ListHeaders("d0", "a@x", "first", "b@x"), "the needle is here\r\n")
                                              .AddRaw("From - Mon Jan 01 00:00:00 2007\r\n"
-                                                     "Subject: open header block\r\n")
+                                                     "Subject: open header block\r\n"
+                                                     "To: nobody@x\r\n")
                                              .Add(ListHeaders("d2", "a@x", "third", "b@x"), "plain\r\n")
                                              .Text();
 
@@ -208,7 +209,9 @@ TEST_F(MainWindowTest, OpenFileListsMessagesInFileOrder)
     EXPECT_TRUE(Form->AddedRoot()->isExpanded());
 
     EXPECT_EQ(Captions(), QStringList({ "0", "1", "2" }));
-    EXPECT_EQ(Column(TFoundEmailsModel::Date),
+    EXPECT_EQ(
+        Column(TFoundEmailsModel::Date), QStringList({ "2007-01-01 10:00", "2007-01-02 11:00", "2007-01-03 12:00" }));
+    EXPECT_EQ(Column(TFoundEmailsModel::Date, Qt::ToolTipRole),
         QStringList(
             { "Mon, 1 Jan 2007 10:00:00 +0000", "Tue, 2 Jan 2007 11:00:00 +0000", "Wed, 3 Jan 2007 12:00:00 +0000" }));
     EXPECT_EQ(Column(TFoundEmailsModel::From), QStringList({ "ann@example.org", "bob@example.org", "cy@example.org" }));

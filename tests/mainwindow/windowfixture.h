@@ -100,12 +100,12 @@ protected:
     }
 
     // The texts of one column of the list, top to bottom.
-    QStringList Column(int column) const
+    QStringList Column(int column, int role = Qt::DisplayRole) const
     {
         QStringList texts;
         const QAbstractItemModel* model = List()->model();
         for (int row = 0; row < model->rowCount(); ++row)
-            texts << model->index(row, column).data().toString();
+            texts << model->index(row, column).data(role).toString();
         return texts;
     }
     QStringList Captions() const { return Column(TFoundEmailsModel::ItemNum); }

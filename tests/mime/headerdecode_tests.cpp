@@ -170,6 +170,8 @@ TEST(DecodeHeaderText, WhiteSpaceAndControlCharacters)
             "a b c" },
         { " a\0b"sv, "a b" },
         { " =?UTF-8?Q?a=01b=C2=85c=09d?=", "a b c d" },
+        { " \x90 a \x9d"sv, "a" }, // C1 controls (undefined in Windows-1252) at both ends
+        { "\x90\x02"sv, "" },
     });
 }
 

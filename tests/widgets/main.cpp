@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <QStandardPaths>
 #include <gmock/gmock.h>
 
@@ -10,6 +11,9 @@ int main(int argc, char** argv)
     // Keeps the file dialog's remembered state out of the user's own settings.
     QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleMock(&argc, argv);
+    // Dates are shown in the user's zone and locale: the tests' own are UTC and the C locale.
+    qputenv("TZ", "UTC");
     QApplication app(argc, argv);
+    QLocale::setDefault(QLocale::c());
     return RUN_ALL_TESTS();
 }

@@ -77,6 +77,9 @@ TEST_F(MessageView, OpensOnTheDecodedMessageAndShowsTheWholeRawMessageUnderSourc
     EXPECT_EQ(View.Tabs()->tabText(1), "Source");
     EXPECT_EQ(View.Tabs()->currentIndex(), 0);
     EXPECT_THAT(Child<QLabel>("lblHeaders")->text().toStdString(), HasSubstr("Jürgen &lt;j@example.org&gt;"));
+    // The date in the user's zone and locale (here UTC, C), the header's text in the tooltip.
+    EXPECT_THAT(Child<QLabel>("lblHeaders")->text().toStdString(), HasSubstr("<b>Date:</b> 2007-01-01 10:00<br>"));
+    EXPECT_EQ(Child<QLabel>("lblHeaders")->toolTip(), "Date: Mon, 1 Jan 2007 10:00:00 +0000");
     EXPECT_EQ(Plain(), "Hallo Anna, schöne Grüße.");
 
     EXPECT_TRUE(Child<QPlainTextEdit>("txtSource")->toPlainText().isEmpty()) << "read only when shown";

@@ -1,0 +1,409 @@
+#include "cli/commands.h"
+
+#include "cli/listformat.h"
+#include "cli/terminaltext.h"
+#include "discovery/msffiles.h"
+#include "discovery/profiles.h"
+#include "jobs/diskscanjob.h"
+#include "jobs/exportjob.h"
+#include "jobs/filterjob.h"
+#include "jobs/indexjob.h"
+#include "mailbox/batchresult.h"
+#include "platform/fileio.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace quillmend {
+
+namespace {
+
+constexpr int kAllDone = 0;
+constexpr int kSomeFailed = 1;
+constexpr int kBadUsage = 2;
+
+void Error(const std::string& text)
+{
+    std::fprintf(stderr, "quillmend: %s\n", text.c_str());
+}
+
+// Set by Ctrl+C (SIGINT) while an export or a restore runs: the job stops between two messages.
+volatile std::sig_atomic_t gInterrupted = 0;
+
+extern "C" void OnInterrupt(int)
+{
+    gInterrupted = 1;
+}
+
+// While it lives, Ctrl+C asks the running job to stop instead of ending the program, so that the
+// files written so far are kept and flushed. SIGINT is unblocked too: a Ctrl+C that came while it
+// was blocked is taken now.
+class TInterruptCancels {
+public:
+    TInterruptCancels()
+    {
+        gInterrupted = 0;
+        struct sigaction action { };
+        action.sa_handler = OnInterrupt;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGINT, &action, &FOld);
+        sigset_t interrupt;
+        sigemptyset(&interrupt);
+        sigaddset(&interrupt, SIGINT);
+        ::sigprocmask(SIG_UNBLOCK, &interrupt, &FOldMask);
+    }
+    ~TInterruptCancels()
+    {
+        ::sigprocmask(SIG_SETMASK, &FOldMask, nullptr);
+        ::sigaction(SIGINT, &FOld, nullptr);
+    }
+    TInterruptCancels(const TInterruptCancels&) = delete;
+    TInterruptCancels& operator=(const TInterruptCancels&) = delete;
+
+private:
+    struct sigaction FOld { };
+    sigset_t FOldMask {};
+};
+
+// Progress on stderr, only when it is a terminal: "<label> <done>/<total>" on one line,
+// rewritten in place and cleared at the end. Ctrl+C (see TInterruptCancels) cancels.
+class TTerminalProgress : public IProgress {
+public:
+    TTerminalProgress()
+        : FShown(::isatty(STDERR_FILENO) == 1)
+    {
+    }
+    void Open(const std::string& label, int64_t total) override
+    {
+        FWhat = label;
+        FMax = total;
+    }
+    void Step(int64_t done) override
+    {
+        if (FShown)
+            std::fprintf(
+                stderr, "\r%s %lld/%lld", FWhat.c_str(), static_cast<long long>(done), static_cast<long long>(FMax));
+    }
+    void Label(const std::string&) override { }
+    bool Cancelled() override { return gInterrupted != 0; }
+    void Close() noexcept override
+    {
+        if (FShown)
+            std::fprintf(stderr, "\r%*s\r", static_cast<int>(FWhat.size()) + 24, "");
+    }
+    void ProcessMessages() override { }
+
+private:
+    std::string FWhat;
+    bool FShown;
+    int64_t FMax = 0;
+};
+
+// Buffered output to stdout that reports a failed write (a full disk, a closed pipe).
+class TOutput {
+public:
+    void Append(std::string_view text)
+    {
+        FBuffer += text;
+        if (FBuffer.size() >= (size_t { 1 } << 20))
+            Flush();
+    }
+    std::string& Buffer() { return FBuffer; }
+    void FlushIfFull()
+    {
+        if (FBuffer.size() >= (size_t { 1 } << 20))
+            Flush();
+    }
+    // False when some output could not be written. A closed standard output (the reader of a
+    // pipe has gone, as `| head` does) is no failure: the command ends quietly.
+    bool Finish()
+    {
+        Flush();
+        if (!FClosed && std::fflush(stdout) != 0 && errno == EPIPE)
+            FClosed = true;
+        return FClosed || (!std::ferror(stdout) && !FFailed);
+    }
+
+private:
+    void Flush()
+    {
+        if (!FClosed && !FBuffer.empty() && std::fwrite(FBuffer.data(), 1, FBuffer.size(), stdout) != FBuffer.size())
+            (errno == EPIPE ? FClosed : FFailed) = true;
+        FBuffer.clear();
+    }
+    std::string FBuffer;
+    bool FFailed = false;
+    bool FClosed = false;
+};
+
+// The mail file (a summary file "X.msf" stands for X), open, and its message index.
+// What went wrong while the file was read (a read error, the file shrank) is told on stderr
+// once the command's work is done, and makes the exit status 1.
+struct TIndexedFile {
+    TReadOnlyFile File;
+    TListedSource Listed;
+    std::string Problem;
+
+    explicit TIndexedFile(const std::string& chosen)
+        : File(MailFileFor(chosen))
+    {
+        TTerminalProgress progress;
+        TIndexResult indexed = IndexMailFile(File, &progress);
+        Listed = std::move(indexed.Listed);
+        Problem = std::move(indexed.Problem);
+    }
+    const TEmailArray& Emails() const { return *Listed.Emails; }
+    // The exit status after the command's own: a problem in reading makes it 1.
+    int Status(int status) const
+    {
+        if (Problem.empty())
+            return status;
+        Error(Problem);
+        return std::max(status, kSomeFailed);
+    }
+};
+
+// The selected messages, the keyword matched raw or, with --decoded, in the decoded text.
+// Messages that could not be read to search them are named on stderr and set problem.
+std::vector<size_t> Selected(
+    const TReadOnlyFile& file, const TEmailArray& emails, const TMessageSelection& selection, bool& problem)
+{
+    std::vector<size_t> notSearchedWhole;
+    std::vector<TMessageFailure> notRead;
+    std::vector<size_t> nums = SelectMessages(file, emails, selection, nullptr, &notSearchedWhole, &notRead);
+    for (const size_t num : notSearchedWhole)
+        std::fprintf(stderr,
+            "quillmend: message %zu was not searched whole (too many parts or header lines); "
+            "a match in the rest is not found.\n",
+            num);
+    for (const TMessageFailure& failure : notRead)
+        std::fprintf(stderr, "quillmend: message %zu could not be searched: %s\n", failure.Num, failure.Reason.c_str());
+    problem = problem || !notRead.empty();
+    return nums;
+}
+
+void PrintSummary(const TBatchReport& report)
+{
+    for (const std::string& line : report.Summary)
+        std::printf("%s\n", line.c_str());
+}
+
+// The report's problems on stderr; the exit status.
+int PrintProblems(const TBatchReport& report, const TBatchResult& result)
+{
+    for (const std::string& line : report.Problems)
+        Error(line);
+    return report.Problem || result.Cancelled ? kSomeFailed : kAllDone;
+}
+
+int Report(const TBatchResult& result, TBatchJob job, const std::string& folder)
+{
+    const TBatchReport report = RenderBatchResult(result, job, folder, {}, TReportStyle::CommandLine);
+    PrintSummary(report);
+    return PrintProblems(report, result);
+}
+
+// Exports the messages numbered nums of the listed source to folder; Ctrl+C stops it.
+int ExportAndReport(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& folder)
+{
+    TTerminalProgress progress;
+    const TInterruptCancels interrupt;
+    return Report(ExportListed(listed, nums, folder, &progress), TBatchJob::Export, folder);
+}
+
+int List(const TCommandArgs& args)
+{
+    const TIndexedFile mail(args.Operands.at(0));
+    bool unread = false;
+    const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), args.Selection(), unread);
+
+    const TListWriter writer(args.Format);
+    TOutput out;
+    out.Append(writer.Heading());
+    for (size_t num : nums) {
+        writer.AppendRow(out.Buffer(), num, mail.Emails()[num]);
+        out.FlushIfFull();
+    }
+    if (!out.Finish()) {
+        Error("Cannot write the list to the standard output.");
+        return kSomeFailed;
+    }
+    return mail.Status(unread ? kSomeFailed : kAllDone);
+}
+
+int Export(const TCommandArgs& args)
+{
+    const TIndexedFile mail(args.Operands.at(0));
+    bool unread = false;
+    const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), args.Selection(), unread);
+    const int status = ExportAndReport(mail.Listed, nums, *args.To);
+    return mail.Status(unread ? kSomeFailed : status);
+}
+
+int Restore(const TCommandArgs& args)
+{
+    const TIndexedFile mail(args.Operands.at(0));
+    const std::string target = RestoreTargetFor(*args.To, mail.Listed.Path);
+    bool unread = false;
+    const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), args.Selection(), unread);
+    if (nums.empty()) {
+        std::printf("No message is selected: nothing was written.\n");
+        return mail.Status(unread ? kSomeFailed : kAllDone);
+    }
+    TTerminalProgress progress;
+    TRestoreResult result;
+    try {
+        const TInterruptCancels interrupt;
+        result = RestoreListed(mail.Listed, nums, target, &progress);
+    } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
+        Error(std::string(e.what()) + " Nothing was written.");
+        return mail.Status(kSomeFailed);
+    }
+    const std::string& written = result.File.Path;
+    const TBatchReport report
+        = RenderBatchResult(result, TBatchJob::Restore, target, written, TReportStyle::CommandLine);
+    PrintSummary(report);
+    // A folder with the same messages already there: nothing new to see.
+    if (!written.empty() && !result.File.AlreadyThere)
+        if (const std::optional<TThunderbirdProfile> profile = ProfileAround(written); profile && profile->InUse)
+            std::printf("Thunderbird is running with the profile \"%s\": restart it to see the new folder.\n",
+                profile->Folder.c_str());
+    const int status = PrintProblems(report, result);
+    return mail.Status(unread ? kSomeFailed : status);
+}
+
+// The carver's progress on stderr, only when it is a terminal: percentage, messages found and
+// the time left.
+class TTerminalCarveProgress : public IProgress, public ICarveListener {
+public:
+    TTerminalCarveProgress()
+        : FShown(::isatty(STDERR_FILENO) == 1)
+    {
+    }
+    void Open(const std::string& label, int64_t total) override
+    {
+        FLabel = label;
+        FMax = std::max<int64_t>(total, 1);
+    }
+    void Step(int64_t done) override
+    {
+        FPosition = done;
+        Show();
+    }
+    void Label(const std::string& text) override { FLabel = text; }
+    bool Cancelled() override { return false; }
+    void Close() noexcept override
+    {
+        if (FShown)
+            std::fprintf(stderr, "\r%*s\r", 80, "");
+    }
+    void ProcessMessages() override { }
+    void Found(const TCarveResults& results, const TCarveBatch&) override { FFound = results.Emails.size(); }
+
+private:
+    void Show() const
+    {
+        if (FShown)
+            std::fprintf(stderr, "\rScanning %3d%%, %zu messages found, %s   ",
+                static_cast<int>(FPosition * 100 / FMax), FFound, FLabel.c_str());
+    }
+    bool FShown;
+    int64_t FMax = 1;
+    int64_t FPosition = 0;
+    size_t FFound = 0;
+    std::string FLabel;
+};
+
+TListWriter::TExtraColumns CarveColumns(const TEmail& email, const TCarveInfo& info)
+{
+    const auto flag = [](bool on) { return std::string(on ? "true" : "false"); };
+    return { { "offset", std::to_string(email.MessageStart) }, { "copies", std::to_string(info.Copies) },
+        { "damaged_end", flag(info.DamagedEnd) }, { "version", flag(info.Version) },
+        { "in_mail_file", flag(info.InMailFile) } };
+}
+
+int Carve(const TCommandArgs& args)
+{
+    std::vector<std::string> mailFiles;
+    if (args.MailFile)
+        mailFiles.push_back(*args.MailFile);
+    TTerminalCarveProgress progress;
+    const TDiskScanResult found
+        = ScanDiskOrImage(args.Operands[0], mailFiles, TMailFileErrors::Throw, &progress, &progress);
+    const TListedSource& listed = found.Listed;
+    for (const TByteRange& bad : found.Unreadable)
+        Error("could not read " + std::to_string(bad.Length) + " bytes at offset " + std::to_string(bad.Start)
+            + " of \"" + listed.Path + "\": skipped.");
+
+    const TEmailArray& emails = *listed.Emails;
+    if (args.To)
+        return ExportAndReport(listed, SelectMessages(*listed.Open(), emails, args.Selection()), *args.To);
+    const TListWriter writer(args.Format);
+    TOutput out;
+    out.Append(writer.Heading(CarveColumns(TEmail {}, TCarveInfo {})));
+    for (size_t num = 0; num < emails.size(); ++num) {
+        writer.AppendRow(out.Buffer(), num, emails[num], CarveColumns(emails[num], listed.Carve->at(num)));
+        out.FlushIfFull();
+    }
+    if (!out.Finish()) {
+        Error("Cannot write the list to the standard output.");
+        return kSomeFailed;
+    }
+    return kAllDone;
+}
+
+int Scan(const TCommandArgs& args)
+{
+    TMsfFiles search;
+    if (args.Operands.empty())
+        search.GetMailFiles();
+    for (const std::string& folder : args.Operands)
+        search.ScanFolder(folder, "*.msf", true);
+    TOutput out;
+    for (const std::string& file : search.Files()) {
+        out.Append(TerminalName(file));
+        out.Append("\n");
+    }
+    if (!out.Finish()) {
+        Error("Cannot write the list to the standard output.");
+        return kSomeFailed;
+    }
+    return kAllDone;
+}
+
+} // namespace
+
+int RunCommand(const TCommandArgs& args)
+{
+    try {
+        if (args.Command == "list")
+            return List(args);
+        if (args.Command == "export")
+            return Export(args);
+        if (args.Command == "restore")
+            return Restore(args);
+        if (args.Command == "carve")
+            return Carve(args);
+        return Scan(args);
+    } catch (const ESelectionError& e) {
+        Error(e.what());
+        return kBadUsage;
+    } catch (const EFOpenError& e) {
+        Error(e.what());
+        return kBadUsage;
+    } catch (const std::exception& e) {
+        Error(e.what());
+        return kSomeFailed;
+    }
+}
+
+} // namespace quillmend

@@ -1,0 +1,60 @@
+// A message decoded for reading, and the search in its decoded text: any bytes give showable
+// header values, UTF-8 text and attachment names that are plain file names; every attachment can
+// be written out; and a word of the plain text shown is found by the decoded search.
+#include "fuzzcheck.h"
+#include "fuzzfile.h"
+#include "mailbox/emailparser.h"
+#include "mime/headerdecode.h"
+#include "mime/messageparts.h"
+
+#include <cctype>
+#include <cstdint>
+
+using namespace quillmend;
+
+namespace {
+
+// A word of ASCII letters and digits in text, at least three long, or "".
+std::string SomeWord(const std::string& text)
+{
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const bool letter = i < text.size() && std::isalnum(static_cast<unsigned char>(text[i]));
+        if (letter)
+            continue;
+        if (i - start >= 3)
+            return text.substr(start, i - start);
+        start = i + 1;
+    }
+    return {};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string& path = WriteFuzzFile(data, size);
+    const TReadOnlyFile file(path);
+    const TEmailArray emails = TEmailParser().ParseFile(file);
+    for (size_t i = 0; i < emails.size() && i < 4; ++i) {
+        const TEmail& email = emails[i];
+        const TMessageParts parts(file, email.MessageStart, email.MessageEnd);
+        for (const std::string* value : { &parts.From, &parts.To, &parts.Cc, &parts.Date, &parts.Subject })
+            Require(IsShowableUtf8(*value));
+        Require(IsValidUtf8(parts.Text));
+        for (size_t k = 0; k < parts.Attachments.size(); ++k) {
+            const std::string& name = parts.Attachments[k].FileName;
+            Require(!name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos);
+            int64_t written = 0;
+            parts.WriteAttachment(k, [&](std::string_view block) { written += static_cast<int64_t>(block.size()); });
+            Require(written == parts.Attachments[k].Size);
+        }
+        const std::string word = parts.Html || parts.TextNotShown > 0 ? std::string() : SomeWord(parts.Text);
+        if (word.empty())
+            continue;
+        const TDecodedSearchResult found
+            = SearchDecodedMessage(file, email.MessageStart, email.MessageEnd, TCaseFoldSearcher(word));
+        Require(found.Found || !found.Complete());
+    }
+    return 0;
+}

@@ -1,0 +1,52 @@
+#include "mailbox/messagecheck.h"
+
+#include "mailbox/headerdigest.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace quillmend {
+
+EMailFileChangedError::EMailFileChangedError(const std::string& fileName)
+    : EReadError(fileName, MailFileChangedText, TWholeText {})
+{
+}
+
+uint64_t ReadHeaderDigest(const TReadOnlyFile& file, const TEmail& email)
+{
+    // The span the scanner fed: the separator line and the header block, up to the digest's span.
+    const int64_t headerEnd = email.BodyStart > email.MessageStart ? email.BodyStart : email.MessageEnd;
+    const int64_t end = std::min(headerEnd, email.MessageStart + THeaderDigest::DigestSpan);
+    std::string bytes(static_cast<size_t>(std::max<int64_t>(0, end - email.MessageStart)), '\0');
+    bytes.resize(file.ReadAt(email.MessageStart, bytes.data(), bytes.size()));
+    THeaderDigest digest(email.MessageStart);
+    const std::string_view text(bytes);
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t lf = text.find('\n', pos);
+        const size_t next = lf == std::string_view::npos ? text.size() : lf + 1;
+        digest.Line(email.MessageStart + static_cast<int64_t>(pos), text.substr(pos, next - pos));
+        pos = next;
+    }
+    return digest.Value();
+}
+
+bool ListedMessageUnchanged(const TReadOnlyFile& file, const TFileIdentity& listed, const TEmail& email)
+{
+    if (file.Identity() != listed || file.Size() < email.MessageEnd)
+        return false;
+    return email.Digest == 0 || ReadHeaderDigest(file, email) == email.Digest;
+}
+
+void CheckListedMessage(const TReadOnlyFile& file, const TFileIdentity& listed, const TEmail& email)
+{
+    if (!ListedMessageUnchanged(file, listed, email))
+        throw EMailFileChangedError(file.FileName());
+}
+
+void CheckListedMessage(const TReadOnlyFile& file, const TEmail& email)
+{
+    CheckListedMessage(file, file.Identity(), email);
+}
+
+} // namespace quillmend

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "mailbox/messageindex.h"
+#include "platform/fileio.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quillmend {
+
+// What the user is told of a listed message whose bytes no longer stand where the list says.
+inline constexpr const char* MailFileChangedText
+    = "The mail file changed since it was listed (Thunderbird may have compacted it). Reload it to see what it "
+      "holds now.";
+
+// Raised when a listed message is refused because the mail file changed since it was listed.
+// Its text is MailFileChangedText.
+class EMailFileChangedError : public EReadError {
+public:
+    explicit EMailFileChangedError(const std::string& fileName);
+};
+
+// The digest of the message's separator line and header block as they stand in file now, by the
+// rule the index used (THeaderDigest). Throws EReadError at a read error.
+uint64_t ReadHeaderDigest(const TReadOnlyFile& file, const TEmail& email);
+
+// Whether the message's bytes still stand in file as listed: file is the file the index was read
+// from (listed; a mail client that compacts renames a new file over the old one), it still
+// reaches the message's end (a file that only grew is not a change), and the separator line and
+// header block still give the record's digest (Thunderbird's status lines, rewritten in place
+// when a message is read, tagged or deleted, do not count). A record without a digest (0: made
+// by hand, not by the scanner) is checked for identity and length only. Throws EReadError at a
+// read error.
+bool ListedMessageUnchanged(const TReadOnlyFile& file, const TFileIdentity& listed, const TEmail& email);
+// The same as a check before a read: throws EMailFileChangedError when it changed.
+void CheckListedMessage(const TReadOnlyFile& file, const TFileIdentity& listed, const TEmail& email);
+// CheckListedMessage for a handle opened on the listed file itself: the length and the digest.
+void CheckListedMessage(const TReadOnlyFile& file, const TEmail& email);
+
+} // namespace quillmend
