@@ -88,6 +88,20 @@ QString TDiskScanAction::Note(const TDiskScanResult& Scan, const std::string& So
     return note + QStringLiteral(" (%1 s)").arg(QLocale().toString(Seconds, 'f', 2));
 }
 
+QString TDiskScanAction::MailFilesNotReadText(const std::vector<std::string>& Errors)
+{
+    constexpr size_t kNamed = 5;
+    QString text = QStringLiteral(
+        "%1 of the listed mail files could not be read, so the messages they hold are not known: a message found "
+        "on the disk that is also in one of them is shown as \"only on disk\".\n")
+                       .arg(Errors.size());
+    for (size_t i = 0; i < Errors.size() && i < kNamed; ++i)
+        text += QStringLiteral("\n") + LocalText(Errors[i]);
+    if (Errors.size() > kNamed)
+        text += QStringLiteral("\n... and %1 more.").arg(Errors.size() - kNamed);
+    return text;
+}
+
 QString TDiskScanAction::InfoText(const TListedSource& Listed, int Num)
 {
     if (!Listed.Carved() || Num < 0 || static_cast<size_t>(Num) >= Listed.Carve->size())

@@ -35,6 +35,9 @@ public:
     static QString Note(const TDiskScanResult& Scan, const std::string& Source, double Seconds);
     // What the carving found about message Num of Listed (offset, copies, damage...); empty for
     // a mail file's message.
+    // What the window says when mail files of the tree could not be indexed to mark the
+    // messages they hold (their errors' texts, the first few named).
+    static QString MailFilesNotReadText(const std::vector<std::string>& Errors);
     static QString InfoText(const TListedSource& Listed, int Num);
 
 private:

@@ -380,6 +380,9 @@ void TMainWindow::ScanDiskOrImage(const std::string& Source)
     FList->SortAgain(true);
     UpdateStatus();
     ShowCarveInfo();
+    if (!scanned.MailFilesNotRead.empty())
+        FDialogs.ShowError(this, QStringLiteral("Scan Disk Or Image"),
+            TDiskScanAction::MailFilesNotReadText(scanned.MailFilesNotRead));
 }
 
 QString TMainWindow::CarveInfoText() const

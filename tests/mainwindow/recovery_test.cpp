@@ -322,6 +322,20 @@ TEST_F(ScanDiskTest, TheFoundMessagesAreListedOnceWithWhatTheCarvingKnowsOfThem)
     EXPECT_TRUE(Form->CarveInfoText().isEmpty());
 }
 
+TEST_F(ScanDiskTest, AMailFileThatCannotBeReadIsNamedNotPassedOverSilently)
+{
+    // The listed mail file is gone: its messages cannot mark the found ones.
+    fs::remove(Inbox);
+    Dialogs.OpenFileAnswers.push_back(QString::fromStdString(Image));
+    ClickButton("sbScanDisk");
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_TRUE(Dialogs.Errors[0].Text.startsWith("1 of the listed mail files could not be read"))
+        << Dialogs.Errors[0].Text.toStdString();
+    EXPECT_TRUE(Dialogs.Errors[0].Text.contains(QString::fromStdString(Inbox))) << Dialogs.Errors[0].Text.toStdString();
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "only on disk?", "found twice" }));
+    EXPECT_TRUE(Form->StatusText().contains("2 messages found, 2 only on disk")) << Form->StatusText().toStdString();
+}
+
 TEST_F(ScanDiskTest, FoundMessagesExportAndRestoreFromTheImageByteForByte)
 {
     const fs::path out = Dir.Path() / "out";
