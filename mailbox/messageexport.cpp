@@ -113,8 +113,11 @@ void TMessageCopier::Write(const TReadOnlyFile& mailFile, const TEmail& email, T
     // still stand at its offset.
     CheckListedMessage(mailFile, email);
     blockSize = std::max<size_t>(blockSize, 1);
-    // A header block never closed runs to the message's end.
-    const int64_t headerEnd = email.BodyStart > email.MessageStart ? email.BodyStart : email.MessageEnd;
+    // A header block never closed runs to the message's end; a fragment has none: it is written
+    // as it is.
+    const int64_t headerEnd = email.Fragment   ? email.MessageStart
+        : email.BodyStart > email.MessageStart ? email.BodyStart
+                                               : email.MessageEnd;
     TFlagRewriter rewriter(FFlagFinder, writer, headerEnd - email.MessageStart);
     for (int64_t offset = email.MessageStart; offset < email.MessageEnd;) {
         const size_t len

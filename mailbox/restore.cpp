@@ -333,6 +333,11 @@ TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray&
                     throw EReadError(mailFile.FileName(), "It holds no message " + std::to_string(num) + ".");
                 if (!sameFile)
                     throw EMailFileChangedError(mailFile.FileName());
+                if (emails[num].Fragment)
+                    throw EReadError(mailFile.FileName(),
+                        "Row " + std::to_string(num)
+                            + " is a fragment (bytes in no message, without a separator line): a mail folder "
+                              "holds whole messages only. Export it instead.");
                 const int64_t start = writer.Size();
                 AppendMessage(copier, mailFile, emails[num], writer, shown.Throttle());
                 written.push_back({ start, writer.Size() });

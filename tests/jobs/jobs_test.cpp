@@ -315,6 +315,29 @@ TEST_F(JobsTest, ARestoreWhoseFolderIsSwappedBeforeItIsNamedLeavesNoFile)
     EXPECT_THAT(FolderEntries(moved), IsEmpty());
 }
 
+// A fragment is exported byte for byte as it stands (nothing rewritten in it) and refused by a
+// restore, which writes whole messages only.
+TEST_F(JobsTest, AFragmentIsExportedAsItIsAndNotRestored)
+{
+    const std::string lost = std::string(1024, '\0') + "X-Note: MSG_FLAG_EXPUNGED\r\n\r\nthe lost message's text\r\n";
+    const std::string path = Dir.Write("Damaged", lost + ReadWholeFile(MailPath));
+    const TIndexResult indexed = IndexMailFile(path);
+    EXPECT_EQ(indexed.BytesInNoMessage, static_cast<int64_t>(lost.size()));
+    ASSERT_EQ(indexed.Listed.Emails->size(), 7u);
+    ASSERT_TRUE(indexed.Listed.Emails->front().Fragment);
+
+    const TBatchResult exported = ExportListed(indexed.Listed, { 0, 1 }, Out);
+    EXPECT_TRUE(exported.AllDone());
+    EXPECT_EQ(ReadWholeFile(Out + "/RecoveredEmail0.eml"), lost);
+
+    const TRestoreResult restored = RestoreListed(indexed.Listed, { 0, 1 }, Out + "/Damaged (recovered)");
+    ASSERT_EQ(restored.Failures.size(), 1u);
+    EXPECT_EQ(restored.Failures[0].Num, 0u);
+    EXPECT_THAT(restored.Failures[0].Reason, HasSubstr("is a fragment"));
+    EXPECT_EQ(restored.Written, 1u);
+    EXPECT_TRUE(restored.CheckFailure.empty()) << restored.CheckFailure;
+}
+
 TEST_F(JobsTest, CancelledRestoreKeepsTheMessagesWrittenFlushedAndSaysSo)
 {
     const TListedSource listed = Listed();
