@@ -6,6 +6,7 @@
 #include "mainwindow/application.h"
 #include "mainwindow/dialogs.h"
 #include "platform/casetable.h"
+#include "widgets/progressdialog.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -33,6 +34,10 @@ public:
     QString GetSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
     bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
     int ChooseItem(QWidget*, const QString&, const QString&, const QStringList&) override { return -1; }
+    std::unique_ptr<IProgress> NewProgress(const QString& Caption, const QString& Label, bool Cancellable) override
+    {
+        return std::make_unique<TProgressDialog>(Caption, Label, Cancellable);
+    }
     std::string Folder;
     bool Failed = false;
 };

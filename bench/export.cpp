@@ -13,7 +13,7 @@
 #include "bench/benchwindow.h"
 #include "mailbox/messageexport.h"
 #include "mainwindow/foundemailsmodel.h"
-#include "mainwindow/frmMainWindow.h"
+#include "mainwindow/mainwindow.h"
 #include "platform/fileio.h"
 #include "platform/safewrite.h"
 
@@ -74,7 +74,7 @@ int Measure(TApplication& app, const std::string& mailFile, const fs::path& work
 {
     TBenchDialogs dialogs;
     app.SetDialogs(&dialogs);
-    TfrmMain form(dialogs);
+    TMainWindow form(dialogs);
     ShowWindow(form);
     form.LoadMailFile(mailFile);
 
@@ -130,7 +130,7 @@ int Measure(TApplication& app, const std::string& mailFile, const fs::path& work
         { "export on the window", folder,
             [&] {
                 fs::create_directory(folder);
-                form.sbSaveEmailClick();
+                form.ExportChecked();
             } },
         { "ExportMessage alone + syncfs", folder,
             [&] {

@@ -14,7 +14,7 @@
 #include "bench/benchwindow.h"
 #include "mailbox/emailparser.h"
 #include "mainwindow/foundemailsmodel.h"
-#include "mainwindow/frmMainWindow.h"
+#include "mainwindow/mainwindow.h"
 #include "widgets/messageview.h"
 
 #include <QLineEdit>
@@ -116,7 +116,7 @@ struct TListCommandTimes {
     size_t Rows = 0;
 };
 
-TListCommandTimes MeasureListCommands(TfrmMain& form)
+TListCommandTimes MeasureListCommands(TMainWindow& form)
 {
     TListCommandTimes times;
     times.Rows = static_cast<size_t>(form.FoundEmails()->rowCount());
@@ -125,10 +125,10 @@ TListCommandTimes MeasureListCommands(TfrmMain& form)
     auto* list = form.findChild<QTableView*>(QStringLiteral("lvFoundEmails"));
     list->verticalScrollBar()->setValue(0);
     times.FirstPaint = WallSeconds([&] { list->viewport()->repaint(); });
-    times.SortDate = HandlerSeconds([&] { form.lvFoundEmailsColumnClick(TFoundEmailsModel::Date); });
-    times.SortSubject = HandlerSeconds([&] { form.lvFoundEmailsColumnClick(TFoundEmailsModel::Subject); });
-    times.SortItemNum = HandlerSeconds([&] { form.lvFoundEmailsColumnClick(TFoundEmailsModel::ItemNum); });
-    times.SelectAll = HandlerSeconds([&] { form.sbSelectAllClick(); });
+    times.SortDate = HandlerSeconds([&] { form.SortByColumn(TFoundEmailsModel::Date); });
+    times.SortSubject = HandlerSeconds([&] { form.SortByColumn(TFoundEmailsModel::Subject); });
+    times.SortItemNum = HandlerSeconds([&] { form.SortByColumn(TFoundEmailsModel::ItemNum); });
+    times.SelectAll = HandlerSeconds([&] { form.CheckAll(); });
     return times;
 }
 
@@ -150,7 +150,7 @@ void MeasureLongSubject(IDialogs& dialogs, TListCommandTimes& times)
                    "Subject: "
                 << (n == 0 ? words : "short") << "\r\n\r\nbody\r\n";
     }
-    TfrmMain form(dialogs);
+    TMainWindow form(dialogs);
     ShowWindow(form);
     auto* list = form.findChild<QTableView*>(QStringLiteral("lvFoundEmails"));
     // Loaded without painting, so the first paint below is the first decode.
@@ -172,14 +172,14 @@ void MeasurePreview(IDialogs& dialogs, TListCommandTimes& times)
 {
     const int64_t bodyBytes = int64_t { 100 } * 1000 * 1000;
     const std::string path = MakeLargeBodyFile(bodyBytes);
-    TfrmMain form(dialogs);
+    TMainWindow form(dialogs);
     ShowWindow(form);
     form.LoadMailFile(path);
     form.findChild<QTableView*>(QStringLiteral("lvFoundEmails"))->selectRow(0);
     times.PreviewBody = form.Emails().at(0).MessageEnd - form.Emails().at(0).BodyStart;
     // The raw body, as the "Source" tab shows it (the decoded text is measured by bench_messageview).
     form.MessageView()->Tabs()->setCurrentIndex(1);
-    times.Preview = HandlerSeconds([&] { form.lvFoundEmailsClick(); });
+    times.Preview = HandlerSeconds([&] { form.ShowCurrentMessage(); });
     times.PreviewChars = form.findChild<QPlainTextEdit*>(QStringLiteral("txtSource"))->document()->characterCount();
     std::remove(path.c_str());
 }
@@ -199,7 +199,7 @@ int Measure(TApplication& app, const std::string& path, const QString& keyword)
 
     TBenchDialogs dialogs;
     app.SetDialogs(&dialogs);
-    TfrmMain form(dialogs);
+    TMainWindow form(dialogs);
     ShowWindow(form);
     const double off = WallSeconds([&] { form.LoadMailFile(path); });
     const size_t rowsOff = static_cast<size_t>(form.FoundEmails()->rowCount());
@@ -207,7 +207,7 @@ int Measure(TApplication& app, const std::string& path, const QString& keyword)
     TListCommandTimes list = MeasureListCommands(form);
 
     form.findChild<QLineEdit*>(QStringLiteral("txtFilter"))->setText(keyword);
-    const double on = WallSeconds([&] { form.btnApplyFilterClick(); });
+    const double on = WallSeconds([&] { form.ApplyFilter(); });
     const size_t rowsOn = static_cast<size_t>(form.FoundEmails()->rowCount());
     const double onPeak = PeakRssMiB();
     MeasurePreview(dialogs, list);

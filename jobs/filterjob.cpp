@@ -6,9 +6,14 @@
 #include "mime/messageparts.h"
 #include "platform/foldsearch.h"
 
+#include <stdexcept>
+
 namespace quillmend {
 
-TFilterResult FilterMessages(const TReadOnlyFile& file, const TEmailArray& emails, const std::vector<size_t>& nums,
+namespace {
+
+// file is read only for a keyword.
+TFilterResult Filter(const TReadOnlyFile* file, const TEmailArray& emails, const std::vector<size_t>& nums,
     const TMessageFilter& filter, IProgress* progress, const std::function<void(size_t)>& found)
 {
     TFilterResult result;
@@ -28,16 +33,16 @@ TFilterResult FilterMessages(const TReadOnlyFile& file, const TEmailArray& email
             continue;
         try {
             if (keyword)
-                CheckListedMessage(file, email);
+                CheckListedMessage(*file, email);
             if (keyword && filter.Decoded) {
                 const TByteRange range = EmailMessage(email);
                 const TDecodedSearchResult searched
-                    = SearchDecodedMessage(file, range.Start, range.Start + range.Length, *keyword);
+                    = SearchDecodedMessage(*file, range.Start, range.Start + range.Length, *keyword);
                 if (!searched.Complete())
                     result.NotSearchedWhole.push_back(num);
                 if (!searched.Found)
                     continue;
-            } else if (keyword && !BodyContains(file, email, *keyword, shown.Throttle())) {
+            } else if (keyword && !BodyContains(*file, email, *keyword, shown.Throttle())) {
                 continue;
             }
         } catch (const EFileError& e) {
@@ -49,6 +54,22 @@ TFilterResult FilterMessages(const TReadOnlyFile& file, const TEmailArray& email
             found(num);
     }
     return result;
+}
+
+} // namespace
+
+TFilterResult FilterMessages(const TReadOnlyFile& file, const TEmailArray& emails, const std::vector<size_t>& nums,
+    const TMessageFilter& filter, IProgress* progress, const std::function<void(size_t)>& found)
+{
+    return Filter(&file, emails, nums, filter, progress, found);
+}
+
+TFilterResult FilterMessages(const TEmailArray& emails, const std::vector<size_t>& nums, const TMessageFilter& filter,
+    const std::function<void(size_t)>& found)
+{
+    if (filter.Keyword)
+        throw std::invalid_argument("a keyword filter reads the messages' bodies: it needs their file");
+    return Filter(nullptr, emails, nums, filter, nullptr, found);
 }
 
 std::vector<size_t> SelectMessages(const TReadOnlyFile& file, const TEmailArray& emails,

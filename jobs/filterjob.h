@@ -44,6 +44,11 @@ struct TFilterResult {
 // the count; found, when given, hears of each match as soon as it is made.
 TFilterResult FilterMessages(const TReadOnlyFile& file, const TEmailArray& emails, const std::vector<size_t>& nums,
     const TMessageFilter& filter, IProgress* progress = nullptr, const std::function<void(size_t)>& found = {});
+// The same for a filter without a keyword: only the index is looked at, so no file is needed (a
+// mail file gone since it was listed can still be filtered). Throws std::invalid_argument for a
+// filter with a keyword.
+TFilterResult FilterMessages(const TEmailArray& emails, const std::vector<size_t>& nums, const TMessageFilter& filter,
+    const std::function<void(size_t)>& found = {});
 
 // The numbers of the selected messages: the listed numbers in their order (each once), or every
 // message in file order, then those the other conditions drop left out (FilterMessages). Throws

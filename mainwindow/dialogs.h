@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/progress.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <memory>
 #include <string>
 
 class QWidget;
@@ -17,7 +20,7 @@ struct TOpenFileDialog {
     bool Devices = false; // block devices (/dev/sdb1) are listed too, for the disk scan
 };
 
-// Every modal dialog and message box of the main window goes through here, so the window can be
+// Every modal dialog, progress window and message box of the main window goes through here, so the window can be
 // driven without anyone at the keyboard: the program uses TQtDialogs, tests a fake.
 class IDialogs {
 public:
@@ -40,6 +43,9 @@ public:
     virtual bool AskYesNo(QWidget* Parent, const QString& Caption, const QString& Text) = 0;
     // A short list to pick one entry of: its index, or -1 when the user cancelled.
     virtual int ChooseItem(QWidget* Parent, const QString& Caption, const QString& Label, const QStringList& Items) = 0;
+    // The progress window of a long job (TProgressDialog): shown while the job runs, titled
+    // Caption with Label (empty: the scan's), with a Cancel button when Cancellable.
+    virtual std::unique_ptr<IProgress> NewProgress(const QString& Caption, const QString& Label, bool Cancellable) = 0;
 };
 
 } // namespace quillmend

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QString>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -63,6 +64,28 @@ void TFoundEmailsModel::Reset(std::shared_ptr<const TEmailArray> Emails)
     FShown.clear();
     FEmails = Emails ? std::move(Emails) : std::make_shared<const TEmailArray>();
     endResetModel();
+}
+
+void TFoundEmailsModel::Restore(TListing Listing)
+{
+    Reset(std::move(Listing.Emails));
+    if (Listing.Rows.empty())
+        return;
+    beginInsertRows(QModelIndex(), 0, static_cast<int>(Listing.Rows.size()) - 1);
+    FRows = std::move(Listing.Rows);
+    FCheckedCount
+        = static_cast<int>(std::count_if(FRows.begin(), FRows.end(), [](const TRow& r) { return r.Checked; }));
+    endInsertRows();
+}
+
+void TFoundEmailsModel::MessagesChanged(const std::vector<size_t>& Nums)
+{
+    if (Nums.empty())
+        return;
+    for (const size_t num : Nums)
+        FShown.erase(static_cast<int>(num));
+    if (!FRows.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
 void TFoundEmailsModel::Append(int Num)

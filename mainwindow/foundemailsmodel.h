@@ -48,8 +48,27 @@ public:
 
     TFoundEmailsModel(const QIcon& RowIcon, const QIcon& DeletedIcon, QObject* Parent = nullptr);
 
+    // One row: the message it stands for and its check box.
+    struct TRow {
+        int Num = 0; // position of the message in the index
+        bool Checked = false;
+    };
+    // What the model lists, to put back later as it was (Restore).
+    struct TListing {
+        std::shared_ptr<const TEmailArray> Emails;
+        std::vector<TRow> Rows;
+    };
+
     // Lists no rows, over the messages of Emails from now on.
     void Reset(std::shared_ptr<const TEmailArray> Emails);
+    // The index the rows are of.
+    const std::shared_ptr<const TEmailArray>& Emails() const { return FEmails; }
+    TListing Listing() const { return { FEmails, FRows }; }
+    // Lists Listing's rows over its index again, check boxes and order as they were.
+    void Restore(TListing Listing);
+    // The messages numbered Nums changed in the index (a disk scan found a better copy): their
+    // rows show them anew.
+    void MessagesChanged(const std::vector<size_t>& Nums);
     // Queues a row for message Num; it shows after the next Flush().
     void Append(int Num);
     // Shows the queued rows; false when there were none.
@@ -77,10 +96,6 @@ public:
     QVariant headerData(int Section, Qt::Orientation Orientation, int Role = Qt::DisplayRole) const override;
 
 private:
-    struct TRow {
-        int Num = 0; // position of the message in the index
-        bool Checked = false;
-    };
     // The shown texts of "Date", "From", "To" and "Subject" of one message.
     using TShownTexts = std::array<QString, 4>;
     // So many messages' shown texts are kept: a few screens of rows.

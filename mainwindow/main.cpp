@@ -3,7 +3,7 @@
 // if one is), the event loop.
 
 #include "mainwindow/application.h"
-#include "mainwindow/frmMainWindow.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/qtdialogs.h"
 #include "platform/casetable.h"
 
@@ -27,16 +27,16 @@ int main(int argc, char* argv[])
 
     TQtDialogs dialogs;
     app.SetDialogs(&dialogs);
-    TfrmMain frmMain(dialogs);
+    TMainWindow window(dialogs);
     TApplication::setWindowIcon(QIcon(QStringLiteral(":/quillmend.svg")));
-    frmMain.show();
+    window.show();
     // "quillmend MAILFILE" (and the desktop entry's %f): the window opens with that file listed,
     // once the event loop runs, so the window shows before the scan does.
     const QStringList arguments = TApplication::arguments();
     if (arguments.size() > 1) {
         const std::string path = QFile::encodeName(arguments.at(1)).toStdString();
         QTimer::singleShot(
-            0, &frmMain, [&frmMain, path] { RunHandler([&frmMain, &path] { frmMain.OpenMailFile(path); }); });
+            0, &window, [&window, path] { RunHandler([&window, &path] { window.OpenMailFile(path); }); });
     }
     return TApplication::exec();
 }

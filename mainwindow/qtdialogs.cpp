@@ -1,5 +1,7 @@
 #include "mainwindow/qtdialogs.h"
 
+#include "widgets/progressdialog.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -57,6 +59,11 @@ int TQtDialogs::ChooseItem(QWidget* Parent, const QString& Caption, const QStrin
     bool chosen = false;
     const QString item = QInputDialog::getItem(Parent, Caption, Label, Items, 0, false, &chosen);
     return chosen ? static_cast<int>(Items.indexOf(item)) : -1;
+}
+
+std::unique_ptr<IProgress> TQtDialogs::NewProgress(const QString& Caption, const QString& Label, bool Cancellable)
+{
+    return std::make_unique<TProgressDialog>(Caption, Label, Cancellable);
 }
 
 } // namespace quillmend

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/dialogs.h"
-#include "widgets/BrowseForFolderU.h"
+#include "widgets/folderchooser.h"
 
 namespace quillmend {
 
@@ -17,6 +17,7 @@ public:
     QString GetSaveFileName(QWidget* Parent, const QString& Title, const QString& Suggested) override;
     bool AskYesNo(QWidget* Parent, const QString& Caption, const QString& Text) override;
     int ChooseItem(QWidget* Parent, const QString& Caption, const QString& Label, const QStringList& Items) override;
+    std::unique_ptr<IProgress> NewProgress(const QString& Caption, const QString& Label, bool Cancellable) override;
 
 private:
     TFolderChooser FFolderChooser;

@@ -162,6 +162,18 @@ TEST_F(JobsTest, FilterAndSelectionApplyEveryConditionRawOrDecoded)
     EXPECT_EQ(some.Searched, 3u);
     EXPECT_THAT(some.Nums, ElementsAre(5, 4, 3));
     EXPECT_EQ(told, some.Nums);
+
+    // Without a keyword no body is read: the index alone answers, also with the file gone.
+    std::filesystem::remove(MailPath);
+    TMessageFilter deletedOnly;
+    deletedOnly.DeletedOnly = true;
+    told.clear();
+    const TFilterResult deleted
+        = FilterMessages(emails, { 5, 4, 3, 2, 1, 0 }, deletedOnly, [&](size_t num) { told.push_back(num); });
+    EXPECT_THAT(deleted.Nums, ElementsAre(4, 2, 0));
+    EXPECT_EQ(told, deleted.Nums);
+    EXPECT_EQ(deleted.Searched, 6u);
+    EXPECT_THROW(FilterMessages(emails, { 0 }, filter), std::invalid_argument);
 }
 
 // The decoded filter compares in one Unicode normal form and names the messages it could not

@@ -1,7 +1,7 @@
 // "Auto Scan For Files": the search runs behind the busy window and its results become nodes
 // under "Auto Scan Mail Files".
 
-#include "widgets/waitfrm.h"
+#include "widgets/busydialog.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -14,11 +14,11 @@ namespace quillmend {
 namespace {
 
 // The busy windows that exist now.
-std::vector<TfrmWait*> BusyWindows()
+std::vector<TBusyDialog*> BusyWindows()
 {
-    std::vector<TfrmWait*> windows;
+    std::vector<TBusyDialog*> windows;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* wait = qobject_cast<TfrmWait*>(top))
+        if (auto* wait = qobject_cast<TBusyDialog*>(top))
             windows.push_back(wait);
     return windows;
 }
@@ -57,7 +57,7 @@ protected:
     {
         std::vector<std::string> paths;
         for (int i = 0; i < Form->AutoScanRoot()->childCount(); ++i)
-            paths.push_back(TfrmMain::NodePath(Form->AutoScanRoot()->child(i)));
+            paths.push_back(TMailFileTree::NodePath(Form->AutoScanRoot()->child(i)));
         return paths;
     }
 };
@@ -86,7 +86,7 @@ TEST_F(TAutoScanTest, ScanListsEveryPathAndReplacesTheEarlierScanOnly)
     Scan();
     EXPECT_EQ(ScanResults(), std::vector<std::string> { "/data/Mail/Trash" });
     ASSERT_EQ(Form->AddedRoot()->childCount(), 1);
-    EXPECT_EQ(TfrmMain::NodePath(Form->AddedRoot()->child(0)), opened);
+    EXPECT_EQ(TMailFileTree::NodePath(Form->AddedRoot()->child(0)), opened);
 
     // Scanning loads nothing: the current file, its list and the preview stay.
     EXPECT_EQ(Form->CurrentFile(), opened);
@@ -112,9 +112,9 @@ TEST_F(TAutoScanTest, BusyWindowMovesWhileTheSearchPumpsAndGoesWithIt)
     bool barMoved = false;
     Form->SetMailFileSearch([&](IMessagePump* pump) {
         windowDisabled = !Form->isEnabled();
-        const std::vector<TfrmWait*> busy = BusyWindows();
+        const std::vector<TBusyDialog*> busy = BusyWindows();
         busyWindowShown = busy.size() == 1 && busy[0]->isVisible() && !busy[0]->parent();
-        // The animator's steps run only when the search lets the pump process them.
+        // The bar's steps run only when the search lets the pump process them.
         QElapsedTimer clock;
         clock.start();
         while (!barMoved && busyWindowShown && clock.elapsed() < 5000) {

@@ -1,5 +1,6 @@
 // A mail file the mail client changes after it was listed: preview and export never pass off
 // other bytes as the listed message.
+#include "mailbox/messagecheck.h"
 #include "windowfixture.h"
 
 #include <QDir>
@@ -59,10 +60,13 @@ TEST_F(TChangedFileTest, ExportFromAReplacedMailFileWritesNothing)
     TTempDir out;
     Dialogs.FolderAnswers.push_back(out.Path().string());
 
-    ClickButton("sbSaveEmail");
+    ClickButton("sbExport");
 
+    // Each message is refused as the export job refuses it: its bytes no longer stand there.
     ASSERT_EQ(Dialogs.Errors.size(), 1u);
-    EXPECT_TRUE(Dialogs.Errors[0].Text.contains("has been replaced"));
+    EXPECT_TRUE(Dialogs.Errors[0].Text.startsWith("2 of 2 messages could not be exported"))
+        << Dialogs.Errors[0].Text.toStdString();
+    EXPECT_TRUE(Dialogs.Errors[0].Text.contains(MailFileChangedText)) << Dialogs.Errors[0].Text.toStdString();
     EXPECT_TRUE(Dialogs.Informations.empty());
     EXPECT_TRUE(QDir(QString::fromStdString(out.Path().string())).entryList(QDir::Files).isEmpty());
 }

@@ -16,7 +16,7 @@ namespace {
 
 class TDisplayTest : public TMainWindowFixture {
 protected:
-    void ClickHeader(int column) const { Form->lvFoundEmailsColumnClick(column); }
+    void ClickHeader(int column) const { Form->SortByColumn(column); }
 };
 
 TEST_F(TDisplayTest, HeaderValuesShowDecodedFromEncodedWordsFoldsAndEightBitBytes)
@@ -145,7 +145,7 @@ TEST_F(TDisplayTest, TreeShowsFolderNamesWithTheirAccountAndThePathAsTooltip)
         EXPECT_EQ(node->text(0), cases[i].Name);
         EXPECT_EQ(node->text(1), cases[i].Account);
         EXPECT_EQ(node->toolTip(0), QString::fromStdString(cases[i].Path));
-        EXPECT_EQ(Form->NodePath(node), cases[i].Path);
+        EXPECT_EQ(TMailFileTree::NodePath(node), cases[i].Path);
     }
 }
 

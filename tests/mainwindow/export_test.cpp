@@ -1,7 +1,7 @@
 // "Export Selected" on the real main window, with the folder chooser and the message boxes faked.
 
 #include "support/exportsupport.h"
-#include "widgets/parsewaitfrm.h"
+#include "widgets/progressdialog.h"
 #include "windowfixture.h"
 
 #include <gmock/gmock.h>
@@ -82,7 +82,7 @@ std::string EmlName(int n)
 bool AnyProgressWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<TfrmParseWait*>(window))
+        if (qobject_cast<TProgressDialog*>(window))
             return true;
     return false;
 }
@@ -102,9 +102,9 @@ protected:
     // Lists the messages last to first: "Item Num" sorted descending.
     void ReverseList() const
     {
-        Form->lvFoundEmailsColumnClick(TFoundEmailsModel::ItemNum);
+        Form->SortByColumn(TFoundEmailsModel::ItemNum);
         if (Form->SortState().Ascending)
-            Form->lvFoundEmailsColumnClick(TFoundEmailsModel::ItemNum);
+            Form->SortByColumn(TFoundEmailsModel::ItemNum);
         ASSERT_EQ(Captions(), (QStringList { "7", "6", "5", "4", "3", "2", "1", "0" }));
     }
     // Checks the rows with these captions through the list's model, as a click on a check box does.
@@ -123,7 +123,7 @@ protected:
     {
         if (!folder.empty())
             Dialogs.FolderAnswers.push_back(folder);
-        ClickButton("sbSaveEmail");
+        ClickButton("sbExport");
     }
     std::string Eml(int n) const { return (fs::path(Out) / EmlName(n)).string(); }
     void ExpectSuccessBoxOnly() const
@@ -158,7 +158,7 @@ TEST_F(ExportTest, ChecksRowsAreWrittenUnderTheirNumbersByteForByteWhateverTheLi
         QTimer::singleShot(0, [&] {
             disabledWhileRunning = !Form->isEnabled();
             for (QWidget* window : QApplication::topLevelWidgets())
-                if (qobject_cast<TfrmParseWait*>(window) && window->isVisible()) {
+                if (qobject_cast<TProgressDialog*>(window) && window->isVisible()) {
                     shownWhileRunning = true;
                     progressCaption = window->windowTitle();
                 }
@@ -253,8 +253,8 @@ TEST_F(ExportTest, NothingCheckedSaysSoAndAsksForNoFolder)
     });
     Export(Out);
     // And on a window that has no file at all.
-    TfrmMain empty(Dialogs);
-    empty.sbSaveEmailClick();
+    TMainWindow empty(Dialogs);
+    empty.ExportChecked();
 
     EXPECT_THAT(Dialogs.FolderRequests, IsEmpty());
     ASSERT_EQ(Dialogs.Informations.size(), 2u);
@@ -276,7 +276,7 @@ TEST_F(ExportTest, CancelKeepsTheFilesWrittenAndSaysHowMany)
     Dialogs.OnSelectFolder = [&] {
         QTimer::singleShot(0, [&] {
             for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* progress = qobject_cast<TfrmParseWait*>(window); progress && progress->isVisible()) {
+                if (auto* progress = qobject_cast<TProgressDialog*>(window); progress && progress->isVisible()) {
                     auto* cancel = progress->findChild<QPushButton*>("btnCancel");
                     ASSERT_TRUE(cancel && cancel->isVisible());
                     cancel->click();
@@ -296,6 +296,27 @@ TEST_F(ExportTest, CancelKeepsTheFilesWrittenAndSaysHowMany)
     EXPECT_EQ(Dialogs.Informations[0].Text,
         QString("Export cancelled: %1 of 8 messages were exported to \"%2\"; the files written are kept.")
             .arg(written.size())
+            .arg(QString::fromStdString(Out)));
+    ExpectWindowBackToNormal();
+}
+
+// The user stops the export after three messages: those three stay, whole and flushed to disk,
+// and the box says how many of how many were exported.
+TEST_F(ExportTest, ACancelledExportKeepsTheFilesWrittenFlushesThemAndSaysSo)
+{
+    CountFlushes();
+    Dialogs.ScriptProgress("Please Wait Exporting Emails", 3);
+    Check({ 0, 1, 2, 3, 4, 5, 6, 7 });
+    Export(Out);
+
+    EXPECT_THAT(FolderEntries(Out), ElementsAre(EmlName(0), EmlName(1), EmlName(2)));
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(ReadWholeFile(Eml(n)), Exported(n));
+    EXPECT_EQ(Flushes, 1);
+    EXPECT_THAT(Dialogs.Errors, IsEmpty());
+    ASSERT_EQ(Dialogs.Informations.size(), 1u);
+    EXPECT_EQ(Dialogs.Informations[0].Text,
+        QString("Export cancelled: 3 of 8 messages were exported to \"%1\"; the files written are kept.")
             .arg(QString::fromStdString(Out)));
     ExpectWindowBackToNormal();
 }

@@ -1,17 +1,50 @@
 #pragma once
 
 #include "mainwindow/dialogs.h"
+#include "widgets/progressdialog.h"
 
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace quillmend {
 
+// A job's progress as a test scripts it: the user asks to stop once the job has asked
+// CancelAfter times (a job asks before each message), or a step of the job fails after ThrowAfter
+// steps, as a read error in the middle of the job would.
+class TScriptedProgress : public IProgress {
+public:
+    static constexpr int64_t kNever = -1;
+    explicit TScriptedProgress(int64_t CancelAfter, int64_t ThrowAfter = kNever)
+        : FCancelAfter(CancelAfter)
+        , FThrowAfter(ThrowAfter)
+    {
+    }
+    void Open(const std::string&, int64_t) override { }
+    void Step(int64_t) override
+    {
+        if (FThrowAfter != kNever && FSteps++ >= FThrowAfter)
+            throw std::runtime_error("The disk could not be read.");
+    }
+    void Label(const std::string&) override { }
+    bool Cancelled() override { return FCancelAfter != kNever && FAsked++ >= FCancelAfter; }
+    void Close() noexcept override { }
+    void ProcessMessages() override { }
+
+private:
+    int64_t FCancelAfter;
+    int64_t FThrowAfter;
+    int64_t FAsked = 0;
+    int64_t FSteps = 0;
+};
+
 // Stands in for every dialog of the main window: answers the open-file dialog and the folder
-// chooser from queues (cancel when empty) and records what would have been shown.
+// chooser from queues (cancel when empty) and records what would have been shown. Progress
+// windows are the real ones unless a test hands in its own.
 class TFakeDialogs : public IDialogs {
 public:
     struct TMessage {
@@ -44,6 +77,27 @@ public:
     };
     std::deque<int> ChoiceAnswers;
     std::vector<TChoiceRequest> ChoiceRequests;
+
+    // Makes the progress of the job whose window has this caption; null: the real window.
+    std::function<std::unique_ptr<IProgress>(const QString& Caption)> ProgressFor;
+
+    // The job whose window has Caption stops as TScriptedProgress says.
+    void ScriptProgress(const QString& Caption, int64_t CancelAfter, int64_t ThrowAfter = TScriptedProgress::kNever)
+    {
+        ProgressFor = [=](const QString& Asked) -> std::unique_ptr<IProgress> {
+            if (Asked != Caption)
+                return nullptr;
+            return std::make_unique<TScriptedProgress>(CancelAfter, ThrowAfter);
+        };
+    }
+
+    std::unique_ptr<IProgress> NewProgress(const QString& Caption, const QString& Label, bool Cancellable) override
+    {
+        if (ProgressFor)
+            if (std::unique_ptr<IProgress> progress = ProgressFor(Caption))
+                return progress;
+        return std::make_unique<TProgressDialog>(Caption, Label, Cancellable);
+    }
 
     QString GetOpenFileName(QWidget*, const TOpenFileDialog& Dialog) override
     {

@@ -2,7 +2,7 @@
 // the tree, the status bar, the sort kept through the filter, cancelling a scan, and the layout
 // remembered for the next start.
 
-#include "widgets/parsewaitfrm.h"
+#include "widgets/progressdialog.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -163,8 +163,8 @@ TEST_F(TNavigationTest, HeaderShowsTheSortArrowAndApplyAndClearKeepTheSort)
     Open(Dir.Write("Inbox", FourMessages()));
     QHeaderView* header = List()->horizontalHeader();
     EXPECT_FALSE(header->isSortIndicatorShown());
-    Form->lvFoundEmailsColumnClick(TFoundEmailsModel::Subject); // descending
-    Form->lvFoundEmailsColumnClick(TFoundEmailsModel::Subject); // ascending
+    Form->SortByColumn(TFoundEmailsModel::Subject); // descending
+    Form->SortByColumn(TFoundEmailsModel::Subject); // ascending
     EXPECT_EQ(Captions(), QStringList({ "1", "3", "2", "0" }));
     EXPECT_TRUE(header->isSortIndicatorShown());
     EXPECT_EQ(header->sortIndicatorSection(), TFoundEmailsModel::Subject);
@@ -193,7 +193,7 @@ TEST_F(TNavigationTest, CancelledScanKeepsTheFileAndListAsTheyWere)
     // Cancel is pressed at the scan's first pump.
     QTimer::singleShot(0, [] {
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* progress = qobject_cast<TfrmParseWait*>(window); progress && progress->isVisible())
+            if (auto* progress = qobject_cast<TProgressDialog*>(window); progress && progress->isVisible())
                 progress->findChild<QPushButton*>("btnCancel")->click();
     });
     Open(Dir.Write("Second", TMailBuilder().Add(ListHeaders("d", "f", "s"), "other\r\n").Text()));
@@ -223,7 +223,7 @@ TEST_F(TNavigationTest, SizeSplittersAndColumnWidthsAreRememberedForTheNextStart
     const QList<int> messageSizes = messages->sizes();
     Form->close();
 
-    TfrmMain next(Dialogs);
+    TMainWindow next(Dialogs);
     next.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
     EXPECT_EQ(next.size(), size);

@@ -2,7 +2,7 @@
 // "Message", the raw body on "Source"), the keyword matched by case folding in any alphabet, and
 // the search of the decoded text with its progress window and Cancel.
 
-#include "widgets/parsewaitfrm.h"
+#include "widgets/progressdialog.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -145,8 +145,39 @@ TEST_F(TReadingSearchTest, DecodedSearchFindsAWordOnlyInBase64AndIsRemembered)
 
     // Kept for the next start.
     Form->close();
-    Form = std::make_unique<TfrmMain>(Dialogs);
+    Form = std::make_unique<TMainWindow>(Dialogs);
     EXPECT_TRUE(Decoded()->isChecked());
+}
+
+// A message with more parts than the decoded search takes cannot be searched whole: a match in
+// what was skipped would be missed, and the status bar says how many such messages there were.
+TEST_F(TReadingSearchTest, DecodedSearchSaysHowManyMessagesItCouldNotSearchWhole)
+{
+    std::string manyParts = "--b\r\n\r\nx\r\n";
+    for (int i = 0; i < 10'050; ++i)
+        manyParts += "--b\r\n\r\n\r\n";
+    manyParts += "--b--\r\n";
+    THeaders multipart = ListHeaders("d", "f", "parts");
+    multipart.push_back({ "MIME-Version", "1.0" });
+    multipart.push_back({ "Content-Type", "multipart/mixed; boundary=b" });
+    Open(Dir.Write("Inbox",
+        TMailBuilder()
+            .Add(Base64Latin1("one"), kBase64Munich)
+            .Add(multipart, manyParts)
+            .Add(multipart, manyParts)
+            .Text()));
+    Filter("MÜNCHEN");
+    EXPECT_FALSE(Form->StatusText().contains("searched whole")) << "the raw search reads every byte";
+    ClearFilter();
+
+    Decoded()->click();
+    Filter("MÜNCHEN");
+    EXPECT_EQ(Captions(), QStringList({ "0" }));
+    EXPECT_TRUE(Form->StatusText().contains(
+        "2 messages could not be searched whole (too many parts or header lines): a match there may be missed"))
+        << Form->StatusText().toStdString();
+    ClearFilter();
+    EXPECT_FALSE(Form->StatusText().contains("searched whole")) << Form->StatusText().toStdString();
 }
 
 TEST_F(TReadingSearchTest, CancelledDecodedSearchKeepsTheMatchesFoundSoFar)
@@ -161,7 +192,7 @@ TEST_F(TReadingSearchTest, CancelledDecodedSearchKeepsTheMatchesFoundSoFar)
     const QMetaObject::Connection cancel
         = QObject::connect(List()->model(), &QAbstractItemModel::rowsInserted, [&cancels] {
               for (QWidget* window : QApplication::topLevelWidgets())
-                  if (auto* progress = qobject_cast<TfrmParseWait*>(window); progress && progress->isVisible()) {
+                  if (auto* progress = qobject_cast<TProgressDialog*>(window); progress && progress->isVisible()) {
                       progress->findChild<QPushButton*>("btnCancel")->click();
                       ++cancels;
                   }

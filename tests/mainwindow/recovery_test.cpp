@@ -59,7 +59,7 @@ protected:
     {
         QStringList paths;
         for (int i = 0; i < Form->AddedRoot()->childCount(); ++i)
-            paths << QString::fromStdString(TfrmMain::NodePath(Form->AddedRoot()->child(i)));
+            paths << QString::fromStdString(TMailFileTree::NodePath(Form->AddedRoot()->child(i)));
         return paths;
     }
 };
@@ -146,7 +146,7 @@ TEST_F(RestoreTest, TheCheckedMessagesGoIntoTheProfilesLocalFoldersAsOneNewMailF
 {
     // Sorted by subject, descending: the restored folder follows the list's order.
     for (int click = 0; click < 2 && Column(TFoundEmailsModel::Subject).front() != "message 2"; ++click)
-        Form->lvFoundEmailsColumnClick(TFoundEmailsModel::Subject);
+        Form->SortByColumn(TFoundEmailsModel::Subject);
     ASSERT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "message 2", "message 1", "message 0" }));
     Check(0);
     Check(1);
@@ -204,6 +204,29 @@ TEST_F(RestoreTest, WithNothingCheckedItAsksToTakeAllListedAndNeverReplacesAFile
     ASSERT_EQ(Dialogs.Informations.size(), 1u);
     EXPECT_TRUE(Dialogs.Informations[0].Text.contains("3 of 3 messages"));
     EXPECT_FALSE(Dialogs.Informations[0].Text.contains("restart")); // not a profile's folder
+}
+
+// The user stops the restore after two of three messages: the new mail folder holds those two,
+// flushed to disk, and the box says so.
+TEST_F(RestoreTest, ACancelledRestoreKeepsTheMessagesWrittenFlushesThemAndSaysSo)
+{
+    CountFlushes();
+    Dialogs.ScriptProgress("Please Wait Restoring Emails", 2);
+    ClickButton("sbSelectAll");
+    Dialogs.ChoiceAnswers.push_back(0);
+    ClickButton("sbRestore");
+
+    const fs::path restored = LocalFolders() / "Inbox (recovered)";
+    EXPECT_EQ(RestoredSubjects(restored), (std::vector<std::string> { "message 0", "message 1" }));
+    EXPECT_EQ(Flushes, 1);
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
+    ASSERT_EQ(Dialogs.Informations.size(), 1u);
+    const QString said = Dialogs.Informations[0].Text;
+    EXPECT_TRUE(said.startsWith(QString("Restore cancelled: 2 of 3 messages were restored into the new mail folder "
+                                        "\"%1\"; the messages written are kept.")
+                                    .arg(QString::fromStdString(restored.string()))))
+        << said.toStdString();
+    EXPECT_TRUE(Form->isEnabled());
 }
 
 TEST_F(RestoreTest, TheStatusBarWarnsWhileThunderbirdRunsWithAProfile)
@@ -305,7 +328,7 @@ TEST_F(ScanDiskTest, FoundMessagesExportAndRestoreFromTheImageByteForByte)
     fs::create_directory(out);
     Check(1);
     Dialogs.FolderAnswers.push_back(out.string());
-    ClickButton("sbSaveEmail");
+    ClickButton("sbExport");
     ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
     EXPECT_EQ(ReadWholeFile((out / "RecoveredEmail1.eml").string()), Twice);
 
@@ -322,6 +345,42 @@ TEST_F(ScanDiskTest, FoundMessagesExportAndRestoreFromTheImageByteForByte)
         subjects.push_back(email.Subject);
     }
     EXPECT_EQ(subjects, (std::vector<std::string> { " only on disk?", " found twice" }));
+}
+
+// A scan that fails halfway, after it showed the rows it found so far, leaves the window as it
+// was before the scan: the same listed file, its rows with their checks, the current row and its
+// preview, the tree's current node, the status bar.
+TEST_F(ScanDiskTest, AScanThatFailsLeavesTheListTheListedFileAndTheTreeAsTheyWere)
+{
+    ClickNode(Form->FindFileNode(Inbox));
+    ASSERT_EQ(Form->CurrentFile(), Inbox);
+    Check(0);
+    ClickRow(0);
+    const QStringList subjects = Column(TFoundEmailsModel::Subject);
+    const QString preview = Preview();
+    const QString status = Form->StatusText();
+    QTreeWidgetItem* node = Tree()->currentItem();
+    ASSERT_EQ(node, Form->FindFileNode(Inbox));
+    int listedDuringScan = 0;
+    QObject::connect(Form->FoundEmails(), &QAbstractItemModel::rowsInserted, [&] { ++listedDuringScan; });
+    // A step after the first fails, as a read error on the disk would.
+    Dialogs.ScriptProgress("Scanning Disk Or Image", TScriptedProgress::kNever, 1);
+    Dialogs.OpenFileAnswers.push_back(QString::fromStdString(Image));
+    ClickButton("sbScanDisk");
+
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_EQ(Dialogs.Errors[0].Text, "The disk could not be read.");
+    EXPECT_GT(listedDuringScan, 1) << "the scan showed its own rows before it failed";
+    EXPECT_EQ(Form->CurrentFile(), Inbox);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), subjects);
+    EXPECT_EQ(Form->FoundEmails()->CheckedCount(), 1);
+    EXPECT_EQ(Index(0).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+    EXPECT_EQ(List()->currentIndex().row(), 0);
+    EXPECT_EQ(Preview(), preview);
+    EXPECT_TRUE(Form->CarveInfoText().isEmpty());
+    EXPECT_EQ(Tree()->currentItem(), node);
+    EXPECT_EQ(Form->StatusText(), status);
+    EXPECT_TRUE(Form->isEnabled());
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "fakedialogs.h"
 #include "mainwindow/application.h"
 #include "mainwindow/foundemailsmodel.h"
-#include "mainwindow/frmMainWindow.h"
+#include "mainwindow/mainwindow.h"
 #include "support/mailbuilder.h"
 #include "support/tempdir.h"
 #include "widgets/messageview.h"
@@ -41,7 +41,7 @@ protected:
         // Every test starts from the window's defaults.
         QSettings().clear();
         App()->SetDialogs(&Dialogs);
-        Form = std::make_unique<TfrmMain>(Dialogs);
+        Form = std::make_unique<TMainWindow>(Dialogs);
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     }
@@ -87,7 +87,7 @@ protected:
     void Open(const std::string& path)
     {
         Dialogs.OpenFileAnswers.push_back(QFile::decodeName(QByteArray::fromStdString(path)));
-        ClickButton("sbOpenDbx");
+        ClickButton("sbOpenFile");
     }
 
     QModelIndex Index(int row, int column = 0) const { return List()->model()->index(row, column); }
@@ -110,9 +110,19 @@ protected:
     }
     QStringList Captions() const { return Column(TFoundEmailsModel::ItemNum); }
 
+    // Counts the flushes of the folder an export or restore writes to, instead of flushing.
+    void CountFlushes()
+    {
+        Form->SetFileSystemSync([this](int) {
+            ++Flushes;
+            return 0;
+        });
+    }
+
     TTempDir Dir;
     TFakeDialogs Dialogs;
-    std::unique_ptr<TfrmMain> Form;
+    int Flushes = 0;
+    std::unique_ptr<TMainWindow> Form;
 };
 
 } // namespace quillmend

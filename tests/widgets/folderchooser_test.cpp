@@ -1,4 +1,4 @@
-#include "widgets/BrowseForFolderU.h"
+#include "widgets/folderchooser.h"
 
 #include "support/tempdir.h"
 

@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAResizableWindow)
     EXPECT_TRUE(Apply()->isEnabled());
     EXPECT_FALSE(Clear()->isEnabled());
 
-    EXPECT_EQ(Form->windowTitle(), "Quillmend v5.0");
+    EXPECT_EQ(Form->windowTitle(), "Quillmend v" QUILLMEND_VERSION);
     EXPECT_EQ(Form->centralWidget()->size(), QSize(1000, 552));
     EXPECT_NE(Form->minimumSize(), Form->maximumSize());
     EXPECT_TRUE(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAResizableWindow)
     QCoreApplication::processEvents();
     EXPECT_GT(List()->width(), listSize.width());
     EXPECT_GT(List()->height(), listSize.height());
-    EXPECT_EQ(Control<QWidget>("sbOpenDbx")->x(), Control<QWidget>("sbAutoScan")->geometry().right() + 5);
+    EXPECT_EQ(Control<QWidget>("sbOpenFile")->x(), Control<QWidget>("sbAutoScan")->geometry().right() + 5);
 }
 
 TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
@@ -105,10 +105,10 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
     };
     const TCase cases[] = {
         { "sbAutoScan", { 8, 8, 100, 89 }, "Auto Scan For Files" },
-        { "sbOpenDbx", { 112, 8, 100, 89 }, "Open File" },
+        { "sbOpenFile", { 112, 8, 100, 89 }, "Open File" },
         { "sbSelectAll", { 216, 8, 100, 89 }, "Quick Select All" },
         { "sbDeselectAll", { 320, 8, 100, 89 }, "Quick Deselect All" },
-        { "sbSaveEmail", { 424, 8, 100, 89 }, "Export Selected" },
+        { "sbExport", { 424, 8, 100, 89 }, "Export Selected" },
         // The filter box takes the rest of the row, for the "Deleted only" check box.
         { "sbRestore", { 528, 8, 100, 89 }, "Restore As Mail Folder" },
         { "sbScanDisk", { 632, 8, 100, 89 }, "Scan Disk Or Image" },
@@ -153,7 +153,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
     EXPECT_EQ(Control<QCheckBox>("chkDeletedOnly")->text(), "&Deleted only");
     EXPECT_EQ(Control<QLabel>("txtFilterLabel")->text(), "&Keyword");
     EXPECT_EQ(Control<QLabel>("txtFilterLabel")->buddy(), Control<QWidget>("txtFilter"));
-    EXPECT_EQ(Control<QToolButton>("sbOpenDbx")->iconSize(), QSize(48, 48));
+    EXPECT_EQ(Control<QToolButton>("sbOpenFile")->iconSize(), QSize(48, 48));
 
     // "Status" shows beside "Item Num"; the header values keep their widths.
     const QStringList headers { "Item Num", "Date", "From", "To", "Subject", "Status" };
@@ -178,8 +178,8 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
     const TMenuItem items[] = {
         { "actOpenFile", "&Open File...", QKeySequence(Qt::CTRL | Qt::Key_O) },
         { "actCheckAll", "Check &All Listed", QKeySequence(Qt::CTRL | Qt::Key_A) },
-        { "Exit1", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q) },
-        { "mnuHelp", "&Pelorin Help", QKeySequence(Qt::Key_F1) },
+        { "actExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q) },
+        { "actHelp", "&Pelorin Help", QKeySequence(Qt::Key_F1) },
     };
     for (const TMenuItem& item : items) {
         SCOPED_TRACE(item.Name);
@@ -204,7 +204,7 @@ TEST_F(MainWindowTest, OpenFileListsMessagesInFileOrder)
 
     ASSERT_EQ(Form->AddedRoot()->childCount(), 1);
     QTreeWidgetItem* node = Form->AddedRoot()->child(0);
-    EXPECT_EQ(Form->NodePath(node), path);
+    EXPECT_EQ(TMailFileTree::NodePath(node), path);
     EXPECT_TRUE(node->isSelected());
     EXPECT_TRUE(Form->AddedRoot()->isExpanded());
 
@@ -228,7 +228,7 @@ TEST_F(MainWindowTest, OpenFileListsMessagesInFileOrder)
 
 TEST_F(MainWindowTest, CancelledOpenChangesNothing)
 {
-    Click(Control<QToolButton>("sbOpenDbx"));
+    Click(Control<QToolButton>("sbOpenFile"));
     EXPECT_EQ(Dialogs.OpenFileRequests.size(), 1u);
     EXPECT_EQ(Form->AddedRoot()->childCount(), 0);
     EXPECT_TRUE(Form->CurrentFile().empty());
@@ -323,7 +323,7 @@ TEST_F(MainWindowTest, FileThatCannotBeOpenedShowsTheErrorAndKeepsTheCurrentFile
         EXPECT_EQ(Captions(), QStringList({ "0", "1", "2" }));
         // No node for the file that did not open; the good file's one node stays selected.
         ASSERT_EQ(Form->AddedRoot()->childCount(), 1);
-        EXPECT_EQ(Form->NodePath(Tree()->currentItem()), good);
+        EXPECT_EQ(TMailFileTree::NodePath(Tree()->currentItem()), good);
     }
 }
 
@@ -388,7 +388,7 @@ TEST_F(MainWindowTest, F1OpensTheHelpPageFromAnywhereInTheWindow)
 
 TEST_F(MainWindowTest, ExitClosesTheWindow)
 {
-    Control<QAction>("Exit1")->trigger();
+    Control<QAction>("actExit")->trigger();
     EXPECT_FALSE(Form->isVisible());
 }
 

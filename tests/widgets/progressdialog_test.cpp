@@ -1,4 +1,4 @@
-#include "widgets/parsewaitfrm.h"
+#include "widgets/progressdialog.h"
 
 #include "mailbox/emailparser.h"
 #include "support/mailbuilder.h"
@@ -13,9 +13,11 @@
 
 namespace quillmend {
 
-TEST(ScanProgressWindow, IsASmallFramedDialogWithItsBar)
+TEST(ProgressDialog, IsASmallFramedDialogWithItsBar)
 {
-    TfrmParseWait window(100);
+    TProgressDialog window;
+    window.Open("Scanning", 100);
+    EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), "Please Wait Scanning File");
     EXPECT_FALSE(window.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowTitleHint);
@@ -31,41 +33,55 @@ TEST(ScanProgressWindow, IsASmallFramedDialogWithItsBar)
     EXPECT_EQ(label->text(), "Please Wait ......");
     EXPECT_EQ(label->pos(), QPoint(16, 24));
 
-    window.SetProgress(42);
+    window.Step(42);
     EXPECT_EQ(window.Position(), 42);
+    window.Label("2 minutes left");
+    EXPECT_EQ(label->text(), "2 minutes left");
     // Without work that can stop there is nothing to cancel: Escape does nothing.
     EXPECT_FALSE(window.findChild<QPushButton*>("btnCancel")->isVisibleTo(&window));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
     window.reject();
     EXPECT_FALSE(window.Cancelled());
+    EXPECT_TRUE(window.isVisible());
+    window.Close();
+    EXPECT_FALSE(window.isVisible());
 }
 
-TEST(ScanProgressWindow, CancelButtonEscapeAndTheFramesCloseButtonAllOnlyAskToStop)
+TEST(ProgressDialog, CancelButtonEscapeAndTheFramesCloseButtonAllOnlyAskToStop)
 {
     for (const char* how : { "button", "escape", "close" }) {
         SCOPED_TRACE(how);
-        TParseWaitProgress progress(QString(), QString(), true);
-        progress.Open(100);
-        TfrmParseWait* window = progress.Window();
-        EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
-        auto* cancel = window->findChild<QPushButton*>("btnCancel");
-        ASSERT_TRUE(cancel->isVisibleTo(window));
+        TProgressDialog window(QStringLiteral("Exporting"), QStringLiteral("Please Wait Exporting ......"), true);
+        window.Open("Exporting", 100);
+        EXPECT_EQ(window.windowTitle(), "Exporting");
+        EXPECT_EQ(window.findChild<QLabel*>()->text(), "Please Wait Exporting ......");
+        EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+        auto* cancel = window.findChild<QPushButton*>("btnCancel");
+        ASSERT_TRUE(cancel->isVisibleTo(&window));
         EXPECT_EQ(cancel->text(), "Cancel");
-        EXPECT_FALSE(progress.Cancelled());
+        EXPECT_FALSE(window.Cancelled());
         if (std::string(how) == "button")
             cancel->click();
         else if (std::string(how) == "escape")
-            window->reject();
+            window.reject();
         else
-            window->close(); // as from the frame: the window stays until the work ends
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_TRUE(progress.Cancelled());
-        progress.Close();
-        EXPECT_TRUE(progress.Cancelled()) << "the answer outlives the window";
+            window.close(); // as from the frame: the window stays until the work ends
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(window.Cancelled());
+        EXPECT_EQ(window.findChild<QLabel*>()->text(), "Cancelling ......");
+        window.Close();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(window.Cancelled()) << "the answer outlives the window";
+        // The next job starts afresh.
+        window.Open("Restoring", 10);
+        EXPECT_FALSE(window.Cancelled());
+        EXPECT_EQ(window.findChild<QLabel*>()->text(), "Please Wait Exporting ......");
+        EXPECT_TRUE(cancel->isEnabled());
+        window.Close();
     }
 }
 
-TEST(ScanProgressWindow, IsShownDuringTheScanAndGoneAfterItAlsoOnError)
+TEST(ProgressDialog, IsShownDuringTheScanAndGoneAfterItAlsoOnError)
 {
     TTempDir dir;
     TMailBuilder mail;
@@ -73,14 +89,12 @@ TEST(ScanProgressWindow, IsShownDuringTheScanAndGoneAfterItAlsoOnError)
         mail.Add({ { "Subject", "s" } }, "body\r\n");
     const std::string path = dir.Write("Inbox", mail.Text());
 
-    TParseWaitProgress progress;
+    TProgressDialog progress;
     EXPECT_EQ(TEmailParser(&progress).ParseFile(path).size(), 1000u);
-    EXPECT_EQ(progress.Window(), nullptr);
+    EXPECT_FALSE(progress.isVisible());
 
     EXPECT_THROW(TEmailParser(&progress).ParseFile((dir.Path() / "missing").string()), std::exception);
-    EXPECT_EQ(progress.Window(), nullptr);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(qobject_cast<TfrmParseWait*>(w)) << "a scan progress window was left behind";
+    EXPECT_FALSE(progress.isVisible());
 }
 
 } // namespace quillmend

@@ -1,0 +1,49 @@
+#include "mainwindow/exportaction.h"
+
+#include "jobs/exportjob.h"
+#include "mainwindow/localtext.h"
+#include "mainwindow/resultreport.h"
+#include "mainwindow/windowdisabler.h"
+
+namespace quillmend {
+
+TExportAction::TExportAction(IDialogs& Dialogs, QWidget* Window)
+    : FDialogs(Dialogs)
+    , FWindow(Window)
+{
+}
+
+void TExportAction::Run(
+    const TListedSource& Listed, const std::vector<size_t>& Checked, const TFolderFlush::TSyncFileSystem& Sync) const
+{
+    // Nothing checked means nothing to write: no folder is asked for.
+    if (Checked.empty()) {
+        FDialogs.ShowInformation(FWindow, QStringLiteral("Information"),
+            QStringLiteral("No message is checked. Check the messages to export (or press "
+                           "Quick Select All), then press Export Selected."));
+        return;
+    }
+    const std::string folder
+        = FDialogs.SelectFolder(QStringLiteral("Select Where To Save Recovered Emails"), std::string(), true);
+    if (folder.empty())
+        return;
+    try {
+        ProbeFolderWritable(folder);
+    } catch (const EFileError& e) {
+        FDialogs.ShowError(FWindow, QStringLiteral("Error"),
+            QStringLiteral("Cannot Write To Output Folder ,Please Select A Writeable Folder\n\n%1")
+                .arg(LocalText(e.what())));
+        return;
+    }
+    TBatchResult result;
+    {
+        TWindowDisabler disabled(FWindow);
+        // Up while the flush runs too: it may take a while.
+        const std::unique_ptr<IProgress> progress = FDialogs.NewProgress(QStringLiteral("Please Wait Exporting Emails"),
+            QStringLiteral("Please Wait Exporting Emails ......"), true);
+        result = ExportListed(Listed, Checked, folder, progress.get(), Sync);
+    }
+    ShowBatchReport(FDialogs, FWindow, RenderBatchResult(result, TBatchJob::Export, folder));
+}
+
+} // namespace quillmend

@@ -1,0 +1,119 @@
+#include "mainwindow/filteraction.h"
+
+#include "mainwindow/messagelist.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+#include <functional>
+#include <numeric>
+
+namespace quillmend {
+
+namespace {
+
+// The search's progress: the rows found so far are shown each time it pumps, in the progress
+// window when there is one, else quietly.
+class TListingProgress : public IProgress {
+public:
+    TListingProgress(IProgress* Window, std::function<void()> ShowRows)
+        : FWindow(Window)
+        , FShowRows(std::move(ShowRows))
+    {
+    }
+    void Open(const std::string& Label, int64_t Total) override
+    {
+        if (FWindow)
+            FWindow->Open(Label, Total);
+    }
+    void Step(int64_t Done) override
+    {
+        if (FWindow)
+            FWindow->Step(Done);
+    }
+    void Label(const std::string& Text) override
+    {
+        if (FWindow)
+            FWindow->Label(Text);
+    }
+    bool Cancelled() override { return FWindow && FWindow->Cancelled(); }
+    void Close() noexcept override
+    {
+        if (FWindow)
+            FWindow->Close();
+    }
+    void ProcessMessages() override
+    {
+        FShowRows();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    IProgress* FWindow;
+    std::function<void()> FShowRows;
+};
+
+} // namespace
+
+TFilterAction::TFilterAction(IDialogs& Dialogs, TMessageList& List)
+    : FDialogs(Dialogs)
+    , FList(List)
+{
+}
+
+TFilterResult TFilterAction::Run(const TListedSource& Listed, const TMessageFilter& Filter, const TReadOnlyFile* Bodies)
+{
+    FList.Show(Listed.Emails);
+    std::vector<size_t> all(Listed.Emails->size());
+    std::iota(all.begin(), all.end(), size_t { 0 });
+    bool shownAny = false;
+    const auto found = [&](size_t Num) {
+        FList.Add(Num);
+        // The first match shows at once; later ones with the next pump.
+        if (!shownAny) {
+            FList.ShowPending();
+            shownAny = true;
+        }
+    };
+    TFilterResult result;
+    if (!Filter.Keyword) {
+        // With the filter off the bodies are not needed, so they are not read: reading them would
+        // only double the disk traffic of a load.
+        result = FilterMessages(*Listed.Emails, all, Filter, found);
+    } else {
+        std::unique_ptr<TReadOnlyFile> opened;
+        if (!Bodies) {
+            opened = Listed.Open();
+            Bodies = opened.get();
+        }
+        std::unique_ptr<IProgress> window;
+        if (Filter.Decoded)
+            window = FDialogs.NewProgress(QStringLiteral("Please Wait Searching Decoded Text"),
+                QStringLiteral("Please Wait Searching The Decoded Text Of The Messages ......"), true);
+        TListingProgress progress(window.get(), [this] { FList.ShowPending(); });
+        result = FilterMessages(*Bodies, *Listed.Emails, all, Filter, &progress, found);
+    }
+    FList.ShowPending();
+    return result;
+}
+
+QString TFilterAction::Note(const TFilterResult& Result, size_t Total)
+{
+    const QLocale locale;
+    QStringList notes;
+    if (Result.Cancelled)
+        notes << QStringLiteral("Decoded search cancelled after %1 of %2 messages: the matches found so far are listed")
+                     .arg(locale.toString(static_cast<qulonglong>(Result.Searched)),
+                         locale.toString(static_cast<qulonglong>(Total)));
+    if (!Result.NotSearchedWhole.empty())
+        notes << QStringLiteral("%1 messages could not be searched whole (too many parts or header lines): a match "
+                                "there may be missed")
+                     .arg(locale.toString(static_cast<qulonglong>(Result.NotSearchedWhole.size())));
+    if (!Result.NotRead.empty())
+        notes << QStringLiteral("%1 messages could not be read to search them: %2")
+                     .arg(locale.toString(static_cast<qulonglong>(Result.NotRead.size())),
+                         QString::fromLocal8Bit(Result.NotRead.front().Reason.c_str()));
+    return notes.join(QStringLiteral(" | "));
+}
+
+} // namespace quillmend

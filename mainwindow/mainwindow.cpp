@@ -1,0 +1,442 @@
+#include "mainwindow/mainwindow.h"
+
+#include "mainwindow/application.h"
+#include "mainwindow/localtext.h"
+#include "mainwindow/viewdialogs.h"
+#include "mainwindow/windowdisabler.h"
+#include "ui_mainwindow.h"
+#include "widgets/messageview.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLocale>
+
+// The artwork is built into the window library; a static library must register it by hand, and
+// from outside any namespace.
+static void InitArtwork()
+{
+    Q_INIT_RESOURCE(quillmend);
+}
+
+namespace quillmend {
+
+namespace {
+
+double SecondsSince(const QElapsedTimer& Timer)
+{
+    return static_cast<double>(Timer.elapsed()) / 1000.0;
+}
+
+} // namespace
+
+TMainWindow::TMainWindow(IDialogs& Dialogs, QWidget* Parent)
+    : QMainWindow(Parent)
+    , ui(std::make_unique<Ui::TMainWindow>())
+    , FDialogs(Dialogs)
+    , FOpen(Dialogs, this)
+    , FExport(Dialogs, this)
+    , FRestore(Dialogs, this)
+    , FDiskScan(Dialogs, this)
+    , FAutoScan(this)
+{
+    InitArtwork();
+    ui->setupUi(this);
+    SetUpMessageView();
+    SetUpDecodedSearch();
+    SetUpWindow();
+    FTree = std::make_unique<TMailFileTree>(ui->tvFiles);
+    FList = new TMessageList(
+        ui->lvFoundEmails, QIcon(QStringLiteral(":/icons/il1.svg")), QIcon(QStringLiteral(":/icons/il2.svg")));
+    FList->Show(FListed.Emails);
+    FFilter = std::make_unique<TFilterAction>(Dialogs, *FList);
+    FStatus = std::make_unique<TWindowStatus>(ui->statusBar);
+    ConnectHandlers();
+    UpdateStatus();
+    FStatus->ShowWarning(FRestore.ThunderbirdWarning());
+    FSettings = std::make_unique<TWindowSettings>(
+        this, ui->splFiles, ui->splMessages, ui->lvFoundEmails->horizontalHeader(), FDecodedSearch);
+    FSettings->Restore();
+}
+
+TMainWindow::~TMainWindow() = default;
+
+void TMainWindow::SetUpWindow()
+{
+    setWindowTitle(QStringLiteral("Quillmend v" QUILLMEND_VERSION));
+    setAcceptDrops(true);
+    // The layout is measured for a dialog font of 8 points.
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
+    // The toolbar keeps its buttons together at the left however wide the window grows.
+    ui->layMain->setAlignment(ui->layToolbar, Qt::AlignLeft);
+    ui->splFiles->setStretchFactor(0, 0);
+    ui->splFiles->setStretchFactor(1, 1);
+    ui->splMessages->setStretchFactor(0, 1);
+    ui->splMessages->setStretchFactor(1, 0);
+}
+
+void TMainWindow::SetUpMessageView()
+{
+    // Below the list, where the list's splitter sizes it: the decoded message, and its source.
+    FMessageViewDialogs = std::make_unique<TWindowMessageViewDialogs>(FDialogs);
+    FMessageView = new TMessageView(*FMessageViewDialogs, ui->splMessages);
+    FMessageView->setObjectName(QStringLiteral("vwMessage"));
+    ui->splMessages->addWidget(FMessageView);
+}
+
+void TMainWindow::SetUpDecodedSearch()
+{
+    // Beside the keyword's label: the row under the keyword box is full.
+    FDecodedSearch = new QCheckBox(QStringLiteral("&Search decoded text"), ui->Filter);
+    FDecodedSearch->setObjectName(QStringLiteral("chkDecodedSearch"));
+    FDecodedSearch->setToolTip(QStringLiteral(
+        "Match the keyword in the decoded text of each message (quoted-printable, base64, any charset) and in its "
+        "decoded Subject, From and To; slower than the search of the raw bytes"));
+    ui->layFilter->removeWidget(ui->txtFilterLabel);
+    ui->layFilter->addWidget(ui->txtFilterLabel, 0, 0);
+    ui->layFilter->addWidget(FDecodedSearch, 0, 1, 1, 3, Qt::AlignRight);
+    // No taller than the label, so the box's fixed height still holds the rows below.
+    FDecodedSearch->setMaximumHeight(ui->txtFilterLabel->sizeHint().height());
+    setTabOrder(ui->txtFilter, FDecodedSearch);
+}
+
+template <class TSender, class TSignal>
+void TMainWindow::Wire(TSender* Sender, TSignal Signal, void (TMainWindow::*Handler)())
+{
+    connect(Sender, Signal, this, [this, Handler] { RunHandler([this, Handler] { (this->*Handler)(); }); });
+}
+
+void TMainWindow::ConnectHandlers()
+{
+    Wire(ui->actExit, &QAction::triggered, &TMainWindow::Quit);
+    Wire(ui->actHelp, &QAction::triggered, &TMainWindow::ShowHelp);
+    Wire(ui->actOpenFile, &QAction::triggered, &TMainWindow::OpenFile);
+    Wire(ui->actCheckAll, &QAction::triggered, &TMainWindow::CheckAll);
+    Wire(ui->sbAutoScan, &QToolButton::clicked, &TMainWindow::AutoScan);
+    Wire(ui->sbOpenFile, &QToolButton::clicked, &TMainWindow::OpenFile);
+    Wire(ui->sbSelectAll, &QToolButton::clicked, &TMainWindow::CheckAll);
+    Wire(ui->sbDeselectAll, &QToolButton::clicked, &TMainWindow::UncheckAll);
+    Wire(ui->sbExport, &QToolButton::clicked, &TMainWindow::ExportChecked);
+    Wire(ui->sbRestore, &QToolButton::clicked, &TMainWindow::RestoreChecked);
+    Wire(ui->actRestore, &QAction::triggered, &TMainWindow::RestoreChecked);
+    Wire(ui->sbScanDisk, &QToolButton::clicked, &TMainWindow::ScanDisk);
+    Wire(ui->actScanDisk, &QAction::triggered, &TMainWindow::ScanDisk);
+    Wire(ui->btnApplyFilter, &QPushButton::clicked, &TMainWindow::ApplyFilter);
+    Wire(ui->btnClearFilter, &QPushButton::clicked, &TMainWindow::ClearFilter);
+    Wire(ui->txtFilter, &QLineEdit::returnPressed, &TMainWindow::ApplyFilter);
+    Wire(ui->chkDeletedOnly, &QCheckBox::clicked, &TMainWindow::Relist);
+    Wire(ui->tvFiles, &QTreeWidget::clicked, &TMainWindow::ListSelectedFile);
+    // A click on the current row comes right after the row became current: it is shown once. A
+    // click on a check box alone leaves the message view as it is.
+    connect(ui->lvFoundEmails, &QTableView::clicked, this, [this] {
+        RunHandler([this] {
+            if (FList->CurrentNum() >= 0)
+                ShowCurrentMessage();
+        });
+    });
+    connect(ui->lvFoundEmails->horizontalHeader(), &QHeaderView::sectionClicked, this,
+        [this](int column) { RunHandler([this, column] { SortByColumn(column); }); });
+    // The preview follows the current row, whether the mouse or the keyboard moved it.
+    Wire(
+        ui->lvFoundEmails->selectionModel(), &QItemSelectionModel::currentRowChanged, &TMainWindow::ShowCurrentMessage);
+    connect(ui->lvFoundEmails->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        &TMainWindow::ShowCarveInfo);
+    connect(FoundEmails(), &QAbstractItemModel::modelReset, this, &TMainWindow::ClearMessage);
+    connect(FoundEmails(), &QAbstractItemModel::modelReset, this, &TMainWindow::ShowCarveInfo);
+    connect(FoundEmails(), &QAbstractItemModel::dataChanged, this, &TMainWindow::UpdateStatus);
+}
+
+void TMainWindow::closeEvent(QCloseEvent* Event)
+{
+    FSettings->Save();
+    QMainWindow::closeEvent(Event);
+}
+
+void TMainWindow::dragEnterEvent(QDragEnterEvent* Event)
+{
+    if (!TOpenAction::DroppedFile(Event->mimeData()).empty())
+        Event->acceptProposedAction();
+}
+
+void TMainWindow::dropEvent(QDropEvent* Event)
+{
+    const std::string path = TOpenAction::DroppedFile(Event->mimeData());
+    if (path.empty())
+        return;
+    Event->acceptProposedAction();
+    RunHandler([this, &path] { OpenMailFile(path); });
+}
+
+void TMainWindow::Quit()
+{
+    close();
+}
+
+void TMainWindow::ShowHelp()
+{
+    FDialogs.OpenUrl(QUrl(QString::fromLatin1(kHelpUrl)));
+}
+
+void TMainWindow::OpenFile()
+{
+    const std::string chosen = FOpen.Ask();
+    if (!chosen.empty())
+        OpenMailFile(chosen);
+}
+
+bool TMainWindow::OpenMailFile(const std::string& Chosen)
+{
+    const std::string path = TOpenAction::MailFile(Chosen);
+    // The tree gets a node only for a file that opened.
+    if (!LoadMailFile(path))
+        return false;
+    FTree->ShowOpened(path);
+    return true;
+}
+
+void TMainWindow::ListSelectedFile()
+{
+    const std::string path = FTree->SelectedFile();
+    if (!path.empty())
+        LoadMailFile(path);
+}
+
+bool TMainWindow::LoadMailFile(const std::string& Path)
+{
+    return ListFile(Path, false);
+}
+
+bool TMainWindow::ListFile(const std::string& Path, bool KeepSort)
+{
+    if (Path.empty())
+        return false;
+    TWindowDisabler disabled(this);
+    QElapsedTimer timer;
+    timer.start();
+    // One handle for the scan and the bodies: the index is of the very file the bodies come from.
+    const TReadOnlyFile bodies(Path);
+    TIndexResult indexed = FOpen.Index(bodies);
+    if (indexed.Cancelled) {
+        FLoadNote = QStringLiteral("Scan of \"%1\" cancelled: the list is as it was.").arg(LocalText(Path));
+        UpdateStatus();
+        return false;
+    }
+    // Only now, with the file indexed and open, does it become the listed source, index and all.
+    // A read error ended the index early: what was read before it is listed, and the box says so.
+    const std::string problem = std::move(indexed.Problem);
+    FListed = std::move(indexed.Listed);
+    const bool whole = ListMessages(&bodies);
+    FList->SortAgain(KeepSort);
+    if (FListed.Emails->empty())
+        FLoadNote = QStringLiteral("No messages found: this does not look like a mail file (the mail file is the "
+                                   "one without .msf)");
+    else if (whole)
+        FLoadNote = QStringLiteral("Loaded in %1 s").arg(QLocale().toString(SecondsSince(timer), 'f', 2));
+    else
+        FLoadNote.clear(); // FSearchNote says what the list holds
+    UpdateStatus();
+    if (!problem.empty())
+        FDialogs.ShowError(this, QStringLiteral("Error"), LocalText(problem));
+    return true;
+}
+
+TMessageFilter TMainWindow::CurrentFilter() const
+{
+    TMessageFilter filter;
+    filter.DeletedOnly = ui->chkDeletedOnly->isChecked();
+    if (FFilterOn)
+        filter.Keyword = ui->txtFilter->text().toLocal8Bit().toStdString();
+    filter.Decoded = FDecodedSearch->isChecked();
+    return filter;
+}
+
+bool TMainWindow::ListMessages(const TReadOnlyFile* Bodies)
+{
+    const TFilterResult result = FFilter->Run(FListed, CurrentFilter(), Bodies);
+    FSearchNote = TFilterAction::Note(result, FListed.Emails->size());
+    return !result.Cancelled;
+}
+
+void TMainWindow::Relist()
+{
+    if (FListed.Path.empty())
+        return;
+    TWindowDisabler disabled(this);
+    ListMessages(nullptr);
+    FList->SortAgain(true);
+    UpdateStatus();
+}
+
+void TMainWindow::ShowFilterState(bool On)
+{
+    FFilterOn = On;
+    ui->btnApplyFilter->setEnabled(!On);
+    ui->btnClearFilter->setEnabled(On);
+    ui->txtFilter->setEnabled(!On);
+    FDecodedSearch->setEnabled(!On);
+}
+
+void TMainWindow::SetFilter(bool On)
+{
+    // Locked before the load, so the keyword cannot change while the filter is applied even when
+    // this load fails.
+    ShowFilterState(On);
+    if (FListed.Path.empty())
+        return;
+    // A disk image is not a mail file: its found messages are listed again instead.
+    if (FListed.Carved())
+        Relist();
+    else if (!ListFile(FListed.Path, true))
+        ShowFilterState(!On); // cancelled: the list and the filter are as they were
+}
+
+void TMainWindow::ApplyFilter()
+{
+    if (ui->btnApplyFilter->isEnabled() && !ui->txtFilter->text().isEmpty())
+        SetFilter(true);
+}
+
+void TMainWindow::ClearFilter()
+{
+    SetFilter(false);
+}
+
+void TMainWindow::SetMailFileSearch(TAutoScanAction::TMailFileSearch Search)
+{
+    FAutoScan.SetSearch(std::move(Search));
+}
+
+void TMainWindow::AutoScan()
+{
+    FTree->ClearAutoScanned();
+    FTree->AddAutoScanned(FAutoScan.Run());
+}
+
+void TMainWindow::CheckAll()
+{
+    FoundEmails()->SetAllChecked(true);
+}
+
+void TMainWindow::UncheckAll()
+{
+    FoundEmails()->SetAllChecked(false);
+}
+
+void TMainWindow::SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync)
+{
+    FFileSystemSync = std::move(Sync);
+}
+
+void TMainWindow::ExportChecked()
+{
+    FExport.Run(FListed, FList->CheckedNums(), FFileSystemSync);
+}
+
+void TMainWindow::SetHomeFolder(std::string Home)
+{
+    FRestore.SetHomeFolder(std::move(Home));
+    FStatus->ShowWarning(FRestore.ThunderbirdWarning());
+}
+
+void TMainWindow::RestoreChecked()
+{
+    FRestore.Run(FListed, FList->CheckedNums(), FList->ListedNums(), FFileSystemSync);
+}
+
+void TMainWindow::ScanDisk()
+{
+    const std::string chosen = FDiskScan.Ask();
+    if (!chosen.empty())
+        ScanDiskOrImage(chosen);
+}
+
+void TMainWindow::ScanDiskOrImage(const std::string& Source)
+{
+    TWindowDisabler disabled(this);
+    QElapsedTimer timer;
+    timer.start();
+    // The list shows the found messages while the scan runs; the listed source changes only once
+    // the scan has ended, and a scan that fails leaves everything as it was.
+    TMessageList::TSnapshot before = FList->Snapshot();
+    QTreeWidgetItem* node = FTree->Current();
+    FTree->SetCurrent(nullptr);
+    TDiskScanResult scanned;
+    try {
+        scanned = FDiskScan.Run(Source, FTree->MailFiles(), *FList, [this] { UpdateStatus(); });
+    } catch (...) {
+        FList->Restore(std::move(before));
+        FTree->SetCurrent(node);
+        UpdateStatus();
+        throw;
+    }
+    FLoadNote = TDiskScanAction::Note(scanned, Source, SecondsSince(timer));
+    FListed = std::move(scanned.Listed);
+    ListMessages(nullptr);
+    FList->SortAgain(true);
+    UpdateStatus();
+    ShowCarveInfo();
+}
+
+QString TMainWindow::CarveInfoText() const
+{
+    if (FoundEmails()->Emails() != FListed.Emails)
+        return {};
+    return TDiskScanAction::InfoText(FListed, FList->CurrentNum());
+}
+
+void TMainWindow::ShowCarveInfo()
+{
+    FStatus->ShowCarveInfo(CarveInfoText());
+}
+
+void TMainWindow::ShowCurrentMessage()
+{
+    const int num = FList->CurrentNum();
+    // While a disk scan runs the rows are of its own index: nothing to show yet.
+    if (num < 0 || FoundEmails()->Emails() != FListed.Emails) {
+        ClearMessage();
+        return;
+    }
+    if (num == FPreviewNum)
+        return;
+    ClearMessage();
+    // Noted first: a file that cannot be opened is not tried again for the same row.
+    FPreviewNum = num;
+    // The view reads on through this handle, which must be of the file (or scanned disk) the
+    // index is of.
+    std::shared_ptr<const TReadOnlyFile> file = FListed.Open();
+    FMessageView->ShowMessage(std::move(file), FListed.Emails->at(static_cast<size_t>(num)));
+}
+
+void TMainWindow::ClearMessage()
+{
+    FMessageView->Clear();
+    FPreviewNum = -1;
+}
+
+void TMainWindow::SortByColumn(int Column)
+{
+    FList->SortByColumn(Column);
+}
+
+void TMainWindow::UpdateStatus()
+{
+    const TFoundEmailsModel& rows = *FoundEmails();
+    FStatus->ShowCounts(rows.rowCount(), rows.Emails()->size(), rows.CheckedCount(), FListed.DeletedCount);
+    QStringList notes;
+    if (FFilterOn && !FListed.Path.empty())
+        notes << QStringLiteral("Keyword \"%1\": %2 matches")
+                     .arg(ui->txtFilter->text(), QLocale().toString(rows.rowCount()));
+    if (FFilterOn && !FSearchNote.isEmpty())
+        notes << FSearchNote;
+    if (!FLoadNote.isEmpty())
+        notes << FLoadNote;
+    FStatus->ShowNote(notes.join(QStringLiteral(" | ")));
+}
+
+} // namespace quillmend

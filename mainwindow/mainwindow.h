@@ -1,0 +1,155 @@
+#pragma once
+
+#include "jobs/filterjob.h"
+#include "jobs/listedsource.h"
+#include "mainwindow/autoscanaction.h"
+#include "mainwindow/dialogs.h"
+#include "mainwindow/diskscanaction.h"
+#include "mainwindow/exportaction.h"
+#include "mainwindow/filteraction.h"
+#include "mainwindow/mailfiletree.h"
+#include "mainwindow/messagelist.h"
+#include "mainwindow/openaction.h"
+#include "mainwindow/restoreaction.h"
+#include "mainwindow/windowsettings.h"
+#include "mainwindow/windowstatus.h"
+#include "platform/safewrite.h"
+
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Ui {
+class TMainWindow;
+}
+class QCheckBox;
+class QTreeWidgetItem;
+
+namespace quillmend {
+
+class TFoundEmailsModel;
+class TMessageView;
+class IMessageViewDialogs;
+
+// The help page on the maker's web site.
+inline constexpr const char* kHelpUrl = "https://www.quillmend.com/quillmend/help.php";
+
+// The main window: the tree of mail files, the list of the listed source's messages with the
+// keyword filter, the message view of the current row and a status bar. It only asks and shows:
+// each command's work is a job (jobs/) run by its action, inside the handler that started it,
+// with the window disabled and the event loop pumped now and then. What is listed is one value
+// (TListedSource), swapped in whole once a job made a new one.
+class TMainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainWindow(IDialogs& Dialogs, QWidget* Parent = nullptr);
+    ~TMainWindow() override;
+
+    // Makes the mail file at Path the listed source and lists its messages in file order (all of
+    // them, or those the keyword filter and "Deleted only" let through). When the file cannot be
+    // indexed, the list stays as it was and the error propagates; when the user cancels the
+    // scan it stays as well and the result is false.
+    bool LoadMailFile(const std::string& Path);
+    // Opens the mail file at Chosen as "Open File" does: a summary file X.msf stands for the mail
+    // file X beside it; the file is listed and gets a node under "Added Mail Files" (once).
+    // Errors propagate as LoadMailFile's; false when the scan was cancelled.
+    bool OpenMailFile(const std::string& Chosen);
+    // Carves the disk image or block device at Source and lists the messages found on it, the
+    // list filling as it goes; preview, export and restore then read them from it. The found
+    // ones so far are listed when the user cancels. When the scan fails, the list, the listed
+    // source and the tree stay as they were and the error propagates.
+    void ScanDiskOrImage(const std::string& Source);
+
+    const TEmailArray& Emails() const { return *FListed.Emails; }
+    const std::string& CurrentFile() const { return FListed.Path; }
+    bool FilterOn() const { return FFilterOn; }
+    QTreeWidgetItem* AutoScanRoot() const { return FTree->AutoScanRoot(); }
+    QTreeWidgetItem* AddedRoot() const { return FTree->AddedRoot(); }
+    QTreeWidgetItem* FindFileNode(const std::string& Path) const { return FTree->FindFile(Path); }
+    TFoundEmailsModel* FoundEmails() const { return FList->Model(); }
+    const TSortState& SortState() const { return FList->SortState(); }
+    TMessageView* MessageView() const { return FMessageView; }
+    // The text of the status bar: what the last load found, then the counts.
+    QString StatusText() const { return FStatus->Text(); }
+    // What the carving found about the current row (offset, copies, damage...); empty for a row
+    // of a mail file.
+    QString CarveInfoText() const;
+
+    // Replaces the search of the fixed drives behind "Auto Scan For Files" (tests hand in their own).
+    void SetMailFileSearch(TAutoScanAction::TMailFileSearch Search);
+    // Replaces the call that flushes the export or restore folder's file system to disk (tests
+    // hand in their own; by default the system's syncfs).
+    void SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync);
+    // Where Thunderbird profiles are looked for (empty: $HOME); tests hand in a fake home. Checks
+    // again whether Thunderbird runs.
+    void SetHomeFolder(std::string Home);
+
+public slots:
+    void Quit();
+    void ShowHelp();
+    void OpenFile();
+    void ListSelectedFile();
+    void ApplyFilter();
+    void ClearFilter();
+    void Relist();
+    void AutoScan();
+    void CheckAll();
+    void UncheckAll();
+    void ExportChecked();
+    void RestoreChecked();
+    void ScanDisk();
+    void ShowCurrentMessage();
+    void SortByColumn(int Column);
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    // A mail file dragged from the file manager opens as with "Open File".
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
+
+private:
+    void SetUpWindow();
+    void SetUpMessageView();
+    void SetUpDecodedSearch();
+    void ConnectHandlers();
+    template <class TSender, class TSignal> void Wire(TSender* Sender, TSignal Signal, void (TMainWindow::*Handler)());
+
+    // Indexes the mail file at Path and lists it; KeepSort sorts the new list as the list was sorted.
+    bool ListFile(const std::string& Path, bool KeepSort);
+    // Lists FListed's messages the filter lets through (Bodies: the source open, or null).
+    // False when the user stopped the search.
+    bool ListMessages(const TReadOnlyFile* Bodies);
+    TMessageFilter CurrentFilter() const;
+    // Turns the filter on or off (the keyword locked while on) and lists again.
+    void SetFilter(bool On);
+    void ShowFilterState(bool On);
+    void ClearMessage();
+    void UpdateStatus();
+    void ShowCarveInfo();
+
+    std::unique_ptr<Ui::TMainWindow> ui;
+    IDialogs& FDialogs;
+    std::unique_ptr<TMailFileTree> FTree;
+    TMessageList* FList = nullptr; // a child of the list's view
+    std::unique_ptr<TWindowStatus> FStatus;
+    std::unique_ptr<TWindowSettings> FSettings;
+    TOpenAction FOpen;
+    std::unique_ptr<TFilterAction> FFilter;
+    TExportAction FExport;
+    TRestoreAction FRestore;
+    TDiskScanAction FDiskScan;
+    TAutoScanAction FAutoScan;
+    TFolderFlush::TSyncFileSystem FFileSystemSync; // empty: the system's syncfs
+
+    TListedSource FListed; // what the list is of
+    bool FFilterOn = false;
+    int FPreviewNum = -1; // the message the message view shows, or -1
+    std::unique_ptr<IMessageViewDialogs> FMessageViewDialogs; // FDialogs, for the view
+    TMessageView* FMessageView = nullptr; // in the list's splitter
+    QCheckBox* FDecodedSearch = nullptr; // "Search decoded text", in the filter box
+    QString FSearchNote; // what the status bar says of a search that did not look at everything
+    QString FLoadNote; // the status bar's note on the last load
+};
+
+} // namespace quillmend

@@ -1,0 +1,189 @@
+#include "mainwindow/messagelist.h"
+
+#include "mainwindow/application.h"
+#include "mainwindow/rowsort.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <algorithm>
+
+namespace quillmend {
+
+namespace {
+
+// "Item Num" and "Status" are measured for their texts; the header values get these widths.
+constexpr int kTextColumnWidths[] = { 150, 200, 200, 500 }; // Date, From, To, Subject
+// A date as wide as they come, with its time zone.
+constexpr const char* kWidestDate = "Wed, 30 Sep 2099 23:59:59 +0000";
+// The widest message number the list is laid out for: seven digits.
+constexpr const char* kWidestNumber = "0000000";
+
+} // namespace
+
+TMessageList::TMessageList(QTableView* View, const QIcon& RowIcon, const QIcon& DeletedIcon)
+    : QObject(View)
+    , FView(View)
+    , FModel(new TFoundEmailsModel(RowIcon, DeletedIcon, View))
+{
+    // A hundred thousand rows must list in well under a second: the list is a view over a model
+    // that holds one small record per row and decodes texts only for the rows on screen, with
+    // rows of one fixed height so the view never measures them.
+    FView->setModel(FModel);
+    FView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FView->verticalHeader()->setDefaultSectionSize(FView->fontMetrics().height() + 4);
+    SetUpColumns();
+    FView->installEventFilter(this);
+}
+
+void TMessageList::SetUpColumns()
+{
+    QHeaderView* header = FView->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setSectionsClickable(true);
+    header->setStretchLastSection(true);
+    // The status stands beside the number, where a glance down the list finds it.
+    header->moveSection(header->visualIndex(TFoundEmailsModel::Status), TFoundEmailsModel::ItemNum + 1);
+
+    // "Item Num" fits a seven-digit number beside its check box and icon, as the item delegate
+    // lays out a cell.
+    QStyleOptionViewItem cell;
+    cell.initFrom(FView);
+    cell.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration
+        | QStyleOptionViewItem::HasDisplay;
+    cell.decorationSize = FView->iconSize();
+    cell.text = QString::fromLatin1(kWidestNumber);
+    const QStyle* style = FView->style();
+    const int margin = 2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FView) + 8;
+    FView->setColumnWidth(TFoundEmailsModel::ItemNum,
+        style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), FView).width() + margin);
+    // "Status" leaves room for the header's sort arrow.
+    const int arrow = style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+    FView->setColumnWidth(TFoundEmailsModel::Status,
+        std::max(header->fontMetrics().horizontalAdvance(QStringLiteral("Status")) + arrow,
+            FView->fontMetrics().horizontalAdvance(QStringLiteral("Deleted")))
+            + 2 * margin);
+    for (int column = TFoundEmailsModel::Date; column <= TFoundEmailsModel::Subject; ++column)
+        FView->setColumnWidth(column, kTextColumnWidths[column - TFoundEmailsModel::Date]);
+    // A whole date as mail programs write it, whatever the font.
+    FView->setColumnWidth(TFoundEmailsModel::Date,
+        std::max(FView->columnWidth(TFoundEmailsModel::Date),
+            FView->fontMetrics().horizontalAdvance(QString::fromLatin1(kWidestDate)) + 2 * margin));
+}
+
+void TMessageList::Show(std::shared_ptr<const TEmailArray> Emails)
+{
+    FModel->Reset(std::move(Emails));
+}
+
+void TMessageList::Add(size_t Num)
+{
+    FModel->Append(static_cast<int>(Num));
+}
+
+void TMessageList::ShowPending()
+{
+    // Rows come in file order, so the newest is the last: keep it in sight.
+    if (FModel->Flush())
+        FView->scrollToBottom();
+}
+
+void TMessageList::SortByColumn(int Column)
+{
+    if (Column < 0 || Column >= TFoundEmailsModel::ColumnCount)
+        return;
+    FSortState.Click(Column);
+    FModel->Reorder(SortedRowOrder(*FModel, Column, FSortState.Ascending));
+    FSorted = true;
+    ShowSortIndicator();
+}
+
+void TMessageList::SortAgain(bool KeepSort)
+{
+    FSorted = FSorted && KeepSort;
+    if (FSorted)
+        FModel->Reorder(SortedRowOrder(*FModel, FSortState.Column, FSortState.Ascending));
+    ShowSortIndicator();
+}
+
+void TMessageList::ShowSortIndicator()
+{
+    QHeaderView* header = FView->horizontalHeader();
+    header->setSortIndicatorShown(FSorted);
+    if (FSorted)
+        header->setSortIndicator(FSortState.Column, FSortState.Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+std::vector<size_t> TMessageList::Nums(bool CheckedOnly) const
+{
+    // Read through the model the view shows, so that the numbers come in the order the user sees
+    // the rows, however the list is sorted (also when a proxy model sorts it one day).
+    const QAbstractItemModel* rows = FView->model();
+    const size_t messages = FModel->Emails()->size();
+    std::vector<size_t> nums;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex item = rows->index(row, TFoundEmailsModel::ItemNum);
+        if (CheckedOnly && item.data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked)
+            continue;
+        const int num = item.data(TFoundEmailsModel::MessageNumberRole).toInt();
+        if (num >= 0 && static_cast<size_t>(num) < messages)
+            nums.push_back(static_cast<size_t>(num));
+    }
+    return nums;
+}
+
+std::vector<size_t> TMessageList::CheckedNums() const
+{
+    return Nums(true);
+}
+
+std::vector<size_t> TMessageList::ListedNums() const
+{
+    return Nums(false);
+}
+
+int TMessageList::CurrentNum() const
+{
+    const QModelIndex current = FView->currentIndex();
+    return current.isValid() ? current.data(TFoundEmailsModel::MessageNumberRole).toInt() : -1;
+}
+
+TMessageList::TSnapshot TMessageList::Snapshot() const
+{
+    return { FModel->Listing(), FView->currentIndex().row() };
+}
+
+void TMessageList::Restore(TSnapshot Snapshot)
+{
+    FModel->Restore(std::move(Snapshot.Listing));
+    if (Snapshot.CurrentRow >= 0)
+        FView->setCurrentIndex(FModel->index(Snapshot.CurrentRow, TFoundEmailsModel::ItemNum));
+}
+
+void TMessageList::ToggleCurrentCheck()
+{
+    const QModelIndex current = FView->currentIndex();
+    if (!current.isValid())
+        return;
+    const QModelIndex box = current.siblingAtColumn(TFoundEmailsModel::ItemNum);
+    const bool checked = box.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+    FModel->setData(box, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+bool TMessageList::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // Space checks or clears the current row, whichever of its cells is current.
+    if (Watched == FView && Event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(Event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            RunHandler([this] { ToggleCurrentCheck(); });
+            return true;
+        }
+    }
+    return QObject::eventFilter(Watched, Event);
+}
+
+} // namespace quillmend

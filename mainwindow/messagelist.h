@@ -1,0 +1,70 @@
+#pragma once
+
+#include "mailbox/messageindex.h"
+#include "mainwindow/foundemailsmodel.h"
+#include "mainwindow/sortstate.h"
+
+#include <QObject>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class QIcon;
+class QTableView;
+
+namespace quillmend {
+
+// The list of messages: the view, its model (TFoundEmailsModel) and its sort. Rows are added as
+// a job finds them and shown in batches; a click on a column's header sorts by it, and a list
+// listed anew can keep that order. Space checks or clears the current row.
+class TMessageList : public QObject {
+    Q_OBJECT
+public:
+    // Sets up View's columns over a new model, a child of View.
+    TMessageList(QTableView* View, const QIcon& RowIcon, const QIcon& DeletedIcon);
+
+    TFoundEmailsModel* Model() const { return FModel; }
+    const TSortState& SortState() const { return FSortState; }
+
+    // Lists no rows, over the messages of Emails from now on.
+    void Show(std::shared_ptr<const TEmailArray> Emails);
+    // Queues a row for message Num; ShowPending shows the queued rows, the newest in sight.
+    void Add(size_t Num);
+    void ShowPending();
+
+    // A click on Column's header: sorts by it (again, the other way).
+    void SortByColumn(int Column);
+    // After the rows were listed anew: sorted as before when KeepSort and the list was sorted,
+    // else in the order listed.
+    void SortAgain(bool KeepSort);
+
+    // The message numbers of the checked rows, and of every row, in the order the user sees them.
+    std::vector<size_t> CheckedNums() const;
+    std::vector<size_t> ListedNums() const;
+    // The current row's message number, or -1.
+    int CurrentNum() const;
+
+    // The rows as they are and the current row, to put back after a job that failed.
+    struct TSnapshot {
+        TFoundEmailsModel::TListing Listing;
+        int CurrentRow = -1;
+    };
+    TSnapshot Snapshot() const;
+    void Restore(TSnapshot Snapshot);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void SetUpColumns();
+    void ToggleCurrentCheck();
+    void ShowSortIndicator();
+    std::vector<size_t> Nums(bool CheckedOnly) const;
+
+    QTableView* FView;
+    TFoundEmailsModel* FModel;
+    TSortState FSortState;
+    bool FSorted = false; // the list is in the order of FSortState
+};
+
+} // namespace quillmend

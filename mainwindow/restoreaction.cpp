@@ -1,0 +1,108 @@
+#include "mainwindow/restoreaction.h"
+
+#include "discovery/profiles.h"
+#include "jobs/exportjob.h"
+#include "mainwindow/localtext.h"
+#include "mainwindow/resultreport.h"
+#include "mainwindow/windowdisabler.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+namespace quillmend {
+
+TRestoreAction::TRestoreAction(IDialogs& Dialogs, QWidget* Window)
+    : FDialogs(Dialogs)
+    , FWindow(Window)
+{
+}
+
+QString TRestoreAction::ThunderbirdWarning() const
+{
+    const std::vector<TThunderbirdProfile> profiles = FindThunderbirdProfiles(FHomeFolder);
+    const bool running
+        = std::any_of(profiles.begin(), profiles.end(), [](const TThunderbirdProfile& p) { return p.InUse; });
+    return running ? QStringLiteral("Thunderbird is running: do not compact folders there now, "
+                                    "compacting destroys the deleted mail this program can still see.")
+                   : QString();
+}
+
+std::vector<size_t> TRestoreAction::Selection(
+    const std::vector<size_t>& Checked, const std::vector<size_t>& Listed) const
+{
+    if (!Checked.empty())
+        return Checked;
+    if (Listed.empty()) {
+        FDialogs.ShowInformation(FWindow, QStringLiteral("Information"),
+            QStringLiteral("No message is listed: open a mail file first, then restore its messages."));
+        return {};
+    }
+    if (!FDialogs.AskYesNo(FWindow, QStringLiteral("Restore As Mail Folder"),
+            QStringLiteral("No message is checked. Restore all %1 listed messages?").arg(Listed.size())))
+        return {};
+    return Listed;
+}
+
+std::string TRestoreAction::Folder() const
+{
+    // Each profile's Local Folders first: a mail file put there shows as a folder of its own once
+    // Thunderbird starts again.
+    std::vector<std::string> folders;
+    QStringList items;
+    for (const TThunderbirdProfile& profile : FindThunderbirdProfiles(FHomeFolder)) {
+        if (!profile.LocalFoldersExist)
+            continue;
+        folders.push_back(profile.LocalFolders);
+        items << QStringLiteral("%1 (Thunderbird profile \"%2\"%3)")
+                     .arg(LocalText(profile.LocalFolders),
+                         LocalText(std::filesystem::path(profile.Folder).filename().string()),
+                         profile.InUse ? QStringLiteral(", Thunderbird is running") : QString());
+    }
+    if (!folders.empty()) {
+        items << QStringLiteral("Other folder...");
+        const int chosen = FDialogs.ChooseItem(FWindow, QStringLiteral("Restore As Mail Folder"),
+            QStringLiteral("Put the recovered mail folder into:"), items);
+        if (chosen < 0)
+            return {};
+        if (static_cast<size_t>(chosen) < folders.size())
+            return folders[static_cast<size_t>(chosen)];
+    }
+    return FDialogs.SelectFolder(QStringLiteral("Select Where To Restore The Mail Folder"), std::string(), true);
+}
+
+void TRestoreAction::Run(const TListedSource& Source, const std::vector<size_t>& Checked,
+    const std::vector<size_t>& Listed, const TFolderFlush::TSyncFileSystem& Sync) const
+{
+    const std::vector<size_t> nums = Selection(Checked, Listed);
+    if (nums.empty())
+        return;
+    const std::string folder = Folder();
+    if (folder.empty())
+        return;
+    TRestoreResult result;
+    try {
+        TWindowDisabler disabled(FWindow);
+        const std::unique_ptr<IProgress> progress = FDialogs.NewProgress(QStringLiteral("Please Wait Restoring Emails"),
+            QStringLiteral("Please Wait Restoring Emails ......"), true);
+        result = RestoreListed(Source, nums, RestoreTargetIn(folder, Source.Path), progress.get(), Sync);
+    } catch (const EFCreateError& e) {
+        FDialogs.ShowError(
+            FWindow, QStringLiteral("Error"), LocalText(e.what()) + QStringLiteral(" Nothing was written."));
+        return;
+    } catch (const EWriteError& e) {
+        FDialogs.ShowError(
+            FWindow, QStringLiteral("Error"), LocalText(e.what()) + QStringLiteral(" Nothing was written."));
+        return;
+    }
+    const std::string& written = result.File.Path;
+    QString extra;
+    if (!written.empty())
+        if (const std::optional<TThunderbirdProfile> profile = ProfileAround(written); profile && profile->InUse)
+            extra = QStringLiteral("\n\nThunderbird is running with this profile: restart Thunderbird to show the "
+                                   "new folder.");
+    ShowBatchReport(FDialogs, FWindow, RenderBatchResult(result, TBatchJob::Restore, folder, written), extra);
+}
+
+} // namespace quillmend

@@ -1,0 +1,66 @@
+#include "mainwindow/windowstatus.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QStatusBar>
+
+namespace quillmend {
+
+TWindowStatus::TWindowStatus(QStatusBar* Bar)
+    : FWarning(new QLabel(Bar))
+    , FNote(new QLabel(Bar))
+    , FCarveInfo(new QLabel(Bar))
+    , FCounts(new QLabel(Bar))
+{
+    FWarning->setObjectName(QStringLiteral("lblStatusWarning"));
+    FWarning->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
+    FNote->setObjectName(QStringLiteral("lblStatusNote"));
+    FCarveInfo->setObjectName(QStringLiteral("lblStatusCarve"));
+    FCounts->setObjectName(QStringLiteral("lblStatusCounts"));
+    Bar->addWidget(FWarning);
+    Bar->addWidget(FNote, 1);
+    Bar->addWidget(FCarveInfo);
+    Bar->addPermanentWidget(FCounts);
+    Bar->setSizeGripEnabled(true);
+    ShowOrHide(FWarning, {});
+    ShowOrHide(FCarveInfo, {});
+}
+
+void TWindowStatus::ShowCounts(int Listed, size_t InFile, int Checked, size_t Deleted)
+{
+    const QLocale locale;
+    FCounts->setText(QStringLiteral("%1 listed / %2 in file / %3 checked / %4 deleted")
+                         .arg(locale.toString(Listed), locale.toString(static_cast<qulonglong>(InFile)),
+                             locale.toString(Checked), locale.toString(static_cast<qulonglong>(Deleted))));
+}
+
+void TWindowStatus::ShowNote(const QString& Text)
+{
+    FNote->setText(Text);
+}
+
+void TWindowStatus::ShowCarveInfo(const QString& Text)
+{
+    ShowOrHide(FCarveInfo, Text);
+}
+
+void TWindowStatus::ShowWarning(const QString& Text)
+{
+    ShowOrHide(FWarning, Text);
+}
+
+void TWindowStatus::ShowOrHide(QLabel* Label, const QString& Text)
+{
+    Label->setText(Text);
+    Label->setVisible(!Text.isEmpty());
+}
+
+QString TWindowStatus::Text() const
+{
+    QString text = FNote->text();
+    if (!text.isEmpty())
+        text += QStringLiteral(" | ");
+    return text + FCounts->text();
+}
+
+} // namespace quillmend

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+
+class QLabel;
+class QStatusBar;
+
+namespace quillmend {
+
+// The main window's status bar: a warning while Thunderbird runs, a note on the last load or
+// search, what a disk scan knows of the current row, and the counts at the right.
+class TWindowStatus {
+public:
+    explicit TWindowStatus(QStatusBar* Bar);
+
+    void ShowCounts(int Listed, size_t InFile, int Checked, size_t Deleted);
+    void ShowNote(const QString& Text);
+    // Hidden when empty.
+    void ShowCarveInfo(const QString& Text);
+    void ShowWarning(const QString& Text);
+    // The note, then the counts.
+    QString Text() const;
+
+private:
+    static void ShowOrHide(QLabel* Label, const QString& Text);
+
+    QLabel* FWarning;
+    QLabel* FNote;
+    QLabel* FCarveInfo;
+    QLabel* FCounts;
+};
+
+} // namespace quillmend
