@@ -198,10 +198,12 @@ TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmail& email)
     return shape;
 }
 
+// The folder part of a path: empty for a bare name (the current folder, named as given), "/" for
+// a name in the root.
 std::string FolderOf(const std::string& path)
 {
     const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+    return slash == std::string::npos ? std::string() : slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
 // Where one restored message stands in the new mail file.
@@ -238,6 +240,19 @@ std::string ReadBackProblem(const std::string& path, const std::vector<TWrittenR
         return e.what();
     }
     return {};
+}
+
+// The folder the new mail file goes into; a folder that cannot be opened (or is a symbolic
+// link) means the file cannot be created: EFCreateError, as for any other reason.
+std::unique_ptr<TTargetFolder> OpenFolderOf(const std::string& targetPath)
+{
+    try {
+        return std::make_unique<TTargetFolder>(FolderOf(targetPath));
+    } catch (const EFCreateError&) {
+        throw;
+    } catch (const EFileError& e) {
+        throw EFCreateError(targetPath, e.Reason());
+    }
 }
 
 std::string NameOf(const std::string& path)
@@ -313,7 +328,8 @@ TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray&
         return result;
     // Opened once: the new file is made and named in this folder, even when its path is given to
     // another folder (or a symbolic link) while the restore runs.
-    const TTargetFolder folder(FolderOf(targetPath));
+    const std::unique_ptr<TTargetFolder> opened = OpenFolderOf(targetPath);
+    const TTargetFolder& folder = *opened;
     TFolderFlush flush(folder, std::move(sync));
     TAtomicFileWriter writer(folder, ShortenedName(NameOf(targetPath), MaxMailFolderName));
     std::vector<TWrittenRange> written; // each message's place in the new file

@@ -23,12 +23,13 @@ std::string SystemReason(int err)
 // programs that open them, like any file the user saves.
 constexpr mode_t NewFileMode = 0644;
 
-// The folder part of a path, "." for a bare name, "/" for a name in the root.
+// The folder part of a path: empty for a bare name (the current folder; the files keep the
+// names given), "/" for a name in the root.
 std::string FolderOf(const std::string& path)
 {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos)
-        return ".";
+        return {};
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 

@@ -306,7 +306,7 @@ TEST_F(JobsTest, AFolderGivenAsASymbolicLinkIsRefusedBeforeAnythingIsWritten)
     EXPECT_EQ(result.Written, 0u);
     EXPECT_THAT(result.Stopped, HasSubstr("It is a symbolic link"));
     EXPECT_THAT(FolderEntries(Out), IsEmpty());
-    EXPECT_THROW(RestoreListed(Listed(), { 0 }, link + "/Inbox (recovered)"), EFileError);
+    EXPECT_THROW(RestoreListed(Listed(), { 0 }, link + "/Inbox (recovered)"), EFCreateError);
     EXPECT_THAT(FolderEntries(Out), IsEmpty());
 }
 
