@@ -152,6 +152,7 @@ struct TIndexedFile {
     TReadOnlyFile File;
     TListedSource Listed;
     std::string Problem;
+    std::string WithoutSeparator;
 
     explicit TIndexedFile(const std::string& chosen)
         : File(MailFileFor(chosen))
@@ -160,11 +161,21 @@ struct TIndexedFile {
         TIndexResult indexed = IndexMailFile(File, &progress);
         Listed = std::move(indexed.Listed);
         Problem = std::move(indexed.Problem);
+        WithoutSeparator = std::move(indexed.WithoutSeparator);
+        if (WithoutSeparator.empty() && indexed.BytesInNoMessage > 0)
+            Error(std::to_string(indexed.BytesInNoMessage) + " bytes of " + File.FileName()
+                + " lie in no message (before the first separator line)"
+                + (!Emails().empty() && Emails().front().Fragment ? "; they are listed as a fragment." : "."));
     }
     const TEmailArray& Emails() const { return *Listed.Emails; }
     // The exit status after the command's own: a problem in reading makes it 1.
     int Status(int status) const
     {
+        // No message found where text was: say what the file looks like instead.
+        if (!WithoutSeparator.empty()) {
+            Error(WithoutSeparator);
+            status = std::max(status, kSomeFailed);
+        }
         if (Problem.empty())
             return status;
         Error(Problem);

@@ -13,6 +13,8 @@ namespace {
 
 const char* Status(const TEmail& email)
 {
+    if (email.Fragment)
+        return "fragment";
     return MarkedDeleted(email) ? "deleted" : "normal";
 }
 

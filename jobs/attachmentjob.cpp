@@ -2,6 +2,8 @@
 
 #include "mime/attachmentsave.h"
 
+#include <memory>
+
 namespace quillmend {
 
 TBatchResult SaveAllAttachments(
@@ -9,11 +11,26 @@ TBatchResult SaveAllAttachments(
 {
     TBatchResult result;
     result.Requested = parts.Attachments.size();
-    TFolderFlush flush(folder, std::move(sync));
-    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    if (parts.Attachments.empty())
+        return result;
+    // Opened once, as for an export: a folder swapped while saving never receives a file.
+    std::unique_ptr<TTargetFolder> target;
+    try {
+        target = std::make_unique<TTargetFolder>(folder);
+    } catch (const EFileError& e) {
+        result.Stopped = e.what();
+        return result;
+    }
+    TFolderFlush flush(*target, std::move(sync));
     for (size_t i = 0; i < parts.Attachments.size(); ++i) {
         try {
-            result.Count(SaveAttachment(parts, i, prefix + parts.Attachments[i].FileName));
+            target->CheckInPlace();
+        } catch (const EFolderReplacedError& e) {
+            result.Stopped = e.what();
+            break;
+        }
+        try {
+            result.Count(SaveAttachment(parts, i, *target, parts.Attachments[i].FileName));
         } catch (const EFileError& e) {
             result.Failures.push_back({ i, e.what() });
         }

@@ -11,6 +11,8 @@ TIndexResult IndexMailFile(const TReadOnlyFile& file, IProgress* progress)
     TIndexResult result;
     result.Cancelled = parser.Cancelled();
     result.Problem = parser.Problem();
+    result.BytesInNoMessage = parser.BytesInNoMessage();
+    result.WithoutSeparator = parser.WithoutSeparator();
     if (!result.Cancelled)
         result.Listed = ListedFrom(file, std::move(emails));
     return result;

@@ -3,6 +3,7 @@
 #include "jobs/listedsource.h"
 #include "platform/progress.h"
 
+#include <cstdint>
 #include <string>
 
 namespace quillmend {
@@ -14,6 +15,12 @@ struct TIndexResult {
     // What went wrong while the file was read (TEmailParser::Problem): the list holds what was
     // read before; empty when nothing did.
     std::string Problem;
+    // How many bytes of the file lie in no message (TEmailParser::BytesInNoMessage); the ones
+    // that hold text are listed as fragments.
+    int64_t BytesInNoMessage = 0;
+    // What the file looks like when it holds no separator line at all but text, for the user
+    // (TEmailParser::WithoutSeparator); else empty.
+    std::string WithoutSeparator;
 };
 
 // Indexes the mail file the handle is open on (TEmailParser), so that index and bodies read later

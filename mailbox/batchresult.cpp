@@ -2,6 +2,8 @@
 
 #include "mailbox/messageexport.h"
 
+#include <algorithm>
+
 namespace quillmend {
 
 namespace {
@@ -58,7 +60,7 @@ void ExportInWindow(const TBatchResult& r, const std::string& folder, TBatchRepo
             FlushFailed("The exported files in", folder, "flushing them to disk failed. " + r.FlushFailure));
     if (r.Cancelled)
         report.Summary.push_back(ExportCancelled(r, folder, "kept"));
-    else if (report.Problems.empty())
+    else if (report.Problems.empty() && r.Stopped.empty())
         report.Summary.push_back("Emails Successfully Exported To Folder");
     // An export never writes over a file: say where the messages went when it was not the usual name.
     if (!r.Renamed.empty())
@@ -105,6 +107,10 @@ void Restore(
         report.Problems.push_back(window
                 ? FlushFailed("The new mail folder in", folder, "flushing it to disk failed. " + r.FlushFailure)
                 : FlushFailed("The files written to", folder, "flushing them failed. " + r.FlushFailure));
+    if (!r.CheckFailure.empty())
+        report.Problems.push_back("The new mail folder " + Quoted(file)
+            + " does not read back as the messages restored: " + r.CheckFailure
+            + ". It is kept for inspection; do not rely on it.");
     if (r.AlreadyThere > 0) {
         report.Summary.push_back(
             "A mail folder with the very same messages is already there: " + Quoted(file) + ". Nothing was written.");
@@ -133,6 +139,14 @@ void Attachments(const TBatchResult& r, const std::string& folder, TBatchReport&
     if (!r.FlushFailure.empty())
         report.Problems.push_back(
             FlushFailed("The saved attachments in", folder, "flushing them to disk failed. " + r.FlushFailure));
+}
+
+// The batch ended early on its own: why, and how many items were left unwritten.
+std::string Stopped(const TBatchResult& r, TBatchJob job)
+{
+    const char* items = job == TBatchJob::Attachments ? " attachments" : " messages";
+    return r.Stopped + " " + std::to_string(r.Requested - std::min(r.Requested, r.Done())) + " of "
+        + std::to_string(r.Requested) + items + " were not written.";
 }
 
 } // namespace
@@ -184,7 +198,10 @@ TBatchReport RenderBatchResult(
         Attachments(result, folder, report);
         break;
     }
-    report.Problem = !result.Failures.empty() || !result.FlushFailure.empty();
+    if (!result.Stopped.empty())
+        report.Problems.insert(report.Problems.begin(), Stopped(result, job));
+    report.Problem = !result.Failures.empty() || !result.FlushFailure.empty() || !result.Stopped.empty()
+        || !result.CheckFailure.empty();
     report.Title = report.Problem ? "Error" : "Information";
     return report;
 }

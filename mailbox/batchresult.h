@@ -23,6 +23,13 @@ struct TBatchResult {
     std::vector<std::string> Renamed; // paths written under a numbered name ("... (2).eml")
     std::vector<TMessageFailure> Failures; // in the order asked
     std::string FlushFailure; // the system's reason when flushing the folder failed, else empty
+    // Why the batch stopped before its end without being asked to (its folder could not be
+    // opened, or was moved or replaced while it ran), else empty; the items not done are counted
+    // by Requested - Done().
+    std::string Stopped;
+    // What differed when the file written was read back (a restore's mail file: not the messages
+    // written, at the bytes they were written to), else empty. The file is kept for inspection.
+    std::string CheckFailure;
     bool Cancelled = false; // the user stopped it: what was written is kept and flushed
 
     // Counts a file the batch put in place: written (under a new name, maybe) or already there.
@@ -32,7 +39,10 @@ struct TBatchResult {
 
     // Items handled, failed ones included.
     size_t Done() const { return Written + AlreadyThere + Failures.size(); }
-    bool AllDone() const { return Failures.empty() && FlushFailure.empty() && !Cancelled; }
+    bool AllDone() const
+    {
+        return Failures.empty() && FlushFailure.empty() && Stopped.empty() && CheckFailure.empty() && !Cancelled;
+    }
 };
 
 // Which batch a result is of: it names the items and the place they went.

@@ -1,6 +1,7 @@
 #include "mailbox/emailparser.h"
 
 #include "mailbox/linescanner.h"
+#include "mailbox/messagecheck.h"
 #include "platform/fileio.h"
 
 #include <algorithm>
@@ -56,6 +57,64 @@ private:
     const TReadOnlyFile& FFile;
 };
 
+// Whether [start, end) of file holds more than atLeast bytes of text: printable ASCII or bytes
+// of 8-bit text, white space and NUL left out. Reads only as far as it needs to know.
+bool HoldsText(const TReadOnlyFile& file, int64_t start, int64_t end, int64_t atLeast)
+{
+    std::vector<char> buffer(64 * 1024);
+    int64_t text = 0;
+    for (int64_t at = start; at < end;) {
+        if (const int64_t data = file.NextDataOffset(at); data > at) {
+            at = data; // a hole of a sparse file is NUL bytes
+            continue;
+        }
+        const size_t want = static_cast<size_t>(std::min<int64_t>(end - at, static_cast<int64_t>(buffer.size())));
+        const size_t n = file.ReadAt(at, buffer.data(), want);
+        if (n == 0)
+            break;
+        for (size_t i = 0; i < n; ++i) {
+            const auto c = static_cast<unsigned char>(buffer[i]);
+            if ((c > 0x20 && c < 0x7F) || c >= 0x80)
+                if (++text > atLeast)
+                    return true;
+        }
+        at += static_cast<int64_t>(n);
+    }
+    return false;
+}
+
+// What a file without any separator line looks like, judged by its first bytes, when it looks
+// like mail; else empty. A file whose lines end in CR only reads as one line: a single record
+// at most. noMessage: the file gave no record at all.
+std::string WithoutSeparatorText(const TReadOnlyFile& file, bool noMessage)
+{
+    std::string head(64 * 1024, '\0');
+    head.resize(file.ReadAt(0, head.data(), head.size()));
+    const std::string what = "The file " + file.FileName()
+        + " holds no separator line (\"From ...\"), so no message in it can be listed: ";
+    const std::string inNoMessage = " Its " + std::to_string(file.Size()) + " bytes lie in no message.";
+    // Lines that end in CR only: one of them would be a separator line with LF line ends.
+    if (head.find('\n') == std::string::npos && head.find('\r') != std::string::npos) {
+        for (size_t pos = 0; pos < head.size();) {
+            const size_t cr = head.find('\r', pos);
+            const size_t end = cr == std::string::npos ? head.size() : cr;
+            if (cr != std::string::npos && IsSeparatorLine(std::string_view(head).substr(pos, end - pos)))
+                return what + "its lines end in CR only (as old Mac OS mail programs wrote them)." + inNoMessage;
+            pos = end + 1;
+        }
+    }
+    // A header line first: a field name of printable characters but the colon, a colon, a space.
+    const size_t colon = head.find(": ");
+    const bool headerFirst = noMessage && colon > 0 && colon != std::string::npos
+        && std::all_of(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(colon),
+            [](char c) { return c > 0x20 && c < 0x7F; });
+    if (headerFirst)
+        return what
+            + "it starts with a header block, as a single message saved without a separator line (an .eml file) does."
+            + inNoMessage;
+    return {};
+}
+
 } // namespace
 
 int TEmailParser::ProgressPercent(int64_t offset, int64_t size)
@@ -85,6 +144,8 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress
 {
     FCancelled = false;
     FProblem.clear();
+    FBytesInNoMessage = 0;
+    FWithoutSeparator.clear();
     TEmailArray emails;
     const int64_t size = file.Size();
     if (size <= 0)
@@ -134,11 +195,38 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress
             break;
     }
     scanner.Finish();
+    if (!FCancelled)
+        ListBytesInNoMessage(file, emails);
     if (!FCancelled && scanner.Offset() < size)
         FProblem = "The mail file " + file.FileName() + " shrank from " + std::to_string(size) + " to "
             + std::to_string(scanner.Offset())
             + " bytes while it was read: the messages listed may not be the ones it holds now. Reload it.";
     return emails;
+}
+
+void TEmailParser::ListBytesInNoMessage(const TReadOnlyFile& file, TEmailArray& emails)
+{
+    // Records follow one another without a gap from the first separator line on: only the bytes
+    // before it lie in no message.
+    // No message, or one that is the whole file read as one line (CR-only line ends): nothing to
+    // set a fragment apart from. Said in words when the file looks like mail all the same.
+    if (emails.size() <= 1)
+        FWithoutSeparator = WithoutSeparatorText(file, emails.empty());
+    if (!FWithoutSeparator.empty())
+        emails.clear();
+    if (emails.empty()) {
+        FBytesInNoMessage = file.Size();
+        return;
+    }
+    const int64_t end = emails.front().MessageStart;
+    FBytesInNoMessage = end;
+    if (end <= 0 || !HoldsText(file, 0, end, FragmentTextBytes))
+        return;
+    TEmail fragment;
+    fragment.MessageEnd = end;
+    fragment.Fragment = true;
+    fragment.Digest = ReadHeaderDigest(file, fragment);
+    emails.insert(emails.begin(), std::move(fragment));
 }
 
 } // namespace quillmend

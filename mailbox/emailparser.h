@@ -18,7 +18,7 @@ class TReadOnlyFile;
 // Separator lines are "From - ..." (what Thunderbird writes), "From" followed only by spaces
 // (Thunderbird 122 to 131) and the mbox form "From sender ctime-date". Status headers are
 // recorded, never obeyed: messages deleted in the mail client but still in the file are
-// indexed too.
+// indexed too. Text before the first separator line is listed as a fragment (TEmail::Fragment).
 class TEmailParser {
 public:
     // Progress, when given, is opened with the label "Reading <file>" and a total of 100 (the
@@ -40,6 +40,15 @@ public:
     // ends the index there ("Read error at byte N of FILE: <reason>. The messages after it were
     // not read."; the message it cuts is left out); a file that shrank while it was read says so.
     const std::string& Problem() const { return FProblem; }
+    // How many bytes of the file the last ParseFile found in no message (before the first
+    // separator line), fragments included.
+    int64_t BytesInNoMessage() const { return FBytesInNoMessage; }
+    // When the file holds no separator line at all but text: what it looks like instead, for the
+    // user ("... holds no separator line ..."); else empty. The text is listed as one fragment.
+    const std::string& WithoutSeparator() const { return FWithoutSeparator; }
+
+    // A stretch in no message becomes a fragment when it holds more than this many bytes of text.
+    static constexpr int64_t FragmentTextBytes = 16;
 
     // Percentage shown for a line offset: 100 / size * offset, rounded half to even.
     static int ProgressPercent(int64_t offset, int64_t size);
@@ -52,10 +61,13 @@ public:
 
 private:
     TEmailArray Scan(const TReadOnlyFile& File, TJobProgress& Progress);
+    void ListBytesInNoMessage(const TReadOnlyFile& File, TEmailArray& Emails);
 
     IProgress* FProgress;
     bool FCancelled = false;
     std::string FProblem;
+    int64_t FBytesInNoMessage = 0;
+    std::string FWithoutSeparator;
     size_t FBlockSize = DefaultBlockSize;
     std::chrono::milliseconds FProgressInterval = TPumpThrottle::DefaultInterval;
 };

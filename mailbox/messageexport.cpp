@@ -5,6 +5,7 @@
 #include "platform/safewrite.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -15,14 +16,18 @@ namespace {
 constexpr std::string_view ExpungedFlag = "MSG_FLAG_EXPUNGED";
 constexpr std::string_view MarkedFlag = "MSG_FLAG_MARKED";
 
-// Replaces the expunged flag in a stream of blocks. The last bytes of a block that could be
-// the start of a flag cut by the block boundary are held back and searched again with the
-// next block, so the output is the same as replacing in the whole message at once.
+// Replaces the expunged flag in a stream of blocks, within the first limit bytes of the stream
+// only (the message's header block: its separator line and header lines). The body is never
+// changed: there a rewrite could shorten an over-long "From " line into a separator line. The
+// last bytes of a block that could be the start of a flag cut by the block boundary are held
+// back and searched again with the next block, so the output is the same as replacing in the
+// whole message at once.
 class TFlagRewriter {
 public:
-    TFlagRewriter(const TCaseInsensitiveSearcher& finder, TAtomicFileWriter& writer)
+    TFlagRewriter(const TCaseInsensitiveSearcher& finder, TAtomicFileWriter& writer, int64_t limit)
         : FFinder(finder)
         , FWriter(writer)
+        , FLimit(limit)
     {
     }
 
@@ -39,18 +44,22 @@ public:
     {
         FOut.clear();
         const std::string_view text(FPending);
+        // Flags are replaced only where they lie wholly before the limit.
+        const size_t rewritable
+            = static_cast<size_t>(std::clamp<int64_t>(FLimit - FStart, 0, static_cast<int64_t>(text.size())));
         size_t pos = 0;
         for (;;) {
-            const size_t hit = FFinder.Find(text.substr(pos));
+            const size_t hit = FFinder.Find(text.substr(pos, rewritable - pos));
             if (hit == TCaseInsensitiveSearcher::npos)
                 break;
             FOut.append(text, pos, hit);
             FOut.append(MarkedFlag);
             pos += hit + ExpungedFlag.size();
         }
-        // No flag starts before text.size() - (flag size - 1) any more, so only that tail can
-        // still begin one.
-        const size_t keep = atEnd ? 0 : std::min(ExpungedFlag.size() - 1, text.size() - pos);
+        // No flag starts before rewritable - (flag size - 1) any more, so only that tail can
+        // still begin one, and only while the limit lies beyond the bytes read.
+        const bool limitAhead = FStart + static_cast<int64_t>(text.size()) < FLimit;
+        const size_t keep = atEnd || !limitAhead ? 0 : std::min(ExpungedFlag.size() - 1, text.size() - pos);
         const std::string_view rest = text.substr(pos, text.size() - pos - keep);
         if (pos == 0) {
             FWriter.Write(rest); // no flag in this block: no copy
@@ -58,12 +67,15 @@ public:
             FOut.append(rest);
             FWriter.Write(FOut);
         }
+        FStart += static_cast<int64_t>(text.size() - keep);
         FPending.erase(0, FPending.size() - keep);
     }
 
 private:
     const TCaseInsensitiveSearcher& FFinder;
     TAtomicFileWriter& FWriter;
+    int64_t FLimit;
+    int64_t FStart = 0; // where FPending starts in the stream
     std::string FPending;
     std::string FOut;
 };
@@ -101,7 +113,12 @@ void TMessageCopier::Write(const TReadOnlyFile& mailFile, const TEmail& email, T
     // still stand at its offset.
     CheckListedMessage(mailFile, email);
     blockSize = std::max<size_t>(blockSize, 1);
-    TFlagRewriter rewriter(FFlagFinder, writer);
+    // A header block never closed runs to the message's end; a fragment has none: it is written
+    // as it is.
+    const int64_t headerEnd = email.Fragment   ? email.MessageStart
+        : email.BodyStart > email.MessageStart ? email.BodyStart
+                                               : email.MessageEnd;
+    TFlagRewriter rewriter(FFlagFinder, writer, headerEnd - email.MessageStart);
     for (int64_t offset = email.MessageStart; offset < email.MessageEnd;) {
         const size_t len
             = static_cast<size_t>(std::min<int64_t>(email.MessageEnd - offset, static_cast<int64_t>(blockSize)));
@@ -129,6 +146,16 @@ TNewFile TMessageCopier::Export(const TReadOnlyFile& mailFile, const TEmail& ema
     return writer.CommitAsNewFile();
 }
 
+TNewFile TMessageCopier::Export(const TReadOnlyFile& mailFile, const TEmail& email, const TTargetFolder& folder,
+    const std::string& name, size_t blockSize, TPumpThrottle* throttle) const
+{
+    if (email.MessageStart < 0 || email.MessageEnd < email.MessageStart)
+        ThrowShortRead(mailFile, email);
+    TAtomicFileWriter writer(folder, name);
+    Write(mailFile, email, writer, {}, blockSize, throttle);
+    return writer.CommitAsNewFile();
+}
+
 TNewFile ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath,
     size_t blockSize, TPumpThrottle* throttle)
 {
@@ -144,9 +171,18 @@ TBatchResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& em
     result.Requested = nums.size();
     if (nums.empty())
         return result;
+    // Opened once: a folder swapped for another (or for a symbolic link) while the export runs
+    // never receives or redirects a file.
+    std::unique_ptr<TTargetFolder> target;
+    try {
+        target = std::make_unique<TTargetFolder>(folder);
+    } catch (const EFileError& e) {
+        result.Stopped = e.what();
+        return result;
+    }
     // Made before the first file is written, so that the flush also reports write errors met in
     // the background while the files are written.
-    TFolderFlush flush(folder, std::move(sync));
+    TFolderFlush flush(*target, std::move(sync));
     TJobProgress shown(progress, "Exporting", static_cast<int64_t>(nums.size()));
     shown.Show(0);
     const TMessageCopier copier;
@@ -156,19 +192,25 @@ TBatchResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& em
             result.Cancelled = true;
             break;
         }
+        try {
+            target->CheckInPlace();
+        } catch (const EFolderReplacedError& e) {
+            result.Stopped = e.what();
+            break;
+        }
         const size_t num = nums[i];
         try {
             if (num >= emails.size())
                 throw EReadError(mailFile.FileName(), "It holds no message " + std::to_string(num) + ".");
             if (!sameFile)
                 throw EMailFileChangedError(mailFile.FileName());
-            result.Count(copier.Export(
-                mailFile, emails[num], RecoveredEmailFileName(folder, num), ExportBlockSize, shown.Throttle()));
+            result.Count(copier.Export(mailFile, emails[num], *target, RecoveredEmailFileName(std::string(), num),
+                ExportBlockSize, shown.Throttle()));
         } catch (const EFileError& e) { // EFCreateError, EWriteError, EReadError
             result.Failures.push_back({ num, e.what() });
         }
     }
-    if (!result.Cancelled)
+    if (!result.Cancelled && result.Stopped.empty())
         shown.Show(static_cast<int64_t>(nums.size()));
     // A cancelled export flushes the files it wrote too: they are kept.
     result.Flush(flush);

@@ -27,7 +27,8 @@ constexpr size_t ExportBlockSize = size_t { 4 } << 20;
 // Writes the whole message [MessageStart, MessageEnd) of mailFile to targetPath, once it is
 // checked to stand there still (CheckListedMessage, else EMailFileChangedError): the separator
 // line, header block and body exactly as in the file (CR LF kept, nothing added), except that
-// every "MSG_FLAG_EXPUNGED" in any case becomes "MSG_FLAG_MARKED". The file appears whole or
+// every "MSG_FLAG_EXPUNGED" in any case within the header block (the separator line and the
+// header lines; never in the body) becomes "MSG_FLAG_MARKED". The file appears whole or
 // not at all and never replaces another: when targetPath is taken by a file with other bytes
 // (an export of another mail file, a file the user edited) it is written as "<name> (2).eml",
 // "(3)" and so on; a file with the very same bytes is left as it is. Returns where the message
@@ -44,7 +45,7 @@ struct TByteEdit {
 };
 
 // Appends whole messages of a mail file to a writer as ExportMessage writes them ("MSG_FLAG_EXPUNGED"
-// replaced). Made once for a batch: the flag's search is built once, not per message.
+// replaced in the header block). Made once for a batch: the flag's search is built once, not per message.
 class TMessageCopier {
 public:
     TMessageCopier();
@@ -59,6 +60,9 @@ public:
     // ExportMessage with this copier.
     TNewFile Export(const TReadOnlyFile& mailFile, const TEmail& email, const std::string& targetPath,
         size_t blockSize = ExportBlockSize, TPumpThrottle* throttle = nullptr) const;
+    // The same into the file named name in folder.
+    TNewFile Export(const TReadOnlyFile& mailFile, const TEmail& email, const TTargetFolder& folder,
+        const std::string& name, size_t blockSize = ExportBlockSize, TPumpThrottle* throttle = nullptr) const;
 
 private:
     TCaseInsensitiveSearcher FFlagFinder;
@@ -66,7 +70,10 @@ private:
 
 // Exports the messages of emails numbered nums (positions in the index of mailFile), in that
 // order, each as ExportMessage to RecoveredEmailFileName(folder, number); then flushes the folder
-// once (TFolderFlush, with sync when given). A message that fails is recorded and the rest go on.
+// once (TFolderFlush, with sync when given). The folder is opened once, before the first message
+// (TTargetFolder): every file goes into the folder opened then. When it cannot be opened, or no
+// longer stands at its path between two messages (moved, removed, swapped for a symbolic link),
+// the export stops there and the result says why (Stopped). A message that fails is recorded and the rest go on.
 // Progress, when given, is opened with the label "Exporting" and the count, told the count done
 // now and then, pumped, and asked between messages whether the user wants to stop: then the
 // result says Cancelled, and the files written so far are kept and flushed too. Numbers outside

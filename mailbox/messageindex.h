@@ -35,6 +35,9 @@ struct TEmail {
     // still stand at its offset.
     uint64_t Digest = 0;
     bool ValuesCut = false; // a header value was longer than the index keeps and was cut
+    // Not a message: a stretch of text that lies in no message (before the first separator
+    // line), listed so that it is not lost. No header values; read and exported as it is.
+    bool Fragment = false;
 
     bool operator==(const TEmail&) const = default;
 };

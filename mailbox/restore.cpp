@@ -1,5 +1,6 @@
 #include "mailbox/restore.h"
 
+#include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
 #include "mailbox/headergrammar.h"
 #include "mailbox/linescanner.h"
@@ -197,10 +198,66 @@ TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmail& email)
     return shape;
 }
 
+// The folder part of a path: empty for a bare name (the current folder, named as given), "/" for
+// a name in the root.
 std::string FolderOf(const std::string& path)
 {
     const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+    return slash == std::string::npos ? std::string() : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// Where one restored message stands in the new mail file.
+struct TWrittenRange {
+    int64_t Start = 0;
+    int64_t End = 0;
+};
+
+// Reads the new mail file back with the scanner and compares what it finds with what was
+// written: the same messages, each at the bytes it was written to. Empty when they agree, else
+// what differs.
+std::string ReadBackProblem(const std::string& path, const std::vector<TWrittenRange>& written)
+{
+    try {
+        const TReadOnlyFile file(path);
+        TEmailParser parser;
+        const TEmailArray found = parser.ParseFile(file);
+        if (!parser.Problem().empty())
+            return parser.Problem();
+        const int64_t size = file.Size();
+        if (written.empty() || size != written.back().End)
+            return "it is " + std::to_string(size) + " bytes long, not the "
+                + std::to_string(written.empty() ? 0 : written.back().End) + " bytes written";
+        if (found.size() != written.size())
+            return "it reads as " + std::to_string(found.size()) + " messages, not the "
+                + std::to_string(written.size()) + " written";
+        for (size_t i = 0; i < found.size(); ++i)
+            if (found[i].MessageStart != written[i].Start || found[i].MessageEnd != written[i].End)
+                return "message " + std::to_string(i + 1) + " of it reads as bytes "
+                    + std::to_string(found[i].MessageStart) + " to " + std::to_string(found[i].MessageEnd)
+                    + ", not the bytes " + std::to_string(written[i].Start) + " to " + std::to_string(written[i].End)
+                    + " it was written to";
+    } catch (const EFileError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// The folder the new mail file goes into; a folder that cannot be opened (or is a symbolic
+// link) means the file cannot be created: EFCreateError, as for any other reason.
+std::unique_ptr<TTargetFolder> OpenFolderOf(const std::string& targetPath)
+{
+    try {
+        return std::make_unique<TTargetFolder>(FolderOf(targetPath));
+    } catch (const EFCreateError&) {
+        throw;
+    } catch (const EFileError& e) {
+        throw EFCreateError(targetPath, e.Reason());
+    }
+}
+
+std::string NameOf(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
 }
 
 // Writes one message at the writer's end; on a read failure takes back what was written of it.
@@ -223,15 +280,28 @@ void AppendMessage(const TMessageCopier& copier, const TReadOnlyFile& mailFile, 
 
 } // namespace
 
+std::string ShortenedName(const std::string& name, size_t maxBytes)
+{
+    if (name.size() <= maxBytes)
+        return name;
+    size_t cut = maxBytes;
+    // Never inside a UTF-8 sequence: back up over continuation bytes (10xxxxxx) to the byte that
+    // starts the character, and cut before it.
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return name.substr(0, cut);
+}
+
 std::string RestoredFolderName(const std::string& mailFile)
 {
+    static constexpr std::string_view Recovered = " (recovered)";
     std::string name = mailFile;
     while (name.size() > 1 && name.back() == '/')
         name.pop_back();
     const size_t slash = name.rfind('/');
     if (slash != std::string::npos)
         name.erase(0, slash + 1);
-    return name + " (recovered)";
+    return ShortenedName(name, MaxMailFolderName - Recovered.size()) + std::string(Recovered);
 }
 
 std::string RestoreTargetIn(const std::string& folder, const std::string& mailFile)
@@ -256,8 +326,13 @@ TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray&
     result.Requested = nums.size();
     if (nums.empty())
         return result;
-    TFolderFlush flush(FolderOf(targetPath), std::move(sync));
-    TAtomicFileWriter writer(targetPath);
+    // Opened once: the new file is made and named in this folder, even when its path is given to
+    // another folder (or a symbolic link) while the restore runs.
+    const std::unique_ptr<TTargetFolder> opened = OpenFolderOf(targetPath);
+    const TTargetFolder& folder = *opened;
+    TFolderFlush flush(folder, std::move(sync));
+    TAtomicFileWriter writer(folder, ShortenedName(NameOf(targetPath), MaxMailFolderName));
+    std::vector<TWrittenRange> written; // each message's place in the new file
     {
         TJobProgress shown(progress, "Restoring", static_cast<int64_t>(nums.size()));
         shown.Show(0);
@@ -274,7 +349,14 @@ TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray&
                     throw EReadError(mailFile.FileName(), "It holds no message " + std::to_string(num) + ".");
                 if (!sameFile)
                     throw EMailFileChangedError(mailFile.FileName());
+                if (emails[num].Fragment)
+                    throw EReadError(mailFile.FileName(),
+                        "Row " + std::to_string(num)
+                            + " is a fragment (bytes in no message, without a separator line): a mail folder "
+                              "holds whole messages only. Export it instead.");
+                const int64_t start = writer.Size();
                 AppendMessage(copier, mailFile, emails[num], writer, shown.Throttle());
+                written.push_back({ start, writer.Size() });
                 ++result.Written;
             } catch (const EReadError& e) {
                 result.Failures.push_back({ num, e.what() });
@@ -285,10 +367,22 @@ TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray&
     }
     if (result.Written == 0)
         return result; // the writer drops the empty file
-    result.File = writer.CommitAsNewFile(false);
+    try {
+        folder.CheckInPlace();
+    } catch (const EFolderReplacedError& e) {
+        result.Stopped = e.what(); // the writer drops the file: it would not be where it was asked for
+        result.Written = 0;
+        return result;
+    }
+    // Thunderbird takes a summary file (.msf) or subfolder folder (.sbd) beside a mail file as that
+    // folder's own: a name with either beside it is taken, whatever stands at the name itself.
+    const auto summaryThere
+        = [&folder](const std::string& name) { return folder.Holds(name + ".msf") || folder.Holds(name + ".sbd"); };
+    result.File = writer.CommitAsNewFile(false, summaryThere);
     if (result.File.AlreadyThere)
         std::swap(result.Written, result.AlreadyThere);
     result.Flush(flush);
+    result.CheckFailure = ReadBackProblem(result.File.Path, written);
     return result;
 }
 

@@ -16,7 +16,8 @@ namespace quillmend {
 // Thunderbird opens as a folder of its own once it lies in a profile's mail folder (it builds
 // the folder's .msf summary file itself). Each message goes in as its bytes stand in the source,
 // separator line first, with two kinds of change and no other:
-// - every "MSG_FLAG_EXPUNGED" replaced as the export does (TMessageCopier);
+// - every "MSG_FLAG_EXPUNGED" of the header block replaced as the export does (TMessageCopier;
+//   never in the body, where a shorter line could become a separator line);
 // - the deleted flags cleared in place, within the header block only: the 0x0008 bit of the
 //   first X-Mozilla-Status value and the 0x00200000 bit of the first X-Mozilla-Status2 value,
 //   one hexadecimal digit each rewritten with the same width ("0009" -> "0001"), so that the
@@ -30,8 +31,16 @@ struct TRestoreResult : TBatchResult {
     TNewFile File; // where the new mail file stands; Path empty when none was written
 };
 
+// The longest name a new mail folder's file is given: room is left for a copy number (" (9999)")
+// and the summary file Thunderbird makes beside it (".msf") within a file name's 255 bytes.
+constexpr size_t MaxMailFolderName = 255 - 7 - 4;
+
+// name cut to at most maxBytes bytes, never inside a UTF-8 character.
+std::string ShortenedName(const std::string& name, size_t maxBytes);
+
 // The name of the folder a restore of mailFile makes: its last path element with
-// " (recovered)" added, "Inbox (recovered)" for ".../Inbox".
+// " (recovered)" added, "Inbox (recovered)" for ".../Inbox"; a long element is shortened so that
+// the whole stays within MaxMailFolderName.
 std::string RestoredFolderName(const std::string& mailFile);
 
 // folder/RestoredFolderName(mailFile).
@@ -45,9 +54,12 @@ std::vector<TByteEdit> UndeleteEdits(const TReadOnlyFile& mailFile, const TEmail
 
 // Writes the messages of emails numbered nums (positions in the index of mailFile), in that
 // order, into one new mail file at targetPath, then flushes its folder once (TFolderFlush, with
-// sync when given) before returning. The file appears whole or not at all and never replaces
-// anything: a taken name becomes "<name> (2)", "(3)" and so on; a file with the very same bytes
-// is left as it is (File.AlreadyThere). A message that cannot be read whole (the mail file
+// sync when given) and reads the new file back (CheckFailure) before returning. The file appears
+// whole or not at all and never replaces anything: a taken name, or one with a ".msf" or ".sbd"
+// beside it, becomes "<name> (2)", "(3)" and so on; a file with the very same bytes is left as it
+// is (File.AlreadyThere). A name longer than MaxMailFolderName is shortened. The folder is opened
+// once (TTargetFolder); when it no longer stands at its path once the messages are written,
+// nothing is put in place and the result says why (Stopped). A message that cannot be read whole (the mail file
 // shrank) is left out and recorded; the rest are written. No file is made when no message could
 // be. Throws EFCreateError or EWriteError (nothing is left behind) when the file cannot be
 // created or written. Progress as ExportMessages, with the label "Restoring": when the user stops

@@ -13,5 +13,7 @@ namespace quillmend {
 // throws EFCreateError or EWriteError. Saving every attachment of a message is a job
 // (jobs/attachmentjob.h).
 TNewFile SaveAttachment(const TMessageParts& Parts, size_t Index, const std::string& Path);
+// The same into the file named Name in Folder.
+TNewFile SaveAttachment(const TMessageParts& Parts, size_t Index, const TTargetFolder& Folder, const std::string& Name);
 
 } // namespace quillmend

@@ -23,27 +23,28 @@ std::string SystemReason(int err)
 // programs that open them, like any file the user saves.
 constexpr mode_t NewFileMode = 0644;
 
-// The folder part of a path with its trailing '/', or empty for a bare name.
-std::string FolderPrefix(const std::string& path)
+// The folder part of a path: empty for a bare name (the current folder; the files keep the
+// names given), "/" for a name in the root.
+std::string FolderOf(const std::string& path)
 {
     const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    if (slash == std::string::npos)
+        return {};
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-std::string InFolder(const std::string& folder, const std::string& name)
+std::string LastElement(const std::string& path)
 {
-    if (folder.empty())
-        return name;
-    return folder.back() == '/' ? folder + name : folder + "/" + name;
+    return path.substr(path.rfind('/') + 1);
 }
 
 // O_EXCL refuses any existing entry, a symbolic link included, so nothing of the user's is
 // ever opened, truncated or followed.
-int CreateExclusive(const std::string& path)
+int CreateExclusive(int folder, const std::string& name)
 {
     int fd;
     do
-        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, NewFileMode);
+        fd = ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, NewFileMode);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -64,14 +65,13 @@ std::string RandomTag()
     return tag;
 }
 
-// Takes a fresh, hidden name beside the other files of prefix's folder with make(name), which
-// returns -1 with errno EEXIST when the name is taken. Returns what make returned last.
-template <class TMake>
-int TakeFreshName(const std::string& folderPrefix, const char* kind, std::string& name, TMake make)
+// Takes a fresh, hidden name in the folder with make(name), which returns -1 with errno EEXIST
+// when the name is taken. Returns what make returned last.
+template <class TMake> int TakeFreshName(const char* kind, std::string& name, TMake make)
 {
     constexpr int Tries = 100;
     for (int i = 0; i < Tries; ++i) {
-        name = folderPrefix + ".quillmend-" + kind + "-" + RandomTag() + ".tmp";
+        name = std::string(".quillmend-") + kind + "-" + RandomTag() + ".tmp";
         const int result = make(name);
         if (result >= 0 || errno != EEXIST)
             return result;
@@ -80,10 +80,10 @@ int TakeFreshName(const std::string& folderPrefix, const char* kind, std::string
     return -1;
 }
 
-// Creates a file of a fresh, hidden name; returns the handle (or -1 with errno set).
-int CreateFreshFile(const std::string& folderPrefix, const char* kind, std::string& name)
+// Creates a file of a fresh, hidden name in folder; returns the handle (or -1 with errno set).
+int CreateFreshFile(int folder, const char* kind, std::string& name)
 {
-    return TakeFreshName(folderPrefix, kind, name, CreateExclusive);
+    return TakeFreshName(kind, name, [folder](const std::string& n) { return CreateExclusive(folder, n); });
 }
 
 std::string ProcFdPath(int fd)
@@ -94,11 +94,11 @@ std::string ProcFdPath(int fd)
 // A file without a name in the folder, to be linked in once whole: if anything goes wrong
 // before, the kernel drops it. -1 where the file system cannot make one, or where it could not
 // be linked later because /proc is not there to name it by.
-int CreateUnnamed(const std::string& folderPrefix)
+int CreateUnnamed(int folder)
 {
     int fd;
     do
-        fd = ::open(folderPrefix.empty() ? "." : folderPrefix.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, NewFileMode);
+        fd = ::openat(folder, ".", O_RDWR | O_TMPFILE | O_CLOEXEC, NewFileMode);
     while (fd < 0 && errno == EINTR);
     if (fd >= 0 && ::access(ProcFdPath(fd).c_str(), F_OK) != 0) {
         ::close(fd);
@@ -107,11 +107,11 @@ int CreateUnnamed(const std::string& folderPrefix)
     return fd;
 }
 
-// Gives the unnamed file a name. Like link(), it fails with EEXIST when anything stands at
-// name, a symbolic link included, and never follows it.
-int LinkUnnamed(int fd, const std::string& name)
+// Gives the unnamed file a name in folder. Like link(), it fails with EEXIST when anything
+// stands at name, a symbolic link included, and never follows it.
+int LinkUnnamed(int fd, int folder, const std::string& name)
 {
-    return ::linkat(AT_FDCWD, ProcFdPath(fd).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+    return ::linkat(AT_FDCWD, ProcFdPath(fd).c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
 }
 
 } // namespace
@@ -132,15 +132,92 @@ EWriteError::EWriteError(const std::string& fileName, const std::string& reason)
 {
 }
 
-TAtomicFileWriter::TAtomicFileWriter(const std::string& fileName, bool allowUnnamed)
-    : FFileName(fileName)
+EFolderReplacedError::EFolderReplacedError(const std::string& folder)
+    : EFileError("The folder was moved, removed or replaced while files were written into it", folder,
+        "Nothing more is written there; the files written before stand in the folder that had this "
+        "name when writing began.")
 {
-    const std::string prefix = FolderPrefix(fileName);
+}
+
+TTargetFolder::TTargetFolder(const std::string& path)
+    : FPath(path)
+{
+    // A trailing '/' would make the system follow a symbolic link at the last element.
+    std::string opened = path.empty() ? std::string(".") : path;
+    while (opened.size() > 1 && opened.back() == '/')
+        opened.pop_back();
+    do
+        FHandle = ::open(opened.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    while (FHandle < 0 && errno == EINTR);
+    if (FHandle < 0) {
+        const int err = errno;
+        struct stat link { };
+        const bool isLink
+            = err == ELOOP || (err == ENOTDIR && ::lstat(opened.c_str(), &link) == 0 && S_ISLNK(link.st_mode));
+        throw EFileError("Cannot open folder", path,
+            isLink ? "It is a symbolic link; choose the folder it points to." : SystemReason(err));
+    }
+}
+
+TTargetFolder::~TTargetFolder()
+{
+    ::close(FHandle);
+}
+
+bool TTargetFolder::Holds(const std::string& name) const
+{
+    struct stat st { };
+    return ::fstatat(FHandle, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+}
+
+std::string TTargetFolder::PathOf(const std::string& name) const
+{
+    if (FPath.empty())
+        return name;
+    return FPath.back() == '/' ? FPath + name : FPath + "/" + name;
+}
+
+void TTargetFolder::CheckInPlace() const
+{
+    std::string path = FPath.empty() ? std::string(".") : FPath;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    struct stat held {
+    }, named {};
+    if (::fstat(FHandle, &held) != 0 || ::lstat(path.c_str(), &named) != 0 || held.st_dev != named.st_dev
+        || held.st_ino != named.st_ino)
+        throw EFolderReplacedError(FPath);
+}
+
+TAtomicFileWriter::TAtomicFileWriter(const TTargetFolder& folder, const std::string& name, bool allowUnnamed)
+    : FFolder(&folder)
+    , FName(name)
+    , FFileName(folder.PathOf(name))
+{
     if (allowUnnamed)
-        FHandle = CreateUnnamed(prefix);
+        FHandle = CreateUnnamed(folder.Handle());
     FUnnamed = FHandle >= 0;
     if (!FUnnamed)
-        FHandle = CreateFreshFile(prefix, "part", FTempName);
+        FHandle = CreateFreshFile(folder.Handle(), "part", FTempName);
+    if (FHandle < 0)
+        throw EFCreateError(FFileName, SystemReason(errno));
+}
+
+TAtomicFileWriter::TAtomicFileWriter(const std::string& fileName, bool allowUnnamed)
+{
+    try {
+        FOwnFolder = std::make_unique<TTargetFolder>(FolderOf(fileName));
+    } catch (const EFileError& e) {
+        throw EFCreateError(fileName, e.Reason());
+    }
+    FFolder = FOwnFolder.get();
+    FName = LastElement(fileName);
+    FFileName = fileName;
+    if (allowUnnamed)
+        FHandle = CreateUnnamed(FFolder->Handle());
+    FUnnamed = FHandle >= 0;
+    if (!FUnnamed)
+        FHandle = CreateFreshFile(FFolder->Handle(), "part", FTempName);
     if (FHandle < 0)
         throw EFCreateError(fileName, SystemReason(errno));
 }
@@ -158,7 +235,7 @@ void TAtomicFileWriter::Discard() noexcept
         FHandle = -1;
     }
     if (!FTempName.empty()) {
-        ::unlink(FTempName.c_str());
+        ::unlinkat(FFolder->Handle(), FTempName.c_str(), 0);
         FTempName.clear();
     }
 }
@@ -219,10 +296,10 @@ void TAtomicFileWriter::CommitUnnamed()
         throw EWriteError(FFileName, SystemReason(err));
     }
     // A free final name takes the file at once: one directory entry per file, none to remove.
-    if (LinkUnnamed(FHandle, FFileName) != 0) {
+    if (LinkUnnamed(FHandle, FFolder->Handle(), FName) != 0) {
         // Something stands there: link under a fresh name, then rename over it.
-        const auto link = [this](const std::string& name) { return LinkUnnamed(FHandle, name); };
-        const bool linked = errno == EEXIST && TakeFreshName(FolderPrefix(FFileName), "part", FTempName, link) == 0;
+        const auto link = [this](const std::string& name) { return LinkUnnamed(FHandle, FFolder->Handle(), name); };
+        const bool linked = errno == EEXIST && TakeFreshName("part", FTempName, link) == 0;
         if (!linked) {
             const int err = errno;
             FTempName.clear(); // no name was taken
@@ -251,7 +328,7 @@ void TAtomicFileWriter::CommitNamed()
     }
     // rename() replaces the directory entry itself: an earlier export is swapped out whole,
     // and a symbolic link of that name is replaced rather than written through.
-    if (::rename(FTempName.c_str(), FFileName.c_str()) != 0) {
+    if (::renameat(FFolder->Handle(), FTempName.c_str(), FFolder->Handle(), FName.c_str()) != 0) {
         const int err = errno;
         Discard();
         throw EFCreateError(FFileName, SystemReason(err));
@@ -277,16 +354,17 @@ bool TAtomicFileWriter::CommitIfFree(const std::string& name)
         throw EWriteError(FFileName, "The file is already closed.");
     CheckLateWriteErrors();
     int result;
+    const int folder = FFolder->Handle();
     if (FUnnamed) {
-        result = LinkUnnamed(FHandle, name);
+        result = LinkUnnamed(FHandle, folder, name);
     } else {
         // Renaming without replacing; where the file system cannot do that, a hard link does the
         // same (it fails on an existing name too) and the temporary name is removed after.
-        result = ::renameat2(AT_FDCWD, FTempName.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);
+        result = ::renameat2(folder, FTempName.c_str(), folder, name.c_str(), RENAME_NOREPLACE);
         if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
-            result = ::link(FTempName.c_str(), name.c_str());
+            result = ::linkat(folder, FTempName.c_str(), folder, name.c_str(), 0);
             if (result == 0)
-                ::unlink(FTempName.c_str());
+                ::unlinkat(folder, FTempName.c_str(), 0);
         }
     }
     if (result != 0) {
@@ -294,12 +372,13 @@ bool TAtomicFileWriter::CommitIfFree(const std::string& name)
             return false;
         const int err = errno;
         Discard();
-        throw EFCreateError(name, SystemReason(err));
+        throw EFCreateError(FFolder->PathOf(name), SystemReason(err));
     }
     FTempName.clear();
     ::close(FHandle);
     FHandle = -1;
-    FFileName = name;
+    FName = name;
+    FFileName = FFolder->PathOf(name);
     FCommitted = true;
     return true;
 }
@@ -309,7 +388,8 @@ bool TAtomicFileWriter::SameBytesAs(const std::string& name) const
     if (FHandle < 0)
         return false;
     // A symbolic link at the name is never followed: it is not the same file.
-    const int other = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int other
+        = ::openat(FFolder->Handle(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (other < 0)
         return false;
     struct stat mine {
@@ -345,34 +425,46 @@ std::string NumberedFileName(const std::string& fileName, int copy, bool hasExte
     return fileName.substr(0, dot) + " (" + std::to_string(copy) + ")" + fileName.substr(dot);
 }
 
-TNewFile TAtomicFileWriter::CommitAsNewFile(bool nameHasExtension)
+TNewFile TAtomicFileWriter::CommitAsNewFile(
+    bool nameHasExtension, const std::function<bool(const std::string& name)>& alsoTaken)
 {
-    const std::string wanted = FFileName;
+    const std::string wanted = FName;
     for (int copy = 1; copy <= MaxCopyNumber; ++copy) {
         const std::string name = NumberedFileName(wanted, copy, nameHasExtension);
-        if (CommitIfFree(name))
-            return { name, copy > 1, false };
+        if (!(alsoTaken && alsoTaken(name)) && CommitIfFree(name))
+            return { FFolder->PathOf(name), copy > 1, false };
         if (SameBytesAs(name)) {
             Discard();
             FCommitted = true;
-            return { name, copy > 1, true };
+            return { FFolder->PathOf(name), copy > 1, true };
         }
     }
     Discard();
-    throw EFCreateError(
-        wanted, "Every name up to \"" + NumberedFileName(wanted, MaxCopyNumber, nameHasExtension) + "\" is taken.");
+    throw EFCreateError(FFolder->PathOf(wanted),
+        "Every name up to \"" + NumberedFileName(wanted, MaxCopyNumber, nameHasExtension) + "\" is taken.");
+}
+
+void ProbeFolderWritable(const TTargetFolder& folder)
+{
+    std::string probe = "check.DAT";
+    int fd = CreateExclusive(folder.Handle(), probe);
+    if (fd < 0 && errno == EEXIST)
+        fd = CreateFreshFile(folder.Handle(), "probe", probe);
+    if (fd < 0)
+        throw EFileError("Cannot create files in folder", folder.Path(), SystemReason(errno));
+    ::close(fd);
+    ::unlinkat(folder.Handle(), probe.c_str(), 0);
 }
 
 void ProbeFolderWritable(const std::string& folder)
 {
-    std::string probe = InFolder(folder, "check.DAT");
-    int fd = CreateExclusive(probe);
-    if (fd < 0 && errno == EEXIST)
-        fd = CreateFreshFile(FolderPrefix(probe), "probe", probe);
-    if (fd < 0)
-        throw EFileError("Cannot create files in folder", folder, SystemReason(errno));
-    ::close(fd);
-    ::unlink(probe.c_str());
+    std::unique_ptr<TTargetFolder> opened;
+    try {
+        opened = std::make_unique<TTargetFolder>(folder);
+    } catch (const EFileError& e) {
+        throw EFileError("Cannot create files in folder", folder, e.Reason());
+    }
+    ProbeFolderWritable(*opened);
 }
 
 TFolderFlush::TFolderFlush(const std::string& folder, TSyncFileSystem syncFileSystem)
@@ -386,9 +478,19 @@ TFolderFlush::TFolderFlush(const std::string& folder, TSyncFileSystem syncFileSy
         FOpenError = errno;
 }
 
+TFolderFlush::TFolderFlush(const TTargetFolder& folder, TSyncFileSystem syncFileSystem)
+    : FFolder(folder.Path())
+    , FSyncFileSystem(std::move(syncFileSystem))
+    , FHandle(folder.Handle())
+    , FOwnHandle(false)
+{
+    if (!FSyncFileSystem)
+        FSyncFileSystem = ::syncfs;
+}
+
 TFolderFlush::~TFolderFlush()
 {
-    if (FHandle >= 0)
+    if (FHandle >= 0 && FOwnHandle)
         ::close(FHandle);
 }
 

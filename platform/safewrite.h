@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,39 @@ public:
     const std::string& Folder() const { return FileName(); }
 };
 
+// Raised when the folder a batch writes into no longer stands at its path: it was moved, removed
+// or replaced (by a symbolic link, perhaps) while the batch ran.
+class EFolderReplacedError : public EFileError {
+public:
+    explicit EFolderReplacedError(const std::string& folder);
+};
+
+// A folder that files are written into, opened once: every file is created, named and renamed
+// relative to this handle (openat, linkat, renameat2), so a folder moved, replaced or swapped for
+// a symbolic link while a batch runs never receives or redirects a file. The path's last element
+// must be the folder itself: a symbolic link there is refused, never followed.
+class TTargetFolder {
+public:
+    // Throws EFileError naming the folder and the reason when it cannot be opened.
+    explicit TTargetFolder(const std::string& path);
+    ~TTargetFolder();
+    TTargetFolder(const TTargetFolder&) = delete;
+    TTargetFolder& operator=(const TTargetFolder&) = delete;
+
+    const std::string& Path() const { return FPath; }
+    int Handle() const { return FHandle; }
+    // How a file named name in the folder is shown: "<path>/<name>".
+    std::string PathOf(const std::string& name) const;
+    // Throws EFolderReplacedError when the path no longer names the folder opened.
+    void CheckInPlace() const;
+    // Whether anything (a file, a folder, a symbolic link) stands at name in the folder.
+    bool Holds(const std::string& name) const;
+
+private:
+    std::string FPath;
+    int FHandle = -1;
+};
+
 // Writes a file so that programs see it whole or not at all. The bytes go to a file without a
 // name in the same folder (O_TMPFILE), or where the file system cannot make one, to a fresh
 // hidden temporary file there. Commit() gives it the final name: a free name is linked to
@@ -50,8 +84,11 @@ struct TNewFile {
 
 class TAtomicFileWriter {
 public:
-    // Creates the temporary file; throws EFCreateError when the folder does not take it.
-    // allowUnnamed false always takes a named temporary file (tests cover both ways with it).
+    // Creates the temporary file for name in folder (which must outlive the writer); throws
+    // EFCreateError when the folder does not take it. allowUnnamed false always takes a named
+    // temporary file (tests cover both ways with it).
+    TAtomicFileWriter(const TTargetFolder& folder, const std::string& name, bool allowUnnamed = true);
+    // The same for a single file: its folder (the path's folder part) is opened for this writer.
     explicit TAtomicFileWriter(const std::string& fileName, bool allowUnnamed = true);
     // Removes the temporary file unless Commit() succeeded.
     ~TAtomicFileWriter();
@@ -76,11 +113,15 @@ public:
     // A symbolic link at a name counts as another file and is never followed. Throws as Commit().
     // A name without extension ("Inbox (recovered)", a mail folder) is numbered at its end
     // whatever dots it holds: "Inbox.2019 (recovered) (2)".
-    TNewFile CommitAsNewFile(bool nameHasExtension = true);
-    // Puts the file under name only when nothing stands there: false, with the file still
-    // unnamed and the writer usable, when something does.
+    // alsoTaken, when given, says of a free name that it counts as taken all the same (a mail
+    // folder's name whose summary file stands there already).
+    TNewFile CommitAsNewFile(
+        bool nameHasExtension = true, const std::function<bool(const std::string& name)>& alsoTaken = {});
+    // Puts the file under name (a name in the writer's folder) only when nothing stands there:
+    // false, with the file still unnamed and the writer usable, when something does.
     bool CommitIfFree(const std::string& name);
-    // Whether name is a regular file (not a link) with exactly the bytes written so far.
+    // Whether name in the writer's folder is a regular file (not a link) with exactly the bytes
+    // written so far.
     bool SameBytesAs(const std::string& name) const;
 
     static constexpr int MaxCopyNumber = 9999;
@@ -91,8 +132,11 @@ private:
     void CommitNamed();
     void Discard() noexcept;
 
-    std::string FFileName;
-    std::string FTempName; // the temporary file's name while it has one
+    std::unique_ptr<TTargetFolder> FOwnFolder; // for a writer made with a path
+    const TTargetFolder* FFolder = nullptr;
+    std::string FName; // the final name within FFolder
+    std::string FFileName; // FFolder's path and FName, as shown
+    std::string FTempName; // the temporary file's name in FFolder while it has one
     int FHandle = -1;
     int64_t FSize = 0;
     bool FUnnamed = false;
@@ -103,6 +147,7 @@ private:
 // deletes it. A file the user keeps there under the probe's name is never opened or removed.
 // Throws EFileError with the system's reason when the folder does not take files.
 void ProbeFolderWritable(const std::string& folder);
+void ProbeFolderWritable(const TTargetFolder& folder);
 
 // fileName with " (copy)" before its extension: "a/RecoveredEmail3.eml", 2 -> "a/RecoveredEmail3 (2).eml".
 // Copy 1 is fileName itself. Without extension the number goes at the end: "a/Inbox.old (2)".
@@ -124,6 +169,8 @@ public:
     using TSyncFileSystem = std::function<int(int handle)>;
 
     explicit TFolderFlush(const std::string& folder, TSyncFileSystem syncFileSystem = {});
+    // Flushes the folder the batch writes into through its handle.
+    explicit TFolderFlush(const TTargetFolder& folder, TSyncFileSystem syncFileSystem = {});
     ~TFolderFlush();
     TFolderFlush(const TFolderFlush&) = delete;
     TFolderFlush& operator=(const TFolderFlush&) = delete;
@@ -136,6 +183,7 @@ private:
     std::string FFolder;
     TSyncFileSystem FSyncFileSystem;
     int FHandle = -1;
+    bool FOwnHandle = true;
     int FOpenError = 0; // errno of the folder's opening when it failed
 };
 

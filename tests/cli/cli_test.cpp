@@ -146,6 +146,30 @@ TEST_F(CommandLine, ListPrintsEveryMessageInFileOrderDecodedAndWhole)
             "2\tdeleted\t\t\t\tfolded subject\t", "3\tnormal\t\t\t\t" + LongSubject + "\t"));
 }
 
+// Text before the first separator line is a row of its own, status "fragment", and stderr says
+// how many bytes lie in no message; a file without any separator line says what it looks like
+// and ends with status 1 instead of listing nothing.
+TEST_F(CommandLine, ListShowsBytesInNoMessageAsAFragmentAndNamesAFileWithoutSeparatorLines)
+{
+    const std::string junk = std::string(4096, '\0') + "Subject: lost\r\n\r\nthe first message's text\r\n";
+    const std::string mail = FDir.Write("Damaged", junk + MailText());
+    const TProgramRun list = Quillmend({ "list", mail });
+    EXPECT_EQ(list.Status, 0);
+    EXPECT_THAT(list.Err, HasSubstr(std::to_string(junk.size()) + " bytes of " + mail + " lie in no message"));
+    const std::vector<std::string> rows = Lines(list.Out);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[1], "0\tfragment\t\t\t\t\t");
+    EXPECT_THAT(rows[2], HasSubstr("\tfirst\t"));
+    for (const char* format : { "csv", "json" })
+        EXPECT_THAT(Quillmend({ "list", "--format", format, mail }).Out, HasSubstr("fragment"));
+
+    const std::string crOnly = FDir.Write("Mac", "From - Mon Jan 01 00:00:00 2007\rSubject: a\r\rbody\r");
+    const TProgramRun cr = Quillmend({ "list", crOnly });
+    EXPECT_EQ(cr.Status, 1);
+    EXPECT_THAT(cr.Err, HasSubstr("holds no separator line"));
+    EXPECT_THAT(cr.Err, HasSubstr("CR only"));
+}
+
 TEST_F(CommandLine, ListCsvQuotesCommasQuotesAndLineBreaksAsRfc4180)
 {
     const TProgramRun run = Quillmend({ "list", FMail, "--format", "csv" });

@@ -15,6 +15,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <limits>
+#include <stdio.h>
+#include <unistd.h>
 
 namespace quillmend {
 
@@ -23,6 +28,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 // A progress whose user asks to stop once the job has shown CancelAt steps done.
 class TCancellingProgress : public IProgress {
@@ -222,6 +228,126 @@ TEST_F(JobsTest, CancelledExportKeepsTheFilesWrittenFlushedAndSaysSo)
     EXPECT_THAT(line.Problems,
         ElementsAre("Export cancelled: 2 of 5 messages were exported to \"" + Out
             + "\"; the files written are kept and flushed."));
+}
+
+// A progress that runs a seam once the job asks, between two files, whether to go on for the
+// at-th time: the place where another program swaps the folder in a real run.
+class TSwappingProgress : public TCancellingProgress {
+public:
+    TSwappingProgress(int64_t at, std::function<void()> swap)
+        : TCancellingProgress(std::numeric_limits<int64_t>::max())
+        , At(at)
+        , Swap(std::move(swap))
+    {
+    }
+    bool Cancelled() override
+    {
+        if (++Asks == At)
+            Swap();
+        return false;
+    }
+    int64_t At;
+    std::function<void()> Swap;
+    int64_t Asks = 0;
+};
+
+TEST_F(JobsTest, AFolderSwappedForASymbolicLinkMidExportNeverReceivesAFileThroughTheLink)
+{
+    const TListedSource listed = Listed();
+    const std::string elsewhere = (Dir.Path() / "elsewhere").string();
+    const std::string moved = (Dir.Path() / "moved").string();
+    std::filesystem::create_directory(elsewhere);
+    // Both ways another program puts a link where the folder was: an atomic exchange of the two
+    // names, and a rename of the folder with a link made in its place.
+    const struct {
+        const char* Way;
+        std::function<void()> Swap;
+    } ways[] = {
+        { "rename exchange",
+            [&] {
+                ASSERT_EQ(::symlink(elsewhere.c_str(), moved.c_str()), 0);
+                ASSERT_EQ(::renameat2(AT_FDCWD, moved.c_str(), AT_FDCWD, Out.c_str(), RENAME_EXCHANGE), 0);
+            } },
+        { "rename and link",
+            [&] {
+                std::filesystem::rename(Out, moved);
+                std::filesystem::create_directory_symlink(elsewhere, Out);
+            } },
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Way);
+        TSwappingProgress progress(3, way.Swap);
+        TSyncCounter sync;
+        const TBatchResult result = ExportListed(listed, { 0, 1, 2, 3, 4 }, Out, &progress, sync.Sync());
+
+        EXPECT_THAT(FolderEntries(elsewhere), IsEmpty()) << "nothing lands in the link's target";
+        EXPECT_THAT(FolderEntries(moved), ElementsAre("RecoveredEmail0.eml", "RecoveredEmail1.eml"));
+        EXPECT_EQ(result.Written, 2u);
+        EXPECT_THAT(result.Stopped, HasSubstr("The folder was moved, removed or replaced"));
+        EXPECT_EQ(sync.Calls, 1) << "the files written are flushed in the folder they stand in";
+        const TBatchReport line = RenderBatchResult(result, TBatchJob::Export, Out, {}, TReportStyle::CommandLine);
+        EXPECT_TRUE(line.Problem);
+        EXPECT_THAT(line.Problems.at(0), HasSubstr("3 of 5 messages were not written."));
+        const TBatchReport window = RenderBatchResult(result, TBatchJob::Export, Out);
+        EXPECT_THAT(window.Text(), Not(HasSubstr("Successfully")));
+
+        // The next way starts from a plain folder again.
+        std::filesystem::remove(Out);
+        std::filesystem::remove_all(moved);
+        std::filesystem::create_directory(Out);
+    }
+}
+
+TEST_F(JobsTest, AFolderGivenAsASymbolicLinkIsRefusedBeforeAnythingIsWritten)
+{
+    const std::string link = (Dir.Path() / "link").string();
+    std::filesystem::create_directory_symlink(Out, link);
+    const TBatchResult result = ExportListed(Listed(), { 0, 1 }, link);
+    EXPECT_EQ(result.Written, 0u);
+    EXPECT_THAT(result.Stopped, HasSubstr("It is a symbolic link"));
+    EXPECT_THAT(FolderEntries(Out), IsEmpty());
+    EXPECT_THROW(RestoreListed(Listed(), { 0 }, link + "/Inbox (recovered)"), EFCreateError);
+    EXPECT_THAT(FolderEntries(Out), IsEmpty());
+}
+
+TEST_F(JobsTest, ARestoreWhoseFolderIsSwappedBeforeItIsNamedLeavesNoFile)
+{
+    const std::string elsewhere = (Dir.Path() / "elsewhere").string();
+    const std::string moved = (Dir.Path() / "moved").string();
+    std::filesystem::create_directory(elsewhere);
+    TSwappingProgress progress(2, [&] {
+        ASSERT_EQ(::symlink(elsewhere.c_str(), moved.c_str()), 0);
+        ASSERT_EQ(::renameat2(AT_FDCWD, moved.c_str(), AT_FDCWD, Out.c_str(), RENAME_EXCHANGE), 0);
+    });
+    const TRestoreResult result = RestoreListed(Listed(), { 0, 1, 2 }, Out + "/Inbox (recovered)", &progress);
+    EXPECT_TRUE(result.File.Path.empty());
+    EXPECT_EQ(result.Written, 0u);
+    EXPECT_THAT(result.Stopped, HasSubstr("The folder was moved, removed or replaced"));
+    EXPECT_THAT(FolderEntries(elsewhere), IsEmpty());
+    EXPECT_THAT(FolderEntries(moved), IsEmpty());
+}
+
+// A fragment is exported byte for byte as it stands (nothing rewritten in it) and refused by a
+// restore, which writes whole messages only.
+TEST_F(JobsTest, AFragmentIsExportedAsItIsAndNotRestored)
+{
+    const std::string lost = std::string(1024, '\0') + "X-Note: MSG_FLAG_EXPUNGED\r\n\r\nthe lost message's text\r\n";
+    const std::string path = Dir.Write("Damaged", lost + ReadWholeFile(MailPath));
+    const TIndexResult indexed = IndexMailFile(path);
+    EXPECT_EQ(indexed.BytesInNoMessage, static_cast<int64_t>(lost.size()));
+    ASSERT_EQ(indexed.Listed.Emails->size(), 7u);
+    ASSERT_TRUE(indexed.Listed.Emails->front().Fragment);
+
+    const TBatchResult exported = ExportListed(indexed.Listed, { 0, 1 }, Out);
+    EXPECT_TRUE(exported.AllDone());
+    EXPECT_EQ(ReadWholeFile(Out + "/RecoveredEmail0.eml"), lost);
+
+    const TRestoreResult restored = RestoreListed(indexed.Listed, { 0, 1 }, Out + "/Damaged (recovered)");
+    ASSERT_EQ(restored.Failures.size(), 1u);
+    EXPECT_EQ(restored.Failures[0].Num, 0u);
+    EXPECT_THAT(restored.Failures[0].Reason, HasSubstr("is a fragment"));
+    EXPECT_EQ(restored.Written, 1u);
+    EXPECT_TRUE(restored.CheckFailure.empty()) << restored.CheckFailure;
 }
 
 TEST_F(JobsTest, CancelledRestoreKeepsTheMessagesWrittenFlushedAndSaysSo)

@@ -17,6 +17,7 @@
 
 namespace quillmend {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
@@ -107,17 +108,77 @@ TEST(MailboxScanner, HeaderBlockNeverClosedKeepsBodyStartZero)
     EXPECT_EQ(emails[1].BodyStart, static_cast<int64_t>(bytes.find("\r\n\r\nbody")) + 2);
 }
 
-TEST(MailboxScanner, TextBeforeTheFirstSeparatorIsNoMessageAndAnUnterminatedTailEndsTheLast)
+TEST(MailboxScanner, TextBeforeTheFirstSeparatorIsAFragmentAndAnUnterminatedTailEndsTheLast)
 {
     const std::string path = FixturePath("text-before-separator-and-unterminated-tail.mbox");
     const std::string bytes = ReadWholeFile(path);
+    const auto first = static_cast<int64_t>(bytes.find("From - "));
 
-    const TEmailArray emails = TEmailParser().ParseFile(path);
+    TEmailParser parser;
+    const TEmailArray emails = parser.ParseFile(path);
 
-    ASSERT_EQ(emails.size(), 1u);
-    EXPECT_EQ(emails[0].MessageStart, static_cast<int64_t>(bytes.find("From - ")));
+    ASSERT_EQ(emails.size(), 2u);
+    EXPECT_TRUE(emails[0].Fragment);
+    EXPECT_EQ(emails[0].MessageStart, 0);
+    EXPECT_EQ(emails[0].MessageEnd, first);
+    EXPECT_EQ(parser.BytesInNoMessage(), first);
+    EXPECT_FALSE(emails[1].Fragment);
+    EXPECT_EQ(emails[1].MessageStart, first);
     // The last line has no line end, and is the message's last line all the same.
-    EXPECT_EQ(emails[0].MessageEnd, static_cast<int64_t>(bytes.size()));
+    EXPECT_EQ(emails[1].MessageEnd, static_cast<int64_t>(bytes.size()));
+}
+
+// Bytes in no message are counted; a stretch with text is listed as a fragment, so that a
+// message whose separator line a NUL block swallowed is not lost; a file with no separator line
+// at all says what it looks like instead.
+TEST(MailboxScanner, BytesInNoMessageAreCountedListedAsAFragmentOrNamed)
+{
+    const std::string first = "From - Mon Jan 01 00:00:00 2007\r\nSubject: first\r\n\r\nbody one\r\n";
+    const std::string second = "From - Tue Jan 02 00:00:00 2007\r\nSubject: second\r\n\r\nbody two\r\n";
+    const std::string nul(64 * 1024, '\0');
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        int64_t InNoMessage; // -1: the whole file
+        size_t Messages; // real messages, fragments left out
+        bool Fragment;
+        const char* Says; // in WithoutSeparator; empty: nothing said
+    } cases[] = {
+        // The NUL block has no line end: the first separator line is not at a line start.
+        { "NUL block glued to the first message", nul + first + second, static_cast<int64_t>(nul.size() + first.size()),
+            1, true, "" },
+        { "NUL block on lines of its own", nul + "\n" + first, static_cast<int64_t>(nul.size() + 1), 1, false, "" },
+        { "a few bytes", "\r\n\r\nab\r\n" + first, 8, 1, false, "" },
+        { "CR-only line ends", "From - Mon Jan 01 00:00:00 2007\rSubject: first\r\rbody\r", -1, 0, false,
+            "its lines end in CR only" },
+        { "a single message without a separator line", "Subject: first\r\nFrom: a@b\r\n\r\nbody\r\n", -1, 0, false,
+            "an .eml file" },
+        { "no mail at all", "// <!-- <mdb:mork:z v=\"1.4\"/> -->\n< <(a=c)> >\n", -1, 0, false, "" },
+    };
+    TTempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = dir.Write("mail", c.Bytes);
+        TEmailParser parser;
+        const TEmailArray emails = parser.ParseFile(path);
+        const int64_t inNoMessage = c.InNoMessage < 0 ? static_cast<int64_t>(c.Bytes.size()) : c.InNoMessage;
+        EXPECT_EQ(parser.BytesInNoMessage(), inNoMessage);
+        ASSERT_EQ(emails.size(), c.Messages + (c.Fragment ? 1 : 0));
+        if (c.Fragment) {
+            EXPECT_TRUE(emails[0].Fragment);
+            EXPECT_EQ(emails[0].MessageStart, 0);
+            EXPECT_EQ(emails[0].MessageEnd, inNoMessage);
+            EXPECT_EQ(emails[0].Subject, "");
+        }
+        for (size_t i = c.Fragment ? 1 : 0; i < emails.size(); ++i)
+            EXPECT_FALSE(emails[i].Fragment);
+        if (*c.Says == '\0')
+            EXPECT_EQ(parser.WithoutSeparator(), "");
+        else
+            EXPECT_THAT(parser.WithoutSeparator(),
+                AllOf(HasSubstr("holds no separator line"), HasSubstr(c.Says),
+                    HasSubstr(std::to_string(c.Bytes.size()) + " bytes lie in no message")));
+    }
 }
 
 TEST(MailboxScanner, ReadsWhatEachThunderbirdVersionAndPlatformWrites)

@@ -28,12 +28,28 @@ struct TMailFile {
     TEmailArray Emails;
 };
 
+// Where the empty line that closes message's header block starts: the first line after the
+// separator line that is only a line end; 0 when there is none.
+size_t EmptyLineAt(const std::string& message)
+{
+    for (size_t line = message.find('\n'); line != std::string::npos; line = message.find('\n', line + 1)) {
+        const size_t next = line + 1;
+        if (message.compare(next, 1, "\n") == 0 || message.compare(next, 2, "\r\n") == 0)
+            return next;
+    }
+    return 0;
+}
+
 TMailFile MakeMailFile(const TTempDir& dir, const std::vector<std::string>& messages)
 {
     TMailBuilder builder;
     for (const std::string& message : messages)
         builder.AddRaw(message);
-    return { dir.Write("mail/Inbox", builder.Text()), builder.Text(), builder.Emails() };
+    TEmailArray emails = builder.Emails();
+    for (size_t i = 0; i < emails.size(); ++i)
+        if (const size_t at = EmptyLineAt(messages[i]); at > 0)
+            emails[i].BodyStart = emails[i].MessageStart + static_cast<int64_t>(at);
+    return { dir.Write("mail/Inbox", builder.Text()), builder.Text(), emails };
 }
 
 // What the export must make of a message: every "MSG_FLAG_EXPUNGED", in any letter case, turned
@@ -112,9 +128,10 @@ TEST_F(MessageExport, BlockBoundariesChangeNothing)
     const std::string message = "From - Wed\r\nX: MSG_FLAG_MSG_FLAG_EXPUNGED\r\n"
                                 "Y: msg_flag_expungedMSG_FLAG_EXPUNGED\r\n\r\nMSG_FLAG_EXPUNGE\r\n"
                                 "body msg_flag_EXPUNGED";
+    // The body is never changed: its flag stays as it is.
     const std::string expected = "From - Wed\r\nX: MSG_FLAG_MSG_FLAG_MARKED\r\n"
                                  "Y: MSG_FLAG_MARKEDMSG_FLAG_MARKED\r\n\r\nMSG_FLAG_EXPUNGE\r\n"
-                                 "body MSG_FLAG_MARKED";
+                                 "body msg_flag_EXPUNGED";
     const TMailFile mail = MakeMailFile(FDir, { First, message });
     const TReadOnlyFile file(mail.Path);
     for (size_t block = 1; block <= message.size() + 1; ++block) {
@@ -131,8 +148,9 @@ TEST(FlagMarked, ReplacesWholeFlagsInAnyCaseLeftToRight)
     EXPECT_EQ(FlagMarked("MSG_FLAG_EXPUNGE"), "MSG_FLAG_EXPUNGE");
 }
 
-// Random texts made of the flag's own letters in both cases, with whole and broken flags, in
-// random block sizes: the export must equal replacing in the whole text at once.
+// Random header values and bodies made of the flag's own letters in both cases, with whole and
+// broken flags, in random block sizes: the export must equal replacing in the whole header
+// block at once and leaving the body as it is.
 
 TEST_F(MessageExport, MatchesReplacingInTheWholeMessageForRandomTexts)
 {
@@ -140,31 +158,38 @@ TEST_F(MessageExport, MatchesReplacingInTheWholeMessageForRandomTexts)
     const std::string letters = "MSG_FLAGEXPUNDmsg_flagexpund\r\n x";
     const std::vector<std::string> pieces = { "MSG_FLAG_EXPUNGED", "msg_flag_expunged", "Msg_fLAG_ExpungeD",
         "MSG_FLAG_", "_EXPUNGED", "MSG_FLAG_EXPUNGE" };
-    for (int round = 0; round < 300; ++round) {
-        std::string message = "From - Sat\r\n";
+    const auto randomText = [&](std::string_view from) {
+        std::string text;
         const int parts = std::uniform_int_distribution<int>(0, 40)(random);
         for (int i = 0; i < parts; ++i) {
             if (random() % 3 == 0)
-                message += pieces[random() % pieces.size()];
+                text += pieces[random() % pieces.size()];
             else
-                message += letters[random() % letters.size()];
+                text += from[random() % from.size()];
         }
+        return text;
+    };
+    for (int round = 0; round < 300; ++round) {
+        // One header line of random letters (no line end in it), the empty line, a random body.
+        const std::string header = "From - Sat\r\nX: " + randomText(letters.substr(0, letters.size() - 4)) + "\r\n";
+        const std::string body = "\r\n" + randomText(letters);
+        const std::string message = header + body;
         const TMailFile mail = MakeMailFile(FDir, { message });
         const TReadOnlyFile file(mail.Path);
         const size_t block = std::uniform_int_distribution<size_t>(1, 40)(random);
         std::filesystem::remove(Target(0));
         ExportMessage(file, mail.Emails[0], Target(0), block);
-        ASSERT_EQ(ReadWholeFile(Target(0)), FlagMarked(message)) << "round " << round << ", block size " << block;
+        ASSERT_EQ(ReadWholeFile(Target(0)), FlagMarked(header) + body) << "round " << round << ", block size " << block;
     }
 }
 
 TEST_F(MessageExport, AMessageLargerThanABlockIsWrittenWhole)
 {
-    // The flag straddles the first block boundary of the real block size.
-    std::string message = "From - Thu\r\nSubject: big\r\n\r\n";
+    // The flag straddles the first block boundary of the real block size, in a long header line.
+    std::string message = "From - Thu\r\nX-Long: ";
     message.resize(ExportBlockSize - 5, 'a');
     message += "Msg_Flag_Expunged";
-    message += std::string(1000, 'b') + "\r\n";
+    message += std::string(1000, 'b') + "\r\nSubject: big\r\n\r\nbody\r\n";
     const TMailFile mail = MakeMailFile(FDir, { message, First });
     const TReadOnlyFile file(mail.Path);
     ExportMessage(file, mail.Emails[0], Target(0));

@@ -199,6 +199,21 @@ TEmailArray ParseFile(const std::string& fileName)
     }
     if (open)
         close(pos);
+    // Bytes before the first separator line lie in no message; with more than 16 bytes of text
+    // (printable ASCII or 8-bit bytes) they are listed as a fragment ahead of the messages.
+    if (!emails.empty() && emails.front().MessageStart > 0) {
+        int64_t text = 0;
+        for (int64_t k = 0; k < emails.front().MessageStart; ++k) {
+            const auto c = static_cast<unsigned char>(bytes[static_cast<size_t>(k)]);
+            text += (c > 0x20 && c < 0x7F) || c >= 0x80 ? 1 : 0;
+        }
+        if (text > 16) {
+            TEmail fragment;
+            fragment.MessageEnd = emails.front().MessageStart;
+            fragment.Fragment = true;
+            emails.insert(emails.begin(), fragment);
+        }
+    }
     return emails;
 }
 

@@ -1,5 +1,6 @@
 #include "mailbox/restore.h"
 
+#include "mailbox/batchresult.h"
 #include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
 #include "mailbox/messagecheck.h"
@@ -201,6 +202,90 @@ TEST_F(Restore, NothingIsWrittenWhenNoMessageCouldBeOrTheDiskIsFull)
         EXPECT_THROW(RestoreMessages(file, source.Emails, { 0, 1 }, target), EWriteError);
     }
     EXPECT_THAT(FolderEntries(FOut), ElementsAre());
+}
+
+// A body line "From MSG_FLAG_EXPUNGED ..." one byte over the separator line's limit is body
+// text in the source. The flag's rewrite would shorten it by two bytes into a separator line:
+// it applies to the header block only, so the restored folder holds one message, as restored.
+TEST_F(Restore, AnOverlongFromLineWithTheExpungedFlagInTheBodyStaysBodyText)
+{
+    const std::string tail = " Mon Jan 01 10:00:00 2024\r\n";
+    std::string line = "From MSG_FLAG_EXPUNGED ";
+    line += std::string(4097 - line.size() - tail.size(), 'x') + tail;
+    ASSERT_EQ(line.size(), 4097u);
+    const std::string message = "From - Mon Jan 01 10:00:00 2024\r\n"
+                                "X-Note: MSG_FLAG_EXPUNGED\r\n"
+                                "Subject: one\r\n"
+                                "\r\n"
+        + line + "X-Mozilla-Status: 0001\r\n\r\nrest of the body\r\n";
+    const TSource source = MakeSource(FDir, message + Kept);
+    ASSERT_EQ(source.Emails.size(), 2u);
+    const TReadOnlyFile file(source.Path);
+    const TRestoreResult result = RestoreMessages(file, source.Emails, { 0 }, RestoreTargetIn(FOut, source.Path));
+
+    EXPECT_TRUE(result.AllDone()) << result.CheckFailure;
+    std::string expected = message;
+    expected.replace(expected.find("MSG_FLAG_EXPUNGED"), 17, "MSG_FLAG_MARKED");
+    EXPECT_EQ(ReadWholeFile(result.File.Path), expected);
+    EXPECT_EQ(TEmailParser().ParseFile(result.File.Path).size(), 1u);
+}
+
+// A record the new file does not read back as (here one that spans two messages, as a stale or
+// hand-made index could hold): the restore says so and keeps the file for inspection.
+TEST_F(Restore, ANewFileThatDoesNotReadBackAsWrittenIsAFailureAndIsKept)
+{
+    const TSource source = MakeSource(FDir, Kept + DeletedLf);
+    TEmailArray spanning = { source.Emails[0] };
+    spanning[0].MessageEnd = source.Emails[1].MessageEnd;
+    const TReadOnlyFile file(source.Path);
+    const TRestoreResult result = RestoreMessages(file, spanning, { 0 }, RestoreTargetIn(FOut, source.Path));
+
+    EXPECT_EQ(result.CheckFailure, "it reads as 2 messages, not the 1 written");
+    EXPECT_FALSE(result.AllDone());
+    EXPECT_TRUE(fs::exists(result.File.Path));
+    const TBatchReport report
+        = RenderBatchResult(result, TBatchJob::Restore, FOut, result.File.Path, TReportStyle::CommandLine);
+    EXPECT_TRUE(report.Problem);
+    EXPECT_THAT(report.Problems, ElementsAre(HasSubstr("does not read back as the messages restored: it reads as 2")));
+}
+
+// Thunderbird would take a summary file or subfolder folder left beside a name as the new
+// folder's own: such a name is taken even though no file stands at it.
+TEST_F(Restore, ANameWithASummaryFileOrSubfolderFolderBesideItIsTaken)
+{
+    const TSource source = MakeSource(FDir, Kept);
+    const TReadOnlyFile file(source.Path);
+    const std::string target = RestoreTargetIn(FOut, source.Path);
+    FDir.Write("out/Inbox (recovered).msf", "// stale summary");
+    fs::create_directory(FOut + "/Inbox (recovered) (2).sbd");
+
+    const TRestoreResult result = RestoreMessages(file, source.Emails, { 0 }, target);
+    EXPECT_EQ(result.File.Path, FOut + "/Inbox (recovered) (3)");
+    EXPECT_TRUE(result.AllDone());
+}
+
+// A name that with " (recovered)" and a summary file's ".msf" would pass a file name's 255 bytes
+// is shortened, never inside a UTF-8 character, instead of failing.
+TEST_F(Restore, ATooLongNameIsShortenedAtACharacterBoundary)
+{
+    const std::string ascii(250, 'a');
+    std::string wide = "a"; // then é, two bytes each, so that the cut falls within one
+    while (wide.size() < 249)
+        wide += "\xc3\xa9";
+    for (const std::string& name : { ascii, wide }) {
+        const TSource source = MakeSource(FDir, Kept, name);
+        const TReadOnlyFile file(source.Path);
+        const TRestoreResult result = RestoreMessages(file, source.Emails, { 0 }, RestoreTargetIn(FOut, source.Path));
+        ASSERT_TRUE(result.AllDone());
+        const std::string written = fs::path(result.File.Path).filename().string();
+        EXPECT_LE(written.size() + 4, 255u);
+        EXPECT_TRUE(written.ends_with(" (recovered)")) << written;
+        EXPECT_EQ(written.substr(0, written.size() - 12), name.substr(0, written.size() - 12));
+        EXPECT_EQ(ReadWholeFile(result.File.Path), Kept);
+    }
+    EXPECT_EQ(ShortenedName("ab\xc3\xa9", 3), "ab");
+    EXPECT_EQ(ShortenedName("ab\xc3\xa9", 4), "ab\xc3\xa9");
+    EXPECT_EQ(ShortenedName("a\xe2\x82\xac", 3), "a");
 }
 
 TEST(RestoredFolderName, IsTheMailFilesNameMarkedRecovered)

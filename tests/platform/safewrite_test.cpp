@@ -87,9 +87,9 @@ TEST_P(AtomicFileWriter, CommitIfFreeNeverReplacesAndTakesTheNextNameOffered)
     {
         TAtomicFileWriter writer(In(dir, "unused"), GetParam());
         writer.Write("attachment");
-        EXPECT_FALSE(writer.CommitIfFree(taken));
-        EXPECT_FALSE(writer.CommitIfFree(In(dir, "link.pdf"))) << "a symbolic link is a taken name";
-        EXPECT_TRUE(writer.CommitIfFree(free));
+        EXPECT_FALSE(writer.CommitIfFree("report.pdf"));
+        EXPECT_FALSE(writer.CommitIfFree("link.pdf")) << "a symbolic link is a taken name";
+        EXPECT_TRUE(writer.CommitIfFree("report (2).pdf"));
         EXPECT_EQ(writer.FileName(), free);
     }
     EXPECT_EQ(ReadWholeFile(taken), "the user's own");
