@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     parser.SetBlockSize(block);
     if (parser.ParseFile(path) != full)
         __builtin_trap();
-    if (oracle::ParseFile(path) != full)
+    // The reference reading leaves the header-block digest out (it would only repeat the hash).
+    if (oracle::ParseFile(path) != oracle::WithoutDigests(full))
         __builtin_trap();
 
     int64_t previousEnd = 0;

@@ -246,8 +246,11 @@ QVariant TFoundEmailsModel::DisplayText(const TRow& Row, int Column) const
     const TEmail* email = EmailOf(Row);
     if (!email)
         return {};
-    if (Column == Status)
+    if (Column == Status) {
+        if (email->Fragment)
+            return QStringLiteral("Fragment"); // bytes that lie in no message, listed as they are
         return MarkedDeleted(*email) ? QStringLiteral("Deleted") : QString();
+    }
     if (Column >= Date && Column <= Subject)
         return ShownTexts(Row, *email)[static_cast<size_t>(Column - Date)];
     return {};

@@ -232,13 +232,20 @@ bool TMainWindow::ListFile(const std::string& Path, bool KeepSort)
     FListed = std::move(indexed.Listed);
     const bool whole = ListMessages(&bodies);
     FList->SortAgain(KeepSort);
-    if (FListed.Emails->empty())
+    if (!indexed.WithoutSeparator.empty())
+        FLoadNote = LocalText(indexed.WithoutSeparator); // what the file looks like instead
+    else if (FListed.Emails->empty())
         FLoadNote = QStringLiteral("No messages found: this does not look like a mail file (the mail file is the "
                                    "one without .msf)");
     else if (whole)
         FLoadNote = QStringLiteral("Loaded in %1 s").arg(QLocale().toString(SecondsSince(timer), 'f', 2));
     else
         FLoadNote.clear(); // FSearchNote says what the list holds
+    // Bytes outside every message are never hidden: the ones holding text are listed as fragments.
+    if (indexed.BytesInNoMessage > 0 && !FListed.Emails->empty())
+        FLoadNote = (FLoadNote.isEmpty() ? QString() : FLoadNote + QStringLiteral("; "))
+            + QStringLiteral("%1 bytes of the file lie in no message")
+                  .arg(QLocale().toString(indexed.BytesInNoMessage));
     UpdateStatus();
     if (!problem.empty())
         FDialogs.ShowError(this, QStringLiteral("Error"), LocalText(problem));

@@ -234,4 +234,30 @@ TEST_F(TNavigationTest, SizeSplittersAndColumnWidthsAreRememberedForTheNextStart
 
 } // namespace
 
+TEST_F(TNavigationTest, BytesInNoMessageAreListedAsFragmentsOrSaidNeverHidden)
+{
+    const std::string message = "From - Mon Jan 01 00:00:00 2007\r\nSubject: kept\r\n\r\nbody\r\n";
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        QStringList Statuses; // of the rows, in file order
+        QString Note; // the status bar holds it
+    } cases[] = {
+        // Text before the first separator line: a row of its own.
+        { "text-first", "Some text the client left before any separator\r\n\r\n" + message, { "Fragment", "" },
+            "50 bytes of the file lie in no message" },
+        // A block of NUL holds no text: no row, but the bytes are counted.
+        { "nul-first", std::string(65535, '\0') + "\n" + message, { "" }, "65536 bytes of the file lie in no message" },
+        // A message saved without a separator line: said what it is instead of "no messages".
+        { "saved.eml", "Subject: alone\r\nFrom: a@example.org\r\n\r\nbody\r\n", {},
+            "holds no separator line (\"From ...\"), so no message in it can be listed" },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open(Dir.Write(c.Name, c.Bytes));
+        EXPECT_EQ(Column(TFoundEmailsModel::Status), c.Statuses);
+        EXPECT_TRUE(Status().contains(c.Note)) << Status().toStdString();
+    }
+}
+
 } // namespace quillmend
