@@ -13,14 +13,9 @@ TBatchResult SaveAllAttachments(
     result.Requested = parts.Attachments.size();
     if (parts.Attachments.empty())
         return result;
-    // Opened once, as for an export: a folder swapped while saving never receives a file.
-    std::unique_ptr<TTargetFolder> target;
-    try {
-        target = std::make_unique<TTargetFolder>(folder);
-    } catch (const EFileError& e) {
-        result.Stopped = e.what();
+    const std::unique_ptr<TTargetFolder> target = OpenBatchFolder(folder, result);
+    if (!target)
         return result;
-    }
     TFolderFlush flush(*target, std::move(sync));
     for (size_t i = 0; i < parts.Attachments.size(); ++i) {
         try {

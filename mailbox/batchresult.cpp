@@ -206,4 +206,14 @@ TBatchReport RenderBatchResult(
     return report;
 }
 
+std::unique_ptr<TTargetFolder> OpenBatchFolder(const std::string& folder, TBatchResult& result)
+{
+    try {
+        return std::make_unique<TTargetFolder>(folder);
+    } catch (const EFileError& e) {
+        result.Stopped = e.what();
+        return nullptr;
+    }
+}
+
 } // namespace quillmend

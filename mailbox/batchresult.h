@@ -3,6 +3,7 @@
 #include "platform/safewrite.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,5 +70,10 @@ enum class TReportStyle { Window, CommandLine };
 // is a problem line.
 TBatchReport RenderBatchResult(const TBatchResult& result, TBatchJob job, const std::string& folder,
     const std::string& file = {}, TReportStyle style = TReportStyle::Window);
+
+// The folder a batch writes into, opened once for the whole batch (TTargetFolder): a folder
+// swapped while the batch runs never receives a file. Null, with result.Stopped saying why, when
+// it cannot be opened.
+std::unique_ptr<TTargetFolder> OpenBatchFolder(const std::string& folder, TBatchResult& result);
 
 } // namespace quillmend

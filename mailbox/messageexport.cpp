@@ -171,15 +171,9 @@ TBatchResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& em
     result.Requested = nums.size();
     if (nums.empty())
         return result;
-    // Opened once: a folder swapped for another (or for a symbolic link) while the export runs
-    // never receives or redirects a file.
-    std::unique_ptr<TTargetFolder> target;
-    try {
-        target = std::make_unique<TTargetFolder>(folder);
-    } catch (const EFileError& e) {
-        result.Stopped = e.what();
+    const std::unique_ptr<TTargetFolder> target = OpenBatchFolder(folder, result);
+    if (!target)
         return result;
-    }
     // Made before the first file is written, so that the flush also reports write errors met in
     // the background while the files are written.
     TFolderFlush flush(*target, std::move(sync));
