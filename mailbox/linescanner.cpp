@@ -98,7 +98,9 @@ bool IsSeparatorText(std::string_view text)
 }
 
 // The values of a header block the index keeps, by number.
+// The first four in THeaderValue's order.
 enum TSlot : int { kNoSlot = -1, kFromSlot, kToSlot, kSubjectSlot, kDateSlot, kStatusSlot, kStatus2Slot };
+static_assert(kFromSlot == static_cast<int>(THeaderValue::From) && kDateSlot == static_cast<int>(THeaderValue::Date));
 
 // What one line of a header block feeds, decided from its start (its first bytes up to the colon
 // and the space after it are enough), whatever message reads it.
@@ -159,18 +161,9 @@ struct TMessageState {
 
     std::string& Value(int slot)
     {
-        switch (slot) {
-        case kFromSlot:
-            return Email.From;
-        case kToSlot:
-            return Email.To;
-        case kSubjectSlot:
-            return Email.Subject;
-        case kDateSlot:
-            return Email.Date;
-        default:
+        if (slot >= kStatusSlot)
             return Status[static_cast<size_t>(slot - kStatusSlot)];
-        }
+        return HeaderValue(Email, static_cast<THeaderValue>(slot));
     }
 };
 

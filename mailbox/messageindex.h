@@ -42,6 +42,21 @@ struct TEmail {
     bool operator==(const TEmail&) const = default;
 };
 
+// The four header values a record keeps, by name: for code that picks one of them (the scanner
+// by the header line it reads, the list by its column).
+enum class THeaderValue { From, To, Subject, Date };
+inline constexpr std::string TEmail::*kHeaderValueMembers[]
+    = { &TEmail::From, &TEmail::To, &TEmail::Subject, &TEmail::Date };
+
+inline std::string& HeaderValue(TEmail& email, THeaderValue which)
+{
+    return email.*kHeaderValueMembers[static_cast<size_t>(which)];
+}
+inline const std::string& HeaderValue(const TEmail& email, THeaderValue which)
+{
+    return email.*kHeaderValueMembers[static_cast<size_t>(which)];
+}
+
 // The message index, in file order; a record's position is the message's number.
 using TEmailArray = std::vector<TEmail>;
 

@@ -210,16 +210,9 @@ const TEmail* TFoundEmailsModel::EmailOf(const TRow& Row) const
 
 const std::string& TFoundEmailsModel::RawHeader(const TEmail& Email, int Column)
 {
-    switch (Column) {
-    case Date:
-        return Email.Date;
-    case From:
-        return Email.From;
-    case To:
-        return Email.To;
-    default:
-        return Email.Subject;
-    }
+    static constexpr THeaderValue kOfColumn[] = { THeaderValue::Date, THeaderValue::From, THeaderValue::To };
+    return Column >= Date && Column <= To ? HeaderValue(Email, kOfColumn[Column - Date])
+                                          : HeaderValue(Email, THeaderValue::Subject);
 }
 
 const TFoundEmailsModel::TShownTexts& TFoundEmailsModel::ShownTexts(const TRow& Row, const TEmail& Email) const
@@ -230,12 +223,12 @@ const TFoundEmailsModel::TShownTexts& TFoundEmailsModel::ShownTexts(const TRow& 
     if (FShown.size() >= kShownCacheRows)
         FShown.clear();
     TShownTexts texts;
+    // A date that can be read is shown as the moment it names, in the user's zone and locale (the
+    // tooltip keeps the header's own text); one that cannot, as it is written.
+    texts[0] = ShownDate(Email.Date);
     for (int column = Date; column <= Subject; ++column)
-        texts[static_cast<size_t>(column - Date)] = ShownHeader(RawHeader(Email, column));
-    // A date that can be read is shown as the moment it names, in the user's zone and locale; the
-    // tooltip keeps the header's own text.
-    if (QString date = ShownDate(Email.Date); !date.isEmpty())
-        texts[0] = std::move(date);
+        if (QString& text = texts[static_cast<size_t>(column - Date)]; text.isEmpty())
+            text = ShownHeader(RawHeader(Email, column));
     return FShown.emplace(Row.Num, std::move(texts)).first->second;
 }
 
