@@ -16,11 +16,6 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-std::string FileNameOf(const std::string& path)
-{
-    return path.substr(path.rfind('/') + 1);
-}
-
 // The first kNamedInBox lines, one per item, then how many more there are.
 template <class TItems, class TName> std::string NamedLines(const TItems& items, TName name)
 {
@@ -66,7 +61,7 @@ void ExportInWindow(const TBatchResult& r, const std::string& folder, TBatchRepo
     if (!r.Renamed.empty())
         report.Summary.push_back(std::to_string(r.Renamed.size())
             + " messages were written under new names, because files with other contents already had their names:"
-            + NamedLines(r.Renamed, FileNameOf));
+            + NamedLines(r.Renamed, LastElement));
     if (r.AlreadyThere > 0)
         report.Summary.push_back(std::to_string(r.AlreadyThere)
             + " messages were already in the folder with the same contents and were left as they were.");
@@ -204,6 +199,11 @@ TBatchReport RenderBatchResult(
         || !result.CheckFailure.empty();
     report.Title = report.Problem ? "Error" : "Information";
     return report;
+}
+
+std::string NamedInBox(const std::vector<std::string>& names)
+{
+    return NamedLines(names, [](const std::string& name) { return name; });
 }
 
 std::unique_ptr<TTargetFolder> OpenBatchFolder(const std::string& folder, TBatchResult& result)

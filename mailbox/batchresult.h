@@ -71,6 +71,9 @@ enum class TReportStyle { Window, CommandLine };
 TBatchReport RenderBatchResult(const TBatchResult& result, TBatchJob job, const std::string& folder,
     const std::string& file = {}, TReportStyle style = TReportStyle::Window);
 
+// Lines "\n<name>" for the first few names a box lists, then "\n... and N more." for the rest.
+std::string NamedInBox(const std::vector<std::string>& names);
+
 // The folder a batch writes into, opened once for the whole batch (TTargetFolder): a folder
 // swapped while the batch runs never receives a file. Null, with result.Stopped saying why, when
 // it cannot be opened.

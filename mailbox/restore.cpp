@@ -198,14 +198,6 @@ TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmail& email)
     return shape;
 }
 
-// The folder part of a path: empty for a bare name (the current folder, named as given), "/" for
-// a name in the root.
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
 // Where one restored message stands in the new mail file.
 struct TWrittenRange {
     int64_t Start = 0;
@@ -253,11 +245,6 @@ std::unique_ptr<TTargetFolder> OpenFolderOf(const std::string& targetPath)
     } catch (const EFileError& e) {
         throw EFCreateError(targetPath, e.Reason());
     }
-}
-
-std::string NameOf(const std::string& path)
-{
-    return path.substr(path.rfind('/') + 1);
 }
 
 // Writes one message at the writer's end; on a read failure takes back what was written of it.
@@ -331,7 +318,7 @@ TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray&
     const std::unique_ptr<TTargetFolder> opened = OpenFolderOf(targetPath);
     const TTargetFolder& folder = *opened;
     TFolderFlush flush(folder, std::move(sync));
-    TAtomicFileWriter writer(folder, ShortenedName(NameOf(targetPath), MaxMailFolderName));
+    TAtomicFileWriter writer(folder, ShortenedName(LastElement(targetPath), MaxMailFolderName));
     std::vector<TWrittenRange> written; // each message's place in the new file
     {
         TJobProgress shown(progress, "Restoring", static_cast<int64_t>(nums.size()));

@@ -1,5 +1,6 @@
 #include "mainwindow/diskscanaction.h"
 
+#include "mailbox/batchresult.h"
 #include "mainwindow/localtext.h"
 #include "mainwindow/messagelist.h"
 
@@ -90,16 +91,10 @@ QString TDiskScanAction::Note(const TDiskScanResult& Scan, const std::string& So
 
 QString TDiskScanAction::MailFilesNotReadText(const std::vector<std::string>& Errors)
 {
-    constexpr size_t kNamed = 5;
-    QString text = QStringLiteral(
-        "%1 of the listed mail files could not be read, so the messages they hold are not known: a message found "
-        "on the disk that is also in one of them is shown as \"only on disk\".\n")
-                       .arg(Errors.size());
-    for (size_t i = 0; i < Errors.size() && i < kNamed; ++i)
-        text += QStringLiteral("\n") + LocalText(Errors[i]);
-    if (Errors.size() > kNamed)
-        text += QStringLiteral("\n... and %1 more.").arg(Errors.size() - kNamed);
-    return text;
+    return QStringLiteral("%1 of the listed mail files could not be read, so the messages they hold are not known: a "
+                          "message found on the disk that is also in one of them is shown as \"only on disk\".\n")
+               .arg(Errors.size())
+        + LocalText(NamedInBox(Errors));
 }
 
 QString TDiskScanAction::InfoText(const TListedSource& Listed, int Num)

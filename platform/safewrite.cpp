@@ -23,21 +23,6 @@ std::string SystemReason(int err)
 // programs that open them, like any file the user saves.
 constexpr mode_t NewFileMode = 0644;
 
-// The folder part of a path: empty for a bare name (the current folder; the files keep the
-// names given), "/" for a name in the root.
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return {};
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-std::string LastElement(const std::string& path)
-{
-    return path.substr(path.rfind('/') + 1);
-}
-
 // O_EXCL refuses any existing entry, a symbolic link included, so nothing of the user's is
 // ever opened, truncated or followed.
 int CreateExclusive(int folder, const std::string& name)
@@ -115,6 +100,19 @@ int LinkUnnamed(int fd, int folder, const std::string& name)
 }
 
 } // namespace
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string LastElement(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
 
 EFCreateError::EFCreateError(const std::string& fileName, const std::string& reason)
     : EFileError("Cannot create file", fileName, reason)

@@ -39,6 +39,12 @@ public:
     explicit EFolderReplacedError(const std::string& folder);
 };
 
+// The folder part of a path: empty for a bare name (the current folder; the files keep the
+// names given), "/" for a name in the root.
+std::string FolderOf(const std::string& path);
+// The last element of a path: the name within its folder.
+std::string LastElement(const std::string& path);
+
 // A folder that files are written into, opened once: every file is created, named and renamed
 // relative to this handle (openat, linkat, renameat2), so a folder moved, replaced or swapped for
 // a symbolic link while a batch runs never receives or redirects a file. The path's last element
