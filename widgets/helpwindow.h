@@ -21,6 +21,8 @@ public:
     QTextBrowser* Browser() const { return FBrowser; }
 
 private:
+    void FitImages();
+
     QTextBrowser* FBrowser;
 };
 
