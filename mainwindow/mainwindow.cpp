@@ -9,13 +9,16 @@
 #include "widgets/messageview.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QTableView>
 
 // The artwork is built into the window library; a static library must register it by hand, and
 // from outside any namespace.
@@ -92,6 +95,7 @@ void TMainWindow::SetUpWindow()
         { ui->actExport, "sbExport" }, { ui->actRestore, "sbRestore" }, { ui->actScanDisk, "sbScanDisk" } };
     for (const auto& [action, name] : buttons)
         ui->tbMain->widgetForAction(action)->setObjectName(QString::fromLatin1(name));
+    SetUpRowMenu();
     // Tab goes from pane to pane: the tree, the filter's controls, the list (one stop), the view.
     ui->lvFoundEmails->setTabKeyNavigation(false);
     setTabOrder(ui->tvFiles, ui->txtFilter);
@@ -100,6 +104,60 @@ void TMainWindow::SetUpWindow()
     ui->splFiles->setStretchFactor(1, 1);
     ui->splMessages->setStretchFactor(0, 1);
     ui->splMessages->setStretchFactor(1, 0);
+}
+
+void TMainWindow::SetUpRowMenu()
+{
+    // Right-click on the list: what can be done with the rows under the pointer (selected).
+    QTableView* list = ui->lvFoundEmails;
+    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto add = [this, list](const char* Name, const QString& Text, const QKeySequence& Keys = {}) {
+        auto* action = new QAction(Text, list);
+        action->setObjectName(QString::fromLatin1(Name));
+        action->setShortcut(Keys);
+        // The list's own keys: Ctrl+C in the keyword box still copies its text.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        list->addAction(action);
+        return action;
+    };
+    const auto separator = [list] {
+        auto* line = new QAction(list);
+        line->setSeparator(true);
+        list->addAction(line);
+    };
+    connect(add("actCheckRows", QStringLiteral("&Check")), &QAction::triggered, this,
+        [this] { RunHandler([this] { FList->SetCheckedRows(true); }); });
+    connect(add("actUncheckRows", QStringLiteral("&Uncheck")), &QAction::triggered, this,
+        [this] { RunHandler([this] { FList->SetCheckedRows(false); }); });
+    separator();
+    list->addAction(ui->actExport);
+    list->addAction(ui->actRestore);
+    separator();
+    connect(add("actCopyRows", QStringLiteral("Cop&y Rows"), QKeySequence::Copy), &QAction::triggered, this,
+        [this] { QGuiApplication::clipboard()->setText(FList->SelectedRowsText()); });
+    connect(add("actCopyFrom", QStringLiteral("Copy &From")), &QAction::triggered, this,
+        [this] { CopyCurrentCell(TFoundEmailsModel::From); });
+    connect(add("actCopySubject", QStringLiteral("Copy &Subject")), &QAction::triggered, this,
+        [this] { CopyCurrentCell(TFoundEmailsModel::Subject); });
+    separator();
+    connect(add("actShowInFolder", QStringLiteral("Show Mail File In &Folder")), &QAction::triggered, this,
+        [this] { RunHandler([this] { ShowInFolder(); }); });
+}
+
+void TMainWindow::CopyCurrentCell(int Column)
+{
+    const QModelIndex current = ui->lvFoundEmails->currentIndex();
+    if (current.isValid())
+        QGuiApplication::clipboard()->setText(
+            current.siblingAtColumn(Column).data(TFoundEmailsModel::SortTextRole).toString());
+}
+
+void TMainWindow::ShowInFolder()
+{
+    // The folder that holds the listed mail file (or disk image), in the desktop's file manager.
+    if (FListed.Path.empty())
+        return;
+    FDialogs.OpenUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(FolderOf(FListed.Path)))));
 }
 
 void TMainWindow::SetUpMessageView()
@@ -270,6 +328,7 @@ bool TMainWindow::ListFile(const std::string& Path, bool KeepSort)
     // A read error ended the index early: what was read before it is listed, and the box says so.
     const std::string problem = std::move(indexed.Problem);
     FListed = std::move(indexed.Listed);
+    FList->UseChecksOf(FListed.Path);
     const bool whole = ListMessages(&bodies);
     FList->SortAgain(KeepSort);
     if (!indexed.WithoutSeparator.empty())
@@ -379,9 +438,28 @@ void TMainWindow::SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync)
     FFileSystemSync = std::move(Sync);
 }
 
+namespace {
+
+QString SelectedMessages(size_t Count)
+{
+    return Count == 1
+        ? QStringLiteral("the selected message")
+        : QStringLiteral("the %1 selected messages").arg(QLocale().toString(static_cast<qulonglong>(Count)));
+}
+
+} // namespace
+
 void TMainWindow::ExportChecked()
 {
-    FExport.Run(FListed, FList->CheckedNums(), FFileSystemSync);
+    std::vector<size_t> nums = FList->CheckedNums();
+    // Nothing checked: the highlighted rows are what the user means, once asked.
+    if (const std::vector<size_t> selected = FList->SelectedNums(); nums.empty() && !selected.empty()) {
+        if (!FDialogs.AskYesNo(this, QStringLiteral("Export Selected"),
+                QStringLiteral("No message is checked. Export %1?").arg(SelectedMessages(selected.size()))))
+            return;
+        nums = selected;
+    }
+    FExport.Run(FListed, nums, FFileSystemSync);
 }
 
 void TMainWindow::SetHomeFolder(std::string Home)
@@ -392,7 +470,19 @@ void TMainWindow::SetHomeFolder(std::string Home)
 
 void TMainWindow::RestoreChecked()
 {
-    FRestore.Run(FListed, FList->CheckedNums(), FList->ListedNums(), FFileSystemSync);
+    std::vector<size_t> nums = FList->CheckedNums();
+    const std::vector<size_t> listed = FList->ListedNums();
+    // Nothing checked: the highlighted rows, or every listed one, as the user picks.
+    if (const std::vector<size_t> selected = FList->SelectedNums(); nums.empty() && !selected.empty()) {
+        const QStringList choices { SelectedMessages(selected.size()),
+            QStringLiteral("all %1 listed messages").arg(QLocale().toString(static_cast<qulonglong>(listed.size()))) };
+        const int chosen = FDialogs.ChooseItem(
+            this, QStringLiteral("Restore As Mail Folder"), QStringLiteral("No message is checked. Restore:"), choices);
+        if (chosen < 0)
+            return;
+        nums = chosen == 0 ? selected : listed;
+    }
+    FRestore.Run(FListed, nums, listed, FFileSystemSync);
 }
 
 void TMainWindow::ScanDisk()
@@ -423,6 +513,7 @@ void TMainWindow::ScanDiskOrImage(const std::string& Source)
     }
     FLoadNote = TDiskScanAction::Note(scanned, Source, SecondsSince(timer));
     FListed = std::move(scanned.Listed);
+    FList->UseChecksOf(FListed.Path);
     ListMessages(nullptr);
     FList->SortAgain(true);
     UpdateStatus();

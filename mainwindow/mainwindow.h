@@ -129,6 +129,10 @@ private:
     void UpdateStatus();
     // "<folder> - Quillmend", or "Quillmend" while nothing is listed.
     void UpdateTitle();
+    // The list's right-click menu and its keys (Ctrl+C copies the selected rows).
+    void SetUpRowMenu();
+    void CopyCurrentCell(int Column);
+    void ShowInFolder();
     void ShowCarveInfo();
 
     std::unique_ptr<Ui::TMainWindow> ui;

@@ -203,9 +203,65 @@ void TMessageList::ToggleCurrentCheck()
     const QModelIndex current = FView->currentIndex();
     if (!current.isValid())
         return;
+    // The selected rows all take the current row's new state (the current row alone when it is
+    // not among them).
     const QModelIndex box = current.siblingAtColumn(TFoundEmailsModel::ItemNum);
     const bool checked = box.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
-    FModel->setData(box, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    SetCheckedRows(!checked);
+}
+
+void TMessageList::SetCheckedRows(bool Checked)
+{
+    QModelIndexList rows = FView->selectionModel()->selectedRows(TFoundEmailsModel::ItemNum);
+    const QModelIndex current = FView->currentIndex();
+    if (current.isValid() && !FView->selectionModel()->isRowSelected(current.row(), {}))
+        rows = { current.siblingAtColumn(TFoundEmailsModel::ItemNum) };
+    for (const QModelIndex& box : rows)
+        FModel->setData(box, Checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+std::vector<size_t> TMessageList::SelectedNums() const
+{
+    QModelIndexList rows = FView->selectionModel()->selectedRows(TFoundEmailsModel::ItemNum);
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<size_t> nums;
+    nums.reserve(static_cast<size_t>(rows.size()));
+    for (const QModelIndex& row : rows)
+        nums.push_back(row.data(TFoundEmailsModel::MessageNumberRole).toULongLong());
+    return nums;
+}
+
+QString TMessageList::SelectedRowsText() const
+{
+    // One line per selected row, the shown columns in their shown order, separated by tabs: what
+    // a spreadsheet or a text editor takes as a table.
+    QModelIndexList rows = FView->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    const QHeaderView* header = FView->horizontalHeader();
+    QStringList lines;
+    for (const QModelIndex& row : rows) {
+        QStringList cells;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int column = header->logicalIndex(visual);
+            if (!header->isSectionHidden(column))
+                cells << row.siblingAtColumn(column).data(TFoundEmailsModel::SortTextRole).toString();
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TMessageList::UseChecksOf(const std::string& Source)
+{
+    if (Source == FChecksSource)
+        return;
+    FChecksBySource[FChecksSource] = FModel->TakeChecked();
+    FChecksSource = Source;
+    const auto known = FChecksBySource.find(Source);
+    if (known != FChecksBySource.end()) {
+        FModel->SetChecked(std::move(known->second));
+        FChecksBySource.erase(known);
+    }
 }
 
 bool TMessageList::eventFilter(QObject* Watched, QEvent* Event)

@@ -103,9 +103,10 @@ TEST_F(TNavigationTest, KeyboardAppliesTheFilterTogglesAndChecksRowsOpensAndQuit
     // Ctrl+A checks every listed row; in the keyword box it selects the text as always.
     Key(List(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(Form->FoundEmails()->CheckedCount(), 2);
+    // The checks stay with their messages when the filter is cleared.
     Click(Control<QPushButton>("btnClearFilter"));
     Key(Keyword(), Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(Form->FoundEmails()->CheckedCount(), 0);
+    EXPECT_EQ(Form->FoundEmails()->CheckedCount(), 2);
     EXPECT_EQ(Keyword()->selectedText(), "kiwi");
 
     Key(List(), Qt::Key_O, Qt::ControlModifier);
@@ -159,7 +160,8 @@ TEST_F(TNavigationTest, StatusBarCountsListedInFileCheckedAndDeletedAndTellsTheF
     Keyword()->setText("kiwi");
     Click(Control<QPushButton>("btnApplyFilter"));
     EXPECT_TRUE(Status().startsWith("Keyword \"kiwi\": 2 matches | Loaded in ")) << Status().toStdString();
-    EXPECT_TRUE(Status().endsWith("2 listed / 4 in file / 0 checked / 1 deleted")) << Status().toStdString();
+    // Message 3 holds "kiwi": listed again, still checked.
+    EXPECT_TRUE(Status().endsWith("2 listed / 4 in file / 1 checked / 1 deleted")) << Status().toStdString();
 }
 
 TEST_F(TNavigationTest, HeaderShowsTheSortArrowAndApplyAndClearKeepTheSort)

@@ -182,7 +182,8 @@ TEST_F(RestoreTest, TheCheckedMessagesGoIntoTheProfilesLocalFoldersAsOneNewMailF
 
 TEST_F(RestoreTest, WithNothingCheckedItAsksToTakeAllListedAndNeverReplacesAFile)
 {
-    // No: nothing is asked further and nothing written.
+    // No row selected either; No: nothing is asked further and nothing written.
+    List()->selectionModel()->clear();
     ClickButton("sbRestore");
     ASSERT_EQ(Dialogs.Questions.size(), 1u);
     EXPECT_TRUE(Dialogs.Questions[0].Text.contains("3 listed")) << Dialogs.Questions[0].Text.toStdString();
@@ -348,6 +349,7 @@ TEST_F(ScanDiskTest, FoundMessagesExportAndRestoreFromTheImageByteForByte)
 
     // All listed, into a folder of the user's: the image names the new mail folder.
     Form->FoundEmails()->setData(Index(1, TFoundEmailsModel::ItemNum), Qt::Unchecked, Qt::CheckStateRole);
+    List()->selectionModel()->clear();
     Dialogs.YesNoAnswers.push_back(true);
     Dialogs.FolderAnswers.push_back(out.string());
     ClickButton("sbRestore");
