@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QTableView>
+#include <QTimer>
 
 // The artwork is built into the window library; a static library must register it by hand, and
 // from outside any namespace.
@@ -31,6 +32,9 @@ static void InitArtwork()
 namespace quillmend {
 
 namespace {
+
+// How often the window looks whether a Thunderbird holds a profile: a few names read, no file opened.
+constexpr int kLockWatchMilliseconds = 3000;
 
 double SecondsSince(const QElapsedTimer& Timer)
 {
@@ -75,6 +79,12 @@ TMainWindow::TMainWindow(IDialogs& Dialogs, QWidget* Parent)
     ConnectHandlers();
     UpdateStatus();
     FStatus->ShowWarning(FRestore.ThunderbirdWarning());
+    // The warning follows Thunderbird as it starts and quits: its lock is looked at now and then.
+    auto* lockWatch = new QTimer(this);
+    lockWatch->setObjectName(QStringLiteral("tmrThunderbirdLock"));
+    lockWatch->setInterval(kLockWatchMilliseconds);
+    connect(lockWatch, &QTimer::timeout, this, [this] { FStatus->ShowWarning(FRestore.ThunderbirdWarning()); });
+    lockWatch->start();
     FSettings = std::make_unique<TWindowSettings>(
         this, ui->splFiles, ui->splMessages, ui->lvFoundEmails->horizontalHeader(), FDecodedSearch);
     FSettings->Restore();
@@ -324,6 +334,17 @@ bool TMainWindow::ListFile(const std::string& Path, bool KeepSort)
         UpdateStatus();
         return false;
     }
+    // A file that holds no message (empty, binary, a summary file, a message saved without its
+    // separator line) is said in a box; the list stays as it was and the file gets no tree node.
+    if (indexed.Listed.Emails->empty() && indexed.Problem.empty()) {
+        FDialogs.ShowInformation(this, QStringLiteral("Open File"),
+            indexed.WithoutSeparator.empty()
+                ? QStringLiteral("\"%1\" holds no messages: it is empty or not a mail file. Open the mail file itself, "
+                                 "the one without .msf.")
+                      .arg(LocalText(Path))
+                : LocalText(indexed.WithoutSeparator));
+        return false;
+    }
     // Only now, with the file indexed and open, does it become the listed source, index and all.
     // A read error ended the index early: what was read before it is listed, and the box says so.
     const std::string problem = std::move(indexed.Problem);
@@ -331,11 +352,8 @@ bool TMainWindow::ListFile(const std::string& Path, bool KeepSort)
     FList->UseChecksOf(FListed.Path);
     const bool whole = ListMessages(&bodies);
     FList->SortAgain(KeepSort);
-    if (!indexed.WithoutSeparator.empty())
-        FLoadNote = LocalText(indexed.WithoutSeparator); // what the file looks like instead
-    else if (FListed.Emails->empty())
-        FLoadNote = QStringLiteral("No messages found: this does not look like a mail file (the mail file is the "
-                                   "one without .msf)");
+    if (FListed.Emails->empty())
+        FLoadNote = QStringLiteral("No messages found before the read error");
     else if (whole)
         FLoadNote = QStringLiteral("Loaded in %1 s").arg(QLocale().toString(SecondsSince(timer), 'f', 2));
     else

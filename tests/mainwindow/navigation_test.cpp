@@ -138,14 +138,17 @@ TEST_F(TNavigationTest, TreeGetsOneNodePerFileOpenedAndASummaryFileOpensItsMailF
     EXPECT_EQ(Tree()->currentItem(), Form->AutoScanRoot()->child(0));
     EXPECT_EQ(Form->CurrentFile(), work);
 
-    // A summary file without its mail file is read as it is, and the status bar says why it
-    // lists nothing.
+    // A summary file without its mail file holds no message: a box says so, the list and the
+    // tree stay as they were.
     const std::string lonely = Dir.Write("Lonely.msf", "// <!-- <mdb:mork:z v=\"1.4\"/> -->\r\n");
     Open(lonely);
-    EXPECT_EQ(Form->CurrentFile(), lonely);
-    EXPECT_TRUE(Status().startsWith("No messages found: this does not look like a mail file (the mail file is the one "
-                                    "without .msf)"))
-        << Status().toStdString();
+    EXPECT_EQ(Form->CurrentFile(), work);
+    EXPECT_EQ(Form->AddedRoot()->childCount(), 1);
+    ASSERT_FALSE(Dialogs.Informations.empty());
+    EXPECT_EQ(Dialogs.Informations.back().Text,
+        QString::fromStdString("\"" + lonely
+            + "\" holds no messages: it is empty or not a mail file. Open the "
+              "mail file itself, the one without .msf."));
 }
 
 TEST_F(TNavigationTest, StatusBarCountsListedInFileCheckedAndDeletedAndTellsTheFilterAndLoad)
@@ -254,15 +257,21 @@ TEST_F(TNavigationTest, BytesInNoMessageAreListedAsFragmentsOrSaidNeverHidden)
             "50 bytes of the file lie in no message" },
         // A block of NUL holds no text: no row, but the bytes are counted.
         { "nul-first", std::string(65535, '\0') + "\n" + message, { "" }, "65536 bytes of the file lie in no message" },
-        // A message saved without a separator line: said what it is instead of "no messages".
-        { "saved.eml", "Subject: alone\r\nFrom: a@example.org\r\n\r\nbody\r\n", {},
+        // A message saved without a separator line: a box says what it is, the list stays.
+        { "saved.eml", "Subject: alone\r\nFrom: a@example.org\r\n\r\nbody\r\n", { "" },
             "holds no separator line (\"From ...\"), so no message in it can be listed" },
+        // An empty file: the same.
+        { "empty", "", { "" }, "holds no messages: it is empty or not a mail file" },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Open(Dir.Write(c.Name, c.Bytes));
+        const std::string path = Dir.Write(c.Name, c.Bytes);
+        Open(path);
         EXPECT_EQ(Column(TFoundEmailsModel::Status), c.Statuses);
-        EXPECT_TRUE(Status().contains(c.Note)) << Status().toStdString();
+        const bool listed = Form->CurrentFile() == path;
+        EXPECT_EQ(Form->FindFileNode(path) != nullptr, listed);
+        const QString said = listed ? Status() : Dialogs.Informations.back().Text;
+        EXPECT_TRUE(said.contains(c.Note)) << said.toStdString();
     }
 }
 

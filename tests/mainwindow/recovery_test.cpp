@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 #include <memory>
@@ -233,9 +234,16 @@ TEST_F(RestoreTest, ACancelledRestoreKeepsTheMessagesWrittenFlushesThemAndSaysSo
 TEST_F(RestoreTest, TheStatusBarWarnsWhileThunderbirdRunsWithAProfile)
 {
     EXPECT_TRUE(Warning().contains("compact")) << Warning().toStdString();
-    fs::remove(Dir.Path() / kProfile / "lock");
-    Form->SetHomeFolder((Dir.Path() / "home").string());
-    EXPECT_TRUE(Warning().isEmpty());
+    // Thunderbird quits and starts again while the window is open: the warning follows.
+    auto* watch = Form->findChild<QTimer*>("tmrThunderbirdLock");
+    ASSERT_NE(watch, nullptr);
+    watch->setInterval(1);
+    const fs::path lock = Dir.Path() / kProfile / "lock";
+    const fs::path target = fs::read_symlink(lock);
+    fs::remove(lock);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Warning().isEmpty(); }));
+    fs::create_symlink(target, lock);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Warning().isEmpty(); }));
 }
 
 // A disk image: garbage, a deleted message that the listed mail file still holds, garbage, a
