@@ -320,9 +320,19 @@ TMsfFiles::TMsfFiles(IMessagePump* Pump, TDriveSources Sources)
 
 const std::vector<std::string>& TMsfFiles::GetMailFiles()
 {
-    for (const std::string& root : GetFixedDrives())
+    for (const std::string& root : GetFixedDrives()) {
+        if (StopAsked())
+            break;
         ScanFolder(root, "*.msf", true);
+    }
     return FFiles;
+}
+
+bool TMsfFiles::StopAsked()
+{
+    if (!FStopped && FStopAsked && FStopAsked())
+        FStopped = true;
+    return FStopped;
 }
 
 std::vector<std::string> TMsfFiles::GetFixedDrives() const
@@ -452,7 +462,7 @@ void TMsfFiles::ScanFolder(const std::string& Folder, const std::string& Mask, b
     // subfolders is entered; then its subfolders in listing order, each searched whole before
     // the next. dir is path.back()'s path. Open are the start folder and at most the
     // kOpenFolders deepest folders of path.
-    while (!path.empty()) {
+    while (!path.empty() && !StopAsked()) {
         TFolder& folder = path.back();
         if (folder.Next == folder.Subfolders.size() || (!folder.Handle && !Reopen(path, dir, mount))) {
             path.pop_back();

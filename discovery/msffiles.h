@@ -2,6 +2,7 @@
 
 #include "platform/pump.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ public:
     // The mail files collected so far (full paths, duplicates kept).
     const std::vector<std::string>& Files() const { return FFiles; }
 
+    // Asked between folders whether the user wants the search to stop; once it says yes, the
+    // search ends with the mail files found so far.
+    void SetStopCheck(std::function<bool()> StopAsked) { FStopAsked = std::move(StopAsked); }
+    bool Stopped() const { return FStopped; }
+
 private:
     struct TMountKey;
     class TNameMask;
@@ -56,7 +62,11 @@ private:
     static bool Reopen(std::vector<TFolder>& Path, const std::string& Dir, const TMountKey& Mount);
     void CollectCandidate(int Handle, const std::string& Dir, const char* SummaryName);
 
+    bool StopAsked();
+
     std::vector<std::string> FFiles;
+    std::function<bool()> FStopAsked;
+    bool FStopped = false;
     TDriveSources FSources;
     TPumpThrottle FThrottle;
 };

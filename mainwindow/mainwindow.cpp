@@ -63,7 +63,7 @@ TMainWindow::TMainWindow(IDialogs& Dialogs, QWidget* Parent)
     , FExport(Dialogs, this)
     , FRestore(Dialogs, this)
     , FDiskScan(Dialogs, this)
-    , FAutoScan(this)
+    , FAutoScan(Dialogs, this)
 {
     InitArtwork();
     ui->setupUi(this);

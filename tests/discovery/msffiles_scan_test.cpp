@@ -415,3 +415,34 @@ TEST(ScanFolder, FindsAMailFileDeeperThanTheLimitOfOpenFiles)
 }
 
 } // namespace quillmend
+
+namespace quillmend {
+
+TEST(ScanFolder, AStopAskedForEndsTheSearchWithWhatWasFound)
+{
+    TTempDir dir;
+    std::vector<std::string> tree;
+    for (const char* folder : { "", "a/", "b/", "c/" })
+        for (const char* name : { "Inbox", "Inbox.msf" })
+            tree.push_back(std::string(folder) + name);
+    MakeTree(dir, tree);
+    // The stop is asked between folders: asked for once the start folder is listed, no subfolder
+    // is searched.
+    TMsfFiles files;
+    int asked = 0;
+    files.SetStopCheck([&] {
+        ++asked;
+        return true;
+    });
+    files.ScanFolder(dir.Path().string(), "*.msf", true);
+    EXPECT_TRUE(files.Stopped());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(files.Files(), std::vector<std::string> { (dir.Path() / "Inbox").string() });
+    // Never asked: all four.
+    TMsfFiles whole;
+    whole.ScanFolder(dir.Path().string(), "*.msf", true);
+    EXPECT_FALSE(whole.Stopped());
+    EXPECT_EQ(whole.Files().size(), 4u);
+}
+
+} // namespace quillmend

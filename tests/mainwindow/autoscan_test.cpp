@@ -1,24 +1,23 @@
-// "Auto Scan For Files": the search runs behind the busy window and its results become nodes
-// under "Auto Scan Mail Files".
+// "Auto Scan For Files": the search runs behind a progress window with Cancel and its results
+// become nodes under "Auto Scan Mail Files".
 
-#include "widgets/busydialog.h"
+#include "widgets/progressdialog.h"
 #include "windowfixture.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProgressBar>
+#include <QPushButton>
 #include <stdexcept>
 
 namespace quillmend {
 
 namespace {
 
-// The busy windows that exist now.
-std::vector<TBusyDialog*> BusyWindows()
+// The progress windows shown now.
+std::vector<TProgressDialog*> BusyWindows()
 {
-    std::vector<TBusyDialog*> windows;
+    std::vector<TProgressDialog*> windows;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* wait = qobject_cast<TBusyDialog*>(top))
+        if (auto* wait = qobject_cast<TProgressDialog*>(top); wait != nullptr && wait->isVisible())
             windows.push_back(wait);
     return windows;
 }
@@ -49,7 +48,7 @@ protected:
     // Answers the next scan with Paths.
     void SearchFinds(std::vector<std::string> Paths)
     {
-        Form->SetMailFileSearch([Paths](IMessagePump*) { return Paths; });
+        Form->SetMailFileSearch([Paths](IProgress*) { return Paths; });
     }
     void Scan() const { ClickButton("sbAutoScan"); }
 
@@ -105,30 +104,25 @@ TEST_F(TAutoScanTest, ScanThatFindsNothingLeavesTheRootEmptyAndClosed)
     EXPECT_TRUE(BusyWindows().empty());
 }
 
-TEST_F(TAutoScanTest, BusyWindowMovesWhileTheSearchPumpsAndGoesWithIt)
+TEST_F(TAutoScanTest, AProgressWindowWithCancelShowsWhileTheSearchRunsAndGoesWithIt)
 {
     bool windowDisabled = false;
-    bool busyWindowShown = false;
-    bool barMoved = false;
-    Form->SetMailFileSearch([&](IMessagePump* pump) {
+    bool progressShown = false;
+    bool cancellable = false;
+    Form->SetMailFileSearch([&](IProgress* progress) {
+        progress->ProcessMessages();
         windowDisabled = !Form->isEnabled();
-        const std::vector<TBusyDialog*> busy = BusyWindows();
-        busyWindowShown = busy.size() == 1 && busy[0]->isVisible() && !busy[0]->parent();
-        // The bar's steps run only when the search lets the pump process them.
-        QElapsedTimer clock;
-        clock.start();
-        while (!barMoved && busyWindowShown && clock.elapsed() < 5000) {
-            pump->ProcessMessages();
-            barMoved = busy[0]->Bar()->value() > 0;
-        }
+        const std::vector<TProgressDialog*> shown = BusyWindows();
+        progressShown = shown.size() == 1 && shown[0]->windowTitle() == "Auto Scan For Files";
+        cancellable = progressShown && shown[0]->findChild<QPushButton*>("btnCancel")->isVisible();
         return std::vector<std::string> { "/data/Mail/Inbox" };
     });
     Scan();
     EXPECT_TRUE(windowDisabled);
-    EXPECT_TRUE(busyWindowShown);
-    EXPECT_TRUE(barMoved);
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(cancellable);
     EXPECT_TRUE(Form->isEnabled());
-    EXPECT_TRUE(BusyWindows().empty()); // closed and freed
+    EXPECT_TRUE(BusyWindows().empty());
     EXPECT_EQ(Form->AutoScanRoot()->childCount(), 1);
 }
 
@@ -139,7 +133,7 @@ TEST_F(TAutoScanTest, FailingSearchShowsTheErrorAfterTheBusyWindowIsGone)
     Scan();
     ASSERT_EQ(Form->AutoScanRoot()->childCount(), 2);
 
-    Form->SetMailFileSearch([](IMessagePump*) -> std::vector<std::string> {
+    Form->SetMailFileSearch([](IProgress*) -> std::vector<std::string> {
         throw std::runtime_error("Cannot read the mount table \"/proc/self/mountinfo\". No such file or directory");
     });
     TWindowsAtErrorBox errorBox(*Form);
