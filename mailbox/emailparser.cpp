@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace quillmend {
@@ -165,7 +166,8 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress
         return emails;
     }
 
-    std::vector<char> buffer(FBlockSize);
+    // Not zeroed: every read fills what is used of it, and a one-message file touches one page.
+    const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(FBlockSize);
     for (;;) {
         if (progress.Due() && stopAsked(scanner.Offset())) {
             FCancelled = true;
@@ -180,8 +182,8 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress
             continue;
         }
         int error = 0;
-        const size_t n = file.ReadAtReporting(blockOffset, buffer.data(), buffer.size(), error);
-        scanner.Block(buffer.data(), n);
+        const size_t n = file.ReadAtReporting(blockOffset, buffer.get(), FBlockSize, error);
+        scanner.Block(buffer.get(), n);
         if (error != 0) {
             // The index stops at an unreadable stretch: the messages before it are listed, the
             // one it cuts is not (its bytes could not all be read).

@@ -1,13 +1,12 @@
 #include "mime/headerdecode.h"
 
-#include "mime/gmimeglue.h"
+#include "mime/gmimeheader.h"
 
 #include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <iconv.h>
+#include <cstdio>
 #include <iterator>
 
 namespace quillmend {
@@ -17,6 +16,11 @@ namespace {
 bool IsControl(unsigned char c)
 {
     return c < 0x20 || c == 0x7f;
+}
+
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool IsBlank(char c)
@@ -116,7 +120,7 @@ void AppendMadeValid(std::string& out, std::string_view bytes)
 bool NamesWindows1252(std::string_view label)
 {
     std::string lower(label);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return g_ascii_tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
     static constexpr std::string_view kLabels[] = { "ansi_x3.4-1968", "ascii", "cp1252", "cp819", "csisolatin1",
         "ibm819", "iso-8859-1", "iso-ir-100", "iso8859-1", "iso88591", "iso_8859-1", "iso_8859-1:1987", "l1", "latin1",
         "us-ascii", "windows-1252", "x-cp1252" };
@@ -125,44 +129,11 @@ bool NamesWindows1252(std::string_view label)
 
 namespace {
 
-// Bytes of a charset iconv knows, converted by GMime's iconv: a sequence the charset does not
-// hold becomes U+FFFD. False when iconv does not know the charset.
-bool AppendConverted(std::string& out, const std::string& charset, std::string_view bytes)
-{
-    iconv_t cd = g_mime_iconv_open("UTF-8", charset.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return false;
-    auto* in = const_cast<char*>(bytes.data());
-    size_t inLeft = bytes.size();
-    char block[4096];
-    while (inLeft > 0) {
-        char* outAt = block;
-        size_t outLeft = sizeof block;
-        const size_t done = iconv(cd, &in, &inLeft, &outAt, &outLeft);
-        const int error = errno;
-        out.append(block, static_cast<size_t>(outAt - block));
-        if (done != static_cast<size_t>(-1) || error == E2BIG)
-            continue;
-        AppendCodePoint(out, 0xfffd);
-        if (error != EILSEQ)
-            break; // a sequence cut short at the end
-        ++in;
-        --inLeft;
-    }
-    // Stateful charsets (ISO-2022-JP) may still owe the bytes that end their state.
-    char* outAt = block;
-    size_t outLeft = sizeof block;
-    iconv(cd, nullptr, nullptr, &outAt, &outLeft);
-    out.append(block, static_cast<size_t>(outAt - block));
-    g_mime_iconv_close(cd);
-    return true;
-}
-
 // The decoded bytes of encoded words of one charset label, as UTF-8.
 void AppendCharset(std::string& out, std::string_view label, std::string_view bytes)
 {
     std::string lower(label);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return g_ascii_tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
     if (NamesWindows1252(lower)) {
         AppendWindows1252(out, bytes);
         return;
@@ -172,7 +143,7 @@ void AppendCharset(std::string& out, std::string_view label, std::string_view by
         return;
     }
     std::string converted;
-    if (!AppendConverted(converted, lower, bytes)) {
+    if (!GMimeConvert(converted, lower, bytes)) {
         out += Utf8OrWindows1252(bytes);
         return;
     }
@@ -222,7 +193,7 @@ int HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
-    c = g_ascii_tolower(c);
+    c = AsciiLower(c);
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
@@ -255,8 +226,8 @@ bool ParseEncodedWord(std::string_view line, size_t At, TEncodedWord& word)
         return false;
     std::string_view charset = line.substr(At + 2, charsetEnd - At - 2);
     charset = charset.substr(0, charset.find('*'));
-    const char encoding = g_ascii_toupper(line[charsetEnd + 1]);
-    if (charset.empty() || (encoding != 'B' && encoding != 'Q'))
+    const char encoding = AsciiLower(line[charsetEnd + 1]);
+    if (charset.empty() || (encoding != 'b' && encoding != 'q'))
         return false;
     if (std::any_of(charset.begin(), charset.end(), [](char c) { return IsBlank(c); }))
         return false;
@@ -268,9 +239,9 @@ bool ParseEncodedWord(std::string_view line, size_t At, TEncodedWord& word)
     if (std::any_of(text.begin(), text.end(), [](char c) { return IsBlank(c) || c == '?'; }))
         return false;
     word.Bytes.clear();
-    if (encoding == 'B' && !DecodeBase64(text, word.Bytes))
+    if (encoding == 'b' && !DecodeBase64(text, word.Bytes))
         return false;
-    if (encoding == 'Q')
+    if (encoding == 'q')
         DecodeQ(text, word.Bytes);
     word.Charset = charset;
     word.End = textEnd + 2;
@@ -279,7 +250,8 @@ bool ParseEncodedWord(std::string_view line, size_t At, TEncodedWord& word)
 
 bool SameCharset(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && g_ascii_strncasecmp(a.data(), b.data(), a.size()) == 0;
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 // Text outside encoded words: valid UTF-8 as it is, else each word on its own UTF-8 or
@@ -357,6 +329,152 @@ size_t CutAt(std::string_view bytes, size_t Limit)
     return cut - back;
 }
 
+// Calendar arithmetic on the proleptic Gregorian calendar, days counted from 1970-01-01.
+struct TCivilDay {
+    int Year = 1970;
+    int Month = 1; // 1..12
+    int Day = 1;
+};
+
+int64_t FloorDiv(int64_t a, int64_t b)
+{
+    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+}
+
+int64_t DaysFromCivil(int year, int month, int day)
+{
+    const int64_t y = year - (month <= 2 ? 1 : 0);
+    const int64_t era = FloorDiv(y, 400);
+    const int64_t yearOfEra = y - era * 400;
+    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+TCivilDay CivilFromDays(int64_t days)
+{
+    days += 719468;
+    const int64_t era = FloorDiv(days, 146097);
+    const int64_t dayOfEra = days - era * 146097;
+    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t shifted = (5 * dayOfYear + 2) / 153;
+    TCivilDay civil;
+    civil.Day = static_cast<int>(dayOfYear - (153 * shifted + 2) / 5 + 1);
+    civil.Month = static_cast<int>(shifted < 10 ? shifted + 3 : shifted - 9);
+    civil.Year = static_cast<int>(yearOfEra + era * 400 + (civil.Month <= 2 ? 1 : 0));
+    return civil;
+}
+
+constexpr int64_t kFirstSecond = -62135596800; // 0001-01-01T00:00:00Z
+constexpr int64_t kLastSecond = 253402300799; // 9999-12-31T23:59:59Z
+
+int DaysInMonth(int year, int month)
+{
+    static constexpr int kDays[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// Reads the date line of the form nearly every mail program writes, as RFC 5322 gives it:
+// "[Mon, ]15 Jan 2024 10:00[:00] +0100", then at most one comment ("(CET)"). Every part must be
+// there and in range (a year of four digits from 1970 on, a real day of the month, a numeric
+// zone), so that GMime would read the same moment; anything else is nullopt and left to GMime.
+class TPlainDate {
+public:
+    explicit TPlainDate(std::string_view line)
+        : FLine(line)
+    {
+    }
+
+    std::optional<int64_t> Seconds()
+    {
+        static constexpr std::string_view kDays[] = { "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" };
+        static constexpr std::string_view kMonths[]
+            = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+        SkipBlanks();
+        if (FAt < FLine.size() && FLine[FAt] > '9') {
+            if (Name(kDays) < 0 || !Take(','))
+                return std::nullopt;
+            SkipBlanks();
+        }
+        int day = 0, year = 0, hour = 0, minute = 0, second = 0, zone = 0;
+        if (!Number(1, 2, day) || !SkipBlanks())
+            return std::nullopt;
+        const int month = Name(kMonths) + 1;
+        if (month == 0 || !SkipBlanks() || !Number(4, 4, year) || !SkipBlanks())
+            return std::nullopt;
+        if (!Number(2, 2, hour) || !Take(':') || !Number(2, 2, minute))
+            return std::nullopt;
+        if (Take(':') && !Number(2, 2, second))
+            return std::nullopt;
+        if (!SkipBlanks() || FAt >= FLine.size() || (FLine[FAt] != '+' && FLine[FAt] != '-'))
+            return std::nullopt;
+        const bool west = FLine[FAt++] == '-';
+        if (!Number(4, 4, zone))
+            return std::nullopt;
+        SkipBlanks();
+        if (Take('(')) {
+            const size_t close = FLine.find_first_of("()\\", FAt);
+            if (close == FLine.npos || FLine[close] != ')')
+                return std::nullopt;
+            FAt = close + 1;
+            SkipBlanks();
+        }
+        if (FAt != FLine.size() || year < 1970 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59
+            || second > 59 || zone / 100 > 23 || zone % 100 > 59)
+            return std::nullopt;
+        const int64_t offset = (zone / 100 * 3600 + zone % 100 * 60) * (west ? -1 : 1);
+        return DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - offset;
+    }
+
+private:
+    // Whether at least one space or tab was passed.
+    bool SkipBlanks()
+    {
+        const size_t start = FAt;
+        while (FAt < FLine.size() && (FLine[FAt] == ' ' || FLine[FAt] == '\t'))
+            ++FAt;
+        return FAt > start;
+    }
+    bool Take(char c)
+    {
+        if (FAt >= FLine.size() || FLine[FAt] != c)
+            return false;
+        ++FAt;
+        return true;
+    }
+    bool Number(size_t fewest, size_t most, int& value)
+    {
+        size_t digits = 0;
+        value = 0;
+        while (FAt < FLine.size() && FLine[FAt] >= '0' && FLine[FAt] <= '9' && digits < most) {
+            value = value * 10 + (FLine[FAt++] - '0');
+            ++digits;
+        }
+        return digits >= fewest && (FAt >= FLine.size() || FLine[FAt] < '0' || FLine[FAt] > '9');
+    }
+    // The position in names of the three-letter name at the reading point, or -1.
+    template <size_t N> int Name(const std::string_view (&names)[N])
+    {
+        const std::string_view word = FLine.substr(FAt, 3);
+        for (size_t i = 0; i < N; ++i)
+            if (word == names[i]) {
+                FAt += 3;
+                return static_cast<int>(i);
+            }
+        return -1;
+    }
+
+    std::string_view FLine;
+    size_t FAt = 0;
+};
+
+std::optional<int64_t> PlainDateSeconds(std::string_view line)
+{
+    return TPlainDate(line).Seconds();
+}
+
 } // namespace
 
 bool IsValidUtf8(std::string_view bytes)
@@ -430,23 +548,26 @@ std::string DecodeWholeHeaderText(std::string_view raw)
 
 std::optional<int64_t> ParseDateSeconds(std::string_view raw)
 {
-    TGMime::Get();
     std::string line = Unfolded(raw.substr(0, 1024));
     std::replace_if(
         line.begin(), line.end(), [](char c) { return c == '\0' || c == '\r' || c == '\n'; }, ' ');
-    const TGDateTime date(g_mime_utils_header_decode_date(line.c_str()));
-    if (!date)
-        return std::nullopt;
-    return g_date_time_to_unix(date.get());
+    if (const std::optional<int64_t> seconds = PlainDateSeconds(line))
+        return seconds;
+    return GMimeDateSeconds(line);
 }
 
 std::string IsoUtc(int64_t seconds)
 {
-    const TGDateTime date(g_date_time_new_from_unix_utc(seconds));
-    if (!date)
+    // Years 1 to 9999, as GLib's dates hold them.
+    if (seconds < kFirstSecond || seconds > kLastSecond)
         return {};
-    const TGString text(g_date_time_format(date.get(), "%Y-%m-%dT%H:%M:%SZ"));
-    return text ? std::string(text.get()) : std::string();
+    const int64_t days = FloorDiv(seconds, 86400);
+    const int64_t time = seconds - days * 86400;
+    const TCivilDay day = CivilFromDays(days);
+    char text[64];
+    std::snprintf(text, sizeof text, "%d-%02d-%02dT%02d:%02d:%02dZ", day.Year, day.Month, day.Day,
+        static_cast<int>(time / 3600), static_cast<int>(time / 60 % 60), static_cast<int>(time % 60));
+    return text;
 }
 
 } // namespace quillmend

@@ -29,7 +29,9 @@ inline constexpr size_t kShownHeaderBytes = size_t { 64 } << 10;
 // - every control character (C0 with TAB, CR, LF and NUL, DEL, C1) is shown as one space;
 //   leading and trailing white space is trimmed, runs inside are kept.
 // Only the first kShownHeaderBytes of the value are read; a longer value ends in "…". The
-// result is always valid UTF-8. Throws nothing but std::bad_alloc.
+// result is always valid UTF-8. Throws nothing but std::bad_alloc, and in the command line the
+// EFileError of a decoding module that cannot be loaded (mime/mimemodule.h), which only a
+// charset other than UTF-8 and Windows-1252 needs.
 std::string DecodeHeaderText(std::string_view raw);
 
 // The same for the whole value, however long: for the search in decoded text. Linear in the
@@ -53,7 +55,10 @@ void AppendWindows1252(std::string& out, std::string_view bytes);
 // without time of day is midnight UTC. nullopt when GMime cannot read a date in it: empty values,
 // words, an impossible day or time ("31 Feb", "25:00:00"), years before 1969 or after 9999.
 // GMime reads leniently: two-digit years (and year 0) are years of 1950-2049, and a value of
-// bare numbers such as "1 2 3" reads as a date. Only the value's first kilobyte is read.
+// bare numbers such as "1 2 3" reads as a date. Only the value's first kilobyte is read. The
+// form nearly every mail program writes ("Mon, 15 Jan 2024 10:00:00 +0100 (CET)", a year from
+// 1970 on) is read here without GMime, to the same moment; in the command line any other value
+// loads the decoding module (and may throw its EFileError, as DecodeHeaderText).
 std::optional<int64_t> ParseDateSeconds(std::string_view raw);
 
 // The moment as ISO 8601 in UTC: "2023-03-15T22:30:00Z".

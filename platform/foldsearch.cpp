@@ -1,6 +1,7 @@
 #include "platform/foldsearch.h"
 
-#include <unicode/uchar.h>
+#include "platform/casefold.h"
+
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -18,7 +19,7 @@ namespace quillmend {
 namespace {
 
 // Every character that simple case folding maps elsewhere, listed under what it folds to: the
-// inverse of u_foldCase, made once (a pass over all code points) and read-only afterwards.
+// inverse of FoldCase, made once (a pass over all code points) and read-only afterwards.
 using TFoldInverse = std::unordered_map<UChar32, std::vector<UChar32>>;
 
 const TFoldInverse& FoldInverse()
@@ -27,7 +28,7 @@ const TFoldInverse& FoldInverse()
     static std::once_flag once;
     std::call_once(once, [] {
         for (UChar32 c = 0; c <= 0x10FFFF; ++c) {
-            const UChar32 folded = u_foldCase(c, U_FOLD_CASE_DEFAULT);
+            const UChar32 folded = FoldCase(c);
             if (folded != c)
                 inverse[folded].push_back(c);
         }
@@ -47,7 +48,7 @@ std::string Utf8(UChar32 c)
 // The forms of text a character of the keyword matches: every character of its case folding.
 std::vector<std::string> CharacterForms(UChar32 c)
 {
-    const UChar32 folded = u_foldCase(c, U_FOLD_CASE_DEFAULT);
+    const UChar32 folded = FoldCase(c);
     std::vector<std::string> forms { Utf8(folded) };
     const auto others = FoldInverse().find(folded);
     if (others != FoldInverse().end())
@@ -129,7 +130,7 @@ TCaseFoldSearcher::TCaseFoldSearcher(std::string_view keyword)
         if (c < 0)
             i = start + 1; // not UTF-8: this byte on its own
         (c < 0 ? strayBytes : characters) = true;
-        FKeys.push_back(c < 0 ? FUpper[bytes[start]] : u_foldCase(c, U_FOLD_CASE_DEFAULT));
+        FKeys.push_back(c < 0 ? FUpper[bytes[start]] : FoldCase(c));
         TUnit unit { c < 0 ? ByteForms(bytes[start]) : CharacterForms(c) };
         usual.push_back(UsualLength(unit.Forms, static_cast<size_t>(i - start)));
         FUnits.push_back(std::move(unit));
@@ -244,7 +245,7 @@ size_t TCaseFoldSearcher::FindLinear(const unsigned char* hay, size_t from, size
     static const std::array<int32_t, 128> kAsciiFolded = [] {
         std::array<int32_t, 128> folded {};
         for (int32_t c = 0; c < 128; ++c)
-            folded[static_cast<size_t>(c)] = u_foldCase(c, U_FOLD_CASE_DEFAULT);
+            folded[static_cast<size_t>(c)] = FoldCase(c);
         return folded;
     }();
     const size_t m = FKeys.size();
@@ -264,7 +265,7 @@ size_t TCaseFoldSearcher::FindLinear(const unsigned char* hay, size_t from, size
             UChar32 c = 0;
             U8_NEXT(hay + pos, i, left, c);
             pos += static_cast<size_t>(i);
-            key = c < 0 ? -1 : u_foldCase(c, U_FOLD_CASE_DEFAULT);
+            key = c < 0 ? -1 : FoldCase(c);
         }
         starts[count % m] = start;
         while (k > 0 && FKeys[k] != key)

@@ -541,6 +541,71 @@ TEST_F(CommandLine, ScanPrintsANameHoldingALineBreakOrAnEscapeOnOneLine)
         Lines(run.Out), ::testing::UnorderedElementsAre("$'" + tree + "/Two\\nlines'", "$'" + tree + "/\\e[2Jclear'"));
 }
 
+// The program links neither GMime, ICU nor libxml2 and opens the decoding module beside the window
+// program only when a value needs it: a list of plain values and dates of the usual form runs
+// without the module (a copy of the program with none beside it lists the same rows), and the
+// loader never reads those libraries. A charset beside UTF-8 and Windows-1252, a date of another
+// form and the search in decoded text open the module: without it they fail naming it, with it
+// the encoded word is decoded.
+TEST_F(CommandLine, OnlyWhatNeedsDecodingOpensTheDecodingModule)
+{
+    TMailBuilder plainMail;
+    plainMail
+        .Add({ { "From", "Anna Smith <anna@example.org>" }, { "To", "bob@example.com" }, { "Subject", "Notes" },
+                 { "Date", "Mon, 15 Jan 2024 10:00:00 +0100 (CET)" }, { "X-Mozilla-Status", "0001" } },
+            "Hi Bob\r\n")
+        .Add({ { "From", "=?UTF-8?B?SsO2cmc=?= <j@example.org>" }, { "Subject", "=?ISO-8859-1?Q?caf=E9?=" },
+                 { "Date", "15 Jan 2024 10:00 -0800" } },
+            "pear\r\n");
+    const std::string plain = FDir.Write("Plain", plainMail.Text());
+    TMailBuilder koi8;
+    koi8.Add({ { "Subject", "=?KOI8-R?B?8NLJ18XU?=" }, { "Date", "Mon, 15 Jan 2024 10:00:00 +0100" } }, "x\r\n");
+    const std::string encoded = FDir.Write("Encoded", koi8.Text());
+    TMailBuilder oddDate;
+    oddDate.Add({ { "Subject", "x" }, { "Date", "Mon, 15 Jan 24 10:00:00 EST" } }, "x\r\n");
+    const std::string odd = FDir.Write("OddDate", oddDate.Text());
+
+    const fs::path copy = FDir.Path() / "bin/quillmend";
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(QUILLMEND_PROGRAM, copy);
+    const std::string module
+        = (fs::path(QUILLMEND_PROGRAM).parent_path() / QUILLMEND_WINDOW_FOLDER / "quillmend-mime.so").string();
+    ASSERT_TRUE(fs::exists(module));
+
+    for (const char* format : { "tsv", "json" }) {
+        const TProgramRun real = Quillmend({ "list", plain, "--format", format });
+        const TProgramRun alone = RunProgram(copy.string(), { "list", plain, "--format", format });
+        EXPECT_EQ(real.Status, 0);
+        EXPECT_EQ(alone.Status, 0) << alone.Err;
+        EXPECT_EQ(alone.Out, real.Out);
+    }
+    EXPECT_THAT(Lines(Quillmend({ "list", plain }).Out),
+        ElementsAre(::testing::_,
+            "0\tnormal\tMon, 15 Jan 2024 10:00:00 +0100 (CET)\tAnna Smith <anna@example.org>\tbob@example.com\tNotes\t"
+            "2024-01-15T09:00:00Z",
+            "1\tnormal\t15 Jan 2024 10:00 -0800\tJ\xc3\xb6rg <j@example.org>\t\tcaf\xc3\xa9\t2024-01-15T18:00:00Z"));
+
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>> {
+             { "list", encoded }, { "list", odd }, { "list", plain, "--keyword", "pear", "--decoded" } }) {
+        const TProgramRun alone = RunProgram(copy.string(), args);
+        EXPECT_EQ(alone.Status, 1) << args[1];
+        EXPECT_THAT(alone.Err, HasSubstr("Cannot load the program's module")) << args[1];
+        EXPECT_THAT(alone.Err, HasSubstr("quillmend-mime.so")) << args[1];
+    }
+
+    // What the system's loader reads, as it reports it on stderr (LD_DEBUG=files).
+    ::setenv("LD_DEBUG", "files", 1);
+    const TProgramRun plainRun = Quillmend({ "list", plain });
+    const TProgramRun encodedRun = Quillmend({ "list", encoded });
+    ::unsetenv("LD_DEBUG");
+    for (const char* library : { "quillmend-mime.so", "libgmime", "libglib", "libicuuc", "libxml2" })
+        EXPECT_THAT(plainRun.Err, ::testing::Not(HasSubstr(library))) << plainRun.Err;
+    EXPECT_THAT(encodedRun.Err, HasSubstr("file=" + module));
+    EXPECT_THAT(encodedRun.Err, HasSubstr("libgmime"));
+    EXPECT_EQ(encodedRun.Status, 0);
+    EXPECT_THAT(encodedRun.Out, HasSubstr("\t\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82\t")); // Привет
+}
+
 TEST(CommandLineHelp, HelpAndVersionNeedNoMailFile)
 {
     const TProgramRun help = Quillmend({ "--help" });

@@ -1,5 +1,6 @@
 #include "mime/headerdecode.h"
 
+#include <gmime/gmime.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -268,6 +269,85 @@ TEST(ParseDateSeconds, UnreadableDatesGiveNothing)
              " \xff\xfe\0"sv,
          })
         EXPECT_EQ(ParseDateSeconds(raw), std::nullopt) << "raw value: " << raw;
+}
+
+namespace {
+
+// GMime's own reading of a date line, the reference for the dates read without it.
+std::optional<int64_t> GMimeReading(const std::string& line)
+{
+    g_mime_init();
+    GDateTime* date = g_mime_utils_header_decode_date(line.c_str());
+    if (!date)
+        return std::nullopt;
+    const int64_t seconds = g_date_time_to_unix(date);
+    g_date_time_unref(date);
+    return seconds;
+}
+
+} // namespace
+
+// The usual form is read without GMime; whatever is read so must be GMime's moment, and whatever
+// is not goes to GMime. Every month's first and last days (and the day after), leap days,
+// zones from -2359 to +2359, weekdays right and wrong, seconds or none, a comment or none, the
+// years around 1970 and 9999; then the same lines bent out of the form.
+TEST(ParseDateSeconds, TheUsualFormGivesGMimesMoment)
+{
+    static const char* kMonths[]
+        = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+    std::vector<std::string> lines;
+    for (const int year : { 1969, 1970, 1971, 2000, 2023, 2024, 2038, 2100, 2400, 9999 })
+        for (int month = 0; month < 12; ++month)
+            for (const int day : { 0, 1, 9, 28, 29, 30, 31, 32 })
+                lines.push_back("Wed, " + std::to_string(day) + " " + kMonths[month] + " " + std::to_string(year)
+                    + " 23:59:59 +0000");
+    for (const char* zone : { "+0000", "-0000", "+0100", "-0500", "+0530", "+1400", "-1200", "+2359", "-2359", "+2400",
+             "-2400", "+0060", "+0199", "+9999" })
+        for (const char* time : { "00:00:00", "12:34", "23:59:59", "24:00:00", "23:60:00", "23:59:60" })
+            lines.push_back(std::string("1 Jan 1970 ") + time + " " + zone);
+    for (const char* form : { "Mon, 15 Jan 2024 10:00:00 +0100", "Tue, 15 Jan 2024 10:00:00 +0100 (CET)",
+             "15 Jan 2024 10:00:00 +0100", "Mon,15 Jan 2024 10:00:00 +0100", "Mon,  15\tJan  2024\t10:00 -0800",
+             "  Mon, 15 Jan 2024 10:00:00 +0100  (Pacific (Standard) Time)", "Mon, 15 Jan 2024 10:00:00 +0100 (CET",
+             "Mon, 15 Jan 2024 10:00:00 +0100 () ", "Mon, 15 Jan 2024 10:00:00 +0100 (CET) x",
+             "Mon, 15 Jan 2024 10:00:00 +01:00", "Mon, 15 Jan 2024 10:00:00 +100", "Mon, 15 Jan 2024 10:00:00 CET",
+             "Mon, 15 Jan 2024 10:00:00", "Mon, 15 Jan 2024 10:00:00 Z", "Monday, 15 Jan 2024 10:00:00 +0100",
+             "mon, 15 jan 2024 10:00:00 +0100", "Mon, 15 January 2024 10:00:00 +0100",
+             "Mon, 015 Jan 2024 10:00:00 +0100", "Mon, 15 Jan 02024 10:00:00 +0100", "Mon, 15 Jan 24 10:00:00 +0100",
+             "Mon, 15 Jan 2024 1:00:00 +0100", "Mon, 15 Jan 2024 10:0:00 +0100", "Mon, 15 Jan 2024 10:00:0 +0100",
+             "Mon, 15 Jan 2024 100:00:00 +0100", "Mon, 15 Jan 2024 10:00:00 +01000", "Mon, 15 Jan 2024 10:00:00+0100",
+             "Mon 15 Jan 2024 10:00:00 +0100", "Xyz, 15 Jan 2024 10:00:00 +0100",
+             "Mon, 15 Jan 2024 10:00:00 +0100 +0200", "Mon, 15 Jan 2024 10:00:00 -" })
+        lines.emplace_back(form);
+    size_t readByGMime = 0;
+    for (const std::string& line : lines) {
+        const std::optional<int64_t> reference = GMimeReading(line);
+        readByGMime += reference.has_value();
+        EXPECT_EQ(ParseDateSeconds(line), reference) << "date line: " << line;
+        EXPECT_EQ(ParseDateSeconds(" " + line + "\r\n"), reference) << "date line: " << line;
+    }
+    EXPECT_GT(readByGMime, lines.size() / 2); // mostly real dates, not a table of failures
+}
+
+// The ISO 8601 text of a moment is GLib's for every moment it holds (years 1 to 9999), and
+// empty beyond.
+TEST(IsoUtc, GivesGLibsTextForEveryMomentItHolds)
+{
+    const int64_t first = -62135596800; // 0001-01-01T00:00:00Z
+    const int64_t last = 253402300799; // 9999-12-31T23:59:59Z
+    std::vector<int64_t> moments = { first, first + 1, -1, 0, 1, 951782400, 951868799, 951868800, 4107542399,
+        4107542400, 2147483647, 2147483648, last - 1, last };
+    for (int64_t at = first; at < last; at += 3'999'999'937) // about 127 years apart, odd times of day
+        moments.push_back(at);
+    for (const int64_t seconds : moments) {
+        GDateTime* date = g_date_time_new_from_unix_utc(seconds);
+        ASSERT_NE(date, nullptr) << seconds;
+        gchar* text = g_date_time_format(date, "%Y-%m-%dT%H:%M:%SZ");
+        EXPECT_EQ(IsoUtc(seconds), text) << seconds;
+        g_free(text);
+        g_date_time_unref(date);
+    }
+    EXPECT_EQ(IsoUtc(first - 1), "");
+    EXPECT_EQ(IsoUtc(last + 1), "");
 }
 
 } // namespace quillmend
