@@ -572,7 +572,7 @@ std::string TDeclarations::Diagnosis(const CLI::ParseError& error, const CLI::Ap
             const std::string value = format && !format->results().empty() ? format->results().back() : "";
             return "Unknown format \"" + value + "\": say tsv, csv or json.";
         }
-        if (!name.empty() || message.starts_with("FOLDER: "))
+        if (!name.empty() || message.starts_with("FOLDER: ") || message.starts_with("KEYWORD: "))
             return message.substr(message.find(": ") + 2); // our own validators say it all
     }
     if (dynamic_cast<const CLI::RequiresError*>(&error)) {
