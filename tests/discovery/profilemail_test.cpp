@@ -58,9 +58,7 @@ TEST(DefaultProfile, FollowsProfilesIniThenTheOnlyOrFirstProfile)
         std::vector<std::string> Profiles; // below .thunderbird
         std::string Expected; // below .thunderbird; empty: none
     } cases[] = {
-        { "", {}, "" },
-        { "", { "only.default" }, "only.default" },
-        { "", { "b.second", "a.first" }, "a.first" },
+        { "", {}, "" }, { "", { "only.default" }, "only.default" }, { "", { "b.second", "a.first" }, "a.first" },
         { "[Profile0]\nName=x\nIsRelative=1\nPath=a.first\n\n[Profile1]\nName=y\nIsRelative=1\nPath=b.second\n"
           "Default=1\n",
             { "a.first", "b.second" }, "b.second" },

@@ -41,8 +41,8 @@ public:
 };
 
 // What the parallel job handed over, by position.
-std::map<size_t, TFileIndexed> Collect(const std::vector<std::string>& files, TFilesIndexed& result,
-    IProgress* progress = nullptr, unsigned threads = 0)
+std::map<size_t, TFileIndexed> Collect(
+    const std::vector<std::string>& files, TFilesIndexed& result, IProgress* progress = nullptr, unsigned threads = 0)
 {
     std::map<size_t, TFileIndexed> handed;
     const std::thread::id caller = std::this_thread::get_id();
@@ -98,7 +98,8 @@ TEST(IndexMailFiles, GivesEachFileItsOwnIndexAndReportsBrokenFilesApart)
             messages += single.Listed.Emails->size();
         }
         EXPECT_EQ(result.Messages, messages);
-        EXPECT_THAT(progress.LastLabel, HasSubstr(std::to_string(files.size()) + " of " + std::to_string(files.size())));
+        EXPECT_THAT(
+            progress.LastLabel, HasSubstr(std::to_string(files.size()) + " of " + std::to_string(files.size())));
     }
 }
 
