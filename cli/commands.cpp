@@ -18,7 +18,6 @@
 #include <csignal>
 #include <cstdio>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -354,18 +353,15 @@ public:
         filter.DeletedOnly = selection.DeletedOnly;
         filter.Keyword = selection.Keyword;
         filter.Decoded = selection.Decoded;
-        std::set<size_t> kept;
-        for (size_t file = 0; file < Count(); ++file) {
-            std::vector<size_t> nums;
-            for (const TBatchItem& item : items)
-                if (item.Source == file)
-                    nums.push_back(item.Num);
-            if (nums.empty())
-                continue;
-            for (const size_t num : Filter(file, nums, filter, problem))
-                kept.insert(FFirst[file] + num);
-        }
-        std::erase_if(items, [&](const TBatchItem& item) { return !kept.contains(item.Number); });
+        std::vector<std::vector<size_t>> numsOf(Count());
+        for (const TBatchItem& item : items)
+            numsOf[item.Source].push_back(item.Num);
+        std::vector<bool> kept(FTotal);
+        for (size_t file = 0; file < Count(); ++file)
+            if (!numsOf[file].empty())
+                for (const size_t num : Filter(file, numsOf[file], filter, problem))
+                    kept[FFirst[file] + num] = true;
+        std::erase_if(items, [&](const TBatchItem& item) { return !kept[item.Number]; });
         return items;
     }
 
