@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -46,6 +47,7 @@ class TIndexPool {
 public:
     TIndexPool(const std::vector<std::string>& files, unsigned threads)
         : FFiles(files)
+        , FOrder(LargestFirst(files))
     {
         for (unsigned i = 0; i < threads; ++i)
             FThreads.emplace_back([this] { Work(); });
@@ -75,9 +77,10 @@ private:
     {
         TStopRequest stop(FStop);
         for (;;) {
-            const size_t i = FNext.fetch_add(1);
-            if (i >= FFiles.size() || FStop)
+            const size_t next = FNext.fetch_add(1);
+            if (next >= FFiles.size() || FStop)
                 return;
+            const size_t i = FOrder[next];
             TFileIndexed file;
             file.Position = i;
             file.Path = FFiles[i];
@@ -97,7 +100,27 @@ private:
         }
     }
 
+    // The largest files first: a large file started last would leave the other threads idle
+    // while it is read. Sizes that cannot be read count as 0.
+    static std::vector<size_t> LargestFirst(const std::vector<std::string>& files)
+    {
+        std::vector<std::pair<uintmax_t, size_t>> sized;
+        sized.reserve(files.size());
+        for (size_t i = 0; i < files.size(); ++i) {
+            std::error_code error;
+            const uintmax_t size = std::filesystem::file_size(MailFileFor(files[i]), error);
+            sized.emplace_back(error ? 0 : size, i);
+        }
+        std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<size_t> order;
+        order.reserve(files.size());
+        for (const auto& [size, i] : sized)
+            order.push_back(i);
+        return order;
+    }
+
     const std::vector<std::string>& FFiles;
+    const std::vector<size_t> FOrder; // positions in FFiles, in the order the threads take them
     std::atomic<size_t> FNext { 0 };
     std::atomic<bool> FStop { false };
     std::mutex FMutex;

@@ -35,9 +35,9 @@ struct TFilesIndexed {
 };
 
 // Indexes the mail files on every core: a pool of threads (as many as the machine runs at once,
-// at most one per file, threads when not 0) takes the files in the order given, each indexed by
-// IndexMailFile on a thread of its own. Each file's result is handed to done on the calling
-// thread as soon as that file is finished, in the order the files finish (Position tells which
+// at most one per file, threads when not 0) takes the files largest first, so that no large file
+// is left to one thread at the end, each indexed by IndexMailFile on a thread of its own. Each file's result is handed
+// to done on the calling thread as soon as that file is finished, in the order the files finish (Position tells which
 // it is); a file that fails is handed over with its error and the others go on. Memory: the
 // indexes handed over (kept or dropped by done) and one scanner's buffer per thread.
 // Progress, when given, is opened with "Reading mail files" and the number of files, told the
