@@ -5,6 +5,7 @@
 #include "mainwindow/viewdialogs.h"
 #include "mainwindow/windowdisabler.h"
 #include "ui_mainwindow.h"
+#include "widgets/helpwindow.h"
 #include "widgets/messageview.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHeaderView>
 #include <QLocale>
 
@@ -20,6 +22,7 @@
 static void InitArtwork()
 {
     Q_INIT_RESOURCE(quillmend);
+    Q_INIT_RESOURCE(help);
 }
 
 namespace quillmend {
@@ -29,6 +32,18 @@ namespace {
 double SecondsSince(const QElapsedTimer& Timer)
 {
     return static_cast<double>(Timer.elapsed()) / 1000.0;
+}
+
+// What "About Quillmend" says: the version, the license and the libraries it is built on.
+QString AboutText()
+{
+    return QStringLiteral("<p><b>Quillmend %1</b></p>"
+                          "<p>Gets e-mail back out of Thunderbird mail files, deleted messages included. It only "
+                          "reads mail files and disks, and writes new files only where you ask.</p>"
+                          "<p>%2</p>"
+                          "<p>Built with Qt %3 (running on Qt %4), %5.</p>")
+        .arg(QStringLiteral(QUILLMEND_VERSION), QStringLiteral(QUILLMEND_LICENSE_TEXT), QStringLiteral(QT_VERSION_STR),
+            QString::fromLatin1(qVersion()), QStringLiteral(QUILLMEND_LIBRARIES));
 }
 
 } // namespace
@@ -66,14 +81,21 @@ TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::SetUpWindow()
 {
-    setWindowTitle(QStringLiteral("Quillmend v" QUILLMEND_VERSION));
     setAcceptDrops(true);
     // The layout is measured for a dialog font of 8 points.
     QFont dialogFont = font();
     dialogFont.setPointSize(8);
     setFont(dialogFont);
-    // The toolbar keeps its buttons together at the left however wide the window grows.
-    ui->layMain->setAlignment(ui->layToolbar, Qt::AlignLeft);
+    // The toolbar's buttons carry the names the rest of the window (and its tests) know them by.
+    const std::pair<QAction*, const char*> buttons[] = { { ui->actAutoScan, "sbAutoScan" },
+        { ui->actOpenFile, "sbOpenFile" }, { ui->actCheckAll, "sbSelectAll" }, { ui->actUncheckAll, "sbDeselectAll" },
+        { ui->actExport, "sbExport" }, { ui->actRestore, "sbRestore" }, { ui->actScanDisk, "sbScanDisk" } };
+    for (const auto& [action, name] : buttons)
+        ui->tbMain->widgetForAction(action)->setObjectName(QString::fromLatin1(name));
+    // Tab goes from pane to pane: the tree, the filter's controls, the list (one stop), the view.
+    ui->lvFoundEmails->setTabKeyNavigation(false);
+    setTabOrder(ui->tvFiles, ui->txtFilter);
+    setTabOrder(ui->btnClearFilter, ui->lvFoundEmails);
     ui->splFiles->setStretchFactor(0, 0);
     ui->splFiles->setStretchFactor(1, 1);
     ui->splMessages->setStretchFactor(0, 1);
@@ -91,18 +113,15 @@ void TMainWindow::SetUpMessageView()
 
 void TMainWindow::SetUpDecodedSearch()
 {
-    // Beside the keyword's label: the row under the keyword box is full.
+    // Beside the keyword box, whose search it changes.
     FDecodedSearch = new QCheckBox(QStringLiteral("&Search decoded text"), ui->Filter);
     FDecodedSearch->setObjectName(QStringLiteral("chkDecodedSearch"));
     FDecodedSearch->setToolTip(QStringLiteral(
         "Match the keyword in the decoded text of each message (quoted-printable, base64, any charset) and in its "
         "decoded Subject, From and To; slower than the search of the raw bytes"));
-    ui->layFilter->removeWidget(ui->txtFilterLabel);
-    ui->layFilter->addWidget(ui->txtFilterLabel, 0, 0);
-    ui->layFilter->addWidget(FDecodedSearch, 0, 1, 1, 3, Qt::AlignRight);
-    // No taller than the label, so the box's fixed height still holds the rows below.
-    FDecodedSearch->setMaximumHeight(ui->txtFilterLabel->sizeHint().height());
+    ui->layFilter->insertWidget(ui->layFilter->indexOf(ui->txtFilter) + 1, FDecodedSearch);
     setTabOrder(ui->txtFilter, FDecodedSearch);
+    setTabOrder(FDecodedSearch, ui->chkDeletedOnly);
 }
 
 template <class TSender, class TSignal>
@@ -115,17 +134,15 @@ void TMainWindow::ConnectHandlers()
 {
     Wire(ui->actExit, &QAction::triggered, &TMainWindow::Quit);
     Wire(ui->actHelp, &QAction::triggered, &TMainWindow::ShowHelp);
+    Wire(ui->actAbout, &QAction::triggered, &TMainWindow::ShowAbout);
     Wire(ui->actOpenFile, &QAction::triggered, &TMainWindow::OpenFile);
+    Wire(ui->actAutoScan, &QAction::triggered, &TMainWindow::AutoScan);
     Wire(ui->actCheckAll, &QAction::triggered, &TMainWindow::CheckAll);
-    Wire(ui->sbAutoScan, &QToolButton::clicked, &TMainWindow::AutoScan);
-    Wire(ui->sbOpenFile, &QToolButton::clicked, &TMainWindow::OpenFile);
-    Wire(ui->sbSelectAll, &QToolButton::clicked, &TMainWindow::CheckAll);
-    Wire(ui->sbDeselectAll, &QToolButton::clicked, &TMainWindow::UncheckAll);
-    Wire(ui->sbExport, &QToolButton::clicked, &TMainWindow::ExportChecked);
-    Wire(ui->sbRestore, &QToolButton::clicked, &TMainWindow::RestoreChecked);
+    Wire(ui->actUncheckAll, &QAction::triggered, &TMainWindow::UncheckAll);
+    Wire(ui->actExport, &QAction::triggered, &TMainWindow::ExportChecked);
     Wire(ui->actRestore, &QAction::triggered, &TMainWindow::RestoreChecked);
-    Wire(ui->sbScanDisk, &QToolButton::clicked, &TMainWindow::ScanDisk);
     Wire(ui->actScanDisk, &QAction::triggered, &TMainWindow::ScanDisk);
+    Wire(ui->actFind, &QAction::triggered, &TMainWindow::FocusSearch);
     Wire(ui->btnApplyFilter, &QPushButton::clicked, &TMainWindow::ApplyFilter);
     Wire(ui->btnClearFilter, &QPushButton::clicked, &TMainWindow::ClearFilter);
     Wire(ui->txtFilter, &QLineEdit::returnPressed, &TMainWindow::ApplyFilter);
@@ -179,7 +196,30 @@ void TMainWindow::Quit()
 
 void TMainWindow::ShowHelp()
 {
-    FDialogs.OpenUrl(QUrl(QString::fromLatin1(kHelpUrl)));
+    // The README's guide to the window and the command line, built into the program: help works
+    // offline, and says what this version does.
+    if (FHelp == nullptr) {
+        QFile readme(QStringLiteral(":/help/README.md"));
+        readme.open(QIODevice::ReadOnly);
+        const QString guide = MarkdownSections(QString::fromUtf8(readme.readAll()),
+            { QStringLiteral("Using it"), QStringLiteral("The command line"),
+                QStringLiteral("Where Thunderbird keeps its mail files") });
+        FHelp = new THelpWindow(guide, QStringLiteral(":/help"), this);
+    }
+    FHelp->show();
+    FHelp->raise();
+    FHelp->activateWindow();
+}
+
+void TMainWindow::ShowAbout()
+{
+    FDialogs.ShowInformation(this, QStringLiteral("About Quillmend"), AboutText());
+}
+
+void TMainWindow::FocusSearch()
+{
+    ui->txtFilter->setFocus(Qt::ShortcutFocusReason);
+    ui->txtFilter->selectAll();
 }
 
 void TMainWindow::OpenFile()
@@ -447,6 +487,19 @@ void TMainWindow::UpdateStatus()
     if (!FLoadNote.isEmpty())
         notes << FLoadNote;
     FStatus->ShowNote(notes.join(QStringLiteral(" | ")));
+    UpdateTitle();
+}
+
+void TMainWindow::UpdateTitle()
+{
+    // The listed folder's name first, as desktop windows name their document.
+    const std::string& path = FListed.Path;
+    if (path.empty()) {
+        setWindowTitle(QStringLiteral("Quillmend"));
+        return;
+    }
+    const std::string name = LastElement(path);
+    setWindowTitle(QStringLiteral("%1 - Quillmend").arg(LocalText(name.empty() ? path : name)));
 }
 
 } // namespace quillmend

@@ -29,11 +29,9 @@ class QTreeWidgetItem;
 namespace quillmend {
 
 class TFoundEmailsModel;
+class THelpWindow;
 class TMessageView;
 class IMessageViewDialogs;
-
-// The help page on the maker's web site.
-inline constexpr const char* kHelpUrl = "https://www.quillmend.com/quillmend/help.php";
 
 // The main window: the tree of mail files, the list of the listed source's messages with the
 // keyword filter, the message view of the current row and a status bar. It only asks and shows:
@@ -88,6 +86,9 @@ public:
 public slots:
     void Quit();
     void ShowHelp();
+    void ShowAbout();
+    // Ctrl+F: to the keyword box, its text selected.
+    void FocusSearch();
     void OpenFile();
     void ListSelectedFile();
     void ApplyFilter();
@@ -126,6 +127,8 @@ private:
     void ShowFilterState(bool On);
     void ClearMessage();
     void UpdateStatus();
+    // "<folder> - Quillmend", or "Quillmend" while nothing is listed.
+    void UpdateTitle();
     void ShowCarveInfo();
 
     std::unique_ptr<Ui::TMainWindow> ui;
@@ -148,6 +151,7 @@ private:
     std::unique_ptr<IMessageViewDialogs> FMessageViewDialogs; // FDialogs, for the view
     TMessageView* FMessageView = nullptr; // in the list's splitter
     QCheckBox* FDecodedSearch = nullptr; // "Search decoded text", in the filter box
+    THelpWindow* FHelp = nullptr; // made on the first F1, then shown again
     QString FSearchNote; // what the status bar says of a search that did not look at everything
     QString FLoadNote; // the status bar's note on the last load
 };

@@ -57,6 +57,8 @@ protected:
 
 private:
     void SetUpColumns();
+    // The current row in view; the first row becomes current when none is.
+    void ShowCurrentRow();
     void ToggleCurrentCheck();
     void ShowSortIndicator();
     std::vector<size_t> Nums(bool CheckedOnly) const;

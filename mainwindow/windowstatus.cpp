@@ -1,5 +1,7 @@
 #include "mainwindow/windowstatus.h"
 
+#include "widgets/elidedlabel.h"
+
 #include <QLabel>
 #include <QLocale>
 #include <QStatusBar>
@@ -7,9 +9,9 @@
 namespace quillmend {
 
 TWindowStatus::TWindowStatus(QStatusBar* Bar)
-    : FWarning(new QLabel(Bar))
-    , FNote(new QLabel(Bar))
-    , FCarveInfo(new QLabel(Bar))
+    : FWarning(new TElidedLabel(Bar))
+    , FNote(new TElidedLabel(Bar))
+    , FCarveInfo(new TElidedLabel(Bar))
     , FCounts(new QLabel(Bar))
 {
     FWarning->setObjectName(QStringLiteral("lblStatusWarning"));
@@ -36,7 +38,7 @@ void TWindowStatus::ShowCounts(int Listed, size_t InFile, int Checked, size_t De
 
 void TWindowStatus::ShowNote(const QString& Text)
 {
-    FNote->setText(Text);
+    FNote->SetFullText(Text);
 }
 
 void TWindowStatus::ShowCarveInfo(const QString& Text)
@@ -49,9 +51,9 @@ void TWindowStatus::ShowWarning(const QString& Text)
     ShowOrHide(FWarning, Text);
 }
 
-void TWindowStatus::ShowOrHide(QLabel* Label, const QString& Text)
+void TWindowStatus::ShowOrHide(TElidedLabel* Label, const QString& Text)
 {
-    Label->setText(Text);
+    Label->SetFullText(Text);
     Label->setVisible(!Text.isEmpty());
 }
 

@@ -8,6 +8,8 @@ class QStatusBar;
 
 namespace quillmend {
 
+class TElidedLabel;
+
 // The main window's status bar: a warning while Thunderbird runs, a note on the last load or
 // search, what a disk scan knows of the current row, and the counts at the right.
 class TWindowStatus {
@@ -23,11 +25,12 @@ public:
     QString Text() const;
 
 private:
-    static void ShowOrHide(QLabel* Label, const QString& Text);
+    static void ShowOrHide(TElidedLabel* Label, const QString& Text);
 
-    QLabel* FWarning;
-    QLabel* FNote;
-    QLabel* FCarveInfo;
+    // Long texts end in "…" (whole in the tooltip): the status bar never widens the window.
+    TElidedLabel* FWarning;
+    TElidedLabel* FNote;
+    TElidedLabel* FCarveInfo;
     QLabel* FCounts;
 };
 

@@ -51,12 +51,11 @@ protected:
     }
 };
 
-TEST_F(TNavigationTest, PreviewFollowsTheCurrentRowAndIsEmptyWhenNoRowIsCurrent)
+TEST_F(TNavigationTest, PreviewFollowsTheCurrentRowAndEveryNewListStartsAtItsFirstRow)
 {
     const std::string first = Dir.Write("First", FourMessages());
     Open(first);
-    EXPECT_EQ(Preview(), "");
-    ClickRow(0);
+    EXPECT_EQ(List()->currentIndex().row(), 0);
     EXPECT_EQ(Preview(), PreviewOf(0));
     // The keyboard moves the current row, and the preview with it.
     Key(List(), Qt::Key_Down);
@@ -64,19 +63,24 @@ TEST_F(TNavigationTest, PreviewFollowsTheCurrentRowAndIsEmptyWhenNoRowIsCurrent)
     Key(List(), Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(Preview(), PreviewOf(3));
 
-    // Whatever lists the rows anew leaves no row current, so nothing is previewed.
-    const std::function<void()> relists[] = {
-        [&] { Keyword()->setText("kiwi"), Click(Control<QPushButton>("btnApplyFilter")); },
-        [&] { Click(Control<QPushButton>("btnClearFilter")); },
-        [&] { Control<QCheckBox>("chkDeletedOnly")->click(); },
-        [&] { Open(Dir.Write("Second", TMailBuilder().Add(ListHeaders("d", "f", "s"), "other\r\n").Text())); },
+    // Whatever lists the rows anew makes its first row current, and previews it.
+    const std::pair<std::function<void()>, QString> relists[] = {
+        { [&] { Keyword()->setText("kiwi"), Click(Control<QPushButton>("btnApplyFilter")); }, PreviewOf(1) },
+        { [&] { Click(Control<QPushButton>("btnClearFilter")); }, PreviewOf(0) },
+        { [&] { Control<QCheckBox>("chkDeletedOnly")->click(); }, PreviewOf(2) },
+        // "Deleted only" still on: the other file's message is a deleted one.
+        { [&] {
+             THeaders deleted = ListHeaders("d", "f", "s");
+             deleted.push_back({ "X-Mozilla-Status", "0009" });
+             Open(Dir.Write("Second", TMailBuilder().Add(deleted, "other\r\n").Text()));
+         },
+            "\nother\n" },
     };
-    for (const auto& relist : relists) {
-        ClickRow(0);
-        ASSERT_NE(Preview(), "");
+    for (const auto& [relist, preview] : relists) {
+        ClickRow(List()->model()->rowCount() - 1);
         relist();
-        EXPECT_EQ(Preview(), "");
-        EXPECT_FALSE(List()->currentIndex().isValid());
+        EXPECT_EQ(List()->currentIndex().row(), 0);
+        EXPECT_EQ(Preview(), preview);
     }
     EXPECT_TRUE(Dialogs.Errors.empty());
 }
