@@ -26,7 +26,12 @@ TMessageSelection TCommandArgs::Selection() const
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kCommands = { "list", "export", "restore", "carve", "scan" };
+const std::string kSeveralFiles
+    = "With several mail files or --profile, the rows of all of them, in the order given (a profile's by account, "
+      "then folder), with a last column, folder: the mail file's path below the profile's Mail or ImapMail folder, "
+      "or the path as given; message numbers count on through the combined list.";
+
+constexpr std::array<std::string_view, 6> kCommands = { "list", "search", "export", "restore", "carve", "scan" };
 const std::vector<std::string> kFormats = { "tsv", "csv", "json" };
 constexpr size_t kOptionColumn = 21; // where an option's description starts in the help
 constexpr size_t kHelpWidth = 100;
@@ -129,7 +134,17 @@ bool IsFlag(const CLI::Option* option)
 std::string OptionText(const CLI::Option* option)
 {
     const std::string name = option->get_name();
-    return IsFlag(option) ? name : name + " " + option->get_type_name();
+    if (IsFlag(option))
+        return name;
+    if (option->get_expected_min() == 0) // a value that may be left out
+        return name + " [" + option->get_type_name() + "]";
+    return name + " " + option->get_type_name();
+}
+
+// The option that stands for the mail file operands (--profile), or null.
+const CLI::Option* OperandsInstead(const CLI::App& command)
+{
+    return command.get_option_no_throw("--profile");
 }
 
 // The option this one goes with (its `needs`), or null.
@@ -161,7 +176,7 @@ std::string UsageItems(const CLI::App& command, const CLI::Option* parent)
 {
     std::string required, grouped, optional;
     for (const CLI::Option* option : NamedOptions(command)) {
-        if (Parent(option) != parent)
+        if (Parent(option) != parent || option == OperandsInstead(command))
             continue;
         const std::string item = OptionText(option) + UsageItems(command, option);
         (option->get_required() ? required += " " + item : optional += " [" + item + "]");
@@ -183,7 +198,10 @@ std::string Usage(const CLI::App& command)
     for (const CLI::Option* operand :
         command.get_options([](const CLI::Option* option) { return option->get_positional(); })) {
         const std::string name = operand->get_name(true);
-        usage += operand->get_required() ? " " + name : " [" + name + "...]";
+        if (const CLI::Option* instead = OperandsInstead(command); instead && operand->get_expected_max() > 1)
+            usage += " (" + name + "... | " + OptionText(instead) + ")";
+        else
+            usage += operand->get_required() ? " " + name : " [" + name + "...]";
     }
     return usage + UsageItems(command, nullptr);
 }
@@ -249,8 +267,9 @@ std::string MainHelp(const CLI::App& app)
     return text
         + "  quillmend COMMAND --help  what a command does\n"
           "  quillmend --version\n\n"
-          "Exit status: 0 all done, 1 some messages failed (each named on stderr), 2 bad usage or\n"
-          "the mail file cannot be opened. Mail files are only ever read.\n";
+          "Exit status: 0 all done, 1 some messages failed or a mail file could not be read fully (each\n"
+          "named on stderr; of several mail files, the others are still done), 2 bad usage or the mail\n"
+          "file cannot be opened. Mail files are only ever read.\n";
 }
 
 class THelpFormatter : public CLI::FormatterBase {
@@ -279,19 +298,22 @@ public:
 
 private:
     void DeclareList();
+    void DeclareSearch();
     void DeclareWriting(const std::string& name, const std::string& toName, const CLI::Validator& to,
         const std::string& toText, const std::string& description);
     void DeclareCarve();
     void DeclareScan();
     CLI::Option* MailFileOperand(CLI::App* command, const std::string& name);
+    void MailFilesOperands(CLI::App* command);
     CLI::Option* Keyword(CLI::App* command, const std::string& description);
     CLI::Option* Format(CLI::App* command, const std::string& description);
     CLI::Option_group* Selection(CLI::App* command, const std::string& heading);
     void CheckCarve(const CLI::App& carve) const;
+    void CheckMailFiles(const CLI::App& command) const;
 
     CLI::App FApp;
     TCommandArgs FArgs;
-    std::string FNumbers, FKeyword, FTo, FMailFile, FFormat = "tsv";
+    std::string FNumbers, FKeyword, FTo, FMailFile, FProfile, FFormat = "tsv";
     std::vector<std::string> FOperands;
 };
 
@@ -302,17 +324,20 @@ TDeclarations::TDeclarations()
     FApp.set_version_flag("--version", "quillmend " QUILLMEND_VERSION, "the version");
     FApp.require_subcommand(0, 1);
     DeclareList();
+    DeclareSearch();
     DeclareWriting("export", "FOLDER", kFolder, "the existing folder to write the .eml files into",
         "Writes each selected message to FOLDER as RecoveredEmail<number>.eml, as the window's \"Export "
         "Selected\" does: never over another file (a taken name gets \" (2)\"), each file whole or not at all, "
-        "all flushed to disk before the command ends.");
+        "all flushed to disk before the command ends. From several mail files (or --profile), <number> counts on "
+        "through the combined list, as `list` numbers it.");
     DeclareWriting("restore", "FOLDER_OR_FILE", kFolderOrNewFile,
         "a folder to make the new mail file in, or the new mail file's name",
         "Writes the selected messages into ONE new mail file that Thunderbird opens as a folder, their "
         "deleted flags cleared. Given a folder (such as a profile's \"Mail/Local Folders\"), the file is named "
         "after the mail file: \"Inbox (recovered)\". It never replaces anything (\"Inbox (recovered) (2)\"), "
-        "appears whole or not at all and is flushed to disk before the command ends. Restart Thunderbird to "
-        "see the new folder.");
+        "appears whole or not at all and is flushed to disk before the command ends. From several mail files (or "
+        "--profile), the messages of all of them go into the one new file, named \"Recovered YYYY-MM-DD\" (today) "
+        "in a folder given. Restart Thunderbird to see the new folder.");
     DeclareCarve();
     DeclareScan();
 }
@@ -320,6 +345,18 @@ TDeclarations::TDeclarations()
 CLI::Option* TDeclarations::MailFileOperand(CLI::App* command, const std::string& name)
 {
     return command->add_option(name, FOperands, "")->required()->expected(1);
+}
+
+// MAILFILE... or --profile [PATH]: one mail file, several, or every mail file of a profile.
+void TDeclarations::MailFilesOperands(CLI::App* command)
+{
+    command->add_option("MAILFILE", FOperands, "")->expected(0, -1);
+    command
+        ->add_option("--profile", FProfile,
+            "every mail file of the Thunderbird profile in PATH (below its Mail and ImapMail folders, with or "
+            "without a .msf beside it) instead of MAILFILE; without PATH, the profile Thunderbird starts with")
+        ->type_name("PATH")
+        ->expected(0, 1);
 }
 
 CLI::Option* TDeclarations::Keyword(CLI::App* command, const std::string& description)
@@ -345,7 +382,8 @@ CLI::Option_group* TDeclarations::Selection(CLI::App* command, const std::string
         "that are still in the file");
     selection
         ->add_option("--numbers", FNumbers,
-            "the messages numbered so, e.g. 3,7,12-20 (numbers as `list` shows them, from 0), in that order")
+            "the messages numbered so, e.g. 3,7,12-20 (numbers as `list` shows them, from 0, counting on through "
+            "the combined list of several mail files), in that order")
         ->type_name("LIST")
         ->check(kMessageNumbers);
     selection->add_flag("--all", FArgs.All, "every message");
@@ -356,8 +394,9 @@ void TDeclarations::DeclareList()
 {
     CLI::App* list = FApp.add_subcommand("list",
         "Lists the messages of a mail file, deleted ones included, in file order: number, status (deleted or "
-        "normal), date, from, to, subject, decoded as the window shows them.");
-    MailFileOperand(list, "MAILFILE");
+        "normal), date, from, to, subject, decoded as the window shows them. "
+            + kSeveralFiles);
+    MailFilesOperands(list);
     list->add_flag("--deleted", FArgs.Deleted, "only messages marked deleted");
     CLI::Option* keyword = Keyword(list, "only messages whose body holds K, letters in any case");
     list->add_flag("--decoded", FArgs.Decoded, "look for K in the decoded text and decoded Subject, From and To")
@@ -367,11 +406,25 @@ void TDeclarations::DeclareList()
         "and the message's offsets)");
 }
 
+void TDeclarations::DeclareSearch()
+{
+    CLI::App* search = FApp.add_subcommand("search",
+        "Lists the messages whose body holds KEYWORD, letters in any case, as `list --keyword KEYWORD` does: "
+        "for finding a mail when the folder that held it is not known. "
+            + kSeveralFiles);
+    search->add_option("KEYWORD", FKeyword, "")->required()->check(NotEmpty("The keyword is empty."));
+    MailFilesOperands(search);
+    search->add_flag("--deleted", FArgs.Deleted, "only messages marked deleted");
+    search->add_flag(
+        "--decoded", FArgs.Decoded, "look for KEYWORD in the decoded text and decoded Subject, From and To");
+    Format(search, "tsv (the default), csv or json, as for `list`");
+}
+
 void TDeclarations::DeclareWriting(const std::string& name, const std::string& toName, const CLI::Validator& to,
     const std::string& toText, const std::string& description)
 {
     CLI::App* command = FApp.add_subcommand(name, description);
-    MailFileOperand(command, "MAILFILE");
+    MailFilesOperands(command);
     command->add_option("--to", FTo, toText)
         ->type_name(toName)
         ->required()
@@ -429,6 +482,18 @@ void TDeclarations::Parse(std::vector<std::string> args)
     FApp.parse(args);
     if (const CLI::App* carve = Command(); carve && carve->get_name() == "carve")
         CheckCarve(*carve);
+    if (const CLI::App* command = Command(); command && command->get_option_no_throw("--profile"))
+        CheckMailFiles(*command);
+}
+
+// The mail files: named, or a profile's, never both.
+void TDeclarations::CheckMailFiles(const CLI::App& command) const
+{
+    const bool profile = command.get_option("--profile")->count() > 0;
+    if (FOperands.empty() && !profile)
+        throw EUsage("No mail file given: name mail files or say --profile.");
+    if (!FOperands.empty() && profile)
+        throw EUsage("Give mail files or --profile, not both.");
 }
 
 // With --to, carve exports: say which messages.
@@ -462,6 +527,10 @@ TCommandArgs TDeclarations::Args() const
         args.To = FTo;
     if (given("--mail-file"))
         args.MailFile = FMailFile;
+    if (given("--profile"))
+        args.Profile = FProfile;
+    if (args.Command == "search")
+        args.Keyword = FKeyword;
     args.Format = FFormat == "csv" ? TListFormat::Csv : FFormat == "json" ? TListFormat::Json : TListFormat::Tsv;
     return args;
 }
@@ -483,8 +552,7 @@ std::string TDeclarations::Diagnosis(const CLI::ParseError& error, const CLI::Ap
         if (extra.starts_with("-") && extra != "-")
             return "Unknown option \"" + extra + "\" for \"" + command.get_name() + "\".";
     const bool tooManyOperands = dynamic_cast<const CLI::ExtrasError*>(&error)
-        || (dynamic_cast<const CLI::ArgumentMismatch*>(&error)
-            && (message.starts_with("MAILFILE:") || message.starts_with("SOURCE:")));
+        || (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && message.starts_with("SOURCE:"));
     if (tooManyOperands && command.get_name() == "scan")
         return "Give the folders before \"--\" or all after it.";
     if (tooManyOperands)
@@ -504,7 +572,7 @@ std::string TDeclarations::Diagnosis(const CLI::ParseError& error, const CLI::Ap
             const std::string value = format && !format->results().empty() ? format->results().back() : "";
             return "Unknown format \"" + value + "\": say tsv, csv or json.";
         }
-        if (!name.empty() || message.starts_with("FOLDER: "))
+        if (!name.empty() || message.starts_with("FOLDER: ") || message.starts_with("KEYWORD: "))
             return message.substr(message.find(": ") + 2); // our own validators say it all
     }
     if (dynamic_cast<const CLI::RequiresError*>(&error)) {
@@ -513,8 +581,8 @@ std::string TDeclarations::Diagnosis(const CLI::ParseError& error, const CLI::Ap
         return message.substr(0, message.find(' ')) + " needs " + message.substr(message.rfind(' ') + 1) + ".";
     }
     if (dynamic_cast<const CLI::RequiredError*>(&error)) {
-        if (message.starts_with("MAILFILE"))
-            return "No mail file given.";
+        if (message.starts_with("KEYWORD"))
+            return "No keyword given.";
         if (message.starts_with("SOURCE"))
             return "No disk image or device given.";
         if (message.starts_with("--to"))

@@ -10,13 +10,16 @@
 namespace quillmend {
 
 // The command line: "quillmend COMMAND ..." does one piece of work without a window or a
-// display and ends (list, export, restore, carve, scan; also --help and --version). Its
+// display and ends (list, search, export, restore, carve, scan; also --help and --version). Its
 // commands and options are declared once (CLI11); the help text is made from those declarations.
 
 // A command's arguments as the declarations read them.
 struct TCommandArgs {
-    std::string Command; // "list", "export", "restore", "carve" or "scan"
-    std::vector<std::string> Operands; // the mail file, the disk image or device, or scan's folders
+    std::string Command; // "list", "search", "export", "restore", "carve" or "scan"
+    // The mail files, the disk image or device, or scan's folders
+    std::vector<std::string> Operands;
+    // --profile: every mail file of the profile instead of Operands; empty: the default profile
+    std::optional<std::string> Profile;
     bool Deleted = false;
     bool All = false;
     std::optional<std::vector<TNumberRange>> Numbers;

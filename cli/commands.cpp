@@ -8,11 +8,13 @@
 #include "jobs/exportjob.h"
 #include "jobs/filterjob.h"
 #include "jobs/indexjob.h"
+#include "jobs/profileindexjob.h"
 #include "mailbox/batchresult.h"
 #include "platform/fileio.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -231,8 +233,273 @@ int ExportAndReport(const TListedSource& listed, const std::vector<size_t>& nums
     return Report(ExportListed(listed, nums, folder, &progress), TBatchJob::Export, folder);
 }
 
+// ---- Several mail files: named, or a profile's ----
+
+// Bad usage found while the command runs (no profile found): exit status 2.
+class EUsageNow : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The mail files a command reads, each with the text of its folder column.
+struct TMailFileNames {
+    std::vector<std::string> Paths;
+    std::vector<std::string> Folders;
+};
+
+TMailFileNames MailFileNames(const TCommandArgs& args)
+{
+    TMailFileNames names;
+    if (!args.Profile) {
+        for (const std::string& operand : args.Operands) {
+            names.Paths.push_back(MailFileFor(operand));
+            names.Folders.push_back(operand);
+        }
+        return names;
+    }
+    std::string folder = *args.Profile;
+    if (folder.empty()) {
+        const std::optional<TThunderbirdProfile> profile = DefaultThunderbirdProfile();
+        if (!profile)
+            throw EUsageNow("No Thunderbird profile found in " + HomeFolder()
+                + " (.thunderbird, Snap, Flatpak): give its folder, --profile PATH.");
+        folder = profile->Folder;
+    }
+    for (const TProfileMailFile& file : ProfileMailFiles(folder)) {
+        names.Paths.push_back(file.Path);
+        names.Folders.push_back(file.Relative);
+    }
+    if (names.Paths.empty())
+        throw EUsageNow("No mail file found in the profile \"" + folder + "\" (below its Mail and ImapMail folders).");
+    return names;
+}
+
+// The mail files, indexed on every core, in the order named; what could not be read is told on
+// stderr as it is for one file.
+class TIndexedFiles {
+public:
+    explicit TIndexedFiles(const TCommandArgs& args)
+        : FNames(MailFileNames(args))
+    {
+        FListed.resize(FNames.Paths.size());
+        FProblems.resize(FNames.Paths.size());
+        TTerminalProgress progress;
+        IndexMailFiles(
+            FNames.Paths,
+            [this](TFileIndexed&& file) {
+                const size_t i = file.Position;
+                std::vector<std::string>& problems = FProblems[i];
+                if (!file.Error.empty()) {
+                    problems.push_back(file.Error);
+                    return;
+                }
+                TIndexResult& index = file.Index;
+                if (!index.WithoutSeparator.empty())
+                    problems.push_back(index.WithoutSeparator);
+                if (!index.Problem.empty())
+                    problems.push_back(index.Problem);
+                FListed[i] = std::move(index.Listed);
+                const TEmailArray& emails = *FListed[i].Emails;
+                if (index.WithoutSeparator.empty() && index.BytesInNoMessage > 0)
+                    FNotes.push_back(std::to_string(index.BytesInNoMessage) + " bytes of " + FListed[i].Path
+                        + " lie in no message (before the first separator line)"
+                        + (!emails.empty() && emails.front().Fragment ? "; they are listed as a fragment." : "."));
+            },
+            &progress);
+        size_t first = 0;
+        for (const TListedSource& listed : FListed) {
+            FFirst.push_back(first);
+            first += listed.Emails->size();
+        }
+        FTotal = first;
+        for (const std::string& note : FNotes)
+            Error(note);
+    }
+
+    size_t Count() const { return FListed.size(); }
+    const TListedSource& Listed(size_t file) const { return FListed[file]; }
+    const std::vector<TListedSource>& AllListed() const { return FListed; }
+    const std::string& Folder(size_t file) const { return FNames.Folders[file]; }
+    // The number of the file's first message in the combined list.
+    size_t First(size_t file) const { return FFirst[file]; }
+    size_t Total() const { return FTotal; }
+
+    // The messages selected, in the combined list's numbering: the listed numbers in their order
+    // (each once) or every message in list order, those the other conditions drop left out.
+    // Messages that could not be read to search them are named on stderr and set problem.
+    std::vector<TBatchItem> Selected(const TMessageSelection& selection, bool& problem) const
+    {
+        std::vector<TBatchItem> items;
+        if (selection.Numbers) {
+            std::vector<bool> taken(FTotal);
+            for (const TNumberRange& range : *selection.Numbers) {
+                if (range.Last >= FTotal)
+                    throw ESelectionError("There is no message " + std::to_string(range.Last) + ": the "
+                        + std::to_string(Count()) + " mail files hold " + std::to_string(FTotal)
+                        + " messages, numbered from 0.");
+                for (size_t number = range.First; number <= range.Last; ++number)
+                    if (!taken[number]) {
+                        taken[number] = true;
+                        items.push_back(ItemOf(number));
+                    }
+            }
+        } else {
+            for (size_t file = 0; file < Count(); ++file)
+                for (size_t num = 0; num < FListed[file].Emails->size(); ++num)
+                    items.push_back({ file, num, FFirst[file] + num });
+        }
+        // Each file's messages filtered by themselves, the order given kept.
+        TMessageFilter filter;
+        filter.DeletedOnly = selection.DeletedOnly;
+        filter.Keyword = selection.Keyword;
+        filter.Decoded = selection.Decoded;
+        std::vector<std::vector<size_t>> numsOf(Count());
+        for (const TBatchItem& item : items)
+            numsOf[item.Source].push_back(item.Num);
+        std::vector<bool> kept(FTotal);
+        for (size_t file = 0; file < Count(); ++file)
+            if (!numsOf[file].empty())
+                for (const size_t num : Filter(file, numsOf[file], filter, problem))
+                    kept[FFirst[file] + num] = true;
+        std::erase_if(items, [&](const TBatchItem& item) { return !kept[item.Number]; });
+        return items;
+    }
+
+    // The exit status after the command's own: a file not read fully makes it 1.
+    int Status(int status) const
+    {
+        for (const std::vector<std::string>& problems : FProblems)
+            for (const std::string& problem : problems) {
+                Error(problem);
+                status = std::max(status, kSomeFailed);
+            }
+        return status;
+    }
+
+private:
+    TBatchItem ItemOf(size_t number) const
+    {
+        const size_t file
+            = static_cast<size_t>(std::upper_bound(FFirst.begin(), FFirst.end(), number) - FFirst.begin()) - 1;
+        return { file, number - FFirst[file], number };
+    }
+
+    std::vector<size_t> Filter(
+        size_t file, const std::vector<size_t>& nums, const TMessageFilter& filter, bool& problem) const
+    {
+        const TListedSource& listed = FListed[file];
+        if (!filter.Keyword)
+            return FilterMessages(*listed.Emails, nums, filter).Nums;
+        std::unique_ptr<TReadOnlyFile> opened;
+        try {
+            opened = listed.Open();
+        } catch (const EFileError& e) {
+            Error(std::string(e.what()) + " Its messages were not searched.");
+            problem = true;
+            return {};
+        }
+        TFilterResult found = FilterMessages(*opened, *listed.Emails, nums, filter);
+        for (const size_t num : found.NotSearchedWhole)
+            std::fprintf(stderr,
+                "quillmend: message %zu was not searched whole (too many parts or header lines); "
+                "a match in the rest is not found.\n",
+                FFirst[file] + num);
+        for (const TMessageFailure& failure : found.NotRead)
+            std::fprintf(stderr, "quillmend: message %zu could not be searched: %s\n", FFirst[file] + failure.Num,
+                failure.Reason.c_str());
+        problem = problem || !found.NotRead.empty();
+        return std::move(found.Nums);
+    }
+
+    TMailFileNames FNames;
+    std::vector<TListedSource> FListed; // a file not read lists nothing
+    std::vector<std::vector<std::string>> FProblems;
+    std::vector<std::string> FNotes;
+    std::vector<size_t> FFirst;
+    size_t FTotal = 0;
+};
+
+bool SeveralFiles(const TCommandArgs& args)
+{
+    return args.Profile || args.Operands.size() > 1;
+}
+
+int ListSeveral(const TCommandArgs& args)
+{
+    const TIndexedFiles mail(args);
+    bool unread = false;
+    const std::vector<TBatchItem> items = mail.Selected(args.Selection(), unread);
+    const TListWriter writer(args.Format);
+    TOutput out;
+    out.Append(writer.Heading({ { "folder", {} } }));
+    for (const TBatchItem& item : items) {
+        writer.AppendRow(out.Buffer(), item.Number, (*mail.Listed(item.Source).Emails)[item.Num],
+            { { "folder", writer.TextValue(mail.Folder(item.Source)) } });
+        out.FlushIfFull();
+    }
+    if (!out.Finish()) {
+        Error("Cannot write the list to the standard output.");
+        return kSomeFailed;
+    }
+    return mail.Status(unread ? kSomeFailed : kAllDone);
+}
+
+int ExportSeveral(const TCommandArgs& args)
+{
+    const TIndexedFiles mail(args);
+    bool unread = false;
+    const std::vector<TBatchItem> items = mail.Selected(args.Selection(), unread);
+    TTerminalProgress progress;
+    int status = kAllDone;
+    {
+        const TInterruptCancels interrupt;
+        status = Report(ExportListed(mail.AllListed(), items, *args.To, &progress), TBatchJob::Export, *args.To);
+    }
+    return mail.Status(unread ? kSomeFailed : status);
+}
+
+// Says so when Thunderbird runs with the profile the new mail file was written into.
+void TellRestart(const TRestoreResult& result)
+{
+    const std::string& written = result.File.Path;
+    // A folder with the same messages already there: nothing new to see.
+    if (!written.empty() && !result.File.AlreadyThere)
+        if (const std::optional<TThunderbirdProfile> profile = ProfileAround(written); profile && profile->InUse)
+            std::printf("Thunderbird is running with the profile \"%s\": restart it to see the new folder.\n",
+                profile->Folder.c_str());
+}
+
+int RestoreSeveral(const TCommandArgs& args)
+{
+    const TIndexedFiles mail(args);
+    const std::string target = RestoreTargetForMany(*args.To, std::chrono::system_clock::now());
+    bool unread = false;
+    const std::vector<TBatchItem> items = mail.Selected(args.Selection(), unread);
+    if (items.empty()) {
+        std::printf("No message is selected: nothing was written.\n");
+        return mail.Status(unread ? kSomeFailed : kAllDone);
+    }
+    TTerminalProgress progress;
+    TRestoreResult result;
+    try {
+        const TInterruptCancels interrupt;
+        result = RestoreListed(mail.AllListed(), items, target, &progress);
+    } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
+        Error(std::string(e.what()) + " Nothing was written.");
+        return mail.Status(kSomeFailed);
+    }
+    const TBatchReport report
+        = RenderBatchResult(result, TBatchJob::Restore, target, result.File.Path, TReportStyle::CommandLine);
+    PrintSummary(report);
+    TellRestart(result);
+    const int status = PrintProblems(report, result);
+    return mail.Status(unread ? kSomeFailed : status);
+}
+
 int List(const TCommandArgs& args)
 {
+    if (SeveralFiles(args))
+        return ListSeveral(args);
     const TIndexedFile mail(args.Operands.at(0));
     bool unread = false;
     const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), args.Selection(), unread);
@@ -253,6 +520,8 @@ int List(const TCommandArgs& args)
 
 int Export(const TCommandArgs& args)
 {
+    if (SeveralFiles(args))
+        return ExportSeveral(args);
     const TIndexedFile mail(args.Operands.at(0));
     bool unread = false;
     const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), args.Selection(), unread);
@@ -262,6 +531,8 @@ int Export(const TCommandArgs& args)
 
 int Restore(const TCommandArgs& args)
 {
+    if (SeveralFiles(args))
+        return RestoreSeveral(args);
     const TIndexedFile mail(args.Operands.at(0));
     const std::string target = RestoreTargetFor(*args.To, mail.Listed.Path);
     bool unread = false;
@@ -283,11 +554,7 @@ int Restore(const TCommandArgs& args)
     const TBatchReport report
         = RenderBatchResult(result, TBatchJob::Restore, target, written, TReportStyle::CommandLine);
     PrintSummary(report);
-    // A folder with the same messages already there: nothing new to see.
-    if (!written.empty() && !result.File.AlreadyThere)
-        if (const std::optional<TThunderbirdProfile> profile = ProfileAround(written); profile && profile->InUse)
-            std::printf("Thunderbird is running with the profile \"%s\": restart it to see the new folder.\n",
-                profile->Folder.c_str());
+    TellRestart(result);
     const int status = PrintProblems(report, result);
     return mail.Status(unread ? kSomeFailed : status);
 }
@@ -396,7 +663,7 @@ int Scan(const TCommandArgs& args)
 int RunCommand(const TCommandArgs& args)
 {
     try {
-        if (args.Command == "list")
+        if (args.Command == "list" || args.Command == "search")
             return List(args);
         if (args.Command == "export")
             return Export(args);
@@ -405,6 +672,9 @@ int RunCommand(const TCommandArgs& args)
         if (args.Command == "carve")
             return Carve(args);
         return Scan(args);
+    } catch (const EUsageNow& e) {
+        Error(e.what());
+        return kBadUsage;
     } catch (const ESelectionError& e) {
         Error(e.what());
         return kBadUsage;

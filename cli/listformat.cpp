@@ -165,6 +165,23 @@ std::string TListWriter::Heading(const TExtraColumns& extra) const
     return heading;
 }
 
+std::string TListWriter::TextValue(std::string_view text) const
+{
+    switch (FFormat) {
+    case TListFormat::Tsv: {
+        std::string value(text);
+        std::replace_if(
+            value.begin(), value.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+        return value;
+    }
+    case TListFormat::Csv:
+        return CsvField(text);
+    case TListFormat::Json:
+        break;
+    }
+    return JsonString(text);
+}
+
 void TListWriter::AppendRow(std::string& out, size_t number, const TEmail& email, const TExtraColumns& extra) const
 {
     const size_t start = out.size();

@@ -33,6 +33,9 @@ public:
     // number, "true" or "false", so that JSON takes it as it is.
     using TExtraColumns = std::vector<std::pair<std::string_view, std::string>>;
     std::string Heading(const TExtraColumns& extra) const;
+    // A text value for an extra column, as the format writes text: TSV with each tab, CR and LF
+    // a space, CSV as CsvField, JSON as a string literal.
+    std::string TextValue(std::string_view text) const;
     void AppendRow(std::string& out, size_t number, const TEmail& email, const TExtraColumns& extra) const;
 
 private:

@@ -63,6 +63,43 @@ std::vector<fs::path> IniProfiles(const fs::path& root)
     return found;
 }
 
+// The profile profiles.ini marks as the default: an [Install...] section's Default= first,
+// else the [Profile...] section with Default=1; empty when it marks none.
+fs::path IniDefault(const fs::path& root)
+{
+    std::ifstream ini(root / "profiles.ini");
+    std::string line;
+    enum { Other, Install, Profile } section = Other;
+    fs::path installed, marked, path;
+    bool relative = true, isDefault = false;
+    const auto take = [&] {
+        if (section == Profile && isDefault && !path.empty() && marked.empty())
+            marked = relative ? root / path : path;
+        path.clear();
+        relative = true;
+        isDefault = false;
+    };
+    while (std::getline(ini, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.starts_with('[')) {
+            take();
+            section = line.starts_with("[Install") ? Install : line.starts_with("[Profile") ? Profile : Other;
+        } else if (section == Install && line.starts_with("Default=") && installed.empty()) {
+            const fs::path named(line.substr(8));
+            installed = named.is_absolute() ? named : root / named;
+        } else if (line.starts_with("Path=")) {
+            path = line.substr(5);
+        } else if (line.starts_with("IsRelative=")) {
+            relative = line.substr(11) != "0";
+        } else if (line.starts_with("Default=")) {
+            isDefault = line.substr(8) == "1";
+        }
+    }
+    take();
+    return installed.empty() ? marked : installed;
+}
+
 bool LooksLikeProfile(const fs::path& folder)
 {
     return Exists(folder / "prefs.js") || IsFolder(folder / "Mail");
@@ -169,6 +206,21 @@ std::vector<TThunderbirdProfile> FindThunderbirdProfiles(const std::string& home
             add(folder);
     }
     return profiles;
+}
+
+std::optional<TThunderbirdProfile> DefaultThunderbirdProfile(const std::string& home)
+{
+    for (const std::string& rootName : ProfileRoots(home.empty() ? HomeFolder() : home)) {
+        const fs::path root(rootName);
+        if (!IsFolder(root))
+            continue;
+        if (const fs::path marked = IniDefault(root); !marked.empty() && IsFolder(marked))
+            return MakeProfile(marked);
+    }
+    const std::vector<TThunderbirdProfile> profiles = FindThunderbirdProfiles(home);
+    if (profiles.empty())
+        return std::nullopt;
+    return profiles.front();
 }
 
 bool ProfileInUse(const std::string& profileFolder)

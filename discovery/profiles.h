@@ -26,6 +26,12 @@ std::vector<std::string> ProfileRoots(const std::string& home);
 // when named twice or through a symbolic link. Only names and the lock are looked at.
 std::vector<TThunderbirdProfile> FindThunderbirdProfiles(const std::string& home = {});
 
+// The profile Thunderbird starts with, below home (empty: $HOME): the first profile root's
+// profiles.ini names it -- its [Install...] section's Default= (what Thunderbird itself goes by),
+// else the [Profile...] section marked Default=1 --; else the only profile found, else the first
+// of FindThunderbirdProfiles. nullopt when there is none.
+std::optional<TThunderbirdProfile> DefaultThunderbirdProfile(const std::string& home = {});
+
 // Whether a Thunderbird runs with the profile, as Thunderbird itself decides at start:
 // - its "lock" symbolic link names "<address>:+<pid>" (or "<address>:<pid>"); the profile is in
 //   use when the address is this computer's (empty, a loopback address or one of its network

@@ -34,8 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case TAction::Run: {
         const TCommandArgs& run = parsed.Args;
         Require(run.Command == args[0]);
-        if (run.Command != "scan")
+        if (run.Command == "carve")
             Require(run.Operands.size() == 1);
+        // The mail file commands read named mail files or a profile's, never both, never none.
+        if (run.Command != "scan" && run.Command != "carve")
+            Require(run.Operands.empty() == run.Profile.has_value());
+        if (run.Command == "search")
+            Require(run.Keyword.has_value());
         if (run.Command == "export" || run.Command == "restore")
             Require(run.To && !run.To->empty() && int(run.Deleted) + int(run.All) + int(run.Numbers.has_value()) == 1);
         Require(!run.Decoded || run.Keyword);

@@ -2,6 +2,7 @@
 
 #include "mailbox/messageexport.h"
 
+#include <ctime>
 #include <filesystem>
 
 namespace quillmend {
@@ -32,6 +33,53 @@ TRestoreResult RestoreListed(const TListedSource& listed, const std::vector<size
         return {};
     const std::unique_ptr<TReadOnlyFile> source = listed.OpenPath();
     return RestoreMessages(*source, *listed.Emails, nums, targetPath, progress, std::move(sync), listed.Identity);
+}
+
+namespace {
+
+std::vector<TBatchSource> SourcesOf(const std::vector<TListedSource>& listed)
+{
+    std::vector<TBatchSource> sources;
+    sources.reserve(listed.size());
+    for (const TListedSource& source : listed)
+        sources.push_back({ source.Path, source.Emails.get(), source.Identity });
+    return sources;
+}
+
+} // namespace
+
+TBatchResult ExportListed(const std::vector<TListedSource>& listed, const std::vector<TBatchItem>& items,
+    const std::string& folder, IProgress* progress, TFolderFlush::TSyncFileSystem sync)
+{
+    if (items.empty())
+        return {};
+    return ExportMessages(SourcesOf(listed), items, folder, progress, std::move(sync));
+}
+
+TRestoreResult RestoreListed(const std::vector<TListedSource>& listed, const std::vector<TBatchItem>& items,
+    const std::string& targetPath, IProgress* progress, TFolderFlush::TSyncFileSystem sync)
+{
+    if (items.empty())
+        return {};
+    return RestoreMessages(SourcesOf(listed), items, targetPath, progress, std::move(sync));
+}
+
+std::string RecoveredFolderName(std::chrono::system_clock::time_point day)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(day);
+    std::tm local {};
+    ::localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "Recovered %Y-%m-%d", &local);
+    return text;
+}
+
+std::string RestoreTargetForMany(const std::string& to, std::chrono::system_clock::time_point now)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(to, error))
+        return to;
+    return (to.empty() || to.back() == '/' ? to : to + "/") + RecoveredFolderName(now);
 }
 
 } // namespace quillmend

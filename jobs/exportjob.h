@@ -6,6 +6,7 @@
 #include "platform/progress.h"
 #include "platform/safewrite.h"
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -31,5 +32,19 @@ std::string RestoreTargetFor(const std::string& to, const std::string& sourcePat
 // EFCreateError or EWriteError when the file cannot be made (nothing is written then).
 TRestoreResult RestoreListed(const TListedSource& listed, const std::vector<size_t>& nums,
     const std::string& targetPath, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
+
+// The same over messages of several listed sources: each item a message of one of them (see
+// TBatchItem), exported as RecoveredEmail<Number>.eml, or restored into ONE new mail file.
+TBatchResult ExportListed(const std::vector<TListedSource>& listed, const std::vector<TBatchItem>& items,
+    const std::string& folder, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
+TRestoreResult RestoreListed(const std::vector<TListedSource>& listed, const std::vector<TBatchItem>& items,
+    const std::string& targetPath, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
+
+// The name of the folder a restore from several mail files makes: "Recovered YYYY-MM-DD", the
+// day given in the local time zone.
+std::string RecoveredFolderName(std::chrono::system_clock::time_point day);
+// Where such a restore into to goes: an existing folder gets the new mail file named
+// RecoveredFolderName(now); any other path is the new mail file's own.
+std::string RestoreTargetForMany(const std::string& to, std::chrono::system_clock::time_point now);
 
 } // namespace quillmend

@@ -162,14 +162,64 @@ TNewFile ExportMessage(const TReadOnlyFile& mailFile, const TEmail& email, const
     return TMessageCopier().Export(mailFile, email, targetPath, blockSize, throttle);
 }
 
-TBatchResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails, const std::vector<size_t>& nums,
-    const std::string& folder, IProgress* progress, TFolderFlush::TSyncFileSystem sync,
-    std::optional<TFileIdentity> listed)
+TOneBatchSource::TOneBatchSource(
+    const TReadOnlyFile& file, const TEmailArray& emails, const std::optional<TFileIdentity>& listed)
+    : FFile(file)
+    , FEmails(emails)
+    , FSameFile(!listed || file.Identity() == *listed)
 {
-    const bool sameFile = !listed || mailFile.Identity() == *listed;
+}
+
+const TReadOnlyFile& TOneBatchSource::File(size_t)
+{
+    if (!FSameFile)
+        throw EMailFileChangedError(FFile.FileName());
+    return FFile;
+}
+
+std::vector<TBatchItem> ItemsOf(const std::vector<size_t>& nums)
+{
+    std::vector<TBatchItem> items;
+    items.reserve(nums.size());
+    for (const size_t num : nums)
+        items.push_back({ 0, num, num });
+    return items;
+}
+
+TManyBatchSources::TManyBatchSources(const std::vector<TBatchSource>& sources)
+    : FSources(sources)
+{
+}
+
+const TReadOnlyFile& TManyBatchSources::File(size_t source)
+{
+    const TBatchSource& wanted = FSources.at(source);
+    if (source != FOpen || (!FFile && FOpenError.empty())) {
+        FFile.reset();
+        FOpenError.clear();
+        FOpen = source;
+        try {
+            FFile = std::make_unique<TReadOnlyFile>(wanted.Path);
+        } catch (const EFileError& e) {
+            FOpenError = e.Reason();
+        }
+    }
+    if (!FFile)
+        throw EReadError(wanted.Path, FOpenError);
+    if (wanted.Listed && FFile->Identity() != *wanted.Listed)
+        throw EMailFileChangedError(wanted.Path);
+    return *FFile;
+}
+
+namespace {
+
+// The export's loop over items.
+TBatchResult ExportItems(const std::vector<TBatchItem>& items, IBatchSources& sources, const std::string& folder,
+    IProgress* progress, TFolderFlush::TSyncFileSystem sync)
+{
     TBatchResult result;
-    result.Requested = nums.size();
-    if (nums.empty())
+    result.Requested = items.size();
+    if (items.empty())
         return result;
     const std::unique_ptr<TTargetFolder> target = OpenBatchFolder(folder, result);
     if (!target)
@@ -177,10 +227,10 @@ TBatchResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& em
     // Made before the first file is written, so that the flush also reports write errors met in
     // the background while the files are written.
     TFolderFlush flush(*target, std::move(sync));
-    TJobProgress shown(progress, "Exporting", static_cast<int64_t>(nums.size()));
+    TJobProgress shown(progress, "Exporting", static_cast<int64_t>(items.size()));
     shown.Show(0);
     const TMessageCopier copier;
-    for (size_t i = 0; i < nums.size(); ++i) {
+    for (size_t i = 0; i < items.size(); ++i) {
         // Between two messages every file so far is whole: a safe place to stop.
         if (shown.Step(static_cast<int64_t>(i))) {
             result.Cancelled = true;
@@ -192,23 +242,39 @@ TBatchResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& em
             result.Stopped = e.what();
             break;
         }
-        const size_t num = nums[i];
+        const TBatchItem& item = items[i];
         try {
-            if (num >= emails.size())
-                throw EReadError(mailFile.FileName(), "It holds no message " + std::to_string(num) + ".");
-            if (!sameFile)
-                throw EMailFileChangedError(mailFile.FileName());
-            result.Count(copier.Export(mailFile, emails[num], *target, RecoveredEmailFileName(std::string(), num),
-                ExportBlockSize, shown.Throttle()));
+            const TEmailArray& emails = sources.Emails(item.Source);
+            if (item.Num >= emails.size())
+                throw EReadError(sources.Path(item.Source), "It holds no message " + std::to_string(item.Num) + ".");
+            result.Count(copier.Export(sources.File(item.Source), emails[item.Num], *target,
+                RecoveredEmailFileName(std::string(), item.Number), ExportBlockSize, shown.Throttle()));
         } catch (const EFileError& e) { // EFCreateError, EWriteError, EReadError
-            result.Failures.push_back({ num, e.what() });
+            result.Failures.push_back({ item.Number, e.what() });
         }
     }
     if (!result.Cancelled && result.Stopped.empty())
-        shown.Show(static_cast<int64_t>(nums.size()));
+        shown.Show(static_cast<int64_t>(items.size()));
     // A cancelled export flushes the files it wrote too: they are kept.
     result.Flush(flush);
     return result;
+}
+
+} // namespace
+
+TBatchResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails, const std::vector<size_t>& nums,
+    const std::string& folder, IProgress* progress, TFolderFlush::TSyncFileSystem sync,
+    std::optional<TFileIdentity> listed)
+{
+    TOneBatchSource source(mailFile, emails, listed);
+    return ExportItems(ItemsOf(nums), source, folder, progress, std::move(sync));
+}
+
+TBatchResult ExportMessages(const std::vector<TBatchSource>& sources, const std::vector<TBatchItem>& items,
+    const std::string& folder, IProgress* progress, TFolderFlush::TSyncFileSystem sync)
+{
+    TManyBatchSources many(sources);
+    return ExportItems(items, many, folder, progress, std::move(sync));
 }
 
 std::string RecoveredEmailFileName(const std::string& folder, size_t number)

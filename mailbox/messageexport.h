@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -83,6 +84,73 @@ private:
 TBatchResult ExportMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails, const std::vector<size_t>& nums,
     const std::string& folder, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {},
     std::optional<TFileIdentity> listed = std::nullopt);
+
+// A mail file whose messages a batch over several mail files writes: where it is, its index
+// and the file the index was read from.
+struct TBatchSource {
+    std::string Path;
+    const TEmailArray* Emails = nullptr; // never null
+    std::optional<TFileIdentity> Listed; // when given, messages of another file are refused
+};
+
+// A message of such a batch: its position in its source's index, and the number it is named and
+// reported by (RecoveredEmail<Number>.eml, "message <Number>: ...").
+struct TBatchItem {
+    size_t Source = 0; // in the batch's sources
+    size_t Num = 0;
+    size_t Number = 0;
+};
+
+// Where a batch's items are read from: each source's index, path and file.
+class IBatchSources {
+public:
+    virtual ~IBatchSources() = default;
+    virtual const TEmailArray& Emails(size_t source) const = 0;
+    virtual const std::string& Path(size_t source) const = 0;
+    // The handle on the source's file. Throws EReadError (naming the file, with the reason) when
+    // it cannot be opened, and EMailFileChangedError when it is not the listed file: each time
+    // a message of that source asks.
+    virtual const TReadOnlyFile& File(size_t source) = 0;
+};
+
+// One mail file the caller opened: items of source 0.
+class TOneBatchSource : public IBatchSources {
+public:
+    TOneBatchSource(const TReadOnlyFile& file, const TEmailArray& emails, const std::optional<TFileIdentity>& listed);
+    const TEmailArray& Emails(size_t) const override { return FEmails; }
+    const std::string& Path(size_t) const override { return FFile.FileName(); }
+    const TReadOnlyFile& File(size_t) override;
+
+private:
+    const TReadOnlyFile& FFile;
+    const TEmailArray& FEmails;
+    bool FSameFile;
+};
+
+// Items numbered as the positions nums of one source.
+std::vector<TBatchItem> ItemsOf(const std::vector<size_t>& nums);
+
+// Several mail files: one handle open at a time, opened when the first message of its source
+// comes (a batch takes its messages source by source, mostly).
+class TManyBatchSources : public IBatchSources {
+public:
+    explicit TManyBatchSources(const std::vector<TBatchSource>& sources);
+    const TEmailArray& Emails(size_t source) const override { return *FSources.at(source).Emails; }
+    const std::string& Path(size_t source) const override { return FSources.at(source).Path; }
+    const TReadOnlyFile& File(size_t source) override;
+
+private:
+    const std::vector<TBatchSource>& FSources;
+    size_t FOpen = 0;
+    std::unique_ptr<TReadOnlyFile> FFile;
+    std::string FOpenError;
+};
+
+// ExportMessages over messages of several mail files, in the items' order, each named after its
+// item's Number; a source that cannot be opened, or is not the listed file, fails each of its
+// messages and the rest go on.
+TBatchResult ExportMessages(const std::vector<TBatchSource>& sources, const std::vector<TBatchItem>& items,
+    const std::string& folder, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
 
 // folder/RecoveredEmail<number>.eml, with a single separator after a root folder ("/").
 std::string RecoveredEmailFileName(const std::string& folder, size_t number);

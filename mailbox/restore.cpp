@@ -304,14 +304,14 @@ std::vector<TByteEdit> UndeleteEdits(const TReadOnlyFile& mailFile, const TEmail
     return ReadShape(mailFile, email).Edits;
 }
 
-TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails,
-    const std::vector<size_t>& nums, const std::string& targetPath, IProgress* progress,
-    TFolderFlush::TSyncFileSystem sync, std::optional<TFileIdentity> listed)
+namespace {
+
+TRestoreResult RestoreItems(const std::vector<TBatchItem>& items, IBatchSources& sources, const std::string& targetPath,
+    IProgress* progress, TFolderFlush::TSyncFileSystem sync)
 {
-    const bool sameFile = !listed || mailFile.Identity() == *listed;
     TRestoreResult result;
-    result.Requested = nums.size();
-    if (nums.empty())
+    result.Requested = items.size();
+    if (items.empty())
         return result;
     // Opened once: the new file is made and named in this folder, even when its path is given to
     // another folder (or a symbolic link) while the restore runs.
@@ -321,36 +321,37 @@ TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray&
     TAtomicFileWriter writer(folder, ShortenedName(LastElement(targetPath), MaxMailFolderName));
     std::vector<TWrittenRange> written; // each message's place in the new file
     {
-        TJobProgress shown(progress, "Restoring", static_cast<int64_t>(nums.size()));
+        TJobProgress shown(progress, "Restoring", static_cast<int64_t>(items.size()));
         shown.Show(0);
         const TMessageCopier copier;
-        for (size_t i = 0; i < nums.size(); ++i) {
+        for (size_t i = 0; i < items.size(); ++i) {
             // Between two messages the file holds whole messages only: a safe place to stop.
             if (shown.Step(static_cast<int64_t>(i))) {
                 result.Cancelled = true;
                 break;
             }
-            const size_t num = nums[i];
+            const TBatchItem& item = items[i];
             try {
-                if (num >= emails.size())
-                    throw EReadError(mailFile.FileName(), "It holds no message " + std::to_string(num) + ".");
-                if (!sameFile)
-                    throw EMailFileChangedError(mailFile.FileName());
-                if (emails[num].Fragment)
-                    throw EReadError(mailFile.FileName(),
-                        "Row " + std::to_string(num)
+                const TEmailArray& emails = sources.Emails(item.Source);
+                const std::string& path = sources.Path(item.Source);
+                if (item.Num >= emails.size())
+                    throw EReadError(path, "It holds no message " + std::to_string(item.Num) + ".");
+                const TReadOnlyFile& mailFile = sources.File(item.Source);
+                if (emails[item.Num].Fragment)
+                    throw EReadError(path,
+                        "Row " + std::to_string(item.Number)
                             + " is a fragment (bytes in no message, without a separator line): a mail folder "
                               "holds whole messages only. Export it instead.");
                 const int64_t start = writer.Size();
-                AppendMessage(copier, mailFile, emails[num], writer, shown.Throttle());
+                AppendMessage(copier, mailFile, emails[item.Num], writer, shown.Throttle());
                 written.push_back({ start, writer.Size() });
                 ++result.Written;
             } catch (const EReadError& e) {
-                result.Failures.push_back({ num, e.what() });
+                result.Failures.push_back({ item.Number, e.what() });
             }
         }
         if (!result.Cancelled)
-            shown.Show(static_cast<int64_t>(nums.size()));
+            shown.Show(static_cast<int64_t>(items.size()));
     }
     if (result.Written == 0)
         return result; // the writer drops the empty file
@@ -371,6 +372,23 @@ TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray&
     result.Flush(flush);
     result.CheckFailure = ReadBackProblem(result.File.Path, written);
     return result;
+}
+
+} // namespace
+
+TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails,
+    const std::vector<size_t>& nums, const std::string& targetPath, IProgress* progress,
+    TFolderFlush::TSyncFileSystem sync, std::optional<TFileIdentity> listed)
+{
+    TOneBatchSource source(mailFile, emails, listed);
+    return RestoreItems(ItemsOf(nums), source, targetPath, progress, std::move(sync));
+}
+
+TRestoreResult RestoreMessages(const std::vector<TBatchSource>& sources, const std::vector<TBatchItem>& items,
+    const std::string& targetPath, IProgress* progress, TFolderFlush::TSyncFileSystem sync)
+{
+    TManyBatchSources many(sources);
+    return RestoreItems(items, many, targetPath, progress, std::move(sync));
 }
 
 } // namespace quillmend

@@ -71,4 +71,10 @@ TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray&
     const std::vector<size_t>& nums, const std::string& targetPath, IProgress* progress = nullptr,
     TFolderFlush::TSyncFileSystem sync = {}, std::optional<TFileIdentity> listed = std::nullopt);
 
+// RestoreMessages over messages of several mail files into one new mail file, in the items'
+// order, failures named by each item's Number; a source that cannot be opened, or is not the
+// listed file, fails each of its messages and the rest go on.
+TRestoreResult RestoreMessages(const std::vector<TBatchSource>& sources, const std::vector<TBatchItem>& items,
+    const std::string& targetPath, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
+
 } // namespace quillmend

@@ -52,6 +52,14 @@ _quillmend()
             _quillmend_filenames
             return 0
             ;;
+        --profile)
+            # Its folder may be left out: an option may come next instead.
+            if [[ $cur != -* ]]; then
+                mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+                _quillmend_filenames
+                return 0
+            fi
+            ;;
         --numbers | --keyword)
             return 0
             ;;
@@ -62,7 +70,7 @@ _quillmend()
             mapfile -t COMPREPLY < <(compgen -W "--help --version" -- "$cur")
         else
             # A command, or a mail file to open in the window.
-            mapfile -t COMPREPLY < <(compgen -W "list export restore scan carve" -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W "list search export restore scan carve" -- "$cur")
             local files
             mapfile -t files < <(compgen -f -- "$cur")
             COMPREPLY+=("${files[@]}")
@@ -74,8 +82,9 @@ _quillmend()
     # Options already given are not offered again, except after "--", where all are files.
     local options=""
     case $cmd in
-        list) options="--deleted --keyword --decoded --format --help" ;;
-        export | restore) options="--to --deleted --numbers --all --keyword --decoded --help" ;;
+        list) options="--profile --deleted --keyword --decoded --format --help" ;;
+        search) options="--profile --deleted --decoded --format --help" ;;
+        export | restore) options="--profile --to --deleted --numbers --all --keyword --decoded --help" ;;
         carve) options="--mail-file --format --to --deleted --numbers --all --keyword --help" ;;
         scan) options="--help" ;;
         *) return 0 ;;
@@ -95,6 +104,8 @@ _quillmend()
     fi
     if [[ $cmd == scan ]]; then
         mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+    elif [[ $cmd == search && $COMP_CWORD -eq 2 ]]; then
+        return 0 # the keyword
     else
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
     fi

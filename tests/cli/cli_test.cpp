@@ -357,7 +357,8 @@ TEST_F(CommandLine, BadUsageIsStatusTwoAndWritesNothing)
         { "list", FMail, "--keyword" }, // option without value
         { "list", FMail, "--decoded" }, // a decoded search of no keyword
         { "list" }, // no mail file
-        { "list", FMail, FMail }, // two mail files
+        { "list", FMail, "--profile", FOut }, // mail files and a profile
+        { "list", "--profile", FOut }, // a profile without mail files
         { "scan", (FDir.Path() / "nowhere").string() }, // no such folder
     };
     for (const auto& args : cases) {

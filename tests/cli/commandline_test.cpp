@@ -87,8 +87,11 @@ TEST_F(Parser, BadUsageSaysWhatIsWrongThenTheCommandsUsage)
         std::vector<std::string> Args;
         std::string Error;
     } cases[] = {
-        { { "list" }, "No mail file given." },
-        { { "list", FMail, FMail }, "More than one mail file given." },
+        { { "list" }, "No mail file given: name mail files or say --profile." },
+        { { "list", FMail, "--profile" }, "Give mail files or --profile, not both." },
+        { { "restore", "--profile", FOut, FMail, "--to", FOut, "--all" }, "Give mail files or --profile, not both." },
+        { { "search" }, "No keyword given." },
+        { { "search", "", FMail }, "The keyword is empty." },
         { { "list", FMail, "--bogus" }, "Unknown option \"--bogus\" for \"list\"." },
         { { "list", FMail, "--keyword" }, "The option --keyword needs a value." },
         { { "list", FMail, "--keyword", "" }, "The keyword is empty." },
@@ -157,9 +160,10 @@ TEST_F(Parser, HelpOffersExactlyTheOptionsEachCommandTakes)
     EXPECT_EQ(ParseCommandLine({ "help" }).Text, help.Text);
     EXPECT_EQ(ParseCommandLine({ "-h" }).Text, help.Text);
     const std::map<std::string, std::set<std::string>> taken = {
-        { "list", { "--deleted", "--keyword", "--decoded", "--format" } },
-        { "export", { "--to", "--deleted", "--numbers", "--all", "--keyword", "--decoded" } },
-        { "restore", { "--to", "--deleted", "--numbers", "--all", "--keyword", "--decoded" } },
+        { "list", { "--profile", "--deleted", "--keyword", "--decoded", "--format" } },
+        { "search", { "--profile", "--deleted", "--decoded", "--format" } },
+        { "export", { "--profile", "--to", "--deleted", "--numbers", "--all", "--keyword", "--decoded" } },
+        { "restore", { "--profile", "--to", "--deleted", "--numbers", "--all", "--keyword", "--decoded" } },
         { "carve", { "--mail-file", "--format", "--to", "--deleted", "--numbers", "--all", "--keyword" } },
         { "scan", {} },
     };
@@ -178,8 +182,11 @@ TEST_F(Parser, HelpOffersExactlyTheOptionsEachCommandTakes)
         "Usage: quillmend carve SOURCE [--mail-file FILE] [--format tsv|csv|json] [--to FOLDER (--deleted | "
         "--numbers LIST | --all) [--keyword K]]");
     EXPECT_EQ(UsageLine(ParseCommandLine({ "export", FMail, "--help" }).Text),
-        "Usage: quillmend export MAILFILE --to FOLDER (--deleted | --numbers LIST | --all) [--keyword K "
-        "[--decoded]]");
+        "Usage: quillmend export (MAILFILE... | --profile [PATH]) --to FOLDER (--deleted | --numbers LIST | --all) "
+        "[--keyword K [--decoded]]");
+    EXPECT_EQ(UsageLine(ParseCommandLine({ "search", "--help" }).Text),
+        "Usage: quillmend search KEYWORD (MAILFILE... | --profile [PATH]) [--deleted] [--decoded] "
+        "[--format tsv|csv|json]");
     const TParsedCommandLine version = ParseCommandLine({ "--version" });
     EXPECT_EQ(version.Action, TAction::Print);
     EXPECT_EQ(version.Text, "quillmend " QUILLMEND_VERSION "\n");

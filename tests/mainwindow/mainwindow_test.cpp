@@ -413,7 +413,7 @@ TEST_F(MainWindowTest, F1OpensTheBuiltInGuideFromAnywhereInTheWindowAndAboutName
     EXPECT_EQ(Form->findChildren<QDialog*>("frmHelp").size(), 1);
     EXPECT_TRUE(Dialogs.Urls.empty());
     const QString guide = Form->findChild<QTextBrowser*>("txtHelp")->toPlainText();
-    for (const char* words : { "Auto Scan For Files", "quillmend list MAILFILE", "Exit status" })
+    for (const char* words : { "Auto Scan For Files", "quillmend list (MAILFILE", "Exit status" })
         EXPECT_TRUE(guide.contains(QLatin1String(words))) << words;
     EXPECT_FALSE(guide.contains(QLatin1String("Contributing")));
 

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Indexes every mail file of a generated profile (20 mail files of mixed sizes, SIZE_MIB in all,
+# 2 GiB by default) one after another and on the thread pool, page cache warm, best of three
+# each, and prints the ratio parallel / one by one and each run's peak memory.
+#   bench/profileindex.sh [BUILD_DIR] [SIZE_MIB]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+size=${2:-2048}
+profile=bench-data/profile-${size}M
+cmake --build "$build" --target bench_genmbox bench_profileindex >/dev/null
+# Shares of the whole, in thousandths: a few large folders and many small ones.
+shares=(200 150 120 100 80 70 60 50 40 30 25 20 15 10 10 5 5 4 3 3)
+if [ ! -d "$profile" ]; then
+  for i in "${!shares[@]}"; do
+    mib=$((size * shares[i] / 1000))
+    [ "$mib" -ge 1 ] || mib=1
+    account=$([ $((i % 3)) -eq 2 ] && echo "ImapMail/imap.example.com" || echo "Mail/Local Folders")
+    mkdir -p "$profile/$account"
+    "$build/bench/bench_genmbox" "$profile/$account/Folder$i" "$mib" "$i" >/dev/null
+  done
+fi
+cat "$profile"/*/*/* > /dev/null
+echo "profile: $profile ($(du -sm "$profile" | cut -f1) MiB, $(nproc) cores)"
+seq_line=$("$build/bench/bench_profileindex" "$profile" seq 3)
+par_line=$("$build/bench/bench_profileindex" "$profile" par 3)
+echo "$seq_line"
+echo "$par_line"
+awk -v s="$(echo "$seq_line" | awk '{ print $2 }')" -v p="$(echo "$par_line" | awk '{ print $2 }')" \
+  'BEGIN { printf "ratio parallel / one by one: %.2fx   (target: at most 0.75x on 2 cores)\n", p/s }'
