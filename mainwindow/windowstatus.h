@@ -8,7 +8,8 @@ class QStatusBar;
 
 namespace quillmend {
 
-// The main window's status bar: a warning while Thunderbird runs, a note on the last load or
+// The main window's status bar: a warning while Thunderbird runs, a mark when the list is out of
+// date, a note on the last load or
 // search, what a disk scan knows of the current row, and the counts at the right.
 class TWindowStatus {
 public:
@@ -19,13 +20,16 @@ public:
     // Hidden when empty.
     void ShowCarveInfo(const QString& Text);
     void ShowWarning(const QString& Text);
-    // The note, then the counts.
+    // That the list is out of date (its file changed or is gone); hidden when empty.
+    void ShowStale(const QString& Text);
+    // The stale mark, the note, then the counts.
     QString Text() const;
 
 private:
     static void ShowOrHide(QLabel* Label, const QString& Text);
 
     QLabel* FWarning;
+    QLabel* FStale;
     QLabel* FNote;
     QLabel* FCarveInfo;
     QLabel* FCounts;

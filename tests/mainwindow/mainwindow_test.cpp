@@ -177,6 +177,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
     };
     const TMenuItem items[] = {
         { "actOpenFile", "&Open File...", QKeySequence(Qt::CTRL | Qt::Key_O) },
+        { "actReload", "&Reload", QKeySequence(Qt::Key_F5) },
         { "actCheckAll", "Check &All Listed", QKeySequence(Qt::CTRL | Qt::Key_A) },
         { "actExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q) },
         { "actHelp", "&Pelorin Help", QKeySequence(Qt::Key_F1) },
