@@ -155,13 +155,16 @@ int Measure(TApplication& app, const std::string& mailFile, const fs::path& work
     // What the export spends on checking each message against the file before it reads it (the
     // separator line and header block read again and digested), measured alone on the same
     // messages: the export without it would take that much less.
+    // The page cache warmed first, as the export finds it (it reads the same bytes right after
+    // each check): a cold read timed here would be the export's own read, moved.
     double checks = 1e30;
     for (int round = 0; round < kRuns; ++round)
-        checks = std::min(checks, WallSeconds([&] {
-            const TReadOnlyFile file(mailFile);
-            for (size_t num : nums)
-                CheckListedMessage(file, form.Emails()[num]);
-        }));
+        if (std::system(("cat " + ShellQuote(mailFile) + " > /dev/null").c_str()) == 0)
+            checks = std::min(checks, WallSeconds([&] {
+                const TReadOnlyFile file(mailFile);
+                for (size_t num : nums)
+                    CheckListedMessage(file, form.Emails()[num]);
+            }));
     app.SetDialogs(nullptr);
     if (dialogs.Failed)
         return 1;
