@@ -97,6 +97,15 @@ bool TFoundEmailsModel::Flush()
 {
     if (FPending.empty())
         return false;
+    // A message checked before (in this list or an earlier one of the same source) comes back checked.
+    if (!FChecked.empty()) {
+        for (TRow& row : FPending) {
+            if (const TEmail* email = EmailOf(row); email != nullptr && FChecked.contains(CheckKey(*email))) {
+                row.Checked = true;
+                ++FCheckedCount;
+            }
+        }
+    }
     const int first = static_cast<int>(FRows.size());
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(FPending.size()) - 1);
     FRows.insert(FRows.end(), FPending.begin(), FPending.end());
@@ -136,8 +145,14 @@ void TFoundEmailsModel::SetAllChecked(bool Checked)
 {
     if (FRows.empty())
         return;
-    for (TRow& row : FRows)
+    // Checking all checks the listed rows; unchecking all unchecks every message, listed or not.
+    if (!Checked)
+        FChecked.clear();
+    for (TRow& row : FRows) {
         row.Checked = Checked;
+        if (const TEmail* email = EmailOf(row); Checked && email != nullptr)
+            FChecked.insert(CheckKey(*email));
+    }
     FCheckedCount = Checked ? rowCount() : 0;
     emit dataChanged(index(0, ItemNum), index(rowCount() - 1, ItemNum), { Qt::CheckStateRole });
 }
@@ -257,8 +272,38 @@ bool TFoundEmailsModel::setData(const QModelIndex& Index, const QVariant& Value,
     const bool checked = Value.value<Qt::CheckState>() == Qt::Checked;
     FCheckedCount += static_cast<int>(checked) - static_cast<int>(row.Checked);
     row.Checked = checked;
+    if (const TEmail* email = EmailOf(row); email != nullptr) {
+        if (checked)
+            FChecked.insert(CheckKey(*email));
+        else
+            FChecked.erase(CheckKey(*email));
+    }
     emit dataChanged(Index, Index, { Qt::CheckStateRole });
     return true;
+}
+
+uint64_t TFoundEmailsModel::CheckKey(const TEmail& Email)
+{
+    // Where the message starts and what its separator line and header block hold: the same
+    // message in a new index of the same file, never another one that came to start there.
+    return static_cast<uint64_t>(Email.MessageStart) * 0x9E3779B97F4A7C15ULL ^ Email.Digest;
+}
+
+TFoundEmailsModel::TCheckedMessages TFoundEmailsModel::TakeChecked()
+{
+    TCheckedMessages checked = std::move(FChecked);
+    FChecked.clear();
+    for (TRow& row : FRows)
+        row.Checked = false;
+    FCheckedCount = 0;
+    if (!FRows.empty())
+        emit dataChanged(index(0, ItemNum), index(rowCount() - 1, ItemNum), { Qt::CheckStateRole });
+    return checked;
+}
+
+void TFoundEmailsModel::SetChecked(TCheckedMessages Checked)
+{
+    FChecked = std::move(Checked);
 }
 
 Qt::ItemFlags TFoundEmailsModel::flags(const QModelIndex& Index) const

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace quillmend {
@@ -83,8 +84,19 @@ public:
     // Puts the shown rows in a new order in one go: Order[i] is the current position of the row
     // that goes to position i. Selection and current row stay with their messages.
     void Reorder(const std::vector<int>& Order);
-    // Sets or clears every shown row's check box, telling the view once for the whole column.
+    // Checks every shown row, or unchecks every message (shown or not), telling the view once
+    // for the whole column.
     void SetAllChecked(bool Checked);
+
+    // Check marks belong to messages, not rows: a message checked once comes back checked when
+    // a filter, "Deleted only" or a new index of the same file lists it again. A message is
+    // known by where it starts and its header digest (CheckKey).
+    using TCheckedMessages = std::unordered_set<uint64_t>;
+    static uint64_t CheckKey(const TEmail& Email);
+    // The checked messages, taken out: no message is checked afterwards (another source is listed).
+    TCheckedMessages TakeChecked();
+    // The messages to show checked from the next rows on (those of the source now listed).
+    void SetChecked(TCheckedMessages Checked);
     // How many shown rows are checked.
     int CheckedCount() const { return FCheckedCount; }
 
@@ -112,6 +124,7 @@ private:
     std::vector<TRow> FRows;
     std::vector<TRow> FPending;
     int FCheckedCount = 0;
+    TCheckedMessages FChecked;
     mutable std::unordered_map<int, TShownTexts> FShown; // by message number
 };
 

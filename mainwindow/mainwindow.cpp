@@ -6,31 +6,53 @@
 #include "mainwindow/viewdialogs.h"
 #include "mainwindow/windowdisabler.h"
 #include "ui_mainwindow.h"
+#include "widgets/helpwindow.h"
 #include "widgets/messageview.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QTableView>
+#include <QTimer>
 
 // The artwork is built into the window library; a static library must register it by hand, and
 // from outside any namespace.
 static void InitArtwork()
 {
     Q_INIT_RESOURCE(quillmend);
+    Q_INIT_RESOURCE(help);
 }
 
 namespace quillmend {
 
 namespace {
 
+// How often the window looks whether a Thunderbird holds a profile: a few names read, no file opened.
+constexpr int kLockWatchMilliseconds = 3000;
+
 double SecondsSince(const QElapsedTimer& Timer)
 {
     return static_cast<double>(Timer.elapsed()) / 1000.0;
+}
+
+// What "About Quillmend" says: the version, the license and the libraries it is built on.
+QString AboutText()
+{
+    return QStringLiteral("<p><b>Quillmend %1</b></p>"
+                          "<p>Gets e-mail back out of Thunderbird mail files, deleted messages included. It only "
+                          "reads mail files and disks, and writes new files only where you ask.</p>"
+                          "<p>%2</p>"
+                          "<p>Built with Qt %3 (running on Qt %4), %5.</p>")
+        .arg(QStringLiteral(QUILLMEND_VERSION), QStringLiteral(QUILLMEND_LICENSE_TEXT), QStringLiteral(QT_VERSION_STR),
+            QString::fromLatin1(qVersion()), QStringLiteral(QUILLMEND_LIBRARIES));
 }
 
 } // namespace
@@ -59,6 +81,12 @@ TMainWindow::TMainWindow(IDialogs& Dialogs, QWidget* Parent)
     ConnectHandlers();
     UpdateStatus();
     FStatus->ShowWarning(FRestore.ThunderbirdWarning());
+    // The warning follows Thunderbird as it starts and quits: its lock is looked at now and then.
+    auto* lockWatch = new QTimer(this);
+    lockWatch->setObjectName(QStringLiteral("tmrThunderbirdLock"));
+    lockWatch->setInterval(kLockWatchMilliseconds);
+    connect(lockWatch, &QTimer::timeout, this, [this] { FStatus->ShowWarning(FRestore.ThunderbirdWarning()); });
+    lockWatch->start();
     FSettings = std::make_unique<TWindowSettings>(
         this, ui->splFiles, ui->splMessages, ui->lvFoundEmails->horizontalHeader(), FDecodedSearch);
     FSettings->Restore();
@@ -68,18 +96,80 @@ TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::SetUpWindow()
 {
-    setWindowTitle(QStringLiteral("Quillmend v" QUILLMEND_VERSION));
     setAcceptDrops(true);
     // The layout is measured for a dialog font of 8 points.
     QFont dialogFont = font();
     dialogFont.setPointSize(8);
     setFont(dialogFont);
-    // The toolbar keeps its buttons together at the left however wide the window grows.
-    ui->layMain->setAlignment(ui->layToolbar, Qt::AlignLeft);
+    // The toolbar's buttons carry the names the rest of the window (and its tests) know them by.
+    const std::pair<QAction*, const char*> buttons[] = { { ui->actAutoScan, "sbAutoScan" },
+        { ui->actOpenFile, "sbOpenFile" }, { ui->actCheckAll, "sbSelectAll" }, { ui->actUncheckAll, "sbDeselectAll" },
+        { ui->actExport, "sbExport" }, { ui->actRestore, "sbRestore" }, { ui->actScanDisk, "sbScanDisk" } };
+    for (const auto& [action, name] : buttons)
+        ui->tbMain->widgetForAction(action)->setObjectName(QString::fromLatin1(name));
+    SetUpRowMenu();
+    // Tab goes from pane to pane: the tree, the filter's controls, the list (one stop), the view.
+    ui->lvFoundEmails->setTabKeyNavigation(false);
+    setTabOrder(ui->tvFiles, ui->txtFilter);
+    setTabOrder(ui->btnClearFilter, ui->lvFoundEmails);
     ui->splFiles->setStretchFactor(0, 0);
     ui->splFiles->setStretchFactor(1, 1);
     ui->splMessages->setStretchFactor(0, 1);
     ui->splMessages->setStretchFactor(1, 0);
+}
+
+void TMainWindow::SetUpRowMenu()
+{
+    // Right-click on the list: what can be done with the rows under the pointer (selected).
+    QTableView* list = ui->lvFoundEmails;
+    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto add = [this, list](const char* Name, const QString& Text, const QKeySequence& Keys = {}) {
+        auto* action = new QAction(Text, list);
+        action->setObjectName(QString::fromLatin1(Name));
+        action->setShortcut(Keys);
+        // The list's own keys: Ctrl+C in the keyword box still copies its text.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        list->addAction(action);
+        return action;
+    };
+    const auto separator = [list] {
+        auto* line = new QAction(list);
+        line->setSeparator(true);
+        list->addAction(line);
+    };
+    connect(add("actCheckRows", QStringLiteral("&Check")), &QAction::triggered, this,
+        [this] { RunHandler([this] { FList->SetCheckedRows(true); }); });
+    connect(add("actUncheckRows", QStringLiteral("&Uncheck")), &QAction::triggered, this,
+        [this] { RunHandler([this] { FList->SetCheckedRows(false); }); });
+    separator();
+    list->addAction(ui->actExport);
+    list->addAction(ui->actRestore);
+    separator();
+    connect(add("actCopyRows", QStringLiteral("Cop&y Rows"), QKeySequence::Copy), &QAction::triggered, this,
+        [this] { QGuiApplication::clipboard()->setText(FList->SelectedRowsText()); });
+    connect(add("actCopyFrom", QStringLiteral("Copy &From")), &QAction::triggered, this,
+        [this] { CopyCurrentCell(TFoundEmailsModel::From); });
+    connect(add("actCopySubject", QStringLiteral("Copy &Subject")), &QAction::triggered, this,
+        [this] { CopyCurrentCell(TFoundEmailsModel::Subject); });
+    separator();
+    connect(add("actShowInFolder", QStringLiteral("Show Mail File In &Folder")), &QAction::triggered, this,
+        [this] { RunHandler([this] { ShowInFolder(); }); });
+}
+
+void TMainWindow::CopyCurrentCell(int Column)
+{
+    const QModelIndex current = ui->lvFoundEmails->currentIndex();
+    if (current.isValid())
+        QGuiApplication::clipboard()->setText(
+            current.siblingAtColumn(Column).data(TFoundEmailsModel::SortTextRole).toString());
+}
+
+void TMainWindow::ShowInFolder()
+{
+    // The folder that holds the listed mail file (or disk image), in the desktop's file manager.
+    if (FListed.Path.empty())
+        return;
+    FDialogs.OpenUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(FolderOf(FListed.Path)))));
 }
 
 void TMainWindow::SetUpMessageView()
@@ -93,18 +183,15 @@ void TMainWindow::SetUpMessageView()
 
 void TMainWindow::SetUpDecodedSearch()
 {
-    // Beside the keyword's label: the row under the keyword box is full.
+    // Beside the keyword box, whose search it changes.
     FDecodedSearch = new QCheckBox(QStringLiteral("&Search decoded text"), ui->Filter);
     FDecodedSearch->setObjectName(QStringLiteral("chkDecodedSearch"));
     FDecodedSearch->setToolTip(QStringLiteral(
         "Match the keyword in the decoded text of each message (quoted-printable, base64, any charset) and in its "
         "decoded Subject, From and To; slower than the search of the raw bytes"));
-    ui->layFilter->removeWidget(ui->txtFilterLabel);
-    ui->layFilter->addWidget(ui->txtFilterLabel, 0, 0);
-    ui->layFilter->addWidget(FDecodedSearch, 0, 1, 1, 3, Qt::AlignRight);
-    // No taller than the label, so the box's fixed height still holds the rows below.
-    FDecodedSearch->setMaximumHeight(ui->txtFilterLabel->sizeHint().height());
+    ui->layFilter->insertWidget(ui->layFilter->indexOf(ui->txtFilter) + 1, FDecodedSearch);
     setTabOrder(ui->txtFilter, FDecodedSearch);
+    setTabOrder(FDecodedSearch, ui->chkDeletedOnly);
 }
 
 template <class TSender, class TSignal>
@@ -117,18 +204,16 @@ void TMainWindow::ConnectHandlers()
 {
     Wire(ui->actExit, &QAction::triggered, &TMainWindow::Quit);
     Wire(ui->actHelp, &QAction::triggered, &TMainWindow::ShowHelp);
+    Wire(ui->actAbout, &QAction::triggered, &TMainWindow::ShowAbout);
     Wire(ui->actOpenFile, &QAction::triggered, &TMainWindow::OpenFile);
     Wire(ui->actReload, &QAction::triggered, &TMainWindow::Reload);
+    Wire(ui->actAutoScan, &QAction::triggered, &TMainWindow::AutoScan);
     Wire(ui->actCheckAll, &QAction::triggered, &TMainWindow::CheckAll);
-    Wire(ui->sbAutoScan, &QToolButton::clicked, &TMainWindow::AutoScan);
-    Wire(ui->sbOpenFile, &QToolButton::clicked, &TMainWindow::OpenFile);
-    Wire(ui->sbSelectAll, &QToolButton::clicked, &TMainWindow::CheckAll);
-    Wire(ui->sbDeselectAll, &QToolButton::clicked, &TMainWindow::UncheckAll);
-    Wire(ui->sbExport, &QToolButton::clicked, &TMainWindow::ExportChecked);
-    Wire(ui->sbRestore, &QToolButton::clicked, &TMainWindow::RestoreChecked);
+    Wire(ui->actUncheckAll, &QAction::triggered, &TMainWindow::UncheckAll);
+    Wire(ui->actExport, &QAction::triggered, &TMainWindow::ExportChecked);
     Wire(ui->actRestore, &QAction::triggered, &TMainWindow::RestoreChecked);
-    Wire(ui->sbScanDisk, &QToolButton::clicked, &TMainWindow::ScanDisk);
     Wire(ui->actScanDisk, &QAction::triggered, &TMainWindow::ScanDisk);
+    Wire(ui->actFind, &QAction::triggered, &TMainWindow::FocusSearch);
     Wire(ui->btnApplyFilter, &QPushButton::clicked, &TMainWindow::ApplyFilter);
     Wire(ui->btnClearFilter, &QPushButton::clicked, &TMainWindow::ClearFilter);
     Wire(ui->txtFilter, &QLineEdit::returnPressed, &TMainWindow::ApplyFilter);
@@ -185,7 +270,30 @@ void TMainWindow::Quit()
 
 void TMainWindow::ShowHelp()
 {
-    FDialogs.OpenUrl(QUrl(QString::fromLatin1(kHelpUrl)));
+    // The README's guide to the window and the command line, built into the program: help works
+    // offline, and says what this version does.
+    if (FHelp == nullptr) {
+        QFile readme(QStringLiteral(":/help/README.md"));
+        readme.open(QIODevice::ReadOnly);
+        const QString guide = MarkdownSections(QString::fromUtf8(readme.readAll()),
+            { QStringLiteral("Using it"), QStringLiteral("The command line"),
+                QStringLiteral("Where Thunderbird keeps its mail files") });
+        FHelp = new THelpWindow(guide, QStringLiteral(":/help"), this);
+    }
+    FHelp->show();
+    FHelp->raise();
+    FHelp->activateWindow();
+}
+
+void TMainWindow::ShowAbout()
+{
+    FDialogs.ShowInformation(this, QStringLiteral("About Quillmend"), AboutText());
+}
+
+void TMainWindow::FocusSearch()
+{
+    ui->txtFilter->setFocus(Qt::ShortcutFocusReason);
+    ui->txtFilter->selectAll();
 }
 
 void TMainWindow::OpenFile()
@@ -232,18 +340,27 @@ bool TMainWindow::ListFile(const std::string& Path, bool KeepSort)
         UpdateStatus();
         return false;
     }
+    // A file that holds no message (empty, binary, a summary file, a message saved without its
+    // separator line) is said in a box; the list stays as it was and the file gets no tree node.
+    if (indexed.Listed.Emails->empty() && indexed.Problem.empty()) {
+        FDialogs.ShowInformation(this, QStringLiteral("Open File"),
+            indexed.WithoutSeparator.empty()
+                ? QStringLiteral("\"%1\" holds no messages: it is empty or not a mail file. Open the mail file itself, "
+                                 "the one without .msf.")
+                      .arg(LocalText(Path))
+                : LocalText(indexed.WithoutSeparator));
+        return false;
+    }
     // Only now, with the file indexed and open, does it become the listed source, index and all.
     // A read error ended the index early: what was read before it is listed, and the box says so.
     const std::string problem = std::move(indexed.Problem);
     FListed = std::move(indexed.Listed);
     FStale = false;
+    FList->UseChecksOf(FListed.Path);
     const bool whole = ListMessages(&bodies);
     FList->SortAgain(KeepSort);
-    if (!indexed.WithoutSeparator.empty())
-        FLoadNote = LocalText(indexed.WithoutSeparator); // what the file looks like instead
-    else if (FListed.Emails->empty())
-        FLoadNote = QStringLiteral("No messages found: this does not look like a mail file (the mail file is the "
-                                   "one without .msf)");
+    if (FListed.Emails->empty())
+        FLoadNote = QStringLiteral("No messages found before the read error");
     else if (whole)
         FLoadNote = QStringLiteral("Loaded in %1 s").arg(QLocale().toString(SecondsSince(timer), 'f', 2));
     else
@@ -346,9 +463,28 @@ void TMainWindow::SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync)
     FFileSystemSync = std::move(Sync);
 }
 
+namespace {
+
+QString SelectedMessages(size_t Count)
+{
+    return Count == 1
+        ? QStringLiteral("the selected message")
+        : QStringLiteral("the %1 selected messages").arg(QLocale().toString(static_cast<qulonglong>(Count)));
+}
+
+} // namespace
+
 void TMainWindow::ExportChecked()
 {
-    FExport.Run(FListed, FList->CheckedNums(), FFileSystemSync);
+    std::vector<size_t> nums = FList->CheckedNums();
+    // Nothing checked: the highlighted rows are what the user means, once asked.
+    if (const std::vector<size_t> selected = FList->SelectedNums(); nums.empty() && !selected.empty()) {
+        if (!FDialogs.AskYesNo(this, QStringLiteral("Export Selected"),
+                QStringLiteral("No message is checked. Export %1?").arg(SelectedMessages(selected.size()))))
+            return;
+        nums = selected;
+    }
+    FExport.Run(FListed, nums, FFileSystemSync);
 }
 
 void TMainWindow::SetHomeFolder(std::string Home)
@@ -359,7 +495,19 @@ void TMainWindow::SetHomeFolder(std::string Home)
 
 void TMainWindow::RestoreChecked()
 {
-    FRestore.Run(FListed, FList->CheckedNums(), FList->ListedNums(), FFileSystemSync);
+    std::vector<size_t> nums = FList->CheckedNums();
+    const std::vector<size_t> listed = FList->ListedNums();
+    // Nothing checked: the highlighted rows, or every listed one, as the user picks.
+    if (const std::vector<size_t> selected = FList->SelectedNums(); nums.empty() && !selected.empty()) {
+        const QStringList choices { SelectedMessages(selected.size()),
+            QStringLiteral("all %1 listed messages").arg(QLocale().toString(static_cast<qulonglong>(listed.size()))) };
+        const int chosen = FDialogs.ChooseItem(
+            this, QStringLiteral("Restore As Mail Folder"), QStringLiteral("No message is checked. Restore:"), choices);
+        if (chosen < 0)
+            return;
+        nums = chosen == 0 ? selected : listed;
+    }
+    FRestore.Run(FListed, nums, listed, FFileSystemSync);
 }
 
 void TMainWindow::ScanDisk()
@@ -391,6 +539,7 @@ void TMainWindow::ScanDiskOrImage(const std::string& Source)
     FLoadNote = TDiskScanAction::Note(scanned, Source, SecondsSince(timer));
     FListed = std::move(scanned.Listed);
     FStale = false;
+    FList->UseChecksOf(FListed.Path);
     ListMessages(nullptr);
     FList->SortAgain(true);
     UpdateStatus();
@@ -495,6 +644,19 @@ void TMainWindow::UpdateStatus()
         notes << FLoadNote;
     FStatus->ShowNote(notes.join(QStringLiteral(" | ")));
     FStatus->ShowStale(FStale ? QString::fromLatin1(kStaleListText) : QString());
+    UpdateTitle();
+}
+
+void TMainWindow::UpdateTitle()
+{
+    // The listed folder's name first, as desktop windows name their document.
+    const std::string& path = FListed.Path;
+    if (path.empty()) {
+        setWindowTitle(QStringLiteral("Quillmend"));
+        return;
+    }
+    const std::string name = LastElement(path);
+    setWindowTitle(QStringLiteral("%1 - Quillmend").arg(LocalText(name.empty() ? path : name)));
 }
 
 } // namespace quillmend

@@ -29,6 +29,7 @@ class QTreeWidgetItem;
 namespace quillmend {
 
 class TFoundEmailsModel;
+class THelpWindow;
 class TMessageView;
 class IMessageViewDialogs;
 
@@ -36,9 +37,6 @@ class IMessageViewDialogs;
 // file that changed or went away since it was listed.
 inline constexpr const char* kStaleListText
     = "The mail file changed or is gone since it was listed. Press F5 to reload it.";
-
-// The help page on the maker's web site.
-inline constexpr const char* kHelpUrl = "https://www.quillmend.com/quillmend/help.php";
 
 // The main window: the tree of mail files, the list of the listed source's messages with the
 // keyword filter, the message view of the current row and a status bar. It only asks and shows:
@@ -100,6 +98,9 @@ public:
 public slots:
     void Quit();
     void ShowHelp();
+    void ShowAbout();
+    // Ctrl+F: to the keyword box, its text selected.
+    void FocusSearch();
     void OpenFile();
     void ListSelectedFile();
     void ApplyFilter();
@@ -138,6 +139,12 @@ private:
     void ShowFilterState(bool On);
     void ClearMessage();
     void UpdateStatus();
+    // "<folder> - Quillmend", or "Quillmend" while nothing is listed.
+    void UpdateTitle();
+    // The list's right-click menu and its keys (Ctrl+C copies the selected rows).
+    void SetUpRowMenu();
+    void CopyCurrentCell(int Column);
+    void ShowInFolder();
     void ShowCarveInfo();
     // The listed file was found gone or changed (Why, for the first box; Told: a box said so
     // already): marks the list stale, says so once in a box, then in the status bar and the
@@ -165,6 +172,7 @@ private:
     std::unique_ptr<IMessageViewDialogs> FMessageViewDialogs; // FDialogs, for the view
     TMessageView* FMessageView = nullptr; // in the list's splitter
     QCheckBox* FDecodedSearch = nullptr; // "Search decoded text", in the filter box
+    THelpWindow* FHelp = nullptr; // made on the first F1, then shown again
     QString FSearchNote; // what the status bar says of a search that did not look at everything
     QString FLoadNote; // the status bar's note on the last load
 };

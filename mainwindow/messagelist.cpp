@@ -2,9 +2,11 @@
 
 #include "mainwindow/application.h"
 #include "mainwindow/rowsort.h"
+#include "widgets/showndate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -14,10 +16,11 @@ namespace quillmend {
 
 namespace {
 
-// "Item Num" and "Status" are measured for their texts; the header values get these widths.
-constexpr int kTextColumnWidths[] = { 150, 200, 200, 500 }; // Date, From, To, Subject
-// A date as wide as they come, with its time zone.
-constexpr const char* kWidestDate = "Wed, 30 Sep 2099 23:59:59 +0000";
+// "Item Num", "Status" and "Date" are measured for their texts; From and To get these widths and
+// Subject the rest, so the list shows every column at the window's first size.
+constexpr int kTextColumnWidths[] = { 0, 160, 130, 200 }; // Date, From, To, Subject
+// A date as wide as the locale's short form writes them (two-digit day and month, a late hour).
+constexpr const char* kWidestDate = "Wed, 29 Dec 2099 22:58:58 +0000";
 // The widest message number the list is laid out for: seven digits.
 constexpr const char* kWidestNumber = "0000000";
 
@@ -68,10 +71,28 @@ void TMessageList::SetUpColumns()
             + 2 * margin);
     for (int column = TFoundEmailsModel::Date; column <= TFoundEmailsModel::Subject; ++column)
         FView->setColumnWidth(column, kTextColumnWidths[column - TFoundEmailsModel::Date]);
-    // A whole date as mail programs write it, whatever the font.
+    // A whole date as the list shows it, in the locale's short form, whatever the font.
     FView->setColumnWidth(TFoundEmailsModel::Date,
-        std::max(FView->columnWidth(TFoundEmailsModel::Date),
-            FView->fontMetrics().horizontalAdvance(QString::fromLatin1(kWidestDate)) + 2 * margin));
+        std::max(header->fontMetrics().horizontalAdvance(QStringLiteral("Date")) + arrow,
+            FView->fontMetrics().horizontalAdvance(ShownDate(kWidestDate)))
+            + 2 * margin);
+    // Columns can be dragged into another order and hidden from the header's menu; the window
+    // keeps both between runs with the header's state.
+    header->setSectionsMovable(true);
+    header->setFirstSectionMovable(false);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QHeaderView::customContextMenuRequested, this, [this, header](const QPoint& At) {
+        QMenu menu(header);
+        // "Item Num" holds the check boxes: it always shows.
+        for (int column = TFoundEmailsModel::ItemNum + 1; column < FModel->columnCount(); ++column) {
+            QAction* shown = menu.addAction(FModel->headerData(column, Qt::Horizontal).toString());
+            shown->setCheckable(true);
+            shown->setChecked(!header->isSectionHidden(column));
+            connect(
+                shown, &QAction::toggled, header, [header, column](bool On) { header->setSectionHidden(column, !On); });
+        }
+        menu.exec(header->mapToGlobal(At));
+    });
 }
 
 void TMessageList::Show(std::shared_ptr<const TEmailArray> Emails)
@@ -99,6 +120,7 @@ void TMessageList::SortByColumn(int Column)
     FModel->Reorder(SortedRowOrder(*FModel, Column, FSortState.Ascending));
     FSorted = true;
     ShowSortIndicator();
+    ShowCurrentRow();
 }
 
 void TMessageList::SortAgain(bool KeepSort)
@@ -107,6 +129,19 @@ void TMessageList::SortAgain(bool KeepSort)
     if (FSorted)
         FModel->Reorder(SortedRowOrder(*FModel, FSortState.Column, FSortState.Ascending));
     ShowSortIndicator();
+    ShowCurrentRow();
+}
+
+void TMessageList::ShowCurrentRow()
+{
+    if (FModel->rowCount() == 0)
+        return;
+    QModelIndex current = FView->currentIndex();
+    if (!current.isValid()) {
+        current = FModel->index(0, TFoundEmailsModel::ItemNum);
+        FView->setCurrentIndex(current);
+    }
+    FView->scrollTo(current);
 }
 
 void TMessageList::ShowSortIndicator()
@@ -168,9 +203,65 @@ void TMessageList::ToggleCurrentCheck()
     const QModelIndex current = FView->currentIndex();
     if (!current.isValid())
         return;
+    // The selected rows all take the current row's new state (the current row alone when it is
+    // not among them).
     const QModelIndex box = current.siblingAtColumn(TFoundEmailsModel::ItemNum);
     const bool checked = box.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
-    FModel->setData(box, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    SetCheckedRows(!checked);
+}
+
+void TMessageList::SetCheckedRows(bool Checked)
+{
+    QModelIndexList rows = FView->selectionModel()->selectedRows(TFoundEmailsModel::ItemNum);
+    const QModelIndex current = FView->currentIndex();
+    if (current.isValid() && !FView->selectionModel()->isRowSelected(current.row(), {}))
+        rows = { current.siblingAtColumn(TFoundEmailsModel::ItemNum) };
+    for (const QModelIndex& box : rows)
+        FModel->setData(box, Checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+std::vector<size_t> TMessageList::SelectedNums() const
+{
+    QModelIndexList rows = FView->selectionModel()->selectedRows(TFoundEmailsModel::ItemNum);
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<size_t> nums;
+    nums.reserve(static_cast<size_t>(rows.size()));
+    for (const QModelIndex& row : rows)
+        nums.push_back(row.data(TFoundEmailsModel::MessageNumberRole).toULongLong());
+    return nums;
+}
+
+QString TMessageList::SelectedRowsText() const
+{
+    // One line per selected row, the shown columns in their shown order, separated by tabs: what
+    // a spreadsheet or a text editor takes as a table.
+    QModelIndexList rows = FView->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    const QHeaderView* header = FView->horizontalHeader();
+    QStringList lines;
+    for (const QModelIndex& row : rows) {
+        QStringList cells;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int column = header->logicalIndex(visual);
+            if (!header->isSectionHidden(column))
+                cells << row.siblingAtColumn(column).data(TFoundEmailsModel::SortTextRole).toString();
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TMessageList::UseChecksOf(const std::string& Source)
+{
+    if (Source == FChecksSource)
+        return;
+    FChecksBySource[FChecksSource] = FModel->TakeChecked();
+    FChecksSource = Source;
+    const auto known = FChecksBySource.find(Source);
+    if (known != FChecksBySource.end()) {
+        FModel->SetChecked(std::move(known->second));
+        FChecksBySource.erase(known);
+    }
 }
 
 bool TMessageList::eventFilter(QObject* Watched, QEvent* Event)
@@ -180,6 +271,17 @@ bool TMessageList::eventFilter(QObject* Watched, QEvent* Event)
         const auto* key = static_cast<QKeyEvent*>(Event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
             RunHandler([this] { ToggleCurrentCheck(); });
+            return true;
+        }
+        // Home and End go to the first and the last row (the table's own keys move along the
+        // row's cells, which shows nothing in a list of whole rows).
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && key->modifiers() == Qt::NoModifier
+            && FModel->rowCount() > 0) {
+            const int row = key->key() == Qt::Key_Home ? 0 : FModel->rowCount() - 1;
+            const QModelIndex current = FView->currentIndex();
+            const QModelIndex to = FModel->index(row, current.isValid() ? current.column() : 0);
+            FView->setCurrentIndex(to);
+            FView->scrollTo(to);
             return true;
         }
     }

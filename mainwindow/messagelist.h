@@ -5,8 +5,11 @@
 #include "mainwindow/sortstate.h"
 
 #include <QObject>
+#include <QString>
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QIcon;
@@ -41,6 +44,15 @@ public:
     // The message numbers of the checked rows, and of every row, in the order the user sees them.
     std::vector<size_t> CheckedNums() const;
     std::vector<size_t> ListedNums() const;
+    // The message numbers of the selected rows, top to bottom.
+    std::vector<size_t> SelectedNums() const;
+    // The selected rows as text: a line per row, its shown cells separated by tabs.
+    QString SelectedRowsText() const;
+    // Checks or unchecks the selected rows (the current row when it is not selected).
+    void SetCheckedRows(bool Checked);
+    // Lists of Source come next: the checks of the source listed until now are kept for when it
+    // is listed again, and those kept for Source come back.
+    void UseChecksOf(const std::string& Source);
     // The current row's message number, or -1.
     int CurrentNum() const;
 
@@ -57,6 +69,8 @@ protected:
 
 private:
     void SetUpColumns();
+    // The current row in view; the first row becomes current when none is.
+    void ShowCurrentRow();
     void ToggleCurrentCheck();
     void ShowSortIndicator();
     std::vector<size_t> Nums(bool CheckedOnly) const;
@@ -65,6 +79,8 @@ private:
     TFoundEmailsModel* FModel;
     TSortState FSortState;
     bool FSorted = false; // the list is in the order of FSortState
+    std::string FChecksSource; // whose messages the model's checks are
+    std::map<std::string, TFoundEmailsModel::TCheckedMessages> FChecksBySource; // of the others
 };
 
 } // namespace quillmend

@@ -3,25 +3,26 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
-#include <QStatusBar>
 
 namespace quillmend {
 
 namespace {
 
-// The central area's size at the first start (later starts take the size the user left): the
-// toolbar's buttons and the filter box side by side.
-constexpr int kClientWidth = 1000;
-constexpr int kClientHeight = 552;
+// The window's size at the first start (later starts take the size the user left), without its
+// frame: room for every column of the list on a 1366x768 screen.
+constexpr int kWindowWidth = 1000;
+constexpr int kWindowHeight = 640;
+// The smallest the window gets and stays usable: the toolbar folds its last buttons into a menu,
+// the columns scroll.
+constexpr int kMinimumWidth = 780;
+constexpr int kMinimumHeight = 460;
 constexpr int kTreeWidth = 169;
-// The message view below the list holds header fields, text and attachments: it gets the larger
-// share of the height.
-constexpr int kListHeight = 193;
-constexpr int kPreviewHeight = 241;
+// The list and the message view below it share the height about evenly.
+constexpr int kListHeight = 240;
+constexpr int kPreviewHeight = 230;
 
 // Where the window keeps its layout between runs.
 constexpr const char* kGeometryKey = "MainWindow/Geometry";
@@ -44,11 +45,10 @@ TWindowSettings::TWindowSettings(
 
 void TWindowSettings::SetDefaultSize() const
 {
-    FFiles->setSizes({ kTreeWidth, kClientWidth });
+    FFiles->setSizes({ kTreeWidth, kWindowWidth - kTreeWidth });
     FMessages->setSizes({ kListHeight, kPreviewHeight });
-    // The central area gets the size; menu and status bar come on top of it.
-    FWindow->resize(kClientWidth,
-        kClientHeight + FWindow->menuBar()->sizeHint().height() + FWindow->statusBar()->sizeHint().height());
+    FWindow->setMinimumSize(kMinimumWidth, kMinimumHeight);
+    FWindow->resize(kWindowWidth, kWindowHeight);
     if (const QScreen* desktop = FWindow->screen()) {
         QRect frame = FWindow->frameGeometry();
         frame.moveCenter(desktop->availableGeometry().center());

@@ -1,5 +1,7 @@
 #include "mainwindow/windowstatus.h"
 
+#include "widgets/elidedlabel.h"
+
 #include <QLabel>
 #include <QLocale>
 #include <QStatusBar>
@@ -8,10 +10,10 @@
 namespace quillmend {
 
 TWindowStatus::TWindowStatus(QStatusBar* Bar)
-    : FWarning(new QLabel(Bar))
-    , FStale(new QLabel(Bar))
-    , FNote(new QLabel(Bar))
-    , FCarveInfo(new QLabel(Bar))
+    : FWarning(new TElidedLabel(Bar))
+    , FStale(new TElidedLabel(Bar))
+    , FNote(new TElidedLabel(Bar))
+    , FCarveInfo(new TElidedLabel(Bar))
     , FCounts(new QLabel(Bar))
 {
     FWarning->setObjectName(QStringLiteral("lblStatusWarning"));
@@ -42,7 +44,7 @@ void TWindowStatus::ShowCounts(int Listed, size_t InFile, int Checked, size_t De
 
 void TWindowStatus::ShowNote(const QString& Text)
 {
-    FNote->setText(Text);
+    FNote->SetFullText(Text);
 }
 
 void TWindowStatus::ShowCarveInfo(const QString& Text)
@@ -60,9 +62,9 @@ void TWindowStatus::ShowStale(const QString& Text)
     ShowOrHide(FStale, Text);
 }
 
-void TWindowStatus::ShowOrHide(QLabel* Label, const QString& Text)
+void TWindowStatus::ShowOrHide(TElidedLabel* Label, const QString& Text)
 {
-    Label->setText(Text);
+    Label->SetFullText(Text);
     Label->setVisible(!Text.isEmpty());
 }
 

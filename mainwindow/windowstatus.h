@@ -8,6 +8,8 @@ class QStatusBar;
 
 namespace quillmend {
 
+class TElidedLabel;
+
 // The main window's status bar: a warning while Thunderbird runs, a mark when the list is out of
 // date, a note on the last load or
 // search, what a disk scan knows of the current row, and the counts at the right.
@@ -26,12 +28,13 @@ public:
     QString Text() const;
 
 private:
-    static void ShowOrHide(QLabel* Label, const QString& Text);
+    static void ShowOrHide(TElidedLabel* Label, const QString& Text);
 
-    QLabel* FWarning;
-    QLabel* FStale;
-    QLabel* FNote;
-    QLabel* FCarveInfo;
+    // Long texts end in "…" (whole in the tooltip): the status bar never widens the window.
+    TElidedLabel* FWarning;
+    TElidedLabel* FStale;
+    TElidedLabel* FNote;
+    TElidedLabel* FCarveInfo;
     QLabel* FCounts;
 };
 

@@ -123,9 +123,10 @@ TEST_F(TDisplayTest, ItemNumShowsSevenDigitNumbersInFull)
 
 TEST_F(TDisplayTest, TreeShowsFolderNamesWithTheirAccountAndThePathAsTooltip)
 {
-    const std::string inbox = Dir.Write("Profile/Mail/Local Folders/Inbox", "");
-    const std::string work = Dir.Write("Profile/Mail/Local Folders/Inbox.sbd/Work", "");
-    const std::string imap = Dir.Write("Profile/ImapMail/imap.example.org/INBOX", "");
+    const std::string mail = "From - Mon Jan 01 00:00:00 2007\r\nSubject: s\r\n\r\nbody\r\n";
+    const std::string inbox = Dir.Write("Profile/Mail/Local Folders/Inbox", mail);
+    const std::string work = Dir.Write("Profile/Mail/Local Folders/Inbox.sbd/Work", mail);
+    const std::string imap = Dir.Write("Profile/ImapMail/imap.example.org/INBOX", mail);
     for (const std::string& path : { inbox, work, imap })
         Open(path);
     struct TCase {

@@ -251,6 +251,8 @@ TEST_F(ExportTest, NothingCheckedSaysSoAndAsksForNoFolder)
         ++flushes;
         return 0;
     });
+    // No row selected either (with one, the window offers it).
+    List()->selectionModel()->clear();
     Export(Out);
     // And on a window that has no file at all.
     TMainWindow empty(Dialogs);

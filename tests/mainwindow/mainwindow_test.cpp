@@ -1,16 +1,19 @@
+#include "widgets/showndate.h"
 #include "windowfixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <filesystem>
 #include <stdexcept>
 
@@ -82,94 +85,94 @@ TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAResizableWindow)
     EXPECT_TRUE(Apply()->isEnabled());
     EXPECT_FALSE(Clear()->isEnabled());
 
-    EXPECT_EQ(Form->windowTitle(), "Quillmend v" QUILLMEND_VERSION);
-    EXPECT_EQ(Form->centralWidget()->size(), QSize(1000, 552));
-    EXPECT_NE(Form->minimumSize(), Form->maximumSize());
+    EXPECT_EQ(Form->windowTitle(), "Quillmend");
+    EXPECT_EQ(Form->size(), QSize(1000, 640));
     EXPECT_TRUE(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
 
-    // Larger, the list and the preview take the room; the buttons stay together.
+    // Larger, the list and the preview take the room.
     const QSize listSize = List()->size();
     Form->resize(1400, 900);
     QCoreApplication::processEvents();
     EXPECT_GT(List()->width(), listSize.width());
     EXPECT_GT(List()->height(), listSize.height());
-    EXPECT_EQ(Control<QWidget>("sbOpenFile")->x(), Control<QWidget>("sbAutoScan")->geometry().right() + 5);
 }
 
-TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
+TEST_F(MainWindowTest, EveryColumnAndEveryToolShowsAtTheDefaultSizeAndTheWindowShrinksTo800By500)
 {
-    struct TCase {
-        const char* Name;
-        QRect Geometry; // in the central area
-        const char* Caption;
-    };
-    const TCase cases[] = {
-        { "sbAutoScan", { 8, 8, 100, 89 }, "Auto Scan For Files" },
-        { "sbOpenFile", { 112, 8, 100, 89 }, "Open File" },
-        { "sbSelectAll", { 216, 8, 100, 89 }, "Quick Select All" },
-        { "sbDeselectAll", { 320, 8, 100, 89 }, "Quick Deselect All" },
-        { "sbExport", { 424, 8, 100, 89 }, "Export Selected" },
-        // The filter box takes the rest of the row, for the "Deleted only" check box.
-        { "sbRestore", { 528, 8, 100, 89 }, "Restore As Mail Folder" },
-        { "sbScanDisk", { 632, 8, 100, 89 }, "Scan Disk Or Image" },
-        { "Filter", { 736, 8, 257, 89 }, "Filter Emails" },
-        { "tvFiles", { 8, 104, 169, 441 }, "" },
-        { "lvFoundEmails", { 184, 104, 809, 193 }, "" },
-        { "vwMessage", { 184, 304, 809, 241 }, "" },
-    };
-    QWidget* central = Form->centralWidget();
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        QWidget* control = Control<QWidget>(c.Name);
-        EXPECT_EQ(QRect(control->mapTo(central, QPoint()), control->size()), c.Geometry);
-        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            EXPECT_EQ(button->text(), c.Caption);
-        }
-        if (auto* glyphButton = qobject_cast<QToolButton*>(control)) {
-            EXPECT_FALSE(glyphButton->icon().isNull());
-        }
-        if (auto* group = qobject_cast<QGroupBox*>(control)) {
-            EXPECT_EQ(group->title(), c.Caption);
-        }
-    }
-    // The filter's controls, in their order: keyword, then "Deleted only", Apply and Clear in a row.
-    QWidget* filter = Control<QWidget>("Filter");
-    for (const char* name :
-        { "txtFilterLabel", "chkDecodedSearch", "txtFilter", "chkDeletedOnly", "btnApplyFilter", "btnClearFilter" }) {
+    // Every toolbar button with its glyph and caption, in a row at the top, each in a menu too.
+    const char* const buttons[][2] = { { "sbAutoScan", "Auto Scan For Files" }, { "sbOpenFile", "Open File" },
+        { "sbSelectAll", "Quick Select All" }, { "sbDeselectAll", "Quick Deselect All" },
+        { "sbExport", "Export Selected" }, { "sbRestore", "Restore As Mail Folder" },
+        { "sbScanDisk", "Scan Disk Or Image" } };
+    int right = -1;
+    for (const auto& [name, caption] : buttons) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Control<QWidget>(name)->parentWidget(), filter);
-        EXPECT_TRUE(filter->rect().contains(Control<QWidget>(name)->geometry()));
+        auto* button = Control<QToolButton>(name);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_EQ(button->text(), caption);
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_GT(button->x(), right);
+        right = button->geometry().right();
+        EXPECT_FALSE(button->defaultAction()->associatedObjects().size() < 2) << "in no menu";
     }
-    EXPECT_LT(Control<QWidget>("txtFilterLabel")->y(), Control<QWidget>("txtFilter")->y());
-    EXPECT_LT(Control<QWidget>("txtFilterLabel")->geometry().right(), Control<QWidget>("chkDecodedSearch")->x());
-    EXPECT_LT(Control<QWidget>("chkDecodedSearch")->geometry().bottom(), Control<QWidget>("txtFilter")->y());
-    EXPECT_LT(Control<QWidget>("txtFilter")->geometry().bottom(), Control<QWidget>("btnApplyFilter")->y());
-    EXPECT_LT(Control<QWidget>("chkDeletedOnly")->geometry().right(), Control<QWidget>("btnApplyFilter")->x());
-    EXPECT_LT(Control<QWidget>("btnApplyFilter")->geometry().right(), Control<QWidget>("btnClearFilter")->x());
-    for (const char* name : { "btnApplyFilter", "btnClearFilter" })
-        EXPECT_EQ(Control<QWidget>(name)->size(), QSize(50, 17)) << name;
+    // The list shows every column without scrolling, Subject included.
+    const std::string path = Dir.Write("Inbox", kKeywordInBodiesAndSubject);
+    Open(path);
+    QHeaderView* header = List()->horizontalHeader();
+    EXPECT_LE(header->length(), List()->viewport()->width());
+    EXPECT_GE(List()->columnWidth(TFoundEmailsModel::Subject), 150);
+    // The first row is current, so its message shows at once.
+    EXPECT_EQ(List()->currentIndex().row(), 0);
+    EXPECT_FALSE(Preview().isEmpty());
+
+    // A long status text never widens the window: it is cut with "…", whole in the tooltip.
+    Control<QLabel>("lblStatusNote")->setText(QString(400, QLatin1Char('n')));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form->width(), 1000);
+
+    Form->resize(800, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form->size(), QSize(800, 500));
+    EXPECT_TRUE(List()->isVisible());
+    EXPECT_GT(List()->height(), 3 * List()->verticalHeader()->defaultSectionSize());
+    EXPECT_TRUE(Control<QWidget>("txtFilter")->isVisible());
+    EXPECT_TRUE(Control<QWidget>("btnClearFilter")->isVisible());
+    EXPECT_LE(Control<QWidget>("Filter")->geometry().right(), Form->centralWidget()->width());
+}
+
+TEST_F(MainWindowTest, FilterControlsStandInOneRowAboveTheList)
+{
+    // The filter's controls, in their order: keyword, "Search decoded text", "Deleted only", Apply, Clear.
+    QWidget* filter = Control<QWidget>("Filter");
+    int right = -1;
+    for (const char* name :
+        { "txtFilterLabel", "txtFilter", "chkDecodedSearch", "chkDeletedOnly", "btnApplyFilter", "btnClearFilter" }) {
+        SCOPED_TRACE(name);
+        QWidget* control = Control<QWidget>(name);
+        EXPECT_EQ(control->parentWidget(), filter);
+        EXPECT_GT(control->x(), right);
+        right = control->geometry().right();
+    }
+    EXPECT_LT(filter->mapTo(Form.get(), QPoint()).y(), List()->mapTo(Form.get(), QPoint()).y());
     EXPECT_EQ(Control<QPushButton>("btnApplyFilter")->text(), "Apply");
     EXPECT_EQ(Control<QPushButton>("btnClearFilter")->text(), "Clear");
     EXPECT_EQ(Control<QCheckBox>("chkDeletedOnly")->text(), "&Deleted only");
-    EXPECT_EQ(Control<QLabel>("txtFilterLabel")->text(), "&Keyword");
     EXPECT_EQ(Control<QLabel>("txtFilterLabel")->buddy(), Control<QWidget>("txtFilter"));
-    EXPECT_EQ(Control<QToolButton>("sbOpenFile")->iconSize(), QSize(48, 48));
 
-    // "Status" shows beside "Item Num"; the header values keep their widths.
+    // "Status" shows beside "Item Num"; columns can be moved (Item Num stays first).
     const QStringList headers { "Item Num", "Date", "From", "To", "Subject", "Status" };
     const int visualOrder[] = { 0, 2, 3, 4, 5, 1 };
-    const int widths[] = { 150, 200, 200 };
     QHeaderView* header = List()->horizontalHeader();
     for (int column = 0; column < headers.size(); ++column) {
         EXPECT_EQ(List()->model()->headerData(column, Qt::Horizontal).toString(), headers[column]);
         EXPECT_EQ(header->visualIndex(column), visualOrder[column]) << column;
     }
-    for (int column = TFoundEmailsModel::From; column <= TFoundEmailsModel::To; ++column)
-        EXPECT_EQ(List()->columnWidth(column), widths[column - TFoundEmailsModel::Date]);
-    EXPECT_GE(List()->columnWidth(TFoundEmailsModel::Date), 150);
-    EXPECT_GE(List()->columnWidth(TFoundEmailsModel::Subject), 500);
+    EXPECT_TRUE(header->sectionsMovable());
+    EXPECT_FALSE(header->isFirstSectionMovable());
+    EXPECT_GE(List()->columnWidth(TFoundEmailsModel::Date),
+        List()->fontMetrics().horizontalAdvance(ShownDate("Wed, 29 Dec 2099 22:58:58 +0000")));
 
-    // Menus with mnemonics; the captions read as before.
+    // Every action in a menu, with an access key and a shortcut.
     struct TMenuItem {
         const char* Name;
         const char* Text;
@@ -177,10 +180,16 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
     };
     const TMenuItem items[] = {
         { "actOpenFile", "&Open File...", QKeySequence(Qt::CTRL | Qt::Key_O) },
+        { "actAutoScan", "&Auto Scan For Files", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O) },
+        { "actScanDisk", "&Scan Disk Or Image...", QKeySequence(Qt::CTRL | Qt::Key_D) },
+        { "actExport", "&Export Selected...", QKeySequence(Qt::CTRL | Qt::Key_E) },
+        { "actRestore", "&Restore As Mail Folder...", QKeySequence(Qt::CTRL | Qt::Key_R) },
         { "actReload", "&Reload", QKeySequence(Qt::Key_F5) },
         { "actCheckAll", "Check &All Listed", QKeySequence(Qt::CTRL | Qt::Key_A) },
+        { "actUncheckAll", "&Uncheck All", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A) },
+        { "actFind", "&Find...", QKeySequence(Qt::CTRL | Qt::Key_F) },
         { "actExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q) },
-        { "actHelp", "&Pelorin Help", QKeySequence(Qt::Key_F1) },
+        { "actHelp", "&Quillmend Help", QKeySequence(Qt::Key_F1) },
     };
     for (const TMenuItem& item : items) {
         SCOPED_TRACE(item.Name);
@@ -190,7 +199,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThemAtTheDefaultSize)
     QStringList menus;
     for (const QAction* menu : Form->menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, QStringList({ "&File", "&Help" }));
+    EXPECT_EQ(menus, QStringList({ "&File", "&Edit", "&Help" }));
 }
 
 TEST_F(MainWindowTest, OpenFileListsMessagesInFileOrder)
@@ -236,13 +245,27 @@ TEST_F(MainWindowTest, CancelledOpenChangesNothing)
     EXPECT_TRUE(Dialogs.Errors.empty());
 }
 
-TEST_F(MainWindowTest, LongListEndsScrolledToItsLastRow)
+TEST_F(MainWindowTest, LongListOpensWithItsFirstRowCurrentAndHomeAndEndGoToItsEnds)
 {
     Open(Dir.Write("Archive", ManyMessages(200)));
     ASSERT_EQ(List()->model()->rowCount(), 200);
     const QScrollBar* bar = List()->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(List()->currentIndex().row(), 0);
+
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_End);
+    EXPECT_EQ(List()->currentIndex().row(), 199);
     EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::keyClick(List(), Qt::Key_Home);
+    EXPECT_EQ(List()->currentIndex().row(), 0);
+    EXPECT_EQ(bar->value(), 0);
+    // Tab leaves the list for the next pane instead of moving along the row's cells.
+    QTest::keyClick(List(), Qt::Key_Tab);
+    EXPECT_FALSE(List()->hasFocus());
 }
 
 TEST_F(MainWindowTest, FilterListsMessagesWhoseBodyHoldsTheKeyword)
@@ -373,7 +396,7 @@ TEST_F(MainWindowTest, TreeClicksOnRootsDoNothingAndOnFileNodesReload)
     EXPECT_EQ(Form->Emails().size(), 4u);
 }
 
-TEST_F(MainWindowTest, F1OpensTheHelpPageFromAnywhereInTheWindow)
+TEST_F(MainWindowTest, F1OpensTheBuiltInGuideFromAnywhereInTheWindowAndAboutNamesTheVersion)
 {
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
@@ -381,10 +404,35 @@ TEST_F(MainWindowTest, F1OpensTheHelpPageFromAnywhereInTheWindow)
         { static_cast<QWidget*>(Keyword()), static_cast<QWidget*>(List()), static_cast<QWidget*>(Tree()) }) {
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_F1);
+        auto* help = Form->findChild<QDialog*>("frmHelp");
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        help->close();
     }
-    ASSERT_EQ(Dialogs.Urls.size(), 3u);
-    for (const QUrl& url : Dialogs.Urls)
-        EXPECT_EQ(url, QUrl("https://www.quillmend.com/quillmend/help.php"));
+    ASSERT_NE(Form->findChild<QTextBrowser*>("txtHelp"), nullptr);
+    // One window, shown again; offline: nothing goes to a browser.
+    EXPECT_EQ(Form->findChildren<QDialog*>("frmHelp").size(), 1);
+    EXPECT_TRUE(Dialogs.Urls.empty());
+    const QString guide = Form->findChild<QTextBrowser*>("txtHelp")->toPlainText();
+    for (const char* words : { "Auto Scan For Files", "quillmend list MAILFILE", "Exit status" })
+        EXPECT_TRUE(guide.contains(QLatin1String(words))) << words;
+    EXPECT_FALSE(guide.contains(QLatin1String("Contributing")));
+
+    Control<QAction>("actAbout")->trigger();
+    ASSERT_EQ(Dialogs.Informations.size(), 1u);
+    EXPECT_TRUE(Dialogs.Informations[0].Text.contains(QLatin1String("Quillmend " QUILLMEND_VERSION)));
+    EXPECT_TRUE(Dialogs.Informations[0].Text.contains(QLatin1String("GMime")));
+}
+
+TEST_F(MainWindowTest, TheTitleNamesTheListedFolderAndCtrlFGoesToTheKeyword)
+{
+    Open(Dir.Write("Inbox", kKeywordInBodiesAndSubject));
+    EXPECT_EQ(Form->windowTitle(), "Inbox - Quillmend");
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(Keyword()->hasFocus());
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow)

@@ -51,12 +51,11 @@ protected:
     }
 };
 
-TEST_F(TNavigationTest, PreviewFollowsTheCurrentRowAndIsEmptyWhenNoRowIsCurrent)
+TEST_F(TNavigationTest, PreviewFollowsTheCurrentRowAndEveryNewListStartsAtItsFirstRow)
 {
     const std::string first = Dir.Write("First", FourMessages());
     Open(first);
-    EXPECT_EQ(Preview(), "");
-    ClickRow(0);
+    EXPECT_EQ(List()->currentIndex().row(), 0);
     EXPECT_EQ(Preview(), PreviewOf(0));
     // The keyboard moves the current row, and the preview with it.
     Key(List(), Qt::Key_Down);
@@ -64,19 +63,24 @@ TEST_F(TNavigationTest, PreviewFollowsTheCurrentRowAndIsEmptyWhenNoRowIsCurrent)
     Key(List(), Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(Preview(), PreviewOf(3));
 
-    // Whatever lists the rows anew leaves no row current, so nothing is previewed.
-    const std::function<void()> relists[] = {
-        [&] { Keyword()->setText("kiwi"), Click(Control<QPushButton>("btnApplyFilter")); },
-        [&] { Click(Control<QPushButton>("btnClearFilter")); },
-        [&] { Control<QCheckBox>("chkDeletedOnly")->click(); },
-        [&] { Open(Dir.Write("Second", TMailBuilder().Add(ListHeaders("d", "f", "s"), "other\r\n").Text())); },
+    // Whatever lists the rows anew makes its first row current, and previews it.
+    const std::pair<std::function<void()>, QString> relists[] = {
+        { [&] { Keyword()->setText("kiwi"), Click(Control<QPushButton>("btnApplyFilter")); }, PreviewOf(1) },
+        { [&] { Click(Control<QPushButton>("btnClearFilter")); }, PreviewOf(0) },
+        { [&] { Control<QCheckBox>("chkDeletedOnly")->click(); }, PreviewOf(2) },
+        // "Deleted only" still on: the other file's message is a deleted one.
+        { [&] {
+             THeaders deleted = ListHeaders("d", "f", "s");
+             deleted.push_back({ "X-Mozilla-Status", "0009" });
+             Open(Dir.Write("Second", TMailBuilder().Add(deleted, "other\r\n").Text()));
+         },
+            "\nother\n" },
     };
-    for (const auto& relist : relists) {
-        ClickRow(0);
-        ASSERT_NE(Preview(), "");
+    for (const auto& [relist, preview] : relists) {
+        ClickRow(List()->model()->rowCount() - 1);
         relist();
-        EXPECT_EQ(Preview(), "");
-        EXPECT_FALSE(List()->currentIndex().isValid());
+        EXPECT_EQ(List()->currentIndex().row(), 0);
+        EXPECT_EQ(Preview(), preview);
     }
     EXPECT_TRUE(Dialogs.Errors.empty());
 }
@@ -99,9 +103,10 @@ TEST_F(TNavigationTest, KeyboardAppliesTheFilterTogglesAndChecksRowsOpensAndQuit
     // Ctrl+A checks every listed row; in the keyword box it selects the text as always.
     Key(List(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(Form->FoundEmails()->CheckedCount(), 2);
+    // The checks stay with their messages when the filter is cleared.
     Click(Control<QPushButton>("btnClearFilter"));
     Key(Keyword(), Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(Form->FoundEmails()->CheckedCount(), 0);
+    EXPECT_EQ(Form->FoundEmails()->CheckedCount(), 2);
     EXPECT_EQ(Keyword()->selectedText(), "kiwi");
 
     Key(List(), Qt::Key_O, Qt::ControlModifier);
@@ -133,14 +138,17 @@ TEST_F(TNavigationTest, TreeGetsOneNodePerFileOpenedAndASummaryFileOpensItsMailF
     EXPECT_EQ(Tree()->currentItem(), Form->AutoScanRoot()->child(0));
     EXPECT_EQ(Form->CurrentFile(), work);
 
-    // A summary file without its mail file is read as it is, and the status bar says why it
-    // lists nothing.
+    // A summary file without its mail file holds no message: a box says so, the list and the
+    // tree stay as they were.
     const std::string lonely = Dir.Write("Lonely.msf", "// <!-- <mdb:mork:z v=\"1.4\"/> -->\r\n");
     Open(lonely);
-    EXPECT_EQ(Form->CurrentFile(), lonely);
-    EXPECT_TRUE(Status().startsWith("No messages found: this does not look like a mail file (the mail file is the one "
-                                    "without .msf)"))
-        << Status().toStdString();
+    EXPECT_EQ(Form->CurrentFile(), work);
+    EXPECT_EQ(Form->AddedRoot()->childCount(), 1);
+    ASSERT_FALSE(Dialogs.Informations.empty());
+    EXPECT_EQ(Dialogs.Informations.back().Text,
+        QString::fromStdString("\"" + lonely
+            + "\" holds no messages: it is empty or not a mail file. Open the "
+              "mail file itself, the one without .msf."));
 }
 
 TEST_F(TNavigationTest, StatusBarCountsListedInFileCheckedAndDeletedAndTellsTheFilterAndLoad)
@@ -155,7 +163,8 @@ TEST_F(TNavigationTest, StatusBarCountsListedInFileCheckedAndDeletedAndTellsTheF
     Keyword()->setText("kiwi");
     Click(Control<QPushButton>("btnApplyFilter"));
     EXPECT_TRUE(Status().startsWith("Keyword \"kiwi\": 2 matches | Loaded in ")) << Status().toStdString();
-    EXPECT_TRUE(Status().endsWith("2 listed / 4 in file / 0 checked / 1 deleted")) << Status().toStdString();
+    // Message 3 holds "kiwi": listed again, still checked.
+    EXPECT_TRUE(Status().endsWith("2 listed / 4 in file / 1 checked / 1 deleted")) << Status().toStdString();
 }
 
 TEST_F(TNavigationTest, HeaderShowsTheSortArrowAndApplyAndClearKeepTheSort)
@@ -248,15 +257,21 @@ TEST_F(TNavigationTest, BytesInNoMessageAreListedAsFragmentsOrSaidNeverHidden)
             "50 bytes of the file lie in no message" },
         // A block of NUL holds no text: no row, but the bytes are counted.
         { "nul-first", std::string(65535, '\0') + "\n" + message, { "" }, "65536 bytes of the file lie in no message" },
-        // A message saved without a separator line: said what it is instead of "no messages".
-        { "saved.eml", "Subject: alone\r\nFrom: a@example.org\r\n\r\nbody\r\n", {},
+        // A message saved without a separator line: a box says what it is, the list stays.
+        { "saved.eml", "Subject: alone\r\nFrom: a@example.org\r\n\r\nbody\r\n", { "" },
             "holds no separator line (\"From ...\"), so no message in it can be listed" },
+        // An empty file: the same.
+        { "empty", "", { "" }, "holds no messages: it is empty or not a mail file" },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Open(Dir.Write(c.Name, c.Bytes));
+        const std::string path = Dir.Write(c.Name, c.Bytes);
+        Open(path);
         EXPECT_EQ(Column(TFoundEmailsModel::Status), c.Statuses);
-        EXPECT_TRUE(Status().contains(c.Note)) << Status().toStdString();
+        const bool listed = Form->CurrentFile() == path;
+        EXPECT_EQ(Form->FindFileNode(path) != nullptr, listed);
+        const QString said = listed ? Status() : Dialogs.Informations.back().Text;
+        EXPECT_TRUE(said.contains(c.Note)) << said.toStdString();
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 #include <memory>
@@ -182,7 +183,8 @@ TEST_F(RestoreTest, TheCheckedMessagesGoIntoTheProfilesLocalFoldersAsOneNewMailF
 
 TEST_F(RestoreTest, WithNothingCheckedItAsksToTakeAllListedAndNeverReplacesAFile)
 {
-    // No: nothing is asked further and nothing written.
+    // No row selected either; No: nothing is asked further and nothing written.
+    List()->selectionModel()->clear();
     ClickButton("sbRestore");
     ASSERT_EQ(Dialogs.Questions.size(), 1u);
     EXPECT_TRUE(Dialogs.Questions[0].Text.contains("3 listed")) << Dialogs.Questions[0].Text.toStdString();
@@ -232,9 +234,16 @@ TEST_F(RestoreTest, ACancelledRestoreKeepsTheMessagesWrittenFlushesThemAndSaysSo
 TEST_F(RestoreTest, TheStatusBarWarnsWhileThunderbirdRunsWithAProfile)
 {
     EXPECT_TRUE(Warning().contains("compact")) << Warning().toStdString();
-    fs::remove(Dir.Path() / kProfile / "lock");
-    Form->SetHomeFolder((Dir.Path() / "home").string());
-    EXPECT_TRUE(Warning().isEmpty());
+    // Thunderbird quits and starts again while the window is open: the warning follows.
+    auto* watch = Form->findChild<QTimer*>("tmrThunderbirdLock");
+    ASSERT_NE(watch, nullptr);
+    watch->setInterval(1);
+    const fs::path lock = Dir.Path() / kProfile / "lock";
+    const fs::path target = fs::read_symlink(lock);
+    fs::remove(lock);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Warning().isEmpty(); }));
+    fs::create_symlink(target, lock);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Warning().isEmpty(); }));
 }
 
 // A disk image: garbage, a deleted message that the listed mail file still holds, garbage, a
@@ -348,6 +357,7 @@ TEST_F(ScanDiskTest, FoundMessagesExportAndRestoreFromTheImageByteForByte)
 
     // All listed, into a folder of the user's: the image names the new mail folder.
     Form->FoundEmails()->setData(Index(1, TFoundEmailsModel::ItemNum), Qt::Unchecked, Qt::CheckStateRole);
+    List()->selectionModel()->clear();
     Dialogs.YesNoAnswers.push_back(true);
     Dialogs.FolderAnswers.push_back(out.string());
     ClickButton("sbRestore");

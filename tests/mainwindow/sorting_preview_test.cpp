@@ -255,6 +255,7 @@ TEST_F(TListCommandsTest, PreviewShowsTheSelectedRowsMessageWhateverTheOrder)
 TEST_F(TListCommandsTest, ClickWithNoRowSelectedLeavesThePreview)
 {
     Open(Dir.Write("Inbox", TwelveMessages()));
+    List()->selectionModel()->clear();
     SourceBox()->setPlainText("typed");
     ClickCheckBox(3);
     ASSERT_TRUE(Checked(3));
