@@ -4,6 +4,7 @@
 // total size and `sync -f` of it; the same messages written headless (ExportMessage alone) and
 // one syncfs; plain files of the same sizes made with open/write/close and one syncfs, the floor
 // for one file per message. The same plain files without the flush show what the flush costs.
+// Then the changed-file checks the export makes before each message, timed alone.
 //
 //   bench_export MAILFILE WORKDIR [COUNT]
 //
@@ -11,6 +12,7 @@
 
 #include "bench/benchutil.h"
 #include "bench/benchwindow.h"
+#include "mailbox/messagecheck.h"
 #include "mailbox/messageexport.h"
 #include "mainwindow/foundemailsmodel.h"
 #include "mainwindow/mainwindow.h"
@@ -150,6 +152,19 @@ int Measure(TApplication& app, const std::string& mailFile, const fs::path& work
     };
     RunRounds(contenders);
     fs::remove(source);
+    // What the export spends on checking each message against the file before it reads it (the
+    // separator line and header block read again and digested), measured alone on the same
+    // messages: the export without it would take that much less.
+    // The page cache warmed first, as the export finds it (it reads the same bytes right after
+    // each check): a cold read timed here would be the export's own read, moved.
+    double checks = 1e30;
+    for (int round = 0; round < kRuns; ++round)
+        if (std::system(("cat " + ShellQuote(mailFile) + " > /dev/null").c_str()) == 0)
+            checks = std::min(checks, WallSeconds([&] {
+                const TReadOnlyFile file(mailFile);
+                for (size_t num : nums)
+                    CheckListedMessage(file, form.Emails()[num]);
+            }));
     app.SetDialogs(nullptr);
     if (dialogs.Failed)
         return 1;
@@ -163,6 +178,8 @@ int Measure(TApplication& app, const std::string& mailFile, const fs::path& work
             "%-34s %8.3f %8.0f %10.2f\n", c.Name, c.Best, static_cast<double>(bytes) / 1e6 / c.Best, c.Best / cp);
     std::printf("ratio export/(cp + sync -f): %.2fx\n", contenders[1].Best / cp);
     std::printf("ratio export/(create+write+close + syncfs): %.2fx\n", contenders[1].Best / contenders[3].Best);
+    std::printf("changed-file checks alone: %.3f s; ratio export/(export without them): %.3fx\n", checks,
+        contenders[1].Best / (contenders[1].Best - checks));
     return 0;
 }
 

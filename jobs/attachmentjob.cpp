@@ -6,8 +6,8 @@
 
 namespace quillmend {
 
-TBatchResult SaveAllAttachments(
-    const TMessageParts& parts, const std::string& folder, TFolderFlush::TSyncFileSystem sync)
+TBatchResult SaveAllAttachments(const TMessageParts& parts, const std::string& folder,
+    TFolderFlush::TSyncFileSystem sync, const TSourceCheck& check)
 {
     TBatchResult result;
     result.Requested = parts.Attachments.size();
@@ -25,6 +25,8 @@ TBatchResult SaveAllAttachments(
             break;
         }
         try {
+            if (check)
+                check();
             result.Count(SaveAttachment(parts, i, *target, parts.Attachments[i].FileName));
         } catch (const EFileError& e) {
             result.Failures.push_back({ i, e.what() });

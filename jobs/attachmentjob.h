@@ -4,14 +4,20 @@
 #include "mime/messageparts.h"
 #include "platform/safewrite.h"
 
+#include <functional>
 #include <string>
 
 namespace quillmend {
 
+// Checks, before an attachment's bytes are read from the mail file, that the message still
+// stands there as listed (CheckListedMessage); throws EFileError when it does not.
+using TSourceCheck = std::function<void()>;
+
 // Every attachment of parts into folder under its sanitised name (SaveAttachment: never over
 // another file). One that fails is noted (its Num is its position) and the others go on; then the
-// folder is flushed to disk once (sync as TFolderFlush's).
-TBatchResult SaveAllAttachments(
-    const TMessageParts& parts, const std::string& folder, TFolderFlush::TSyncFileSystem sync = {});
+// folder is flushed to disk once (sync as TFolderFlush's). check, when given, runs before each
+// attachment: one it refuses is a failure and nothing is written for it.
+TBatchResult SaveAllAttachments(const TMessageParts& parts, const std::string& folder,
+    TFolderFlush::TSyncFileSystem sync = {}, const TSourceCheck& check = {});
 
 } // namespace quillmend

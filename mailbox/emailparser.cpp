@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,149 @@ namespace quillmend {
 namespace {
 
 constexpr int64_t kHoleAlignment = 4096;
+constexpr int64_t kNulBlock = TEmailParser::NulBlockSize;
+
+// Notes the stretches of whole NUL blocks (kNulBlock bytes at an offset that is a multiple of
+// it) as the data goes by, block after block of any size: what a damaged disk or a crash leaves
+// in a file. Only one word per block is looked at unless it is NUL, so a file of text costs next
+// to nothing.
+class TNulBlocks {
+public:
+    // The next n bytes of the data, at offset.
+    void Data(int64_t offset, const char* data, size_t n)
+    {
+        const int64_t end = offset + static_cast<int64_t>(n);
+        int64_t at = offset;
+        // The rest of a block begun in an earlier piece of data.
+        if (at % kNulBlock != 0) {
+            const int64_t blockEnd = std::min(end, (at / kNulBlock + 1) * kNulBlock);
+            FPartNul = FPartNul && AllNul(data, static_cast<size_t>(blockEnd - at));
+            at = blockEnd;
+            if (at % kNulBlock == 0 && FPartNul)
+                Add(at - kNulBlock, at);
+        }
+        for (; at + kNulBlock <= end; at += kNulBlock) {
+            const char* block = data + (at - offset);
+            uint64_t word = 0;
+            std::memcpy(&word, block, sizeof word);
+            if (word == 0 && AllNul(block, static_cast<size_t>(kNulBlock)))
+                Add(at, at + kNulBlock);
+        }
+        // The start of a block the next piece of data goes on with.
+        if (at < end)
+            FPartNul = AllNul(data + (at - offset), static_cast<size_t>(end - at));
+    }
+    // A hole of a sparse file: NUL bytes from offset (a multiple of kHoleAlignment) on.
+    void Hole(int64_t offset, int64_t len)
+    {
+        const int64_t first = (offset + kNulBlock - 1) / kNulBlock * kNulBlock;
+        const int64_t last = (offset + len) / kNulBlock * kNulBlock;
+        if (first < last)
+            Add(first, last);
+        FPartNul = true;
+    }
+    // The stretches found, in file order, neighbours joined.
+    const std::vector<TByteRange>& Stretches() const { return FStretches; }
+
+private:
+    static bool AllNul(const char* data, size_t n)
+    {
+        return std::all_of(data, data + n, [](char c) { return c == '\0'; });
+    }
+    void Add(int64_t start, int64_t end)
+    {
+        if (!FStretches.empty() && FStretches.back().Start + FStretches.back().Length == start)
+            FStretches.back().Length += end - start;
+        else
+            FStretches.push_back({ start, end - start });
+    }
+
+    std::vector<TByteRange> FStretches;
+    bool FPartNul = true; // the bytes of the block begun so far are all NUL
+};
+
+// Where the run of NUL bytes from start on ends, end at the most.
+int64_t NulRunEnd(const TReadOnlyFile& file, int64_t start, int64_t end)
+{
+    char buffer[4096];
+    for (int64_t at = start; at < end;) {
+        const size_t want = static_cast<size_t>(std::min<int64_t>(end - at, sizeof buffer));
+        const size_t got = file.ReadAt(at, buffer, want);
+        for (size_t i = 0; i < got; ++i)
+            if (buffer[i] != '\0')
+                return at + static_cast<int64_t>(i);
+        if (got < want)
+            return at + static_cast<int64_t>(got);
+        at += static_cast<int64_t>(got);
+    }
+    return end;
+}
+
+// Where the run of NUL bytes that ends at start begins, limit at the earliest.
+int64_t NulRunStart(const TReadOnlyFile& file, int64_t limit, int64_t start)
+{
+    char buffer[4096];
+    for (int64_t at = start; at > limit;) {
+        const int64_t from = std::max(limit, at - static_cast<int64_t>(sizeof buffer));
+        const size_t got = file.ReadAt(from, buffer, static_cast<size_t>(at - from));
+        for (size_t i = got; i > 0; --i)
+            if (buffer[i - 1] != '\0')
+                return from + static_cast<int64_t>(i);
+        at = from;
+    }
+    return limit;
+}
+
+// Whether a header block starts at start and closes before end: a header line (a name of
+// printable characters but the colon, then a colon), any number of header and folded lines
+// (starting with a space or tab) after it, then the empty line. Only the start of each line is
+// judged, so a long line costs no memory.
+bool HeaderBlockAt(const TReadOnlyFile& file, int64_t start, int64_t end)
+{
+    enum { kLineStart, kAfterCr, kInName, kRestOfLine } state = kLineStart;
+    bool headers = false;
+    char buffer[4096];
+    for (int64_t at = start; at < end;) {
+        const size_t want = static_cast<size_t>(std::min<int64_t>(end - at, sizeof buffer));
+        const size_t got = file.ReadAt(at, buffer, want);
+        for (size_t i = 0; i < got; ++i) {
+            const auto c = static_cast<unsigned char>(buffer[i]);
+            const bool nameByte = c > ' ' && c < 0x7F && c != ':';
+            switch (state) {
+            case kLineStart:
+                if (c == '\n')
+                    return headers; // the empty line
+                if (c == '\r')
+                    state = kAfterCr;
+                else if ((c == ' ' || c == '\t') && headers)
+                    state = kRestOfLine; // a folded line
+                else if (nameByte)
+                    state = kInName;
+                else
+                    return false;
+                break;
+            case kAfterCr:
+                return c == '\n' && headers;
+            case kInName:
+                if (c == ':') {
+                    headers = true;
+                    state = kRestOfLine;
+                } else if (!nameByte) {
+                    return false;
+                }
+                break;
+            case kRestOfLine:
+                if (c == '\n')
+                    state = kLineStart;
+                break;
+            }
+        }
+        if (got < want)
+            return false;
+        at += static_cast<int64_t>(got);
+    }
+    return false;
+}
 
 // The index is the records in file order.
 class TIndexSink : public IRecordSink {
@@ -168,6 +312,7 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress
 
     // Not zeroed: every read fills what is used of it, and a one-message file touches one page.
     const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(FBlockSize);
+    TNulBlocks nulBlocks;
     for (;;) {
         if (progress.Due() && stopAsked(scanner.Offset())) {
             FCancelled = true;
@@ -179,11 +324,13 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress
         if (const int64_t data = blockOffset % kHoleAlignment == 0 ? file.NextDataOffset(blockOffset) : blockOffset;
             data > blockOffset) {
             scanner.Hole(data - blockOffset);
+            nulBlocks.Hole(blockOffset, data - blockOffset);
             continue;
         }
         int error = 0;
         const size_t n = file.ReadAtReporting(blockOffset, buffer.get(), FBlockSize, error);
         scanner.Block(buffer.get(), n);
+        nulBlocks.Data(blockOffset, buffer.get(), n);
         if (error != 0) {
             // The index stops at an unreadable stretch: the messages before it are listed, the
             // one it cuts is not (its bytes could not all be read).
@@ -197,8 +344,11 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress
             break;
     }
     scanner.Finish();
-    if (!FCancelled)
+    if (!FCancelled) {
         ListBytesInNoMessage(file, emails);
+        if (FWithoutSeparator.empty())
+            SplitAtNulBlocks(file, nulBlocks.Stretches(), emails);
+    }
     if (!FCancelled && scanner.Offset() < size)
         FProblem = "The mail file " + file.FileName() + " shrank from " + std::to_string(size) + " to "
             + std::to_string(scanner.Offset())
@@ -229,6 +379,40 @@ void TEmailParser::ListBytesInNoMessage(const TReadOnlyFile& file, TEmailArray& 
     fragment.Fragment = true;
     fragment.Digest = ReadHeaderDigest(file, fragment);
     emails.insert(emails.begin(), std::move(fragment));
+}
+
+void TEmailParser::SplitAtNulBlocks(
+    const TReadOnlyFile& file, const std::vector<TByteRange>& stretches, TEmailArray& emails)
+{
+    if (stretches.empty())
+        return;
+    TEmailArray split;
+    split.reserve(emails.size() + 1);
+    auto stretch = stretches.begin();
+    for (TEmail& email : emails) {
+        const bool body = !email.Fragment && email.BodyStart > email.MessageStart;
+        const int64_t messageEnd = email.MessageEnd;
+        TEmail fragment;
+        for (; stretch != stretches.end() && stretch->Start < messageEnd; ++stretch) {
+            if (!body || fragment.Fragment || stretch->Start + stretch->Length <= email.BodyStart)
+                continue;
+            // The whole run of NUL bytes around the blocks, within the body.
+            const int64_t start = NulRunStart(file, email.BodyStart, stretch->Start);
+            const int64_t end = NulRunEnd(file, stretch->Start + stretch->Length, email.MessageEnd);
+            if (end >= email.MessageEnd || !HeaderBlockAt(file, end, email.MessageEnd))
+                continue;
+            fragment.MessageStart = end;
+            fragment.MessageEnd = email.MessageEnd;
+            fragment.Fragment = true;
+            fragment.Digest = ReadHeaderDigest(file, fragment);
+            email.MessageEnd = start;
+            FBytesInNoMessage += fragment.MessageEnd - start;
+        }
+        split.push_back(std::move(email));
+        if (fragment.Fragment)
+            split.push_back(std::move(fragment));
+    }
+    emails = std::move(split);
 }
 
 } // namespace quillmend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mailbox/emailrange.h"
 #include "mailbox/messageindex.h"
 #include "platform/progress.h"
 
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillmend {
 
@@ -19,6 +21,11 @@ class TReadOnlyFile;
 // (Thunderbird 122 to 131) and the mbox form "From sender ctime-date". Status headers are
 // recorded, never obeyed: messages deleted in the mail client but still in the file are
 // indexed too. Text before the first separator line is listed as a fragment (TEmail::Fragment).
+// So is the text after a run of NUL bytes in a message's body that holds a whole NUL block
+// (NulBlockSize bytes at a multiple of it: what a damaged disk or a crash leaves where a
+// separator line stood) when that text starts with a header block: the message ends where the
+// NUL bytes start, and the text runs as a fragment to where the message ran (a later run in it
+// stays in it).
 class TEmailParser {
 public:
     // Progress, when given, is opened with the label "Reading <file>" and a total of 100 (the
@@ -41,7 +48,7 @@ public:
     // not read."; the message it cuts is left out); a file that shrank while it was read says so.
     const std::string& Problem() const { return FProblem; }
     // How many bytes of the file the last ParseFile found in no message (before the first
-    // separator line), fragments included.
+    // separator line, and the runs of NUL bytes a message was ended at), fragments included.
     int64_t BytesInNoMessage() const { return FBytesInNoMessage; }
     // When the file holds no separator line at all but text: what it looks like instead, for the
     // user ("... holds no separator line ..."); else empty. The text is listed as one fragment.
@@ -49,6 +56,8 @@ public:
 
     // A stretch in no message becomes a fragment when it holds more than this many bytes of text.
     static constexpr int64_t FragmentTextBytes = 16;
+    // The NUL block a message's body is ended at (see the class).
+    static constexpr int64_t NulBlockSize = 512;
 
     // Percentage shown for a line offset: 100 / size * offset, rounded half to even.
     static int ProgressPercent(int64_t offset, int64_t size);
@@ -62,6 +71,9 @@ public:
 private:
     TEmailArray Scan(const TReadOnlyFile& File, TJobProgress& Progress);
     void ListBytesInNoMessage(const TReadOnlyFile& File, TEmailArray& Emails);
+    // Ends messages at the stretches of whole NUL blocks in their bodies that a header block
+    // follows, the text after them listed as a fragment.
+    void SplitAtNulBlocks(const TReadOnlyFile& File, const std::vector<TByteRange>& Stretches, TEmailArray& Emails);
 
     IProgress* FProgress;
     bool FCancelled = false;

@@ -49,4 +49,9 @@ void CheckListedMessage(const TReadOnlyFile& file, const TEmail& email)
     CheckListedMessage(file, file.Identity(), email);
 }
 
+bool ListedHeaderUnchanged(const TReadOnlyFile& file, const TEmail& email)
+{
+    return email.Digest == 0 || ReadHeaderDigest(file, email) == email.Digest;
+}
+
 } // namespace quillmend

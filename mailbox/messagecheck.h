@@ -36,5 +36,11 @@ bool ListedMessageUnchanged(const TReadOnlyFile& file, const TFileIdentity& list
 void CheckListedMessage(const TReadOnlyFile& file, const TFileIdentity& listed, const TEmail& email);
 // CheckListedMessage for a handle opened on the listed file itself: the length and the digest.
 void CheckListedMessage(const TReadOnlyFile& file, const TEmail& email);
+// For reading only, through a handle opened on the listed file itself: whether the separator
+// line and header block still give the record's digest, whatever became of the body. A message
+// cut short at its end (the file truncated) still starts with its own bytes and can be shown
+// with a note on what is missing; writing it out takes CheckListedMessage. Throws EReadError at a
+// read error.
+bool ListedHeaderUnchanged(const TReadOnlyFile& file, const TEmail& email);
 
 } // namespace quillmend

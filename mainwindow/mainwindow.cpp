@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "mailbox/messagecheck.h"
 #include "mainwindow/application.h"
 #include "mainwindow/localtext.h"
 #include "mainwindow/viewdialogs.h"
@@ -8,6 +9,7 @@
 #include "widgets/helpwindow.h"
 #include "widgets/messageview.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -204,6 +206,7 @@ void TMainWindow::ConnectHandlers()
     Wire(ui->actHelp, &QAction::triggered, &TMainWindow::ShowHelp);
     Wire(ui->actAbout, &QAction::triggered, &TMainWindow::ShowAbout);
     Wire(ui->actOpenFile, &QAction::triggered, &TMainWindow::OpenFile);
+    Wire(ui->actReload, &QAction::triggered, &TMainWindow::Reload);
     Wire(ui->actAutoScan, &QAction::triggered, &TMainWindow::AutoScan);
     Wire(ui->actCheckAll, &QAction::triggered, &TMainWindow::CheckAll);
     Wire(ui->actUncheckAll, &QAction::triggered, &TMainWindow::UncheckAll);
@@ -234,6 +237,9 @@ void TMainWindow::ConnectHandlers()
     connect(FoundEmails(), &QAbstractItemModel::modelReset, this, &TMainWindow::ClearMessage);
     connect(FoundEmails(), &QAbstractItemModel::modelReset, this, &TMainWindow::ShowCarveInfo);
     connect(FoundEmails(), &QAbstractItemModel::dataChanged, this, &TMainWindow::UpdateStatus);
+    connect(FMessageView, &TMessageView::MessageRefused, this, [this](bool told) {
+        RunHandler([this, told] { MarkStale(QString::fromLocal8Bit(MailFileChangedText), told); });
+    });
 }
 
 void TMainWindow::closeEvent(QCloseEvent* Event)
@@ -349,6 +355,7 @@ bool TMainWindow::ListFile(const std::string& Path, bool KeepSort)
     // A read error ended the index early: what was read before it is listed, and the box says so.
     const std::string problem = std::move(indexed.Problem);
     FListed = std::move(indexed.Listed);
+    FStale = false;
     FList->UseChecksOf(FListed.Path);
     const bool whole = ListMessages(&bodies);
     FList->SortAgain(KeepSort);
@@ -531,6 +538,7 @@ void TMainWindow::ScanDiskOrImage(const std::string& Source)
     }
     FLoadNote = TDiskScanAction::Note(scanned, Source, SecondsSince(timer));
     FListed = std::move(scanned.Listed);
+    FStale = false;
     FList->UseChecksOf(FListed.Path);
     ListMessages(nullptr);
     FList->SortAgain(true);
@@ -564,12 +572,51 @@ void TMainWindow::ShowCurrentMessage()
     if (num == FPreviewNum)
         return;
     ClearMessage();
-    // Noted first: a file that cannot be opened is not tried again for the same row.
     FPreviewNum = num;
+    // A list of a file gone or changed shows no message until it is reloaded: the box said so
+    // once, each row after it only says so in place.
+    if (FStale) {
+        FMessageView->ShowNotice(QString::fromLatin1(kStaleListText));
+        return;
+    }
     // The view reads on through this handle, which must be of the file (or scanned disk) the
     // index is of.
-    std::shared_ptr<const TReadOnlyFile> file = FListed.Open();
+    std::shared_ptr<const TReadOnlyFile> file;
+    try {
+        file = FListed.Open();
+    } catch (const EFileError& e) {
+        // EFOpenError (gone, or no longer readable) or EFileReplacedError (another file now).
+        MarkStale(QString::fromLocal8Bit(e.what()), false);
+        return;
+    }
     FMessageView->ShowMessage(std::move(file), FListed.Emails->at(static_cast<size_t>(num)));
+}
+
+void TMainWindow::MarkStale(const QString& Why, bool Told)
+{
+    FMessageView->ShowNotice(QString::fromLatin1(kStaleListText));
+    if (FStale)
+        return;
+    FStale = true;
+    UpdateStatus();
+    if (!Told)
+        FDialogs.ShowError(this, QApplication::applicationDisplayName(),
+            Why
+                + QStringLiteral("\n\nThe list stays as it was, marked as out of date. Press F5 (File > Reload) to "
+                                 "read the mail file again."));
+}
+
+void TMainWindow::Reload()
+{
+    if (FListed.Path.empty())
+        return;
+    if (FListed.Carved()) {
+        ScanDiskOrImage(FListed.Path);
+        return;
+    }
+    // A file still gone: ListFile's open fails before anything changes, and its error is the
+    // one box.
+    ListFile(FListed.Path, true);
 }
 
 void TMainWindow::ClearMessage()
@@ -596,6 +643,7 @@ void TMainWindow::UpdateStatus()
     if (!FLoadNote.isEmpty())
         notes << FLoadNote;
     FStatus->ShowNote(notes.join(QStringLiteral(" | ")));
+    FStatus->ShowStale(FStale ? QString::fromLatin1(kStaleListText) : QString());
     UpdateTitle();
 }
 

@@ -33,6 +33,11 @@ class THelpWindow;
 class TMessageView;
 class IMessageViewDialogs;
 
+// What the window says, in the status bar and instead of a message, while the list is of a mail
+// file that changed or went away since it was listed.
+inline constexpr const char* kStaleListText
+    = "The mail file changed or is gone since it was listed. Press F5 to reload it.";
+
 // The main window: the tree of mail files, the list of the listed source's messages with the
 // keyword filter, the message view of the current row and a status bar. It only asks and shows:
 // each command's work is a job (jobs/) run by its action, inside the handler that started it,
@@ -53,6 +58,13 @@ public:
     // file X beside it; the file is listed and gets a node under "Added Mail Files" (once).
     // Errors propagate as LoadMailFile's; false when the scan was cancelled.
     bool OpenMailFile(const std::string& Chosen);
+    // Reads the listed mail file again (F5) as it is now, keeping the filter's settings and the
+    // sort, and drops the stale mark; a disk or image listed is scanned again. A file still gone
+    // is said in one box and the list stays as it was.
+    void Reload();
+    // Whether the list is marked stale: a read found its mail file gone or changed since it was
+    // listed; the list stays as it is until Reload.
+    bool Stale() const { return FStale; }
     // Carves the disk image or block device at Source and lists the messages found on it, the
     // list filling as it goes; preview, export and restore then read them from it. The found
     // ones so far are listed when the user cancels. When the scan fails, the list, the listed
@@ -134,6 +146,10 @@ private:
     void CopyCurrentCell(int Column);
     void ShowInFolder();
     void ShowCarveInfo();
+    // The listed file was found gone or changed (Why, for the first box; Told: a box said so
+    // already): marks the list stale, says so once in a box, then in the status bar and the
+    // message view.
+    void MarkStale(const QString& Why, bool Told);
 
     std::unique_ptr<Ui::TMainWindow> ui;
     IDialogs& FDialogs;
@@ -151,6 +167,7 @@ private:
 
     TListedSource FListed; // what the list is of
     bool FFilterOn = false;
+    bool FStale = false; // the listed file changed or went away since it was listed
     int FPreviewNum = -1; // the message the message view shows, or -1
     std::unique_ptr<IMessageViewDialogs> FMessageViewDialogs; // FDialogs, for the view
     TMessageView* FMessageView = nullptr; // in the list's splitter

@@ -5,26 +5,32 @@
 #include <QLabel>
 #include <QLocale>
 #include <QStatusBar>
+#include <QStringList>
 
 namespace quillmend {
 
 TWindowStatus::TWindowStatus(QStatusBar* Bar)
     : FWarning(new TElidedLabel(Bar))
+    , FStale(new TElidedLabel(Bar))
     , FNote(new TElidedLabel(Bar))
     , FCarveInfo(new TElidedLabel(Bar))
     , FCounts(new QLabel(Bar))
 {
     FWarning->setObjectName(QStringLiteral("lblStatusWarning"));
     FWarning->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
+    FStale->setObjectName(QStringLiteral("lblStatusStale"));
+    FStale->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
     FNote->setObjectName(QStringLiteral("lblStatusNote"));
     FCarveInfo->setObjectName(QStringLiteral("lblStatusCarve"));
     FCounts->setObjectName(QStringLiteral("lblStatusCounts"));
     Bar->addWidget(FWarning);
+    Bar->addWidget(FStale);
     Bar->addWidget(FNote, 1);
     Bar->addWidget(FCarveInfo);
     Bar->addPermanentWidget(FCounts);
     Bar->setSizeGripEnabled(true);
     ShowOrHide(FWarning, {});
+    ShowOrHide(FStale, {});
     ShowOrHide(FCarveInfo, {});
 }
 
@@ -51,6 +57,11 @@ void TWindowStatus::ShowWarning(const QString& Text)
     ShowOrHide(FWarning, Text);
 }
 
+void TWindowStatus::ShowStale(const QString& Text)
+{
+    ShowOrHide(FStale, Text);
+}
+
 void TWindowStatus::ShowOrHide(TElidedLabel* Label, const QString& Text)
 {
     Label->SetFullText(Text);
@@ -59,10 +70,12 @@ void TWindowStatus::ShowOrHide(TElidedLabel* Label, const QString& Text)
 
 QString TWindowStatus::Text() const
 {
-    QString text = FNote->text();
-    if (!text.isEmpty())
-        text += QStringLiteral(" | ");
-    return text + FCounts->text();
+    QStringList parts;
+    for (const QLabel* label : { FStale, FNote })
+        if (!label->text().isEmpty())
+            parts << label->text();
+    parts << FCounts->text();
+    return parts.join(QStringLiteral(" | "));
 }
 
 } // namespace quillmend

@@ -10,7 +10,8 @@ namespace quillmend {
 
 class TElidedLabel;
 
-// The main window's status bar: a warning while Thunderbird runs, a note on the last load or
+// The main window's status bar: a warning while Thunderbird runs, a mark when the list is out of
+// date, a note on the last load or
 // search, what a disk scan knows of the current row, and the counts at the right.
 class TWindowStatus {
 public:
@@ -21,7 +22,9 @@ public:
     // Hidden when empty.
     void ShowCarveInfo(const QString& Text);
     void ShowWarning(const QString& Text);
-    // The note, then the counts.
+    // That the list is out of date (its file changed or is gone); hidden when empty.
+    void ShowStale(const QString& Text);
+    // The stale mark, the note, then the counts.
     QString Text() const;
 
 private:
@@ -29,6 +32,7 @@ private:
 
     // Long texts end in "…" (whole in the tooltip): the status bar never widens the window.
     TElidedLabel* FWarning;
+    TElidedLabel* FStale;
     TElidedLabel* FNote;
     TElidedLabel* FCarveInfo;
     QLabel* FCounts;

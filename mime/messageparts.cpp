@@ -109,6 +109,7 @@ TMessageParts::TMessageParts(const TReadOnlyFile& File, int64_t Start, int64_t E
 {
     ReadHeaders();
     ReadParts(Limits);
+    FReadFailures = FMime->ReadFailures();
 }
 
 TMessageParts::~TMessageParts() = default;
@@ -176,6 +177,15 @@ void TMessageParts::ReadParts(const TTextLimits& Limits)
                 + "\" is unknown; it is shown as UTF-8.";
         }
     }
+    // A read error ends what GMime reads of the message or the text there: the reader is told.
+    if (FMime->ReadFailures() > 0) {
+        try {
+            FMime->CheckReads();
+        } catch (const EReadError& e) {
+            note += std::string(note.empty() ? "" : " ") + "The message could not be read whole, what follows is "
+                + "missing: " + e.what();
+        }
+    }
     Note = note;
 
     FMime->ForEachLeaf([&](GMimeObject* part) {
@@ -214,6 +224,9 @@ void TMessageParts::ReadParts(const TTextLimits& Limits)
 void TMessageParts::WriteAttachment(size_t Index, const std::function<void(std::string_view)>& Sink) const
 {
     auto* part = static_cast<GMimeObject*>(FAttachmentParts.at(Index));
+    // A read error must not pass for the content's end: the attachment would be written short.
+    // One while the message was parsed cut its structure there, so no part is known whole.
+    const int64_t failures = FReadFailures > 0 ? 0 : FMime->ReadFailures();
     if (GMIME_IS_MESSAGE_PART(part)) {
         // An attached message is written as GMime holds it; attached messages are small.
         GMimeMessage* inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(part));
@@ -222,6 +235,7 @@ void TMessageParts::WriteAttachment(size_t Index, const std::function<void(std::
         TGObject<GMimeStream> memory(g_mime_stream_mem_new());
         g_mime_object_write_to_stream(GMIME_OBJECT(inner), nullptr, memory.get());
         GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(memory.get()));
+        FMime->CheckReads(failures);
         Sink(std::string_view(reinterpret_cast<const char*>(bytes->data), bytes->len));
         return;
     }
@@ -229,6 +243,7 @@ void TMessageParts::WriteAttachment(size_t Index, const std::function<void(std::
         Sink(block);
         return true;
     });
+    FMime->CheckReads(failures);
 }
 
 int TMessageParts::FindContentId(std::string_view Cid) const
@@ -377,6 +392,9 @@ TDecodedSearchResult SearchDecodedMessage(
     const TMimeMessage mime(File, Start, End, TMimeCaps {});
     TDecodedSearch search(Keyword);
     search.Message(mime.Message(), 0);
+    // A read error is not the message's end: without a match, the message was not searched.
+    if (!search.Result.Found)
+        mime.CheckReads();
     search.Result.PartsSkipped += mime.BoundariesSkipped() + mime.NestingOverflows();
     search.Result.HeadersSkipped += mime.HeadersSkipped();
     return search.Result;

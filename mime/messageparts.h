@@ -54,11 +54,13 @@ public:
     int64_t TextNotShown = 0;
     std::vector<TAttachment> Attachments;
     // One line on what was wrong with the message (GMime's parser warnings, text whose charset
-    // could not be converted); empty when nothing was.
+    // could not be converted, a read error that cut it short); empty when nothing was.
     std::string Note;
 
     // Hands attachment Index's decoded content to Sink in blocks; throws std::out_of_range for
-    // a wrong index. An exception from Sink propagates.
+    // a wrong index, and EReadError when the mail file could not be read to the content's end
+    // or could not be read whole when the message was parsed (what Sink got is then short, or
+    // nothing). An exception from Sink propagates.
     void WriteAttachment(size_t Index, const std::function<void(std::string_view)>& Sink) const;
     // The attachment whose Content-ID is Cid (what an HTML text's "cid:" address names), or -1.
     int FindContentId(std::string_view Cid) const;
@@ -69,6 +71,7 @@ private:
 
     std::unique_ptr<TMimeMessage> FMime;
     std::vector<void*> FAttachmentParts; // GMimeObject* of each attachment, owned by FMime
+    int64_t FReadFailures = 0; // reads that stopped at a read error while the message was parsed
 };
 
 // The name a part's file name becomes on disk: the last component of any path (after '/' or
@@ -96,7 +99,8 @@ struct TDecodedSearchResult {
 //   NormalisedKeyword) finds a name in either form ("Renée" composed or decomposed).
 // Parts are decoded block by block (a block overlaps the previous one), so a body of any size
 // costs bounded memory; TMimeCaps bounds what GMime builds, so memory stays a small multiple
-// of the message's size whatever its structure. Stops at the first match.
+// of the message's size whatever its structure. Stops at the first match. Throws EReadError
+// when the mail file could not be read (an unreadable sector) and no match was found before.
 TDecodedSearchResult SearchDecodedMessage(
     const TReadOnlyFile& File, int64_t Start, int64_t End, const TCaseFoldSearcher& Keyword);
 // SearchDecodedMessage(...).Found.

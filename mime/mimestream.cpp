@@ -9,6 +9,188 @@
 
 namespace quillmend {
 
+// Where a message's stream reads from: a handle of its own on the mail file (the parts' content
+// streams outlive the handle the message was parsed from), and what went wrong reading it.
+struct TStreamSource {
+    std::unique_ptr<TReadOnlyFile> File;
+    int64_t Failures = 0; // reads that stopped at a read error
+    int64_t FailedAt = -1; // the last one's offset and error
+    int Error = 0;
+};
+
+} // namespace quillmend
+
+// A GMime stream over a TReadOnlyFile: the same bounds, seeks and substreams as GMime's file
+// descriptor stream, but a read error is noted in its TStreamSource (shared by the substreams)
+// besides being told to GMime as -1, which GMime's parser and filters take for the end.
+struct QuillmendFileStream {
+    GMimeStream Parent;
+    std::shared_ptr<quillmend::TStreamSource>* Source;
+    bool Eos;
+};
+struct QuillmendFileStreamClass {
+    GMimeStreamClass ParentClass;
+};
+
+G_DEFINE_TYPE(QuillmendFileStream, quillmend_file_stream, GMIME_TYPE_STREAM)
+
+namespace quillmend {
+
+namespace {
+
+QuillmendFileStream* AsFileStream(GMimeStream* Stream)
+{
+    return reinterpret_cast<QuillmendFileStream*>(Stream);
+}
+
+GMimeStream* NewFileStream(std::shared_ptr<TStreamSource> Source, gint64 Start, gint64 End)
+{
+    auto* stream = static_cast<QuillmendFileStream*>(g_object_new(quillmend_file_stream_get_type(), nullptr));
+    stream->Source = new std::shared_ptr<TStreamSource>(std::move(Source));
+    g_mime_stream_construct(&stream->Parent, Start, End);
+    return &stream->Parent;
+}
+
+ssize_t FileStreamRead(GMimeStream* Stream, char* Buffer, size_t Len)
+{
+    QuillmendFileStream* self = AsFileStream(Stream);
+    if (Stream->bound_end != -1 && Stream->position >= Stream->bound_end) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (Stream->bound_end != -1)
+        Len = static_cast<size_t>(std::min<gint64>(Stream->bound_end - Stream->position, static_cast<gint64>(Len)));
+    TStreamSource& source = **self->Source;
+    int error = 0;
+    const size_t got = source.File->ReadAtReporting(Stream->position, Buffer, Len, error);
+    Stream->position += static_cast<gint64>(got);
+    if (got > 0)
+        return static_cast<ssize_t>(got);
+    if (error != 0) {
+        ++source.Failures;
+        source.FailedAt = Stream->position;
+        source.Error = error;
+        errno = error;
+        return -1;
+    }
+    if (Len > 0)
+        self->Eos = true;
+    return 0;
+}
+
+ssize_t FileStreamWrite(GMimeStream*, const char*, size_t)
+{
+    errno = EBADF; // a mail file is only ever read
+    return -1;
+}
+
+int FileStreamFlush(GMimeStream*)
+{
+    return 0;
+}
+
+int FileStreamClose(GMimeStream*)
+{
+    return 0;
+}
+
+gboolean FileStreamEos(GMimeStream* Stream)
+{
+    if (Stream->bound_end == -1)
+        return AsFileStream(Stream)->Eos;
+    return Stream->position >= Stream->bound_end;
+}
+
+int FileStreamReset(GMimeStream* Stream)
+{
+    Stream->position = Stream->bound_start;
+    AsFileStream(Stream)->Eos = false;
+    return 0;
+}
+
+gint64 FileStreamEnd(GMimeStream* Stream)
+{
+    if (Stream->bound_end != -1)
+        return Stream->bound_end;
+    try {
+        return (*AsFileStream(Stream)->Source)->File->Size();
+    } catch (const EReadError&) {
+        return -1;
+    }
+}
+
+gint64 FileStreamSeek(GMimeStream* Stream, gint64 Offset, GMimeSeekWhence Whence)
+{
+    gint64 to = Offset;
+    if (Whence == GMIME_STREAM_SEEK_CUR) {
+        to = Stream->position + Offset;
+    } else if (Whence == GMIME_STREAM_SEEK_END) {
+        const gint64 end = FileStreamEnd(Stream);
+        if (end < 0) {
+            errno = EINVAL;
+            return -1;
+        }
+        to = end + Offset;
+    }
+    if (to < Stream->bound_start || (Stream->bound_end != -1 && to > Stream->bound_end)) {
+        errno = EINVAL;
+        return -1;
+    }
+    Stream->position = to;
+    AsFileStream(Stream)->Eos = false;
+    return to;
+}
+
+gint64 FileStreamTell(GMimeStream* Stream)
+{
+    return Stream->position;
+}
+
+gint64 FileStreamLength(GMimeStream* Stream)
+{
+    const gint64 end = FileStreamEnd(Stream);
+    return end < 0 ? -1 : end - Stream->bound_start;
+}
+
+GMimeStream* FileStreamSubstream(GMimeStream* Stream, gint64 Start, gint64 End)
+{
+    return NewFileStream(*AsFileStream(Stream)->Source, Start, End);
+}
+
+} // namespace
+
+} // namespace quillmend
+
+static void quillmend_file_stream_init(QuillmendFileStream* Stream)
+{
+    Stream->Source = nullptr;
+    Stream->Eos = false;
+}
+
+static void quillmend_file_stream_finalize(GObject* Object)
+{
+    delete reinterpret_cast<QuillmendFileStream*>(Object)->Source;
+    G_OBJECT_CLASS(quillmend_file_stream_parent_class)->finalize(Object);
+}
+
+static void quillmend_file_stream_class_init(QuillmendFileStreamClass* Class)
+{
+    G_OBJECT_CLASS(Class)->finalize = quillmend_file_stream_finalize;
+    GMimeStreamClass* stream = &Class->ParentClass;
+    stream->read = quillmend::FileStreamRead;
+    stream->write = quillmend::FileStreamWrite;
+    stream->flush = quillmend::FileStreamFlush;
+    stream->close = quillmend::FileStreamClose;
+    stream->eos = quillmend::FileStreamEos;
+    stream->reset = quillmend::FileStreamReset;
+    stream->seek = quillmend::FileStreamSeek;
+    stream->tell = quillmend::FileStreamTell;
+    stream->length = quillmend::FileStreamLength;
+    stream->substream = quillmend::FileStreamSubstream;
+}
+
+namespace quillmend {
+
 namespace {
 
 struct TOptionsFree {
@@ -22,10 +204,14 @@ int64_t AfterSeparatorLine(const TReadOnlyFile& File, int64_t Start, int64_t End
     char block[4096];
     for (int64_t at = Start; at < End;) {
         const size_t want = static_cast<size_t>(std::min<int64_t>(End - at, sizeof block));
-        const size_t got = File.ReadAt(at, block, want);
+        int error = 0;
+        const size_t got = File.ReadAtReporting(at, block, want, error);
         const auto* lf = static_cast<const char*>(std::memchr(block, '\n', got));
         if (lf)
             return at + (lf - block) + 1;
+        // A read error past the line's end is the stream's to meet, if the parser gets there.
+        if (error != 0)
+            throw EReadError(File.FileName(), at + static_cast<int64_t>(got), error);
         if (got < want)
             break;
         at += static_cast<int64_t>(got);
@@ -163,9 +349,10 @@ void TMimeMessage::Parse(const TReadOnlyFile& File, int64_t Start, int64_t End, 
             return true;
         });
     }
-    const int fd = File.DuplicateHandle();
-    // The stream owns fd from here and closes it when the last part's content lets go of it.
-    TGObject<GMimeStream> stream(g_mime_stream_fs_new_with_bounds(fd, headers, FEnd));
+    // The stream keeps a handle of its own until the last part's content lets go of it.
+    FSource = std::make_shared<TStreamSource>();
+    FSource->File = File.Duplicate();
+    TGObject<GMimeStream> stream(NewFileStream(FSource, headers, FEnd));
     TGObject<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
     g_mime_parser_set_persist_stream(parser.get(), TRUE);
     g_mime_parser_set_format(parser.get(), GMIME_FORMAT_MESSAGE);
@@ -215,6 +402,17 @@ std::string TMimeMessage::Warnings() const
     if (FWarningCount > 1)
         text += " (and " + std::to_string(FWarningCount - 1) + " more problem" + (FWarningCount > 2 ? "s" : "") + ")";
     return text + ".";
+}
+
+int64_t TMimeMessage::ReadFailures() const
+{
+    return FSource ? FSource->Failures : 0;
+}
+
+void TMimeMessage::CheckReads(int64_t Before) const
+{
+    if (ReadFailures() > Before)
+        throw EReadError(FSource->File->FileName(), FSource->FailedAt, FSource->Error);
 }
 
 void TMimeMessage::ForEachLeaf(const std::function<void(GMimeObject*)>& Visit) const

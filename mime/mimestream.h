@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace quillmend {
+
+struct TStreamSource;
 
 // Caps on what GMime builds of one message: GMime keeps an object of about a kilobyte for every
 // part and every header line, so a message of a million empty parts or header lines would cost
@@ -42,6 +45,14 @@ public:
     // Parts GMime left unparsed because they were nested too deeply.
     int NestingOverflows() const { return FNestingOverflows; }
 
+    // How many reads of the mail file stopped at a read error so far, while parsing or while
+    // decoding a part's content since: GMime takes such a read for the end of the part or the
+    // message, so what it gave then is short.
+    int64_t ReadFailures() const;
+    // Throws EReadError (naming the offset) when a read stopped at a read error after Before
+    // failures (ReadFailures) were counted.
+    void CheckReads(int64_t Before = 0) const;
+
     // Calls Visit for every part that holds content (no multipart), depth first, in order.
     // An attached message (message/rfc822) is one part: its inner parts are not visited.
     void ForEachLeaf(const std::function<void(GMimeObject* Part)>& Visit) const;
@@ -51,6 +62,7 @@ private:
     static void OnHeader(GMimeParser* Parser, const char* Name, const char* Value, gint64 Offset, gpointer Self);
     void Parse(const TReadOnlyFile& File, int64_t Start, int64_t End, const TMimeCaps* Caps);
 
+    std::shared_ptr<TStreamSource> FSource; // what the message's stream reads from
     TGObject<GMimeMessage> FMessage;
     GMimeStream* FStream = nullptr; // the parser's, while it parses
     const TMimeCaps* FCaps = nullptr;

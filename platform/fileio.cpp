@@ -200,4 +200,18 @@ int TReadOnlyFile::DuplicateHandle() const
     return fd;
 }
 
+TReadOnlyFile::TReadOnlyFile(const TReadOnlyFile& other, int handle)
+    : FFileName(other.FFileName)
+    , FHandle(handle)
+    , FBlockDevice(other.FBlockDevice)
+    , FFaultOffset(other.FFaultOffset)
+    , FFaultError(other.FFaultError)
+{
+}
+
+std::unique_ptr<TReadOnlyFile> TReadOnlyFile::Duplicate() const
+{
+    return std::unique_ptr<TReadOnlyFile>(new TReadOnlyFile(*this, DuplicateHandle()));
+}
+
 } // namespace quillmend

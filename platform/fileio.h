@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace quillmend {
@@ -98,8 +99,12 @@ public:
     // (a stream of the MIME parser); the caller closes it. Throws EReadError when the system
     // has no handle left.
     int DuplicateHandle() const;
+    // A second TReadOnlyFile on the same open file (DuplicateHandle), reading as this one does,
+    // a read error set with FailReadsAt included, for a reader that outlives this handle.
+    std::unique_ptr<TReadOnlyFile> Duplicate() const;
 
 private:
+    TReadOnlyFile(const TReadOnlyFile& other, int handle);
     void Open(bool allowBlockDevice);
 
     std::string FFileName;

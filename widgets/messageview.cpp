@@ -2,6 +2,7 @@
 
 #include "jobs/attachmentjob.h"
 #include "mailbox/emailrange.h"
+#include "mailbox/messagecheck.h"
 #include "mime/attachmentsave.h"
 #include "mime/messageparts.h"
 #include "widgets/previewtext.h"
@@ -176,8 +177,12 @@ void TMessageView::BuildMessageTab(QWidget* Tab)
         const int index = FParts ? FParts->FindContentId(cid.toStdString()) : -1;
         if (index < 0 || FParts->Attachments[static_cast<size_t>(index)].Size > kMaxInlineResource)
             return bytes;
-        FParts->WriteAttachment(static_cast<size_t>(index),
-            [&bytes](std::string_view block) { bytes.append(block.data(), static_cast<qsizetype>(block.size())); });
+        try {
+            FParts->WriteAttachment(static_cast<size_t>(index),
+                [&bytes](std::string_view block) { bytes.append(block.data(), static_cast<qsizetype>(block.size())); });
+        } catch (const EReadError&) {
+            bytes.clear(); // an image cut short by a read error is not shown
+        }
         return bytes;
     };
     connect(FHtml, &TMessageBrowser::RemoteBlocked, FRemoteNote, [this] { FRemoteNote->show(); });
@@ -249,6 +254,10 @@ void TMessageView::ShowMessage(std::shared_ptr<const TReadOnlyFile> File, const 
     ResetMessageTab();
     FSource->clear();
     FSourceFilled = false;
+    // Never another message's bytes under this one's row: the worker parses only a message
+    // whose separator line and header block still stand where they were listed.
+    if (!StillListed(false))
+        return;
     FillSource();
     QMetaObject::invokeMethod(
         FWorker,
@@ -256,6 +265,41 @@ void TMessageView::ShowMessage(std::shared_ptr<const TReadOnlyFile> File, const 
             worker->Parse(view, request, latest, File, Email);
         },
         Qt::QueuedConnection);
+}
+
+bool TMessageView::StillListed(bool Whole)
+{
+    if (!FFile)
+        return false;
+    QString refused;
+    bool changed = false;
+    try {
+        if (Whole)
+            CheckListedMessage(*FFile, FEmail);
+        else if (!ListedHeaderUnchanged(*FFile, FEmail))
+            throw EMailFileChangedError(FFile->FileName());
+        return true;
+    } catch (const EMailFileChangedError& e) {
+        refused = QString::fromLocal8Bit(e.what());
+        changed = true;
+    } catch (const EReadError& e) {
+        refused = QString::fromLocal8Bit(e.what());
+    }
+    ShowNotice(refused);
+    if (Whole && !changed)
+        FDialogs.ShowMessage(this, tr("Save Attachment"), refused, true);
+    if (changed)
+        emit MessageRefused(false);
+    return false;
+}
+
+void TMessageView::ShowNotice(const QString& Text)
+{
+    Clear();
+    FNote->setText(Text);
+    FNote->show();
+    FSource->setPlainText(Text);
+    FSourceFilled = true;
 }
 
 void TMessageView::Clear()
@@ -271,6 +315,9 @@ void TMessageView::Clear()
 void TMessageView::FillSource()
 {
     if (FSourceFilled || !FFile || FTabs->currentWidget() != FSource)
+        return;
+    // The file may have changed since the message was shown.
+    if (!StillListed(false))
         return;
     FSourceFilled = true;
     FSource->setPlainText(SourceText(*FFile, FEmail));
@@ -371,6 +418,10 @@ void TMessageView::SaveSelected()
     const QString path = FDialogs.SaveFileName(this, tr("Save Attachment"), start);
     if (path.isEmpty())
         return;
+    // The attachment's bytes are read from the mail file now: refused when the message no
+    // longer stands there whole (the view then says so instead of the message).
+    if (!StillListed(true))
+        return;
     try {
         const std::string written
             = SaveAttachment(*FParts, static_cast<size_t>(index), QFile::encodeName(path).toStdString()).Path;
@@ -395,9 +446,22 @@ void TMessageView::SaveAll()
         return;
     FSaveFolder = folder;
     const std::string where = QFile::encodeName(folder).toStdString();
-    const TBatchReport report = RenderBatchResult(SaveAllAttachments(*FParts, where), TBatchJob::Attachments, where);
+    bool changed = false;
+    const TBatchResult saved = SaveAllAttachments(*FParts, where, {}, [this, &changed] {
+        try {
+            CheckListedMessage(*FFile, FEmail);
+        } catch (const EMailFileChangedError&) {
+            changed = true;
+            throw;
+        }
+    });
+    const TBatchReport report = RenderBatchResult(saved, TBatchJob::Attachments, where);
     if (report.Problem)
         FDialogs.ShowMessage(this, tr("Save All Attachments"), QString::fromLocal8Bit(report.Text().c_str()), true);
+    if (changed) {
+        ShowNotice(QString::fromLocal8Bit(MailFileChangedText));
+        emit MessageRefused(report.Problem);
+    }
 }
 
 } // namespace quillmend

@@ -53,8 +53,12 @@ public:
 
     // Shows Email of File (the file its index was read from). Returns at once: the message
     // tab fills when the worker has parsed the message, unless another message was asked for
-    // meanwhile.
+    // meanwhile. A message whose separator line and header block no longer stand in File as
+    // listed (ListedHeaderUnchanged) is not shown: the view says so instead (MailFileChangedText)
+    // and MessageRefused tells the window; a read error of that check is said the same way.
     void ShowMessage(std::shared_ptr<const TReadOnlyFile> File, const TEmail& Email);
+    // Shows Text instead of a message (why none can be shown), on both tabs.
+    void ShowNotice(const QString& Text);
     // Shows nothing; a parse still running is dropped when it ends.
     void Clear();
 
@@ -65,6 +69,10 @@ public:
 signals:
     // A parsed message is on show (its header fields, text and attachments).
     void MessageShown();
+    // The message asked for, or the one on show when its source or attachments were asked for,
+    // no longer stands in its file as listed: nothing of it was shown or written, and the view
+    // says so instead of it. Told: a box has said so already.
+    void MessageRefused(bool Told);
 
 private:
     class TWorker;
@@ -77,6 +85,10 @@ private:
     void SaveSelected();
     void SaveAll();
     void ResetMessageTab();
+    // Whether the message on show still stands in its file as listed (Whole: to its end, for
+    // writing it out); when not, says so instead of it and tells MessageRefused (a read error
+    // of the check while writing is said in a box too).
+    bool StillListed(bool Whole);
 
     IMessageViewDialogs& FDialogs;
     QTabWidget* FTabs = nullptr;

@@ -1,5 +1,6 @@
 #include "mailbox/emailparser.h"
 #include "mailbox/linescanner.h"
+#include "mailbox/messagecheck.h"
 #include "oracle.h"
 #include "platform/fileio.h"
 #include "support/tempdir.h"
@@ -178,6 +179,75 @@ TEST(MailboxScanner, BytesInNoMessageAreCountedListedAsAFragmentOrNamed)
             EXPECT_THAT(parser.WithoutSeparator(),
                 AllOf(HasSubstr("holds no separator line"), HasSubstr(c.Says),
                     HasSubstr(std::to_string(c.Bytes.size()) + " bytes lie in no message")));
+    }
+}
+
+TEST(MailboxScanner, ANulBlockWhereASeparatorLineStoodEndsTheMessageAndTheTextAfterItIsAFragment)
+{
+    // A disk or a crash left NUL bytes over the second message's separator line: its header block
+    // still follows them, inside the first message's body.
+    const auto file = [](const std::string& eol, size_t runStart, size_t nuls, const std::string& after) {
+        std::string text = "From - a" + eol + "Subject: one" + eol + eol + "first body" + eol;
+        // Body text up to where the run of NUL bytes starts (past a whole line at least).
+        const size_t line = (runStart + 2 * 512 - text.size() % 512) % 512 + 512;
+        text += std::string(line - eol.size(), 'x') + eol;
+        text += std::string(nuls, '\0') + after;
+        return text + "From - c" + eol + "Subject: three" + eol + eol + "third body" + eol;
+    };
+    const std::string crlf = "Subject: two\r\nFrom: b@x\r\n  folded\r\n\r\nsecond body\r\n";
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        size_t RunStart; // where the NUL bytes start, modulo 512
+        size_t Nuls;
+        bool Split;
+    } cases[] = {
+        { "one aligned block", file("\r\n", 0, 512, crlf), 0, 512, true },
+        { "eight aligned blocks", file("\r\n", 0, 4096, crlf), 0, 4096, true },
+        { "a run holding one block", file("\r\n", 100, 1000, crlf), 100, 1000, true },
+        { "LF line ends", file("\n", 300, 2048, "Subject: two\nFrom: b@x\n\nsecond body\n"), 300, 2048, true },
+        { "no whole block in the run", file("\r\n", 100, 900, crlf), 100, 900, false },
+        { "511 NUL bytes", file("\r\n", 0, 511, crlf), 0, 511, false },
+        { "body text after the NUL bytes", file("\r\n", 0, 1024, "second body\r\nmore\r\n"), 0, 1024, false },
+        { "a folded line first", file("\r\n", 0, 1024, " x\r\nSubject: two\r\n\r\n"), 0, 1024, false },
+        { "no empty line before the next message", file("\r\n", 0, 1024, "Subject: two\r\nno colon\r\n"), 0, 1024,
+            false },
+    };
+    TTempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = dir.Write("mail", c.Bytes);
+        const auto runStart = static_cast<int64_t>(c.Bytes.find('\0'));
+        ASSERT_EQ(runStart % 512, static_cast<int64_t>(c.RunStart));
+        const auto third = static_cast<int64_t>(c.Bytes.rfind("From - c"));
+        const TEmailArray expected = oracle::ParseFile(path);
+        for (const size_t block : { size_t { 7 }, size_t { 100 }, size_t { 512 }, TEmailParser::DefaultBlockSize }) {
+            SCOPED_TRACE(block);
+            TEmailParser parser;
+            parser.SetBlockSize(block);
+            const TEmailArray emails = parser.ParseFile(path);
+            EXPECT_EQ(oracle::WithoutDigests(emails), expected);
+            ASSERT_EQ(emails.size(), c.Split ? 3u : 2u);
+            EXPECT_EQ(emails[0].Subject, " one");
+            EXPECT_EQ(emails.back().MessageStart, third);
+            EXPECT_EQ(emails.back().Subject, " three");
+            if (!c.Split) {
+                EXPECT_EQ(emails[0].MessageEnd, third);
+                EXPECT_EQ(parser.BytesInNoMessage(), 0);
+                continue;
+            }
+            EXPECT_EQ(emails[0].MessageEnd, runStart);
+            EXPECT_FALSE(emails[0].Fragment);
+            EXPECT_TRUE(emails[1].Fragment);
+            EXPECT_EQ(emails[1].MessageStart, runStart + static_cast<int64_t>(c.Nuls));
+            EXPECT_EQ(emails[1].MessageEnd, third);
+            EXPECT_EQ(emails[1].Subject, "");
+            // The NUL bytes and the fragment lie in no message.
+            EXPECT_EQ(parser.BytesInNoMessage(), third - runStart);
+            // The fragment is listed as the file holds it: it checks out against the file.
+            TReadOnlyFile handle(path);
+            EXPECT_TRUE(ListedMessageUnchanged(handle, handle.Identity(), emails[1]));
+        }
     }
 }
 

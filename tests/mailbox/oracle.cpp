@@ -80,6 +80,36 @@ bool FollowedByHeaders(const std::vector<std::string>& lines, size_t i, bool las
     return true;
 }
 
+// Whether bytes [start, end) start with a header block that closes before end: the lines up to
+// the first empty line are "name:" lines (printable ASCII but the colon) with folded lines after
+// them, the first a "name:" line.
+bool HeaderBlockAt(const std::string& bytes, size_t start, size_t end)
+{
+    bool headers = false;
+    for (size_t pos = start; pos < end;) {
+        const size_t lf = bytes.find('\n', pos);
+        if (lf == std::string::npos || lf >= end)
+            return false; // no whole line left, so no empty line
+        const std::string line = bytes.substr(pos, lf + 1 - pos);
+        const std::string text = TextOf(line);
+        if (text.empty())
+            return headers;
+        if (text[0] == ' ' || text[0] == '\t') {
+            if (!headers)
+                return false;
+        } else {
+            size_t name = 0;
+            while (name < text.size() && text[name] >= '!' && text[name] <= '~' && text[name] != ':')
+                ++name;
+            if (name == 0 || name == text.size() || text[name] != ':')
+                return false;
+            headers = true;
+        }
+        pos = lf + 1;
+    }
+    return false;
+}
+
 std::optional<uint32_t> Status(const std::string& raw)
 {
     if (raw.size() > 64)
@@ -199,6 +229,36 @@ TEmailArray ParseFile(const std::string& fileName)
     }
     if (open)
         close(pos);
+    // A run of NUL bytes in a body that covers a whole 512-byte block at a multiple of 512 ends
+    // the message when a header block follows it before the message's end; the text from the
+    // header block to that end is a fragment. The first such run of a message counts.
+    TEmailArray split;
+    for (TEmail& e : emails) {
+        std::optional<TEmail> fragment;
+        for (int64_t k = e.BodyStart; e.BodyStart > e.MessageStart && k < e.MessageEnd && !fragment;) {
+            if (bytes[static_cast<size_t>(k)] != '\0') {
+                ++k;
+                continue;
+            }
+            int64_t end = k;
+            while (end < e.MessageEnd && bytes[static_cast<size_t>(end)] == '\0')
+                ++end;
+            const int64_t block = (k + 511) / 512 * 512;
+            if (block + 512 <= end && end < e.MessageEnd
+                && HeaderBlockAt(bytes, static_cast<size_t>(end), static_cast<size_t>(e.MessageEnd))) {
+                fragment.emplace();
+                fragment->MessageStart = end;
+                fragment->MessageEnd = e.MessageEnd;
+                fragment->Fragment = true;
+                e.MessageEnd = k;
+            }
+            k = end;
+        }
+        split.push_back(e);
+        if (fragment)
+            split.push_back(*fragment);
+    }
+    emails = std::move(split);
     // Bytes before the first separator line lie in no message; with more than 16 bytes of text
     // (printable ASCII or 8-bit bytes) they are listed as a fragment ahead of the messages.
     if (!emails.empty() && emails.front().MessageStart > 0) {

@@ -75,6 +75,27 @@ TEST(ReadError, SearchNamesTheMessageItCouldNotRead)
     EXPECT_THAT(found.NotRead[0].Reason, HasSubstr("Read error at byte " + std::to_string(mail.BadByte)));
 }
 
+TEST(ReadError, DecodedSearchNamesTheMessageItCouldNotReadInsteadOfTakingTheErrorForItsEnd)
+{
+    // The bad byte before the word in the second body, read through GMime's stream: it must not
+    // end the message there as if it were whole.
+    TThreeMessages mail;
+    for (const int64_t bad : { static_cast<int64_t>(kFirst.size() + kSecond.find("second body")), mail.BadByte }) {
+        TReadOnlyFile file(mail.Path);
+        file.FailReadsAt(bad, EIO);
+        TMessageFilter filter;
+        filter.Keyword = "word";
+        filter.Decoded = true;
+
+        const TFilterResult found = FilterMessages(file, mail.Emails, { 0, 1, 2 }, filter);
+
+        EXPECT_THAT(found.Nums, ElementsAre(2u)) << bad;
+        ASSERT_EQ(found.NotRead.size(), 1u) << bad;
+        EXPECT_EQ(found.NotRead[0].Num, 1u);
+        EXPECT_THAT(found.NotRead[0].Reason, HasSubstr("Read error at byte " + std::to_string(bad)));
+    }
+}
+
 TEST(ReadError, ExportAndRestoreWriteNothingOfTheMessageAndGoOn)
 {
     TThreeMessages mail;

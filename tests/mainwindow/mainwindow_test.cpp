@@ -184,6 +184,7 @@ TEST_F(MainWindowTest, FilterControlsStandInOneRowAboveTheList)
         { "actScanDisk", "&Scan Disk Or Image...", QKeySequence(Qt::CTRL | Qt::Key_D) },
         { "actExport", "&Export Selected...", QKeySequence(Qt::CTRL | Qt::Key_E) },
         { "actRestore", "&Restore As Mail Folder...", QKeySequence(Qt::CTRL | Qt::Key_R) },
+        { "actReload", "&Reload", QKeySequence(Qt::Key_F5) },
         { "actCheckAll", "Check &All Listed", QKeySequence(Qt::CTRL | Qt::Key_A) },
         { "actUncheckAll", "&Uncheck All", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A) },
         { "actFind", "&Find...", QKeySequence(Qt::CTRL | Qt::Key_F) },

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
@@ -55,6 +57,30 @@ std::string Content(const TMessageParts& parts, size_t index)
 }
 
 } // namespace
+
+TEST(MessageParts, AReadErrorIsNotTheEndOfTheMessageOrOfAnAttachment)
+{
+    // An unreadable byte in the attached PDF: GMime would take it for the part's end and hand
+    // out a short file.
+    TFixtureMessage message("nested-multipart-with-attachments.mbox");
+    const std::string text = ReadWholeFile(FixturePath("nested-multipart-with-attachments.mbox"));
+    const int64_t bad = static_cast<int64_t>(text.find("ZmFrZSBwZGYgY29udGVudAolUERGLTEuNCBm"));
+    message.File.FailReadsAt(bad, EIO);
+
+    const auto parts = message.Parse();
+
+    EXPECT_THAT(parts->Note, HasSubstr("Read error at byte " + std::to_string(bad))) << parts->Note;
+    EXPECT_EQ(parts->Text, "See the attached report.");
+    const std::vector<std::string> names = Names(*parts);
+    const auto pdf = std::find(names.begin(), names.end(), "report.pdf");
+    ASSERT_NE(pdf, names.end());
+    for (size_t i = 0; i < parts->Attachments.size(); ++i)
+        EXPECT_THROW(Content(*parts, i), EReadError) << names[i];
+    TTempDir dir;
+    EXPECT_THROW(SaveAttachment(*parts, static_cast<size_t>(pdf - names.begin()), (dir.Path() / "report.pdf").string()),
+        EReadError);
+    EXPECT_THAT(FolderEntries(dir.Path()), IsEmpty());
+}
 
 TEST(MessageParts, ShowsTheDecodedTextOfEachKindOfMessage)
 {

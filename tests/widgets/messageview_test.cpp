@@ -1,4 +1,5 @@
 #include "mailbox/emailparser.h"
+#include "mailbox/messagecheck.h"
 #include "mime/messageparts.h"
 #include "support/exportsupport.h"
 #include "support/tempdir.h"
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTcpServer>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -186,6 +188,38 @@ TEST_F(MessageView, SaveAsAndSaveAllWriteSanitisedNamesWithoutOverwriting)
     EXPECT_THAT(FolderEntries(Dir.Path() / "out"), ElementsAre("attachment-3.pdf", "x", "x (2)", "Übersicht März.txt"));
     EXPECT_EQ(ReadWholeFile((Dir.Path() / "out" / "x").string()), "the user's own x");
     EXPECT_EQ(ReadWholeFile((Dir.Path() / "out" / "x (2)").string()), "escape attempt");
+}
+
+TEST_F(MessageView, AttachmentsOfAMessageRewrittenSinceItWasShownAreNotWritten)
+{
+    // The message on show, then its header block rewritten in place (the same file, other bytes):
+    // what the attachments would be read from is no longer the message listed.
+    std::string text = ReadWholeFile(FixturePath("nested-multipart-with-attachments.mbox"));
+    const std::string path = Dir.Write("Inbox", text);
+    const TMailFile mail(path);
+    Show(mail);
+    ASSERT_FALSE(View.Parts()->Attachments.empty());
+    text.replace(text.find("Subject: Report"), 15, "Subject: Rxport");
+    Dir.Write("Inbox", text);
+    QSignalSpy refused(&View, &TMessageView::MessageRefused);
+    const QString folder = QString::fromStdString((Dir.Path() / "out").string());
+    std::filesystem::create_directory(Dir.Path() / "out");
+
+    Dialogs.Folder = folder;
+    Child<QPushButton>("btnSaveAll")->click();
+
+    EXPECT_THAT(FolderEntries(Dir.Path() / "out"), IsEmpty());
+    ASSERT_EQ(Dialogs.Errors.size(), 1);
+    EXPECT_THAT(Dialogs.Errors[0].toStdString(), HasSubstr("could not be saved")) << Dialogs.Errors[0].toStdString();
+    EXPECT_THAT(Dialogs.Errors[0].toStdString(), HasSubstr(MailFileChangedText));
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(Child<QLabel>("lblNote")->text(), MailFileChangedText);
+
+    // Shown again (as a window does after a reload would not): Save As refuses it as well.
+    View.ShowMessage(mail.File, mail.Emails.at(0));
+    EXPECT_EQ(refused.count(), 2) << "the view refuses the rewritten message at once";
+    EXPECT_EQ(Child<QPlainTextEdit>("txtPlain")->toPlainText(), "");
+    EXPECT_THAT(FolderEntries(Dir.Path() / "out"), IsEmpty());
 }
 
 } // namespace quillmend
