@@ -636,6 +636,9 @@ TParsedCommandLine ParseCommand(const std::vector<std::string>& args)
     } catch (const EUsage& error) {
         return BadUsageOf(*declarations.Command(), error.what());
     }
+    // "--version=0" turns the version off and names no command: nothing was asked for.
+    if (declarations.Command() == nullptr)
+        return BadUsage("quillmend: No command given. See quillmend --help.\n");
     TParsedCommandLine parsed;
     parsed.Action = TParsedCommandLine::TAction::Run;
     parsed.Args = declarations.Args();

@@ -190,6 +190,12 @@ TEST_F(Parser, HelpOffersExactlyTheOptionsEachCommandTakes)
     const TParsedCommandLine version = ParseCommandLine({ "--version" });
     EXPECT_EQ(version.Action, TAction::Print);
     EXPECT_EQ(version.Text, "quillmend " QUILLMEND_VERSION "\n");
+    // A version flag given a false value asks for nothing (found by the fuzz target).
+    for (const std::string& off : { std::string("--version=0"), std::string("--version=-0\xfds") }) {
+        const TParsedCommandLine parsed = ParseCommandLine({ off });
+        EXPECT_EQ(parsed.Action, TAction::BadUsage) << off;
+        EXPECT_EQ(parsed.Text, "quillmend: No command given. See quillmend --help.\n") << off;
+    }
 }
 
 TEST(TerminalName, EscapesWhatWouldSplitTheLineOrReachTheTerminal)
