@@ -152,19 +152,33 @@ int Measure(TApplication& app, const std::string& mailFile, const fs::path& work
     };
     RunRounds(contenders);
     fs::remove(source);
-    // What the export spends on checking each message against the file before it reads it (the
-    // separator line and header block read again and digested), measured alone on the same
-    // messages: the export without it would take that much less.
-    // The page cache warmed first, as the export finds it (it reads the same bytes right after
-    // each check): a cold read timed here would be the export's own read, moved.
+    // What the export spends on checking each message against the file: the copy digests the
+    // separator line and header block it reads anyway, so the check is that digest and the copy
+    // of those bytes, measured alone on the same messages (their bytes already in memory): the
+    // export without it would take that much less.
+    std::vector<std::string> heads;
+    {
+        const TReadOnlyFile file(mailFile);
+        for (size_t num : nums) {
+            const TEmail& email = form.Emails()[num];
+            std::string head(static_cast<size_t>(HeaderDigestEnd(email) - email.MessageStart), '\0');
+            head.resize(file.ReadAt(email.MessageStart, head.data(), head.size()));
+            heads.push_back(std::move(head));
+        }
+    }
     double checks = 1e30;
+    uint64_t differ = 0;
     for (int round = 0; round < kRuns; ++round)
-        if (std::system(("cat " + ShellQuote(mailFile) + " > /dev/null").c_str()) == 0)
-            checks = std::min(checks, WallSeconds([&] {
-                const TReadOnlyFile file(mailFile);
-                for (size_t num : nums)
-                    CheckListedMessage(file, form.Emails()[num]);
-            }));
+        checks = std::min(checks, WallSeconds([&] {
+            for (size_t i = 0; i < nums.size(); ++i) {
+                const TEmail& email = form.Emails()[nums[i]];
+                std::string head;
+                head.append(heads[i]);
+                differ += HeaderDigestOf(email, head) != email.Digest;
+            }
+        }));
+    if (differ != 0)
+        std::fprintf(stderr, "bench_export: %llu digests differ\n", static_cast<unsigned long long>(differ));
     app.SetDialogs(nullptr);
     if (dialogs.Failed)
         return 1;

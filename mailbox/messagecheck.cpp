@@ -13,15 +13,16 @@ EMailFileChangedError::EMailFileChangedError(const std::string& fileName)
 {
 }
 
-uint64_t ReadHeaderDigest(const TReadOnlyFile& file, const TEmail& email)
+int64_t HeaderDigestEnd(const TEmail& email)
 {
     // The span the scanner fed: the separator line and the header block, up to the digest's span.
     const int64_t headerEnd = email.BodyStart > email.MessageStart ? email.BodyStart : email.MessageEnd;
-    const int64_t end = std::min(headerEnd, email.MessageStart + THeaderDigest::DigestSpan);
-    std::string bytes(static_cast<size_t>(std::max<int64_t>(0, end - email.MessageStart)), '\0');
-    bytes.resize(file.ReadAt(email.MessageStart, bytes.data(), bytes.size()));
+    return std::max(email.MessageStart, std::min(headerEnd, email.MessageStart + THeaderDigest::DigestSpan));
+}
+
+uint64_t HeaderDigestOf(const TEmail& email, std::string_view text)
+{
     THeaderDigest digest(email.MessageStart);
-    const std::string_view text(bytes);
     for (size_t pos = 0; pos < text.size();) {
         const size_t lf = text.find('\n', pos);
         const size_t next = lf == std::string_view::npos ? text.size() : lf + 1;
@@ -29,6 +30,13 @@ uint64_t ReadHeaderDigest(const TReadOnlyFile& file, const TEmail& email)
         pos = next;
     }
     return digest.Value();
+}
+
+uint64_t ReadHeaderDigest(const TReadOnlyFile& file, const TEmail& email)
+{
+    std::string bytes(static_cast<size_t>(HeaderDigestEnd(email) - email.MessageStart), '\0');
+    bytes.resize(file.ReadAt(email.MessageStart, bytes.data(), bytes.size()));
+    return HeaderDigestOf(email, bytes);
 }
 
 bool ListedMessageUnchanged(const TReadOnlyFile& file, const TFileIdentity& listed, const TEmail& email)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quillmend {
 
@@ -20,8 +21,14 @@ public:
     explicit EMailFileChangedError(const std::string& fileName);
 };
 
-// The digest of the message's separator line and header block as they stand in file now, by the
-// rule the index used (THeaderDigest). Throws EReadError at a read error.
+// Where the bytes the record's digest covers end: the separator line and the header block, at
+// most THeaderDigest::DigestSpan bytes from the message's start.
+int64_t HeaderDigestEnd(const TEmail& email);
+// The digest of text, the bytes from the message's start to HeaderDigestEnd, by the rule the
+// index used (THeaderDigest).
+uint64_t HeaderDigestOf(const TEmail& email, std::string_view text);
+// The digest of the message's separator line and header block as they stand in file now. Throws
+// EReadError at a read error.
 uint64_t ReadHeaderDigest(const TReadOnlyFile& file, const TEmail& email);
 
 // Whether the message's bytes still stand in file as listed: file is the file the index was read

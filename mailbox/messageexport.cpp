@@ -110,8 +110,16 @@ void TMessageCopier::Write(const TReadOnlyFile& mailFile, const TEmail& email, T
     if (email.MessageStart < 0 || email.MessageEnd < email.MessageStart)
         ThrowShortRead(mailFile, email);
     // Never the bytes of another message: the record's separator line and header block must
-    // still stand at its offset.
-    CheckListedMessage(mailFile, email);
+    // still stand at its offset. They are checked on the copy's own read of them, before the
+    // writer's unnamed file can be linked: a mismatch throws and the file is discarded.
+    const int64_t digestEnd = HeaderDigestEnd(email);
+    std::string head;
+    const auto checkHead = [&] {
+        if (email.Digest != 0 && HeaderDigestOf(email, head) != email.Digest)
+            throw EMailFileChangedError(mailFile.FileName());
+    };
+    if (digestEnd == email.MessageStart)
+        checkHead();
     blockSize = std::max<size_t>(blockSize, 1);
     // A header block never closed runs to the message's end; a fragment has none: it is written
     // as it is.
@@ -123,8 +131,18 @@ void TMessageCopier::Write(const TReadOnlyFile& mailFile, const TEmail& email, T
         const size_t len
             = static_cast<size_t>(std::min<int64_t>(email.MessageEnd - offset, static_cast<int64_t>(blockSize)));
         char* block = rewriter.Append(len);
-        if (mailFile.ReadAt(offset, block, len) != len)
+        if (mailFile.ReadAt(offset, block, len) != len) {
+            // The file ends before the message does: it changed since it was listed.
+            if (mailFile.Size() < email.MessageEnd)
+                throw EMailFileChangedError(mailFile.FileName());
             ThrowShortRead(mailFile, email);
+        }
+        if (offset < digestEnd) {
+            const auto taken = static_cast<size_t>(std::min<int64_t>(digestEnd - offset, static_cast<int64_t>(len)));
+            head.append(block, taken);
+            if (offset + static_cast<int64_t>(taken) == digestEnd)
+                checkHead();
+        }
         // Edits apply to the bytes as read, before the flag search sees them.
         for (const TByteEdit& edit : edits)
             if (edit.Offset >= offset && edit.Offset < offset + static_cast<int64_t>(len))
