@@ -297,6 +297,9 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress
         return emails;
     file.AdviseSequential();
 
+    // Room for the records of a file of ordinary messages (8 KiB each or more) from the start:
+    // the index is not copied as it grows. Untouched room costs address space only.
+    emails.reserve(static_cast<size_t>(std::min<int64_t>(size / 8192 + 16, int64_t { 1 } << 20)));
     TIndexSink sink(emails);
     const TFileBytes bytes(file);
     TLineScanner scanner(sink, bytes, MaxHeaderValue);
