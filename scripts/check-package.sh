@@ -25,7 +25,7 @@ version=$(dpkg-deb -f "$deb" Version)
 [ "$(basename "$deb")" = "quillmend_${version}_amd64.deb" ] || fail "package file name: $deb"
 list=$("$quillmend" list tests/fixtures/two-messages.mbox) || fail "list failed"
 [ "$(printf '%s\n' "$list" | wc -l)" -eq 3 ] || fail "list printed: $list"
-printf '%s\n' "$list" | grep -q $'^1\tdeleted\t' || fail "list does not mark message 1 deleted"
+grep -q $'^1\tdeleted\t' <<<"$list" || fail "list does not mark message 1 deleted"
 
 for file in share/applications/quillmend.desktop share/icons/hicolor/scalable/apps/quillmend.svg \
   share/metainfo/io.github.quillmend.Quillmend.metainfo.xml share/man/man1/quillmend.1.gz \
@@ -35,7 +35,7 @@ for file in share/applications/quillmend.desktop share/icons/hicolor/scalable/ap
 done
 for size in 16 22 24 32 48 64 128 256; do
   png=$usr/share/icons/hicolor/${size}x$size/apps/quillmend.png
-  file -b "$png" | grep -q "PNG image data, $size x $size" || fail "no ${size}x$size icon"
+  grep -q "PNG image data, $size x $size" <<<"$(file -b "$png")" || fail "no ${size}x$size icon"
 done
 
 desktop-file-validate "$usr/share/applications/quillmend.desktop" || fail "desktop entry"
@@ -54,15 +54,15 @@ manual=$(MANWIDTH=80 man --warnings -l "$usr/share/man/man1/quillmend.1.gz" 2>"$
 [ ! -s "$root/man-warnings" ] || fail "man page warnings: $(cat "$root/man-warnings")"
 section() { printf '%s\n' "$manual" | sed -n "/^$1\$/,/^[A-Z]/p"; }
 for command in $commands; do
-  section COMMANDS | grep -q "^ *$command " || fail "the man page's COMMANDS do not document $command"
+  grep -q "^ *$command " <<<"$(section COMMANDS)" || fail "the man page's COMMANDS do not document $command"
   for option in $(options_of "$command"); do
-    printf '%s\n' "$manual" | grep -q -- "$option\b" || fail "the man page does not name $option"
+    grep -q -- "$option\b" <<<"$manual" || fail "the man page does not name $option"
   done
 done
 for status in 0 1 2; do
-  section 'EXIT STATUS' | grep -q "^ *$status\$" || fail "the man page does not document exit status $status"
+  grep -q "^ *$status\$" <<<"$(section 'EXIT STATUS')" || fail "the man page does not document exit status $status"
 done
-section EXAMPLES | grep -q 'quillmend ' || fail "the man page has no examples"
+grep -q 'quillmend ' <<<"$(section EXAMPLES)" || fail "the man page has no examples"
 
 # The bash completion, sourced as bash-completion loads it: what Tab offers after the words given.
 complete_words() {
@@ -73,11 +73,13 @@ complete_words() {
     _quillmend
     printf "%s\n" "${COMPREPLY[@]}"' - "$usr/share/bash-completion/completions/quillmend" "$@"
 }
-bash --norc -c 'source "$1"; complete -p quillmend' - "$usr/share/bash-completion/completions/quillmend" |
-  grep -q -- '-F _quillmend quillmend$' || fail "the bash completion does not register for quillmend"
+# Checks read captured text (grep -q <<<): a grep -q that ends a pipe early would kill its writer,
+# and pipefail would take that for a failed check.
+registered=$(bash --norc -c 'source "$1"; complete -p quillmend' - "$usr/share/bash-completion/completions/quillmend")
+grep -q -- '-F _quillmend quillmend$' <<<"$registered" || fail "the bash completion does not register for quillmend"
 offered=$(complete_words "")
 for command in $commands; do
-  printf '%s\n' "$offered" | grep -qx "$command" || fail "bash completion does not offer the command $command"
+  grep -qx "$command" <<<"$offered" || fail "bash completion does not offer the command $command"
 done
 [ "$(complete_words ex)" = export ] || fail "bash completion of \"ex\": $(complete_words ex)"
 [ "$(complete_words list Inbox --format "" | sort | tr '\n' ' ')" = "csv json tsv " ] ||
@@ -86,7 +88,7 @@ done
 for command in $commands; do
   offered=$(complete_words "$command" x --)
   for option in $(options_of "$command"); do
-    printf '%s\n' "$offered" | grep -qx -- "$option" ||
+    grep -qx -- "$option" <<<"$offered" ||
       fail "bash completion does not offer $option for $command"
   done
 done
