@@ -88,17 +88,6 @@ std::vector<std::string> Fields(const std::string& line)
     return fields;
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < text.size();) {
-        const size_t lf = text.find('\n', start);
-        lines.push_back(text.substr(start, lf - start));
-        start = lf == std::string::npos ? text.size() : lf + 1;
-    }
-    return lines;
-}
-
 class Carve : public ::testing::Test {
 protected:
     TTempDir Dir;

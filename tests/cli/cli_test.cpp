@@ -63,17 +63,6 @@ std::string MessageBytes(const std::string& path, size_t number)
         static_cast<size_t>(email.MessageStart), static_cast<size_t>(email.MessageEnd - email.MessageStart));
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < text.size();) {
-        const size_t lf = text.find('\n', start);
-        lines.push_back(text.substr(start, lf - start));
-        start = lf == std::string::npos ? text.size() : lf + 1;
-    }
-    return lines;
-}
-
 // An RFC 4180 reader, written apart from the program's writer: records of fields, quoted
 // fields holding commas, doubled quotes, CR and LF.
 std::vector<std::vector<std::string>> ReadCsv(const std::string& text)

@@ -27,17 +27,6 @@ TProgramRun Quillmend(const std::vector<std::string>& args, const std::string& h
     return RunProgram(QUILLMEND_PROGRAM, args, home);
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < text.size();) {
-        const size_t lf = text.find('\n', start);
-        lines.push_back(text.substr(start, lf - start));
-        start = lf == std::string::npos ? text.size() : lf + 1;
-    }
-    return lines;
-}
-
 // A row of the TSV list as the test expects it: number, subject and folder; the rest as a
 // message of the profile has them (from ann, no date, to or status).
 std::string Row(size_t number, const std::string& subject, const std::string& folder)

@@ -105,4 +105,15 @@ TProgramRun RunProgram(const std::string& program, const std::vector<std::string
     return run;
 }
 
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t lf = text.find('\n', start);
+        lines.push_back(text.substr(start, lf - start));
+        start = lf == std::string::npos ? text.size() : lf + 1;
+    }
+    return lines;
+}
+
 } // namespace quillmend

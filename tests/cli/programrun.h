@@ -22,4 +22,7 @@ struct TProgramRun {
 TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& home = {},
     rlim_t fileSizeLimit = RLIM_INFINITY, bool interrupted = false);
 
+// A program's output split at its line ends ("\n", left out), a last line without one kept.
+std::vector<std::string> Lines(const std::string& text);
+
 } // namespace quillmend
