@@ -419,6 +419,23 @@ private:
     size_t FTotal = 0;
 };
 
+// Prints Heading, then Count rows that AppendRow(buffer, i) writes into the output's buffer, in
+// blocks; false (said on standard error) when the standard output could not be written.
+template <class TAppendRow> bool PrintRows(const std::string& Heading, size_t Count, TAppendRow AppendRow)
+{
+    TOutput out;
+    out.Append(Heading);
+    for (size_t i = 0; i < Count; ++i) {
+        AppendRow(out.Buffer(), i);
+        out.FlushIfFull();
+    }
+    if (!out.Finish()) {
+        Error("Cannot write the list to the standard output.");
+        return false;
+    }
+    return true;
+}
+
 bool SeveralFiles(const TCommandArgs& args)
 {
     return args.Profile || args.Operands.size() > 1;
@@ -430,17 +447,12 @@ int ListSeveral(const TCommandArgs& args)
     bool unread = false;
     const std::vector<TBatchItem> items = mail.Selected(args.Selection(), unread);
     const TListWriter writer(args.Format);
-    TOutput out;
-    out.Append(writer.Heading({ { "folder", {} } }));
-    for (const TBatchItem& item : items) {
-        writer.AppendRow(out.Buffer(), item.Number, (*mail.Listed(item.Source).Emails)[item.Num],
-            { { "folder", writer.TextValue(mail.Folder(item.Source)) } });
-        out.FlushIfFull();
-    }
-    if (!out.Finish()) {
-        Error("Cannot write the list to the standard output.");
+    if (!PrintRows(writer.Heading({ { "folder", {} } }), items.size(), [&](std::string& out, size_t i) {
+            const TBatchItem& item = items[i];
+            writer.AppendRow(out, item.Number, (*mail.Listed(item.Source).Emails)[item.Num],
+                { { "folder", writer.TextValue(mail.Folder(item.Source)) } });
+        }))
         return kSomeFailed;
-    }
     return mail.Status(unread ? kSomeFailed : kAllDone);
 }
 
@@ -505,16 +517,9 @@ int List(const TCommandArgs& args)
     const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), args.Selection(), unread);
 
     const TListWriter writer(args.Format);
-    TOutput out;
-    out.Append(writer.Heading());
-    for (size_t num : nums) {
-        writer.AppendRow(out.Buffer(), num, mail.Emails()[num]);
-        out.FlushIfFull();
-    }
-    if (!out.Finish()) {
-        Error("Cannot write the list to the standard output.");
+    if (!PrintRows(writer.Heading(), nums.size(),
+            [&](std::string& out, size_t i) { writer.AppendRow(out, nums[i], mail.Emails()[nums[i]]); }))
         return kSomeFailed;
-    }
     return mail.Status(unread ? kSomeFailed : kAllDone);
 }
 
@@ -626,16 +631,11 @@ int Carve(const TCommandArgs& args)
     if (args.To)
         return ExportAndReport(listed, SelectMessages(*listed.Open(), emails, args.Selection()), *args.To);
     const TListWriter writer(args.Format);
-    TOutput out;
-    out.Append(writer.Heading(CarveColumns(TEmail {}, TCarveInfo {})));
-    for (size_t num = 0; num < emails.size(); ++num) {
-        writer.AppendRow(out.Buffer(), num, emails[num], CarveColumns(emails[num], listed.Carve->at(num)));
-        out.FlushIfFull();
-    }
-    if (!out.Finish()) {
-        Error("Cannot write the list to the standard output.");
+    if (!PrintRows(
+            writer.Heading(CarveColumns(TEmail {}, TCarveInfo {})), emails.size(), [&](std::string& out, size_t num) {
+                writer.AppendRow(out, num, emails[num], CarveColumns(emails[num], listed.Carve->at(num)));
+            }))
         return kSomeFailed;
-    }
     return kAllDone;
 }
 
