@@ -60,7 +60,8 @@ bool TApplication::LoadTranslations(const QLocale& Locale)
     installTranslator(own.get());
     FTranslator = std::move(own);
     auto qt = std::make_unique<QTranslator>();
-    if (qt->load(Locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (qt->load(Locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(qt.get());
         FQtTranslator = std::move(qt);
     }

@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Auto Scan For Files</source>
-        <translation>Dateien automatisch suchen</translation>
+        <translation>Automatisch suchen</translation>
     </message>
     <message>
         <source>Find the mail files on this computer&apos;s fixed drives</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Export Selected</source>
-        <translation>Ausgewählte exportieren</translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Write the checked messages to a folder, one file each</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Restore As Mail Folder</source>
-        <translation>Als Mail-Ordner wiederherstellen</translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Write the checked messages into a new mail folder Thunderbird can open</source>

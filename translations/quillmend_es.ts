@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Quick Select All</source>
-        <translation>Seleccionar todos</translation>
+        <translation>Marcar todos</translation>
     </message>
     <message>
         <source>Check every listed message</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Quick Deselect All</source>
-        <translation>Deseleccionar todos</translation>
+        <translation>Desmarcar todos</translation>
     </message>
     <message>
         <source>Uncheck every message</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Export Selected</source>
-        <translation>Exportar seleccionados</translation>
+        <translation>Exportar selección</translation>
     </message>
     <message>
         <source>Write the checked messages to a folder, one file each</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Scan Disk Or Image</source>
-        <translation>Analizar disco o imagen</translation>
+        <translation>Analizar disco</translation>
     </message>
     <message>
         <source>Look for messages on a disk or disk image, deleted ones included</source>

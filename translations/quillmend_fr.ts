@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>&amp;Deleted only</source>
-        <translation>&amp;Supprimés uniquement</translation>
+        <translation>Supprimés &amp;uniquement</translation>
     </message>
     <message>
         <source>List only the messages whose status says deleted</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Quick Select All</source>
-        <translation>Tout sélectionner</translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <source>Check every listed message</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Quick Deselect All</source>
-        <translation>Tout désélectionner</translation>
+        <translation>Tout décocher</translation>
     </message>
     <message>
         <source>Uncheck every message</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Export Selected</source>
-        <translation>Exporter la sélection</translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Write the checked messages to a folder, one file each</source>

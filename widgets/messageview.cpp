@@ -49,7 +49,8 @@ QString NotShownLine(int64_t Bytes)
 // One header field above the message's text; languages differ in what stands before the colon.
 QString FieldLine(const QString& Name, const QString& Value)
 {
-    return TMessageView::tr("<b>%1:</b> %2<br>", "a header field's name and its value").arg(Name, Value.toHtmlEscaped());
+    return TMessageView::tr("<b>%1:</b> %2<br>", "a header field's name and its value")
+        .arg(Name, Value.toHtmlEscaped());
 }
 
 // The whole message as it stands in the file (the separator line is the mail file's, not the
@@ -68,8 +69,8 @@ QString SourceText(const TReadOnlyFile& File, const TEmail& Email)
     QString text = BreakLongLines(QString::fromLocal8Bit(headers.data(), static_cast<qsizetype>(headers.size())));
     if (length > kPreviewLimit)
         text += u'\n'
-            + TMessageView::tr("[... %1 more bytes of the header block not shown]", nullptr,
-                PluralCount(length - kPreviewLimit))
+            + TMessageView::tr(
+                "[... %1 more bytes of the header block not shown]", nullptr, PluralCount(length - kPreviewLimit))
                   .arg(QLocale().toString(static_cast<qlonglong>(length - kPreviewLimit)))
             + u'\n';
     text += PreviewText(File, Email);
