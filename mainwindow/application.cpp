@@ -2,6 +2,9 @@
 
 #include "mainwindow/qtdialogs.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QWidget>
 #include <exception>
 
@@ -17,7 +20,7 @@ QString CurrentExceptionText()
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        return QStringLiteral("An unexpected error occurred.");
+        return TApplication::tr("An unexpected error occurred.");
     }
 }
 
@@ -40,6 +43,29 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         ShowException();
         return false;
     }
+}
+
+bool TApplication::LoadTranslations(const QLocale& Locale)
+{
+    for (std::unique_ptr<QTranslator>* translator : { &FTranslator, &FQtTranslator }) {
+        if (*translator)
+            removeTranslator(translator->get());
+        translator->reset();
+    }
+    // Embedded in the program (translations/, built by lrelease); load() tries each of the
+    // locale's languages in the user's order, "de_AT" falling back to "de".
+    auto own = std::make_unique<QTranslator>();
+    if (!own->load(Locale, QStringLiteral("quillmend"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        return false;
+    installTranslator(own.get());
+    FTranslator = std::move(own);
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(Locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(qt.get());
+        FQtTranslator = std::move(qt);
+    }
+    return true;
 }
 
 void TApplication::SetDialogs(IDialogs* Dialogs)

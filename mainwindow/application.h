@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <memory>
 
+class QLocale;
+class QTranslator;
+
 namespace quillmend {
 
 class IDialogs;
@@ -24,9 +27,19 @@ public:
     // Call from within a catch block: shows the text of the exception being handled.
     void ShowException() noexcept;
 
+    // The window's texts in Locale's language (the program passes QLocale::system()), with Qt's
+    // own texts (standard buttons, file dialogs) from the system's Qt translations when they
+    // are installed; English when Quillmend has no translation for that language (C included),
+    // so a window never mixes two languages. Windows built afterwards show the new language:
+    // the program calls this before it builds any, so setupUi's own retranslateUi does it.
+    // True when a translation of Quillmend's was loaded.
+    bool LoadTranslations(const QLocale& Locale);
+
 private:
     std::unique_ptr<TQtDialogs> FQtDialogs;
     IDialogs* FDialogs;
+    std::unique_ptr<QTranslator> FTranslator; // Quillmend's own
+    std::unique_ptr<QTranslator> FQtTranslator; // Qt's, for its standard buttons and dialogs
 };
 
 // Shows the exception being handled in the standard error box (from within a catch block).

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 
 using namespace quillmend;
@@ -24,6 +25,8 @@ int main(int argc, char* argv[])
     TApplication::setOrganizationName(QStringLiteral("Quillmend"));
     // The upper-casing table follows the locale just set.
     InitLocaleUpperTable();
+    // The user's language, before any window is built (English when Quillmend has none for it).
+    app.LoadTranslations(QLocale::system());
 
     TQtDialogs dialogs;
     app.SetDialogs(&dialogs);

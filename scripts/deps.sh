@@ -4,6 +4,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  # the translations: lupdate, lrelease and CMake's Qt6LinguistTools (translations/)
+  qt6-l10n-tools qt6-tools-dev
   libgtest-dev libgmock-dev
   libgmime-3.0-dev libicu-dev libcli11-dev
   clang-format e2fsprogs locales

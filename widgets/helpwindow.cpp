@@ -37,7 +37,7 @@ THelpWindow::THelpWindow(const QString& Markdown, const QString& ImageFolder, QW
     , FBrowser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Quillmend Help"));
+    setWindowTitle(tr("Quillmend Help"));
     setSizeGripEnabled(true);
     FBrowser->setObjectName(QStringLiteral("txtHelp"));
     FBrowser->setSearchPaths({ ImageFolder });

@@ -42,7 +42,15 @@ QString FromUtf8(const std::string& Text)
 
 QString NotShownLine(int64_t Bytes)
 {
-    return QStringLiteral("[... %1 more bytes not shown]").arg(QLocale().toString(static_cast<qlonglong>(Bytes)));
+    return TMessageView::tr("[... %1 more bytes not shown]", nullptr, PluralCount(Bytes))
+        .arg(QLocale().toString(static_cast<qlonglong>(Bytes)));
+}
+
+// One header field above the message's text; languages differ in what stands before the colon.
+QString FieldLine(const QString& Name, const QString& Value)
+{
+    return TMessageView::tr("<b>%1:</b> %2<br>", "a header field's name and its value")
+        .arg(Name, Value.toHtmlEscaped());
 }
 
 // The whole message as it stands in the file (the separator line is the mail file's, not the
@@ -60,8 +68,11 @@ QString SourceText(const TReadOnlyFile& File, const TEmail& Email)
     const std::string headers = File.ReadRange(start, std::min(length, kPreviewLimit));
     QString text = BreakLongLines(QString::fromLocal8Bit(headers.data(), static_cast<qsizetype>(headers.size())));
     if (length > kPreviewLimit)
-        text += QStringLiteral("\n[... %1 more bytes of the header block not shown]\n")
-                    .arg(QLocale().toString(static_cast<qlonglong>(length - kPreviewLimit)));
+        text += u'\n'
+            + TMessageView::tr(
+                "[... %1 more bytes of the header block not shown]", nullptr, PluralCount(length - kPreviewLimit))
+                  .arg(QLocale().toString(static_cast<qlonglong>(length - kPreviewLimit)))
+            + u'\n';
     text += PreviewText(File, Email);
     // The text box keeps no CR.
     text.remove(u'\r');
@@ -331,7 +342,7 @@ void TMessageView::ShowParts(uint64_t Request, std::shared_ptr<TMessageParts> Pa
     QString headers;
     const auto field = [&headers](const QString& name, const std::string& value) {
         if (!value.empty())
-            headers += QStringLiteral("<b>%1:</b> %2<br>").arg(name, FromUtf8(value).toHtmlEscaped());
+            headers += FieldLine(name, FromUtf8(value));
     };
     field(tr("From"), FParts->From);
     field(tr("To"), FParts->To);
@@ -342,7 +353,7 @@ void TMessageView::ShowParts(uint64_t Request, std::shared_ptr<TMessageParts> Pa
     if (date.isEmpty())
         field(tr("Date"), FParts->Date);
     else
-        headers += QStringLiteral("<b>%1:</b> %2<br>").arg(tr("Date"), date.toHtmlEscaped());
+        headers += FieldLine(tr("Date"), date);
     field(tr("Subject"), FParts->Subject);
     FHeaders->setText(headers);
     FHeaders->setToolTip(date.isEmpty() ? QString() : tr("Date: %1").arg(FromUtf8(FParts->Date)));

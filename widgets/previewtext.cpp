@@ -2,6 +2,7 @@
 
 #include "mailbox/emailrange.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -24,12 +25,16 @@ QString PreviewText(const TReadOnlyFile& File, const TEmail& Email)
         text += line;
     };
     if (static_cast<int64_t>(shown.size()) < wanted)
-        lastLine(QStringLiteral("[... the mail file has become shorter since it was listed: only %1 of the %2 bytes "
-                                "of this body are still there]")
+        lastLine(QCoreApplication::translate("quillmend::PreviewText",
+            "[... the mail file has become shorter since it was listed: only %1 of the %2 bytes of this body are "
+            "still there]",
+            nullptr, PluralCount(body.Length))
                      .arg(QLocale().toString(static_cast<qlonglong>(shown.size())),
                          QLocale().toString(static_cast<qlonglong>(body.Length))));
     else if (body.Length > kPreviewLimit)
-        lastLine(QStringLiteral("[... %1 more bytes not shown; the export writes the whole message]")
+        lastLine(QCoreApplication::translate("quillmend::PreviewText",
+            "[... %1 more bytes not shown; the export writes the whole message]", nullptr,
+            PluralCount(body.Length - kPreviewLimit))
                      .arg(QLocale().toString(static_cast<qlonglong>(body.Length - kPreviewLimit))));
     return text;
 }

@@ -82,7 +82,7 @@ void TProgressDialog::Cancel()
         return;
     FCancelled = true;
     ui->btnCancel->setEnabled(false);
-    ui->lblActivity->setText(QStringLiteral("Cancelling ......"));
+    ui->lblActivity->setText(tr("Cancelling ......"));
 }
 
 void TProgressDialog::reject()

@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, FilterControlsStandInOneRowAboveTheList)
         { "actAutoScan", "&Auto Scan For Files", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O) },
         { "actScanDisk", "&Scan Disk Or Image...", QKeySequence(Qt::CTRL | Qt::Key_D) },
         { "actExport", "&Export Selected...", QKeySequence(Qt::CTRL | Qt::Key_E) },
-        { "actRestore", "&Restore As Mail Folder...", QKeySequence(Qt::CTRL | Qt::Key_R) },
+        { "actRestore", "Restore As &Mail Folder...", QKeySequence(Qt::CTRL | Qt::Key_R) },
         { "actReload", "&Reload", QKeySequence(Qt::Key_F5) },
         { "actCheckAll", "Check &All Listed", QKeySequence(Qt::CTRL | Qt::Key_A) },
         { "actUncheckAll", "&Uncheck All", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A) },

@@ -1,0 +1,202 @@
+// The window in the user's language: the translations embedded in the program are loaded before
+// the window is built, its menus, toolbar, filter row, message view, progress window and message
+// boxes speak that language, every access key stays unique and nothing is cut off.
+
+#include "support/mailbuilder.h"
+#include "widgets/progressdialog.h"
+#include "windowfixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <map>
+
+namespace quillmend {
+
+namespace {
+
+// The main window built after the translation for Language() was loaded; English again after.
+class TTranslatedWindowFixture : public TMainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(App()->LoadTranslations(QLocale(QString::fromLatin1(Language()))));
+        TMainWindowFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        TMainWindowFixture::TearDown();
+        App()->LoadTranslations(QLocale::c());
+    }
+    virtual const char* Language() const = 0;
+
+    void WaitForMessage() const
+    {
+        QSignalSpy shown(Form->MessageView(), &TMessageView::MessageShown);
+        if (!Form->MessageView()->Parts()) {
+            ASSERT_TRUE(shown.wait(10000));
+        }
+    }
+};
+
+class TTranslatedWindowTest : public TTranslatedWindowFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    const char* Language() const override { return GetParam(); }
+};
+
+class TGermanWindowTest : public TTranslatedWindowFixture {
+protected:
+    const char* Language() const override { return "de_DE"; }
+};
+
+// Texts with the same access key: "Alt+D" -> {"&Datei", "Nur &gelöschte"}; texts without one are left out.
+using TAccessKeys = std::map<QString, QStringList>;
+void AddAccessKey(TAccessKeys& Keys, const QString& Text)
+{
+    const QKeySequence key = QKeySequence::mnemonic(Text);
+    if (!key.isEmpty())
+        Keys[key.toString()] << Text;
+}
+void ExpectUnique(const TAccessKeys& Keys, const QString& Where)
+{
+    for (const auto& [key, texts] : Keys)
+        EXPECT_EQ(texts.size(), 1) << Where.toStdString() << ": " << key.toStdString() << " for "
+                                   << texts.join(u", ").toStdString();
+}
+
+TEST(Translations, EnglishWhenQuillmendHasNoTranslationForTheLanguage)
+{
+    auto* app = qobject_cast<TApplication*>(QCoreApplication::instance());
+    for (const char* language : { "C", "en_US", "it_IT" }) {
+        SCOPED_TRACE(language);
+        EXPECT_FALSE(app->LoadTranslations(QLocale(QString::fromLatin1(language))));
+        EXPECT_EQ(QCoreApplication::translate("TMainWindow", "&File"), "&File");
+    }
+    // A country of its own falls back to the language's translation, and a later language
+    // replaces it.
+    ASSERT_TRUE(app->LoadTranslations(QLocale(QStringLiteral("de_AT"))));
+    EXPECT_EQ(QCoreApplication::translate("TMainWindow", "&File"), "&Datei");
+    ASSERT_TRUE(app->LoadTranslations(QLocale(QStringLiteral("es_MX"))));
+    EXPECT_EQ(QCoreApplication::translate("TMainWindow", "&File"), "&Archivo");
+    EXPECT_FALSE(app->LoadTranslations(QLocale::c()));
+    EXPECT_EQ(QCoreApplication::translate("TMainWindow", "&File"), "&File");
+}
+
+TEST_P(TTranslatedWindowTest, EveryAccessKeyIsUniqueAndNoCaptionIsCutOff)
+{
+    // The menu bar's titles share the window's access keys with the filter row; each menu has
+    // keys of its own.
+    TAccessKeys window;
+    for (QAction* menu : Form->menuBar()->actions()) {
+        AddAccessKey(window, menu->text());
+        TAccessKeys items;
+        for (const QAction* item : menu->menu()->actions())
+            AddAccessKey(items, item->text());
+        EXPECT_FALSE(items.empty());
+        ExpectUnique(items, menu->text());
+    }
+    for (const QLabel* label : Control<QWidget>("Filter")->findChildren<QLabel*>())
+        AddAccessKey(window, label->text());
+    for (const QAbstractButton* button : Control<QWidget>("Filter")->findChildren<QAbstractButton*>())
+        AddAccessKey(window, button->text());
+    EXPECT_GE(window.size(), 5u);
+    ExpectUnique(window, QStringLiteral("main window"));
+
+    // Every toolbar button is translated and stands whole in the toolbar, at the first size and
+    // at the smallest; the filter row's controls get the room their captions need.
+    const QStringList english { "Auto Scan For Files", "Open File", "Quick Select All", "Quick Deselect All",
+        "Export Selected", "Restore As Mail Folder", "Scan Disk Or Image" };
+    for (const QSize size : { Form->size(), QSize(800, 500) }) {
+        SCOPED_TRACE(size.width());
+        Form->resize(size);
+        QCoreApplication::processEvents();
+        auto* toolbar = Control<QToolBar>("tbMain");
+        for (QAction* action : toolbar->actions()) {
+            QWidget* button = toolbar->widgetForAction(action);
+            SCOPED_TRACE(action->iconText().toStdString());
+            EXPECT_FALSE(english.contains(action->iconText()));
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isVisible()) << "in the toolbar's overflow menu";
+            EXPECT_GE(button->width(), button->sizeHint().width());
+        }
+        for (const char* name : { "txtFilterLabel", "chkDeletedOnly", "btnApplyFilter", "btnClearFilter" }) {
+            SCOPED_TRACE(name);
+            EXPECT_GE(Control<QWidget>(name)->width(), Control<QWidget>(name)->sizeHint().width());
+        }
+    }
+    // The progress window's fixed layout holds its label and its Cancel button whole.
+    const TProgressDialog progress({}, {}, true);
+    for (const char* name : { "lblActivity", "btnCancel" }) {
+        SCOPED_TRACE(name);
+        const auto* control = progress.findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_GE(control->width(), control->sizeHint().width());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TTranslatedWindowTest, ::testing::Values("de_DE", "fr_FR", "es_ES"));
+
+TEST_F(TGermanWindowTest, MenusToolbarMessageViewProgressWindowAndBoxesSpeakGerman)
+{
+    QStringList menus;
+    for (const QAction* menu : Form->menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, QStringList({ "&Datei", "&Bearbeiten", "&Hilfe" }));
+    EXPECT_EQ(Control<QToolButton>("sbOpenFile")->text(), "Datei öffnen");
+    EXPECT_EQ(Control<QToolButton>("sbExport")->text(), "Exportieren");
+    EXPECT_EQ(Control<QAction>("actRestore")->text(), "Als &Mail-Ordner wiederherstellen...");
+    EXPECT_EQ(Control<QAction>("actRestore")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(Control<QCheckBox>("chkDeletedOnly")->text(), "Nur &gelöschte");
+    EXPECT_EQ(Control<QPushButton>("btnApplyFilter")->text(), "Anwenden");
+
+    // Opening a file shows the real progress window, in German.
+    QString caption, label, cancel;
+    Dialogs.ProgressFor = [&](const QString& Caption) -> std::unique_ptr<IProgress> {
+        auto window = std::make_unique<TProgressDialog>(Caption, QString(), true);
+        caption = window->windowTitle();
+        label = window->findChild<QLabel*>(QStringLiteral("lblActivity"))->text();
+        cancel = window->findChild<QPushButton*>(QStringLiteral("btnCancel"))->text();
+        return window;
+    };
+    Open(FixturePath("nested-multipart-with-attachments.mbox"));
+    EXPECT_EQ(caption, "Bitte warten – Datei wird eingelesen");
+    EXPECT_EQ(label, "Bitte warten …");
+    EXPECT_EQ(cancel, "Abbrechen");
+
+    // The message view's header fields, tabs and attachments.
+    ClickRow(0);
+    WaitForMessage();
+    QCoreApplication::processEvents(); // lays out the attachment list, shown with the message
+    const QString headers = Control<QLabel>("lblHeaders")->text();
+    EXPECT_TRUE(headers.contains("<b>Von:</b>")) << headers.toStdString();
+    EXPECT_TRUE(headers.contains("<b>Betreff:</b>")) << headers.toStdString();
+    EXPECT_EQ(Form->MessageView()->Tabs()->tabText(1), "Quelltext");
+    EXPECT_EQ(Control<QPushButton>("btnSaveAll")->text(), "Alle Anhänge speichern...");
+
+    // An attachment saved under a name that is taken: the box that says so, in German.
+    auto* attachments = Control<QTreeWidget>("lvAttachments");
+    const QList<QTreeWidgetItem*> report = attachments->findItems("report.pdf", Qt::MatchExactly);
+    ASSERT_EQ(report.size(), 1);
+    attachments->setCurrentItem(report[0]);
+    const std::string taken = Dir.Write("report.pdf", "taken");
+    Dialogs.SaveFileAnswers.push_back(QString::fromStdString(taken));
+    Click(Control<QPushButton>("btnSaveAs"));
+    ASSERT_EQ(Dialogs.Informations.size(), 1u);
+    EXPECT_EQ(Dialogs.Informations[0].Caption, "Anhang speichern");
+    EXPECT_TRUE(
+        Dialogs.Informations[0].Text.startsWith("Eine Datei dieses Namens gibt es schon; der Anhang wurde als „"))
+        << Dialogs.Informations[0].Text.toStdString();
+
+    // The application's own error box.
+    RunHandler([] { throw 42; });
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_EQ(Dialogs.Errors[0].Text, "Ein unerwarteter Fehler ist aufgetreten.");
+}
+
+} // namespace
+
+} // namespace quillmend

@@ -1,0 +1,171 @@
+// The window's translations as the tree holds them: every message of every language translated,
+// with the same placeholders and access key as its English text, and none missing or left over
+// from the sources as lupdate reads them.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+const char* const kLanguages[] = { "de", "fr", "es" };
+
+struct TTsMessage {
+    QString Context;
+    QString Source;
+    QString Comment;
+    bool Numerus = false;
+    QString Type; // "unfinished", "vanished", "obsolete" or empty (done)
+    QStringList Translations; // one, or one per plural form
+
+    auto Key() const { return std::tie(Context, Source, Comment); }
+    bool operator<(const TTsMessage& Other) const { return Key() < Other.Key(); }
+    std::string Name() const { return ("[" + Context + "] \"" + Source + "\"").toStdString(); }
+};
+
+struct TTsFile {
+    QString Language;
+    std::vector<TTsMessage> Messages;
+};
+
+QString TsPath(const QString& Folder, const char* Language)
+{
+    return Folder + QStringLiteral("/quillmend_") + QString::fromLatin1(Language) + QStringLiteral(".ts");
+}
+
+TTsFile ReadTs(const QString& Path)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot open " + Path.toStdString());
+    QXmlStreamReader xml(&file);
+    TTsFile ts;
+    QString context;
+    TTsMessage message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QStringView name = xml.name();
+            if (name == u"TS")
+                ts.Language = xml.attributes().value(QLatin1String("language")).toString();
+            else if (name == u"name")
+                context = xml.readElementText();
+            else if (name == u"message")
+                message = { context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == u"yes", {}, {} };
+            else if (name == u"source")
+                message.Source = xml.readElementText();
+            else if (name == u"comment")
+                message.Comment = xml.readElementText();
+            else if (name == u"translation") {
+                message.Type = xml.attributes().value(QLatin1String("type")).toString();
+                if (!message.Numerus)
+                    message.Translations << xml.readElementText();
+            } else if (name == u"numerusform")
+                message.Translations << xml.readElementText();
+        } else if (xml.isEndElement() && xml.name() == u"message")
+            ts.Messages.push_back(message);
+    }
+    if (xml.hasError())
+        throw std::runtime_error(Path.toStdString() + ": " + xml.errorString().toStdString());
+    return ts;
+}
+
+// "%1", "%2"... and "%n", each once however often it stands, in order: "%1 %2".
+std::string Placeholders(const QString& Text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(?:[0-9]+|L?n)"));
+    std::set<std::string> found;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(Text))
+        found.insert(match.captured().toStdString());
+    std::string all;
+    for (const std::string& one : found)
+        all += (all.empty() ? "" : " ") + one;
+    return all;
+}
+
+// Access keys: '&' before a character, "&&" being a literal '&'.
+int AccessKeys(const QString& Text)
+{
+    int keys = 0;
+    for (qsizetype i = 0; i + 1 < Text.size(); ++i)
+        if (Text[i] == u'&') {
+            if (Text[i + 1] != u'&')
+                ++keys;
+            ++i;
+        }
+    return keys;
+}
+
+class TTsFileTest : public ::testing::TestWithParam<const char*> { };
+
+TEST_P(TTsFileTest, EveryMessageIsTranslatedWithItsPlaceholdersAndAccessKey)
+{
+    const TTsFile ts = ReadTs(TsPath(QStringLiteral(QUILLMEND_SOURCE_DIR "/translations"), GetParam()));
+    EXPECT_TRUE(ts.Language.startsWith(QString::fromLatin1(GetParam()))) << ts.Language.toStdString();
+    ASSERT_GT(ts.Messages.size(), 50u);
+    for (const TTsMessage& message : ts.Messages) {
+        SCOPED_TRACE(message.Name());
+        EXPECT_EQ(message.Type.toStdString(), "") << "not translated, or no longer in the sources";
+        // German, French and Spanish have two plural forms: one, and more (French: 0 and 1, and more).
+        ASSERT_EQ(message.Translations.size(), message.Numerus ? 2 : 1);
+        for (const QString& translation : message.Translations) {
+            SCOPED_TRACE(translation.toStdString());
+            EXPECT_FALSE(translation.trimmed().isEmpty());
+            EXPECT_EQ(Placeholders(translation), Placeholders(message.Source));
+            EXPECT_EQ(AccessKeys(translation), AccessKeys(message.Source));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TTsFileTest, ::testing::ValuesIn(kLanguages));
+
+TEST(Translations, LupdateFindsNoMarkedTextMissingFromTheTsFiles)
+{
+    // lupdate, as scripts/translations.sh runs it, over copies of the .ts files.
+    const QString tree = QStringLiteral(QUILLMEND_SOURCE_DIR "/translations");
+    const QTemporaryDir copies;
+    ASSERT_TRUE(copies.isValid());
+    for (const char* language : kLanguages)
+        ASSERT_TRUE(QFile::copy(TsPath(tree, language), TsPath(copies.path(), language)));
+    QProcess lupdate;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUPDATE"), QStringLiteral(QUILLMEND_LUPDATE));
+    environment.insert(QStringLiteral("TS_DIR"), copies.path());
+    lupdate.setProcessEnvironment(environment);
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral("bash"), { QStringLiteral(QUILLMEND_SOURCE_DIR "/scripts/translations.sh") });
+    ASSERT_TRUE(lupdate.waitForFinished(120000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
+
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        const std::vector<TTsMessage> inTree = ReadTs(TsPath(tree, language)).Messages;
+        const std::vector<TTsMessage> inSources = ReadTs(TsPath(copies.path(), language)).Messages;
+        const std::set<TTsMessage> had(inTree.begin(), inTree.end());
+        const std::set<TTsMessage> wanted(inSources.begin(), inSources.end());
+        std::string missing, leftOver;
+        for (const TTsMessage& message : wanted)
+            if (!had.count(message))
+                missing += "\n  " + message.Name();
+        for (const TTsMessage& message : had)
+            if (!wanted.count(message))
+                leftOver += "\n  " + message.Name();
+        EXPECT_TRUE(missing.empty()) << "These texts are marked for translation but are not in translations/quillmend_"
+                                     << language << ".ts. Run `bash scripts/translations.sh` (it adds them to the "
+                                     << "three .ts files), then translate each new entry (type=\"unfinished\") in "
+                                     << "translations/quillmend_de.ts, _fr.ts and _es.ts, in Qt Linguist (`linguist "
+                                     << "translations/quillmend_de.ts`) or in the file itself." << missing;
+        EXPECT_TRUE(leftOver.empty()) << "These entries of translations/quillmend_" << language
+                                      << ".ts are no longer marked for translation in the sources: run `bash "
+                                      << "scripts/translations.sh`, which drops them." << leftOver;
+    }
+}
+
+} // namespace
