@@ -90,6 +90,9 @@ TMainWindow::TMainWindow(IDialogs& Dialogs, QWidget* Parent)
     FSettings = std::make_unique<TWindowSettings>(
         this, ui->splFiles, ui->splMessages, ui->lvFoundEmails->horizontalHeader(), FDecodedSearch);
     FSettings->Restore();
+    // The mail files of the last run come back in their places; those gone since are greyed.
+    FTree->AddFiles(TWindowSettings::MailFiles());
+    FTree->CheckFiles();
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -245,6 +248,7 @@ void TMainWindow::ConnectHandlers()
 void TMainWindow::closeEvent(QCloseEvent* Event)
 {
     FSettings->Save();
+    RememberFiles();
     QMainWindow::closeEvent(Event);
 }
 
@@ -310,14 +314,31 @@ bool TMainWindow::OpenMailFile(const std::string& Chosen)
     if (!LoadMailFile(path))
         return false;
     FTree->ShowOpened(path);
+    FTree->ShowCounts(path, FListed.Emails->size(), FListed.DeletedCount);
+    RememberFiles();
     return true;
+}
+
+void TMainWindow::RememberFiles() const
+{
+    TWindowSettings::SaveMailFiles(FTree->RememberedFiles());
 }
 
 void TMainWindow::ListSelectedFile()
 {
     const std::string path = FTree->SelectedFile();
-    if (!path.empty())
-        LoadMailFile(path);
+    if (path.empty())
+        return;
+    // A mail file gone since it was found is said plainly and its node greyed; one that came
+    // back is listed again.
+    if (!FTree->CheckFile(path)) {
+        FDialogs.ShowError(this, QStringLiteral("Mail File Gone"),
+            QStringLiteral("\"%1\" is gone: it was moved, renamed or deleted since it was listed. Its node stays "
+                           "greyed in the tree; open the mail file where it is now with Open File.")
+                .arg(LocalText(path)));
+        return;
+    }
+    LoadMailFile(path);
 }
 
 bool TMainWindow::LoadMailFile(const std::string& Path)
@@ -371,6 +392,7 @@ bool TMainWindow::ListFile(const std::string& Path, bool KeepSort)
             + QStringLiteral("%1 bytes of the file lie in no message")
                   .arg(QLocale().toString(indexed.BytesInNoMessage));
     UpdateStatus();
+    FTree->ShowCounts(Path, FListed.Emails->size(), FListed.DeletedCount);
     if (!problem.empty())
         FDialogs.ShowError(this, QStringLiteral("Error"), LocalText(problem));
     return true;
@@ -444,8 +466,11 @@ void TMainWindow::SetMailFileSearch(TAutoScanAction::TMailFileSearch Search)
 
 void TMainWindow::AutoScan()
 {
-    FTree->ClearAutoScanned();
-    FTree->AddAutoScanned(FAutoScan.Run());
+    // Added to what the tree holds: a file found before and not now (the search was cancelled,
+    // the file is gone) stays, greyed when it is gone.
+    FTree->AddFiles(FAutoScan.Run());
+    FTree->CheckFiles();
+    RememberFiles();
 }
 
 void TMainWindow::CheckAll()
@@ -489,6 +514,7 @@ void TMainWindow::ExportChecked()
 
 void TMainWindow::SetHomeFolder(std::string Home)
 {
+    FAutoScan.SetHomeFolder(Home);
     FRestore.SetHomeFolder(std::move(Home));
     FStatus->ShowWarning(FRestore.ThunderbirdWarning());
 }
