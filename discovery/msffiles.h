@@ -51,7 +51,7 @@ public:
     // search ends with the mail files found so far.
     void SetStopCheck(std::function<bool()> StopAsked) { FStopAsked = std::move(StopAsked); }
     bool Stopped() const { return FStopped; }
-    // The folder being searched now (with a trailing '/'), for a progress to show.
+    // The folder listed last (with a trailing '/'): what a progress shows as being searched.
     const std::string& Folder() const { return FFolder; }
 
 private:

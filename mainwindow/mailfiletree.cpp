@@ -25,6 +25,8 @@ constexpr int kGoneRole = Qt::UserRole + 4;
 // An account node that lies in a Thunderbird profile (its folder is below Mail or ImapMail).
 constexpr int kInProfileRole = Qt::UserRole + 5;
 constexpr int kKindRole = Qt::UserRole + 6;
+// The counts in words, for the tooltip ("1,234 messages, 12 of them deleted").
+constexpr int kCountsTipRole = Qt::UserRole + 7;
 
 enum TKind { kAllFiles, kAccount, kFolder };
 
@@ -149,6 +151,9 @@ TMailFileTree::TMailFileTree(QTreeWidget* Tree)
     // One column, as wide as its deepest name needs: a narrow tree scrolls sideways rather than
     // cut a folder's name (the tooltip has the whole path and the counts).
     FTree->setColumnCount(1);
+    // Folders nest four and five deep (account, Inbox, Work, 2024): a small step keeps their
+    // names in view.
+    FTree->setIndentation(14);
     QHeaderView* header = FTree->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -291,6 +296,8 @@ void TMailFileTree::ShowFile(QTreeWidgetItem* Node)
     const bool gone = Gone(Node);
     Node->setText(0, counts.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, counts));
     QString tip = QFile::decodeName(Node->data(0, kPathRole).toByteArray());
+    if (const QString said = Node->data(0, kCountsTipRole).toString(); !said.isEmpty())
+        tip += QLatin1Char('\n') + said;
     if (gone)
         tip += QStringLiteral("\nThis mail file is gone: it was moved, renamed or deleted since it was listed.");
     Node->setToolTip(0, tip);
@@ -308,6 +315,10 @@ void TMailFileTree::ShowCounts(const std::string& Path, size_t Messages, size_t 
     if (Deleted > 0)
         counts += QStringLiteral(", %1 deleted").arg(locale.toString(static_cast<qulonglong>(Deleted)));
     node->setData(0, kCountsRole, counts);
+    node->setData(0, kCountsTipRole,
+        QStringLiteral("%1 messages, %2 of them deleted")
+            .arg(
+                locale.toString(static_cast<qulonglong>(Messages)), locale.toString(static_cast<qulonglong>(Deleted))));
     // Indexed just now: it is there.
     node->setData(0, kGoneRole, false);
     ShowFile(node);
@@ -333,6 +344,43 @@ void TMailFileTree::CheckFiles()
 {
     for (const std::string& path : RememberedFiles())
         CheckFile(path);
+}
+
+void TMailFileTree::Prune(QTreeWidgetItem* Node)
+{
+    // Up from Node, every node that holds no mail file any more, "All mail files" excepted.
+    while (Node && Node != FAllFiles && Node->childCount() == 0 && NodePath(Node).empty()) {
+        QTreeWidgetItem* parent = Node->parent();
+        delete Node;
+        Node = parent;
+    }
+    NameAccounts();
+}
+
+void TMailFileTree::Remove(QTreeWidgetItem* Node)
+{
+    if (!Node)
+        return;
+    if (Node == FAllFiles) {
+        qDeleteAll(FAllFiles->takeChildren());
+        return;
+    }
+    QTreeWidgetItem* parent = Node->parent();
+    if (!NodePath(Node).empty() && Node->childCount() > 0) {
+        // Its subfolders stay, under a plain node as if its mail file had never been found.
+        const std::string path = NodePath(Node);
+        for (const int role : { kPathRole, kCountsRole, kCountsTipRole, kGoneRole })
+            Node->setData(0, role, QVariant());
+        Node->setData(0, Qt::ForegroundRole, QVariant());
+        Node->setIcon(0, FFolderIcon);
+        Node->setText(0, Node->data(0, kNameRole).toString());
+        Node->setToolTip(0,
+            QStringLiteral("%1\nOnly the folder's subfolders are listed: its own mail file was not found.")
+                .arg(Decoded(path + std::string(kSubfolders))));
+        return;
+    }
+    delete Node;
+    Prune(parent);
 }
 
 void TMailFileTree::ShowOpened(const std::string& Path)

@@ -57,6 +57,10 @@ public:
     bool CheckFile(const std::string& Path);
     // Whether the node's mail file was found gone.
     static bool Gone(const QTreeWidgetItem* Node);
+    // Takes the mail files Node stands for out of the tree (the files themselves stay as they
+    // are): a file node's own file (its subfolders stay, under a plain node of its name), every
+    // file below any other node. Folders and accounts left without a mail file go too.
+    void Remove(QTreeWidgetItem* Node);
 
     QTreeWidgetItem* Current() const;
     void SetCurrent(QTreeWidgetItem* Node);
@@ -68,6 +72,7 @@ private:
     void NameAccounts();
     void ShowFile(QTreeWidgetItem* Node);
     void SetGone(QTreeWidgetItem* Node, bool Gone);
+    void Prune(QTreeWidgetItem* Node);
 
     QTreeWidget* FTree;
     QIcon FFolderIcon;

@@ -159,6 +159,33 @@ void TMainWindow::SetUpRowMenu()
         [this] { RunHandler([this] { ShowInFolder(); }); });
 }
 
+void TMainWindow::SetUpTreeMenu()
+{
+    // The tree's own keys and right-click menu: Enter lists the current node's mail file as a
+    // click does; Delete forgets the node's mail files (a gone one, say), never touching them.
+    QTreeWidget* tree = ui->tvFiles;
+    tree->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* list = new QAction(QStringLiteral("&List Messages"), tree);
+    list->setObjectName(QStringLiteral("actListNode"));
+    list->setShortcuts({ QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) });
+    list->setShortcutContext(Qt::WidgetShortcut);
+    tree->addAction(list);
+    Wire(list, &QAction::triggered, &TMainWindow::ListSelectedFile);
+    auto* remove = new QAction(QStringLiteral("&Remove From Tree"), tree);
+    remove->setObjectName(QStringLiteral("actRemoveNode"));
+    remove->setShortcut(QKeySequence::Delete);
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    remove->setToolTip(QStringLiteral("Take the mail files of this node out of the tree; the files stay as they are"));
+    tree->addAction(remove);
+    Wire(remove, &QAction::triggered, &TMainWindow::RemoveTreeNode);
+}
+
+void TMainWindow::RemoveTreeNode()
+{
+    FTree->Remove(FTree->Current());
+    RememberFiles();
+}
+
 void TMainWindow::CopyCurrentCell(int Column)
 {
     const QModelIndex current = ui->lvFoundEmails->currentIndex();
@@ -222,6 +249,7 @@ void TMainWindow::ConnectHandlers()
     Wire(ui->txtFilter, &QLineEdit::returnPressed, &TMainWindow::ApplyFilter);
     Wire(ui->chkDeletedOnly, &QCheckBox::clicked, &TMainWindow::Relist);
     Wire(ui->tvFiles, &QTreeWidget::clicked, &TMainWindow::ListSelectedFile);
+    SetUpTreeMenu();
     // A click on the current row comes right after the row became current: it is shown once. A
     // click on a check box alone leaves the message view as it is.
     connect(ui->lvFoundEmails, &QTableView::clicked, this, [this] {

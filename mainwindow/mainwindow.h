@@ -142,6 +142,9 @@ private:
     void UpdateTitle();
     // The list's right-click menu and its keys (Ctrl+C copies the selected rows).
     void SetUpRowMenu();
+    // The tree's Enter and Delete keys and its right-click menu.
+    void SetUpTreeMenu();
+    void RemoveTreeNode();
     void CopyCurrentCell(int Column);
     void ShowInFolder();
     void ShowCarveInfo();

@@ -29,6 +29,15 @@ protected:
         return lines;
     }
     QStringList Shape() const { return Shape(Form->FileTree().AllFilesNode()); }
+    // Key pressed on the tree with Node current.
+    void KeyOn(QTreeWidgetItem* Node, Qt::Key Key) const
+    {
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Tree()->setFocus();
+        Tree()->setCurrentItem(Node);
+        QTest::keyClick(Tree(), Key);
+    }
     // A home folder whose ~/.thunderbird names the profile at Profile.
     std::string HomeWith(const std::string& Profile) const
     {
@@ -93,7 +102,7 @@ TEST_F(TFileTreeTest, FileNodesShowTheirCountsOnceIndexed)
     Open(inbox);
     Open(trash);
     EXPECT_EQ(Shape(), QStringList({ "Local Folders", "  Inbox (2)", "  Trash (3, 2 deleted)" }));
-    EXPECT_TRUE(Form->FindFileNode(inbox)->toolTip(0).startsWith(QString::fromStdString(inbox)));
+    EXPECT_EQ(Form->FindFileNode(trash)->toolTip(0), QString::fromStdString(trash) + "\n3 messages, 2 of them deleted");
 
     // What the list of several files tells the tree, in the user's digits.
     Form->FileTree().ShowCounts(inbox, 1234, 12);
@@ -159,6 +168,30 @@ TEST_F(TFileTreeTest, TheTreeComesBackAfterARestartWithAFileGoneSinceGreyed)
     ClickNode(gone);
     EXPECT_EQ(Form->CurrentFile(), work);
     EXPECT_FALSE(TMailFileTree::Gone(gone));
+}
+
+TEST_F(TFileTreeTest, EnterListsTheCurrentNodeAndDeleteTakesItsFilesOutOfTheTreeOnly)
+{
+    const std::string inbox = Dir.Write("profile/Mail/Local Folders/Inbox", kOneMessage);
+    const std::string work = Dir.Write("profile/Mail/Local Folders/Inbox.sbd/Work", kOneMessage);
+    const std::string sent = Dir.Write("profile/Mail/Local Folders/Sent", kOneMessage);
+    const std::string other = Dir.Write("disk/Mail/Inbox", kOneMessage);
+    for (const std::string& path : { inbox, work, sent, other })
+        Open(path);
+    KeyOn(Form->FindFileNode(sent), Qt::Key_Return);
+    EXPECT_EQ(Form->CurrentFile(), sent);
+
+    // A file node with subfolders keeps them under a plain node; an account goes whole.
+    KeyOn(Form->FindFileNode(inbox), Qt::Key_Delete);
+    EXPECT_EQ(
+        Shape(), QStringList({ "Local Folders", "  Inbox", "    Work (1)", "  Sent (1)", "Mail", "  Inbox (1)" }));
+    KeyOn(Form->FindFileNode(other)->parent(), Qt::Key_Delete);
+    // The last file of a folder takes the folder with it.
+    KeyOn(Form->FindFileNode(work), Qt::Key_Delete);
+    EXPECT_EQ(Shape(), QStringList({ "Local Folders", "  Sent (1)" }));
+    EXPECT_EQ(TWindowSettings::MailFiles(), std::vector<std::string> { sent });
+    for (const std::string& path : { inbox, work, other })
+        EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 } // namespace
