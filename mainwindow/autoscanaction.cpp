@@ -16,8 +16,9 @@ namespace {
 // The folder shown while the drives are searched changes this often at most: readable, and
 // a label is not drawn for each of the thousands of folders a second passes.
 constexpr std::chrono::milliseconds kFolderShownFor { 150 };
-// A folder's path is shown whole up to this many characters, else its start and its end.
-constexpr qsizetype kShownPathLength = 64;
+// A folder's path is shown whole up to this many characters, else its start and its end: the
+// progress window's one line holds the count and such a path.
+constexpr qsizetype kShownPathLength = 40;
 
 QString Shortened(const QString& Path)
 {
@@ -42,21 +43,21 @@ TAutoScanAction::TAutoScanAction(IDialogs& Dialogs, QWidget* Window)
 
 std::string TAutoScanAction::SearchLabel(size_t Found, const std::string& Folder)
 {
-    return LocalBytes(QStringLiteral("Searching the fixed drives for mail files: %1 found so far\nLooking in %2")
+    return LocalBytes(QStringLiteral("%1 mail files found; looking in %2")
                           .arg(QLocale().toString(static_cast<qulonglong>(Found)),
                               Shortened(QString::fromLocal8Bit(Folder.data(), static_cast<qsizetype>(Folder.size())))));
 }
 
-std::vector<std::string> TAutoScanAction::SearchFixedDrives(IProgress* Progress)
+std::vector<std::string> TAutoScanAction::SearchFixedDrives(IProgress* Progress, size_t FoundBefore)
 {
     TMsfFiles files(Progress);
     auto shown = std::chrono::steady_clock::now() - kFolderShownFor;
     // Between folders: the count found and the folder being looked at now and then, and whether
     // to stop.
-    files.SetStopCheck([&files, &shown, Progress] {
+    files.SetStopCheck([&files, &shown, Progress, FoundBefore] {
         if (const auto now = std::chrono::steady_clock::now(); now - shown >= kFolderShownFor) {
             shown = now;
-            Progress->Label(SearchLabel(files.Files().size(), files.Folder()));
+            Progress->Label(SearchLabel(FoundBefore + files.Files().size(), files.Folder()));
         }
         return Progress->Cancelled();
     });
@@ -82,14 +83,15 @@ std::vector<std::string> TAutoScanAction::Run()
     for (const TThunderbirdProfile& profile : FindThunderbirdProfiles(FHomeFolder)) {
         const QString folder
             = QString::fromLocal8Bit(profile.Folder.data(), static_cast<qsizetype>(profile.Folder.size()));
-        progress->Label(LocalBytes(QStringLiteral("Reading the Thunderbird profile\n%1").arg(Shortened(folder))));
+        progress->Label(LocalBytes(QStringLiteral("Reading the Thunderbird profile %1").arg(Shortened(folder))));
         progress->ProcessMessages();
         if (progress->Cancelled())
             return found;
         for (TProfileMailFile& file : ProfileMailFiles(profile.Folder))
             found.push_back(std::move(file.Path));
     }
-    std::vector<std::string> onDrives = FSearch(progress.get());
+    std::vector<std::string> onDrives
+        = FSearch ? FSearch(progress.get()) : SearchFixedDrives(progress.get(), found.size());
     found.insert(found.end(), std::make_move_iterator(onDrives.begin()), std::make_move_iterator(onDrives.end()));
     return WithoutRepeats(found);
 }

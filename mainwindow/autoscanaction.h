@@ -33,15 +33,17 @@ public:
     std::vector<std::string> Run();
 
     // What the progress window says while the drives are searched: the count so far and the
-    // folder being looked at, its middle left out when it is long.
+    // folder being looked at, its middle left out when it is long ("12 mail files found;
+    // looking in /home/ann/.thunderb…/Mail/Local Folders/").
     static std::string SearchLabel(size_t Found, const std::string& Folder);
 
 private:
-    static std::vector<std::string> SearchFixedDrives(IProgress* Progress);
+    // FoundBefore: the profiles' mail files, counted in what the progress says.
+    static std::vector<std::string> SearchFixedDrives(IProgress* Progress, size_t FoundBefore);
 
     IDialogs& FDialogs;
     QWidget* FWindow;
-    TMailFileSearch FSearch = SearchFixedDrives;
+    TMailFileSearch FSearch; // empty: SearchFixedDrives
     std::string FHomeFolder;
 };
 

@@ -139,7 +139,9 @@ TEST_F(TAutoScanTest, AProgressWindowWithCancelNamesWhatItReadsAndGoesWithTheSea
     EXPECT_TRUE(progressShown);
     EXPECT_TRUE(cancellable);
     // The profile just read, before the drives.
-    EXPECT_EQ(label, "Reading the Thunderbird profile\n" + QString::fromStdString(profile));
+    EXPECT_EQ(label,
+        "Reading the Thunderbird profile " + QString::fromStdString(profile).left(19) + QChar(0x2026)
+            + QString::fromStdString(profile).right(19));
     EXPECT_TRUE(Form->isEnabled());
     EXPECT_TRUE(BusyWindows().empty());
     EXPECT_EQ(TreeFiles(), std::vector<std::string> { inbox });
