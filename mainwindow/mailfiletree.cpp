@@ -131,16 +131,6 @@ void CollectFiles(const QTreeWidgetItem* Node, std::vector<std::string>& Paths, 
         CollectFiles(Node->child(i), Paths, WithGone);
 }
 
-QTreeWidgetItem* FindBelow(QTreeWidgetItem* Node, const QByteArray& Path)
-{
-    if (Node->data(0, kKindRole).toInt() == kFolder && Node->data(0, kPathRole).toByteArray() == Path)
-        return Node;
-    for (int i = 0; i < Node->childCount(); ++i)
-        if (QTreeWidgetItem* found = FindBelow(Node->child(i), Path))
-            return found;
-    return nullptr;
-}
-
 } // namespace
 
 TMailFileTree::TMailFileTree(QTreeWidget* Tree)
@@ -178,9 +168,8 @@ bool TMailFileTree::Gone(const QTreeWidgetItem* Node)
 
 QTreeWidgetItem* TMailFileTree::FindFile(const std::string& Path) const
 {
-    if (Path.empty())
-        return nullptr;
-    return FindBelow(FAllFiles, Bytes(Path));
+    const auto found = FFileNodes.find(Path);
+    return found == FFileNodes.end() ? nullptr : found->second;
 }
 
 std::vector<std::string> TMailFileTree::MailFiles() const
@@ -206,8 +195,13 @@ std::string TMailFileTree::SelectedFile() const
 std::vector<std::string> TMailFileTree::FilesOf(const QTreeWidgetItem* Node) const
 {
     std::vector<std::string> paths;
-    if (Node)
+    // A file node stands for its own mail file; its subfolders are files of their own.
+    if (std::string path = NodePath(Node); !path.empty()) {
+        if (!Gone(Node))
+            paths.push_back(std::move(path));
+    } else if (Node) {
         CollectFiles(Node, paths, false);
+    }
     return paths;
 }
 
@@ -284,6 +278,7 @@ QTreeWidgetItem* TMailFileTree::AddFile(const std::string& Path)
     }
     // The mail file's own node: a plain folder node it had become for its subfolders takes it.
     node->setData(0, kPathRole, Bytes(Path));
+    FFileNodes.emplace(Path, node);
     node->setIcon(0, FFileIcon);
     ShowFile(node);
     return node;
@@ -363,12 +358,14 @@ void TMailFileTree::Remove(QTreeWidgetItem* Node)
         return;
     if (Node == FAllFiles) {
         qDeleteAll(FAllFiles->takeChildren());
+        FFileNodes.clear();
         return;
     }
     QTreeWidgetItem* parent = Node->parent();
     if (!NodePath(Node).empty() && Node->childCount() > 0) {
         // Its subfolders stay, under a plain node as if its mail file had never been found.
         const std::string path = NodePath(Node);
+        FFileNodes.erase(path);
         for (const int role : { kPathRole, kCountsRole, kCountsTipRole, kGoneRole })
             Node->setData(0, role, QVariant());
         Node->setData(0, Qt::ForegroundRole, QVariant());
@@ -379,6 +376,10 @@ void TMailFileTree::Remove(QTreeWidgetItem* Node)
                 .arg(Decoded(path + std::string(kSubfolders))));
         return;
     }
+    std::vector<std::string> paths;
+    CollectFiles(Node, paths, true);
+    for (const std::string& path : paths)
+        FFileNodes.erase(path);
     delete Node;
     Prune(parent);
 }

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QString;
@@ -33,8 +34,8 @@ public:
     // The mail file of the selected node, or empty.
     std::string SelectedFile() const;
     // The mail files a node stands for, in the tree's order, gone ones left out: a file node's
-    // own file and those of its subfolders; every mail file below "All mail files", an account
-    // or a folder node.
+    // own file (its subfolders are nodes of their own); every mail file below "All mail files",
+    // an account or a folder node without a mail file of its own.
     std::vector<std::string> FilesOf(const QTreeWidgetItem* Node) const;
     // "All mail files", the top node.
     QTreeWidgetItem* AllFilesNode() const { return FAllFiles; }
@@ -78,6 +79,8 @@ private:
     QIcon FFolderIcon;
     QIcon FFileIcon;
     QTreeWidgetItem* FAllFiles;
+    // Each file node by its mail file's path: the tree is asked for a file at every index.
+    std::unordered_map<std::string, QTreeWidgetItem*> FFileNodes;
 };
 
 } // namespace quillmend

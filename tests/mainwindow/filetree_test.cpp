@@ -71,11 +71,11 @@ TEST_F(TFileTreeTest, AutoScanListsEveryMailFileOfTheProfileNestedAndSortedWithT
     expected.push_back(other);
     EXPECT_EQ(TreeFiles(), expected);
 
-    // What each node stands for: a folder with its subfolders, a folder without a mail file
-    // of its own, an account, all of them.
+    // What each node stands for: a folder its own mail file (not its subfolders'), a folder
+    // without a mail file of its own the files below it, an account, all of them.
     const TMailFileTree& tree = Form->FileTree();
     QTreeWidgetItem* localInbox = Form->FindFileNode(inbox);
-    EXPECT_EQ(tree.FilesOf(localInbox), std::vector<std::string>(expected.begin() + 2, expected.begin() + 5));
+    EXPECT_EQ(tree.FilesOf(localInbox), std::vector<std::string> { inbox });
     QTreeWidgetItem* archives = Form->FindFileNode(year)->parent();
     EXPECT_EQ(TMailFileTree::NodePath(archives), "");
     EXPECT_EQ(tree.FilesOf(archives), std::vector<std::string> { year });
