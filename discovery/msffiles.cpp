@@ -493,6 +493,7 @@ void TMsfFiles::ScanFolder(const std::string& Folder, const std::string& Mask, b
 void TMsfFiles::ListFolder(
     TFolder& Folder, const std::string& Dir, const TNameMask& Mask, bool Recurse, std::vector<char>& Buffer)
 {
+    FFolder = Dir;
     const int handle = Folder.Handle.Fd();
     // A read error ends the listing; what was read so far is searched.
     for (ssize_t size; (size = ::getdents64(handle, Buffer.data(), Buffer.size())) > 0;) {

@@ -51,6 +51,8 @@ public:
     // search ends with the mail files found so far.
     void SetStopCheck(std::function<bool()> StopAsked) { FStopAsked = std::move(StopAsked); }
     bool Stopped() const { return FStopped; }
+    // The folder listed last (with a trailing '/'): what a progress shows as being searched.
+    const std::string& Folder() const { return FFolder; }
 
 private:
     struct TMountKey;
@@ -65,6 +67,7 @@ private:
     bool StopAsked();
 
     std::vector<std::string> FFiles;
+    std::string FFolder;
     std::function<bool()> FStopAsked;
     bool FStopped = false;
     TDriveSources FSources;

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <tuple>
+#include <unordered_set>
 
 namespace quillmend {
 
@@ -118,6 +119,19 @@ std::vector<TProfileMailFile> FindProfileMailFiles(const std::string& profileFol
     std::sort(found.begin(), found.end(),
         [&](const TProfileMailFile& a, const TProfileMailFile& b) { return key(a) < key(b); });
     return found;
+}
+
+std::vector<std::string> WithoutRepeats(const std::vector<std::string>& paths)
+{
+    std::vector<std::string> kept;
+    std::unordered_set<std::string> seen;
+    for (const std::string& path : paths) {
+        std::error_code error;
+        const fs::path resolved = fs::canonical(path, error);
+        if (seen.insert(error ? path : resolved.string()).second)
+            kept.push_back(path);
+    }
+    return kept;
 }
 
 } // namespace quillmend

@@ -34,4 +34,9 @@ constexpr size_t FirstLineBytes = 4098;
 // then account, then folder, a folder before its subfolders.
 std::vector<TProfileMailFile> FindProfileMailFiles(const std::string& profileFolder, const TFirstLineTest& isMailFile);
 
+// The paths with each file once, at its first place: two paths reach the same file when one
+// goes through a symbolic link (a profile folder linked from another disk) or names it with
+// "." or "..". A path that cannot be resolved (the file is gone) stands for itself.
+std::vector<std::string> WithoutRepeats(const std::vector<std::string>& paths);
+
 } // namespace quillmend

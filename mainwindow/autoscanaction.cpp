@@ -1,12 +1,39 @@
 #include "mainwindow/autoscanaction.h"
 
 #include "discovery/msffiles.h"
+#include "discovery/profiles.h"
+#include "jobs/profileindexjob.h"
 #include "mainwindow/windowdisabler.h"
 
 #include <QLocale>
 #include <QString>
+#include <chrono>
 
 namespace quillmend {
+
+namespace {
+
+// The folder shown while the drives are searched changes this often at most: readable, and
+// a label is not drawn for each of the thousands of folders a second passes.
+constexpr std::chrono::milliseconds kFolderShownFor { 150 };
+// A folder's path is shown whole up to this many characters, else its start and its end: the
+// progress window's one line holds the count and such a path.
+constexpr qsizetype kShownPathLength = 40;
+
+QString Shortened(const QString& Path)
+{
+    if (Path.size() <= kShownPathLength)
+        return Path;
+    const qsizetype half = (kShownPathLength - 1) / 2;
+    return Path.left(half) + QChar(0x2026) + Path.right(half);
+}
+
+std::string LocalBytes(const QString& Text)
+{
+    return Text.toLocal8Bit().toStdString();
+}
+
+} // namespace
 
 TAutoScanAction::TAutoScanAction(IDialogs& Dialogs, QWidget* Window)
     : FDialogs(Dialogs)
@@ -14,18 +41,23 @@ TAutoScanAction::TAutoScanAction(IDialogs& Dialogs, QWidget* Window)
 {
 }
 
-std::vector<std::string> TAutoScanAction::SearchFixedDrives(IProgress* Progress)
+std::string TAutoScanAction::SearchLabel(size_t Found, const std::string& Folder)
+{
+    return LocalBytes(QStringLiteral("%1 mail files found; looking in %2")
+                          .arg(QLocale().toString(static_cast<qulonglong>(Found)),
+                              Shortened(QString::fromLocal8Bit(Folder.data(), static_cast<qsizetype>(Folder.size())))));
+}
+
+std::vector<std::string> TAutoScanAction::SearchFixedDrives(IProgress* Progress, size_t FoundBefore)
 {
     TMsfFiles files(Progress);
-    size_t counted = 0;
-    // Between folders: the count of mail files found when it grew, and whether to stop.
-    files.SetStopCheck([&files, &counted, Progress] {
-        if (files.Files().size() != counted) {
-            counted = files.Files().size();
-            Progress->Label(QStringLiteral("Searching the fixed drives for mail files: %1 found so far")
-                                .arg(QLocale().toString(static_cast<qulonglong>(counted)))
-                                .toLocal8Bit()
-                                .toStdString());
+    auto shown = std::chrono::steady_clock::now() - kFolderShownFor;
+    // Between folders: the count found and the folder being looked at now and then, and whether
+    // to stop.
+    files.SetStopCheck([&files, &shown, Progress, FoundBefore] {
+        if (const auto now = std::chrono::steady_clock::now(); now - shown >= kFolderShownFor) {
+            shown = now;
+            Progress->Label(SearchLabel(FoundBefore + files.Files().size(), files.Folder()));
         }
         return Progress->Cancelled();
     });
@@ -44,7 +76,24 @@ std::vector<std::string> TAutoScanAction::Run()
         IProgress& Progress;
         ~TCloser() { Progress.Close(); }
     } closer { *progress };
-    return FSearch(progress.get());
+    // The profiles first: their mail files are found by what they hold, so a folder whose
+    // summary file was deleted (or that the newer database keeps none for) is listed too, and
+    // a search cancelled on the drives keeps them.
+    std::vector<std::string> found;
+    for (const TThunderbirdProfile& profile : FindThunderbirdProfiles(FHomeFolder)) {
+        const QString folder
+            = QString::fromLocal8Bit(profile.Folder.data(), static_cast<qsizetype>(profile.Folder.size()));
+        progress->Label(LocalBytes(QStringLiteral("Reading the Thunderbird profile %1").arg(Shortened(folder))));
+        progress->ProcessMessages();
+        if (progress->Cancelled())
+            return found;
+        for (TProfileMailFile& file : ProfileMailFiles(profile.Folder))
+            found.push_back(std::move(file.Path));
+    }
+    std::vector<std::string> onDrives
+        = FSearch ? FSearch(progress.get()) : SearchFixedDrives(progress.get(), found.size());
+    found.insert(found.end(), std::make_move_iterator(onDrives.begin()), std::make_move_iterator(onDrives.end()));
+    return WithoutRepeats(found);
 }
 
 } // namespace quillmend

@@ -1,9 +1,12 @@
 #include "mainwindow/mailfiletree.h"
 
+#include "platform/fileio.h"
+
 #include <QFile>
 #include <QHeaderView>
+#include <QLocale>
 #include <QTreeWidget>
-#include <filesystem>
+#include <map>
 
 namespace quillmend {
 
@@ -11,20 +14,121 @@ namespace {
 
 // The node's mail file, byte for byte (the text shown is only its decoded form).
 constexpr int kPathRole = Qt::UserRole;
+// The folder's or account's name as shown, without its counts.
+constexpr int kNameRole = Qt::UserRole + 1;
+// What a node is found by among its siblings: an account's folder path, a folder's name as it
+// stands on disk (bytes).
+constexpr int kKeyRole = Qt::UserRole + 2;
+// The counts of the last index of the node's mail file ("1,234, 12 deleted"), or empty.
+constexpr int kCountsRole = Qt::UserRole + 3;
+constexpr int kGoneRole = Qt::UserRole + 4;
+// An account node that lies in a Thunderbird profile (its folder is below Mail or ImapMail).
+constexpr int kInProfileRole = Qt::UserRole + 5;
+constexpr int kKindRole = Qt::UserRole + 6;
+// The counts in words, for the tooltip ("1,234 messages, 12 of them deleted").
+constexpr int kCountsTipRole = Qt::UserRole + 7;
 
-QString DecodedPath(const std::filesystem::path& Path)
+enum TKind { kAllFiles, kAccount, kFolder };
+
+constexpr std::string_view kSubfolders = ".sbd";
+
+QByteArray Bytes(const std::string& Text)
 {
-    return QFile::decodeName(QByteArray::fromStdString(Path.string()));
+    return QByteArray(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
-// The folder that holds a mail file's account: its own folder, or above its parents' ".sbd"
-// subfolder folders ("Local Folders" for Local Folders/Inbox.sbd/Work).
-QString AccountFolderName(const std::string& Path)
+QString Decoded(const std::string& Text)
 {
-    std::filesystem::path folder = std::filesystem::path(Path).parent_path();
-    while (folder.filename().string().ends_with(".sbd") && folder.has_parent_path() && folder.parent_path() != folder)
-        folder = folder.parent_path();
-    return DecodedPath(folder.filename());
+    return QFile::decodeName(Bytes(Text));
+}
+
+// Where a mail file stands in Thunderbird's folder tree, from its path alone (a file that is
+// gone has its place too): its account folder, the folder above the ".sbd" subfolder folders of
+// its parents, and the folders down to it ("Local Folders/Inbox.sbd/Work": the account
+// "Local Folders", the folders "Inbox" and "Work").
+struct TPlace {
+    std::string AccountFolder;
+    std::vector<std::string> Folders; // as on disk, the mail file's own name last
+    bool InProfile = false;
+};
+
+std::string FileName(const std::string& Path)
+{
+    const size_t slash = Path.rfind('/');
+    return slash == std::string::npos ? Path : Path.substr(slash + 1);
+}
+
+std::string ParentOf(const std::string& Path)
+{
+    const size_t slash = Path.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    return slash == 0 ? std::string("/") : Path.substr(0, slash);
+}
+
+TPlace PlaceOf(const std::string& Path)
+{
+    TPlace place;
+    place.Folders.push_back(FileName(Path));
+    std::string folder = ParentOf(Path);
+    for (std::string name = FileName(folder);
+         name.size() > kSubfolders.size() && name.ends_with(kSubfolders) && folder != "/" && !ParentOf(folder).empty();
+         name = FileName(folder)) {
+        place.Folders.insert(place.Folders.begin(), name.substr(0, name.size() - kSubfolders.size()));
+        folder = ParentOf(folder);
+    }
+    place.AccountFolder = folder;
+    const std::string root = FileName(ParentOf(folder));
+    place.InProfile = root == "Mail" || root == "ImapMail";
+    return place;
+}
+
+// Thunderbird lists the Inbox first, then the folders by name, case ignored.
+bool ComesBefore(const QString& A, const QString& B)
+{
+    const bool inboxA = A.compare(u"Inbox", Qt::CaseInsensitive) == 0;
+    const bool inboxB = B.compare(u"Inbox", Qt::CaseInsensitive) == 0;
+    if (inboxA != inboxB)
+        return inboxA;
+    if (const int order = A.compare(B, Qt::CaseInsensitive); order != 0)
+        return order < 0;
+    return A < B;
+}
+
+// Accounts of a profile first, then other folders that hold mail files; each by name.
+bool AccountComesBefore(const QTreeWidgetItem* A, const QTreeWidgetItem* B)
+{
+    const bool profileA = A->data(0, kInProfileRole).toBool();
+    const bool profileB = B->data(0, kInProfileRole).toBool();
+    if (profileA != profileB)
+        return profileA;
+    const QString nameA = A->data(0, kNameRole).toString();
+    const QString nameB = B->data(0, kNameRole).toString();
+    if (const int order = nameA.compare(nameB, Qt::CaseInsensitive); order != 0)
+        return order < 0;
+    return A->data(0, kKeyRole).toByteArray() < B->data(0, kKeyRole).toByteArray();
+}
+
+void InsertSorted(
+    QTreeWidgetItem* Parent, QTreeWidgetItem* Child, bool (*Before)(const QTreeWidgetItem*, const QTreeWidgetItem*))
+{
+    int at = 0;
+    while (at < Parent->childCount() && !Before(Child, Parent->child(at)))
+        ++at;
+    Parent->insertChild(at, Child);
+}
+
+bool FolderComesBefore(const QTreeWidgetItem* A, const QTreeWidgetItem* B)
+{
+    return ComesBefore(A->data(0, kNameRole).toString(), B->data(0, kNameRole).toString());
+}
+
+void CollectFiles(const QTreeWidgetItem* Node, std::vector<std::string>& Paths, bool WithGone)
+{
+    if (std::string path = TMailFileTree::NodePath(Node); !path.empty() && (WithGone || !TMailFileTree::Gone(Node)))
+        Paths.push_back(std::move(path));
+    for (int i = 0; i < Node->childCount(); ++i)
+        CollectFiles(Node->child(i), Paths, WithGone);
 }
 
 } // namespace
@@ -34,61 +138,49 @@ TMailFileTree::TMailFileTree(QTreeWidget* Tree)
     , FFolderIcon(QStringLiteral(":/icons/il4.svg"))
     , FFileIcon(QStringLiteral(":/icons/il3.svg"))
 {
-    // The file's folder name, as wide as it needs; then its account folder in the rest of the
-    // width (cut short with an ellipsis when narrow: the tooltip has the whole path).
+    // One column, as wide as its deepest name needs: a narrow tree scrolls sideways rather than
+    // cut a folder's name (the tooltip has the whole path and the counts).
+    FTree->setColumnCount(1);
+    // Folders nest four and five deep (account, Inbox, Work, 2024): a small step keeps their
+    // names in view.
+    FTree->setIndentation(14);
     QHeaderView* header = FTree->header();
+    header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    header->setStretchLastSection(true);
-    FAutoScanRoot = AddRoot(QStringLiteral("Auto Scan Mail Files"));
-    FAddedRoot = AddRoot(QStringLiteral("Added Mail Files"));
-}
-
-QTreeWidgetItem* TMailFileTree::AddRoot(const QString& Text)
-{
-    auto* node = new QTreeWidgetItem(FTree, QStringList { Text });
-    node->setIcon(0, FFolderIcon);
-    // Across both columns, so the file names alone set the first column's width.
-    node->setFirstColumnSpanned(true);
-    return node;
-}
-
-QTreeWidgetItem* TMailFileTree::AddFile(QTreeWidgetItem* Root, const std::string& Path)
-{
-    const QByteArray bytes(Path.data(), static_cast<qsizetype>(Path.size()));
-    const QString fullPath = QFile::decodeName(bytes);
-    // The folder's name as Thunderbird shows it ("Work" for Inbox.sbd/Work), its account beside.
-    auto* node = new QTreeWidgetItem(
-        Root, QStringList { DecodedPath(std::filesystem::path(Path).filename()), AccountFolderName(Path) });
-    node->setData(0, kPathRole, bytes);
-    node->setIcon(0, FFileIcon);
-    node->setToolTip(0, fullPath);
-    node->setToolTip(1, fullPath);
-    node->setForeground(1, FTree->palette().brush(QPalette::Disabled, QPalette::Text));
-    return node;
+    FAllFiles = new QTreeWidgetItem(FTree, QStringList { QStringLiteral("All mail files") });
+    FAllFiles->setData(0, kKindRole, kAllFiles);
+    FAllFiles->setData(0, kNameRole, FAllFiles->text(0));
+    FAllFiles->setIcon(0, FFolderIcon);
+    FAllFiles->setToolTip(0, QStringLiteral("Every mail file found or opened"));
 }
 
 std::string TMailFileTree::NodePath(const QTreeWidgetItem* Node)
 {
-    if (!Node || !Node->parent())
+    if (!Node || Node->data(0, kKindRole).toInt() != kFolder)
         return {};
     return Node->data(0, kPathRole).toByteArray().toStdString();
 }
 
+bool TMailFileTree::Gone(const QTreeWidgetItem* Node)
+{
+    return Node && Node->data(0, kGoneRole).toBool();
+}
+
 QTreeWidgetItem* TMailFileTree::FindFile(const std::string& Path) const
 {
-    for (QTreeWidgetItem* root : { FAutoScanRoot, FAddedRoot })
-        for (int i = 0; i < root->childCount(); ++i)
-            if (NodePath(root->child(i)) == Path)
-                return root->child(i);
-    return nullptr;
+    const auto found = FFileNodes.find(Path);
+    return found == FFileNodes.end() ? nullptr : found->second;
 }
 
 std::vector<std::string> TMailFileTree::MailFiles() const
 {
+    return FilesOf(FAllFiles);
+}
+
+std::vector<std::string> TMailFileTree::RememberedFiles() const
+{
     std::vector<std::string> paths;
-    for (QTreeWidgetItem* root : { FAutoScanRoot, FAddedRoot })
-        for (int i = 0; i < root->childCount(); ++i)
-            paths.push_back(NodePath(root->child(i)));
+    CollectFiles(FAllFiles, paths, true);
     return paths;
 }
 
@@ -100,28 +192,215 @@ std::string TMailFileTree::SelectedFile() const
     return NodePath(node);
 }
 
+std::vector<std::string> TMailFileTree::FilesOf(const QTreeWidgetItem* Node) const
+{
+    std::vector<std::string> paths;
+    // A file node stands for its own mail file; its subfolders are files of their own.
+    if (std::string path = NodePath(Node); !path.empty()) {
+        if (!Gone(Node))
+            paths.push_back(std::move(path));
+    } else if (Node) {
+        CollectFiles(Node, paths, false);
+    }
+    return paths;
+}
+
+QTreeWidgetItem* TMailFileTree::AccountNode(const std::string& AccountFolder, bool InProfile)
+{
+    const QByteArray key = Bytes(AccountFolder);
+    for (int i = 0; i < FAllFiles->childCount(); ++i)
+        if (FAllFiles->child(i)->data(0, kKeyRole).toByteArray() == key)
+            return FAllFiles->child(i);
+    auto* node = new QTreeWidgetItem;
+    const std::string name = FileName(AccountFolder);
+    node->setData(0, kKindRole, kAccount);
+    node->setData(0, kKeyRole, key);
+    node->setData(0, kInProfileRole, InProfile);
+    node->setData(0, kNameRole, Decoded(name.empty() ? AccountFolder : name));
+    node->setIcon(0, FFolderIcon);
+    node->setToolTip(0, Decoded(AccountFolder));
+    InsertSorted(FAllFiles, node, AccountComesBefore);
+    NameAccounts();
+    return node;
+}
+
+void TMailFileTree::NameAccounts()
+{
+    // Two accounts of one name ("Local Folders" of two profiles, two folders called "Mail") are
+    // told apart by what holds them: the profile's folder, or the folder above.
+    std::map<QString, int> named;
+    for (int i = 0; i < FAllFiles->childCount(); ++i)
+        ++named[FAllFiles->child(i)->data(0, kNameRole).toString()];
+    for (int i = 0; i < FAllFiles->childCount(); ++i) {
+        QTreeWidgetItem* account = FAllFiles->child(i);
+        const QString name = account->data(0, kNameRole).toString();
+        QString text = name;
+        if (named[name] > 1) {
+            const std::string folder = account->data(0, kKeyRole).toByteArray().toStdString();
+            const std::string holder
+                = account->data(0, kInProfileRole).toBool() ? ParentOf(ParentOf(folder)) : ParentOf(folder);
+            text += QStringLiteral(" (%1)").arg(Decoded(FileName(holder).empty() ? holder : FileName(holder)));
+        }
+        account->setText(0, text);
+    }
+}
+
+QTreeWidgetItem* TMailFileTree::ChildNamed(QTreeWidgetItem* Parent, const std::string& Element, const std::string& Path)
+{
+    const QByteArray key = Bytes(Element);
+    for (int i = 0; i < Parent->childCount(); ++i)
+        if (Parent->child(i)->data(0, kKeyRole).toByteArray() == key)
+            return Parent->child(i);
+    // A folder whose mail file is not (yet) in the tree: a plain node that holds its subfolders.
+    auto* node = new QTreeWidgetItem;
+    node->setData(0, kKindRole, kFolder);
+    node->setData(0, kKeyRole, key);
+    node->setData(0, kNameRole, Decoded(Element));
+    node->setText(0, Decoded(Element));
+    node->setIcon(0, FFolderIcon);
+    node->setToolTip(0,
+        QStringLiteral("%1\nOnly the folder's subfolders are listed: its own mail file was not found.")
+            .arg(Decoded(Path + std::string(kSubfolders))));
+    InsertSorted(Parent, node, FolderComesBefore);
+    return node;
+}
+
+QTreeWidgetItem* TMailFileTree::AddFile(const std::string& Path)
+{
+    if (QTreeWidgetItem* node = FindFile(Path))
+        return node;
+    const TPlace place = PlaceOf(Path);
+    QTreeWidgetItem* node = AccountNode(place.AccountFolder, place.InProfile);
+    std::string below = place.AccountFolder;
+    for (size_t i = 0; i < place.Folders.size(); ++i) {
+        below += (i == 0 ? "/" : std::string(kSubfolders) + "/") + place.Folders[i];
+        node = ChildNamed(node, place.Folders[i], below);
+    }
+    // The mail file's own node: a plain folder node it had become for its subfolders takes it.
+    node->setData(0, kPathRole, Bytes(Path));
+    FFileNodes.emplace(Path, node);
+    node->setIcon(0, FFileIcon);
+    ShowFile(node);
+    return node;
+}
+
+void TMailFileTree::ShowFile(QTreeWidgetItem* Node)
+{
+    const QString name = Node->data(0, kNameRole).toString();
+    const QString counts = Node->data(0, kCountsRole).toString();
+    const bool gone = Gone(Node);
+    Node->setText(0, counts.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, counts));
+    QString tip = QFile::decodeName(Node->data(0, kPathRole).toByteArray());
+    if (const QString said = Node->data(0, kCountsTipRole).toString(); !said.isEmpty())
+        tip += QLatin1Char('\n') + said;
+    if (gone)
+        tip += QStringLiteral("\nThis mail file is gone: it was moved, renamed or deleted since it was listed.");
+    Node->setToolTip(0, tip);
+    Node->setData(0, Qt::ForegroundRole,
+        gone ? QVariant(FTree->palette().brush(QPalette::Disabled, QPalette::Text)) : QVariant());
+}
+
+void TMailFileTree::ShowCounts(const std::string& Path, size_t Messages, size_t Deleted)
+{
+    QTreeWidgetItem* node = FindFile(Path);
+    if (!node)
+        return;
+    const QLocale locale;
+    QString counts = locale.toString(static_cast<qulonglong>(Messages));
+    if (Deleted > 0)
+        counts += QStringLiteral(", %1 deleted").arg(locale.toString(static_cast<qulonglong>(Deleted)));
+    node->setData(0, kCountsRole, counts);
+    node->setData(0, kCountsTipRole,
+        QStringLiteral("%1 messages, %2 of them deleted")
+            .arg(
+                locale.toString(static_cast<qulonglong>(Messages)), locale.toString(static_cast<qulonglong>(Deleted))));
+    // Indexed just now: it is there.
+    node->setData(0, kGoneRole, false);
+    ShowFile(node);
+}
+
+void TMailFileTree::SetGone(QTreeWidgetItem* Node, bool Gone)
+{
+    if (Node->data(0, kGoneRole).toBool() == Gone)
+        return;
+    Node->setData(0, kGoneRole, Gone);
+    ShowFile(Node);
+}
+
+bool TMailFileTree::CheckFile(const std::string& Path)
+{
+    const bool there = PathExists(Path);
+    if (QTreeWidgetItem* node = FindFile(Path))
+        SetGone(node, !there);
+    return there;
+}
+
+void TMailFileTree::CheckFiles()
+{
+    for (const std::string& path : RememberedFiles())
+        CheckFile(path);
+}
+
+void TMailFileTree::Prune(QTreeWidgetItem* Node)
+{
+    // Up from Node, every node that holds no mail file any more, "All mail files" excepted.
+    while (Node && Node != FAllFiles && Node->childCount() == 0 && NodePath(Node).empty()) {
+        QTreeWidgetItem* parent = Node->parent();
+        delete Node;
+        Node = parent;
+    }
+    NameAccounts();
+}
+
+void TMailFileTree::Remove(QTreeWidgetItem* Node)
+{
+    if (!Node)
+        return;
+    if (Node == FAllFiles) {
+        qDeleteAll(FAllFiles->takeChildren());
+        FFileNodes.clear();
+        return;
+    }
+    QTreeWidgetItem* parent = Node->parent();
+    if (!NodePath(Node).empty() && Node->childCount() > 0) {
+        // Its subfolders stay, under a plain node as if its mail file had never been found.
+        const std::string path = NodePath(Node);
+        FFileNodes.erase(path);
+        for (const int role : { kPathRole, kCountsRole, kCountsTipRole, kGoneRole })
+            Node->setData(0, role, QVariant());
+        Node->setData(0, Qt::ForegroundRole, QVariant());
+        Node->setIcon(0, FFolderIcon);
+        Node->setText(0, Node->data(0, kNameRole).toString());
+        Node->setToolTip(0,
+            QStringLiteral("%1\nOnly the folder's subfolders are listed: its own mail file was not found.")
+                .arg(Decoded(path + std::string(kSubfolders))));
+        return;
+    }
+    std::vector<std::string> paths;
+    CollectFiles(Node, paths, true);
+    for (const std::string& path : paths)
+        FFileNodes.erase(path);
+    delete Node;
+    Prune(parent);
+}
+
 void TMailFileTree::ShowOpened(const std::string& Path)
 {
     // Never a second node for a file.
-    QTreeWidgetItem* node = FindFile(Path);
-    if (!node)
-        node = AddFile(FAddedRoot, Path);
-    FTree->expandItem(node->parent());
+    QTreeWidgetItem* node = AddFile(Path);
+    SetGone(node, false);
+    for (QTreeWidgetItem* above = node->parent(); above; above = above->parent())
+        FTree->expandItem(above);
     FTree->setFocus();
     FTree->setCurrentItem(node);
 }
 
-void TMailFileTree::ClearAutoScanned()
-{
-    qDeleteAll(FAutoScanRoot->takeChildren());
-}
-
-void TMailFileTree::AddAutoScanned(const std::vector<std::string>& Paths)
+void TMailFileTree::AddFiles(const std::vector<std::string>& Paths)
 {
     for (const std::string& path : Paths)
-        AddFile(FAutoScanRoot, path);
-    if (!Paths.empty())
-        FTree->expandRecursively(FTree->indexFromItem(FAutoScanRoot));
+        AddFile(path);
+    if (FAllFiles->childCount() > 0)
+        FTree->expandRecursively(FTree->indexFromItem(FAllFiles));
 }
 
 QTreeWidgetItem* TMailFileTree::Current() const

@@ -90,6 +90,9 @@ TMainWindow::TMainWindow(IDialogs& Dialogs, QWidget* Parent)
     FSettings = std::make_unique<TWindowSettings>(
         this, ui->splFiles, ui->splMessages, ui->lvFoundEmails->horizontalHeader(), FDecodedSearch);
     FSettings->Restore();
+    // The mail files of the last run come back in their places; those gone since are greyed.
+    FTree->AddFiles(TWindowSettings::MailFiles());
+    FTree->CheckFiles();
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -156,6 +159,33 @@ void TMainWindow::SetUpRowMenu()
         [this] { RunHandler([this] { ShowInFolder(); }); });
 }
 
+void TMainWindow::SetUpTreeMenu()
+{
+    // The tree's own keys and right-click menu: Enter lists the current node's mail file as a
+    // click does; Delete forgets the node's mail files (a gone one, say), never touching them.
+    QTreeWidget* tree = ui->tvFiles;
+    tree->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* list = new QAction(QStringLiteral("&List Messages"), tree);
+    list->setObjectName(QStringLiteral("actListNode"));
+    list->setShortcuts({ QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) });
+    list->setShortcutContext(Qt::WidgetShortcut);
+    tree->addAction(list);
+    Wire(list, &QAction::triggered, &TMainWindow::ListSelectedFile);
+    auto* remove = new QAction(QStringLiteral("&Remove From Tree"), tree);
+    remove->setObjectName(QStringLiteral("actRemoveNode"));
+    remove->setShortcut(QKeySequence::Delete);
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    remove->setToolTip(QStringLiteral("Take the mail files of this node out of the tree; the files stay as they are"));
+    tree->addAction(remove);
+    Wire(remove, &QAction::triggered, &TMainWindow::RemoveTreeNode);
+}
+
+void TMainWindow::RemoveTreeNode()
+{
+    FTree->Remove(FTree->Current());
+    RememberFiles();
+}
+
 void TMainWindow::CopyCurrentCell(int Column)
 {
     const QModelIndex current = ui->lvFoundEmails->currentIndex();
@@ -219,6 +249,7 @@ void TMainWindow::ConnectHandlers()
     Wire(ui->txtFilter, &QLineEdit::returnPressed, &TMainWindow::ApplyFilter);
     Wire(ui->chkDeletedOnly, &QCheckBox::clicked, &TMainWindow::Relist);
     Wire(ui->tvFiles, &QTreeWidget::clicked, &TMainWindow::ListSelectedFile);
+    SetUpTreeMenu();
     // A click on the current row comes right after the row became current: it is shown once. A
     // click on a check box alone leaves the message view as it is.
     connect(ui->lvFoundEmails, &QTableView::clicked, this, [this] {
@@ -245,6 +276,7 @@ void TMainWindow::ConnectHandlers()
 void TMainWindow::closeEvent(QCloseEvent* Event)
 {
     FSettings->Save();
+    RememberFiles();
     QMainWindow::closeEvent(Event);
 }
 
@@ -310,14 +342,31 @@ bool TMainWindow::OpenMailFile(const std::string& Chosen)
     if (!LoadMailFile(path))
         return false;
     FTree->ShowOpened(path);
+    FTree->ShowCounts(path, FListed.Emails->size(), FListed.DeletedCount);
+    RememberFiles();
     return true;
+}
+
+void TMainWindow::RememberFiles() const
+{
+    TWindowSettings::SaveMailFiles(FTree->RememberedFiles());
 }
 
 void TMainWindow::ListSelectedFile()
 {
     const std::string path = FTree->SelectedFile();
-    if (!path.empty())
-        LoadMailFile(path);
+    if (path.empty())
+        return;
+    // A mail file gone since it was found is said plainly and its node greyed; one that came
+    // back is listed again.
+    if (!FTree->CheckFile(path)) {
+        FDialogs.ShowError(this, QStringLiteral("Mail File Gone"),
+            QStringLiteral("\"%1\" is gone: it was moved, renamed or deleted since it was listed. Its node stays "
+                           "greyed in the tree; open the mail file where it is now with Open File.")
+                .arg(LocalText(path)));
+        return;
+    }
+    LoadMailFile(path);
 }
 
 bool TMainWindow::LoadMailFile(const std::string& Path)
@@ -371,6 +420,7 @@ bool TMainWindow::ListFile(const std::string& Path, bool KeepSort)
             + QStringLiteral("%1 bytes of the file lie in no message")
                   .arg(QLocale().toString(indexed.BytesInNoMessage));
     UpdateStatus();
+    FTree->ShowCounts(Path, FListed.Emails->size(), FListed.DeletedCount);
     if (!problem.empty())
         FDialogs.ShowError(this, QStringLiteral("Error"), LocalText(problem));
     return true;
@@ -444,8 +494,11 @@ void TMainWindow::SetMailFileSearch(TAutoScanAction::TMailFileSearch Search)
 
 void TMainWindow::AutoScan()
 {
-    FTree->ClearAutoScanned();
-    FTree->AddAutoScanned(FAutoScan.Run());
+    // Added to what the tree holds: a file found before and not now (the search was cancelled,
+    // the file is gone) stays, greyed when it is gone.
+    FTree->AddFiles(FAutoScan.Run());
+    FTree->CheckFiles();
+    RememberFiles();
 }
 
 void TMainWindow::CheckAll()
@@ -489,6 +542,7 @@ void TMainWindow::ExportChecked()
 
 void TMainWindow::SetHomeFolder(std::string Home)
 {
+    FAutoScan.SetHomeFolder(Home);
     FRestore.SetHomeFolder(std::move(Home));
     FStatus->ShowWarning(FRestore.ThunderbirdWarning());
 }

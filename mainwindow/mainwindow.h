@@ -55,7 +55,7 @@ public:
     // scan it stays as well and the result is false.
     bool LoadMailFile(const std::string& Path);
     // Opens the mail file at Chosen as "Open File" does: a summary file X.msf stands for the mail
-    // file X beside it; the file is listed and gets a node under "Added Mail Files" (once).
+    // file X beside it; the file is listed and gets a node in the tree (once).
     // Errors propagate as LoadMailFile's; false when the scan was cancelled.
     bool OpenMailFile(const std::string& Chosen);
     // Reads the listed mail file again (F5) as it is now, keeping the filter's settings and the
@@ -74,8 +74,7 @@ public:
     const TEmailArray& Emails() const { return *FListed.Emails; }
     const std::string& CurrentFile() const { return FListed.Path; }
     bool FilterOn() const { return FFilterOn; }
-    QTreeWidgetItem* AutoScanRoot() const { return FTree->AutoScanRoot(); }
-    QTreeWidgetItem* AddedRoot() const { return FTree->AddedRoot(); }
+    TMailFileTree& FileTree() const { return *FTree; }
     QTreeWidgetItem* FindFileNode(const std::string& Path) const { return FTree->FindFile(Path); }
     TFoundEmailsModel* FoundEmails() const { return FList->Model(); }
     const TSortState& SortState() const { return FList->SortState(); }
@@ -91,8 +90,8 @@ public:
     // Replaces the call that flushes the export or restore folder's file system to disk (tests
     // hand in their own; by default the system's syncfs).
     void SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync);
-    // Where Thunderbird profiles are looked for (empty: $HOME); tests hand in a fake home. Checks
-    // again whether Thunderbird runs.
+    // Where Thunderbird profiles are looked for (empty: $HOME) by the restore and Auto Scan;
+    // tests hand in a fake home. Checks again whether Thunderbird runs.
     void SetHomeFolder(std::string Home);
 
 public slots:
@@ -143,6 +142,9 @@ private:
     void UpdateTitle();
     // The list's right-click menu and its keys (Ctrl+C copies the selected rows).
     void SetUpRowMenu();
+    // The tree's Enter and Delete keys and its right-click menu.
+    void SetUpTreeMenu();
+    void RemoveTreeNode();
     void CopyCurrentCell(int Column);
     void ShowInFolder();
     void ShowCarveInfo();
@@ -150,6 +152,8 @@ private:
     // already): marks the list stale, says so once in a box, then in the status bar and the
     // message view.
     void MarkStale(const QString& Why, bool Told);
+    // Keeps the tree's mail files in the settings, for the next run.
+    void RememberFiles() const;
 
     std::unique_ptr<Ui::TMainWindow> ui;
     IDialogs& FDialogs;

@@ -30,6 +30,8 @@ constexpr const char* kFilesSplitterKey = "MainWindow/FilesSplitter";
 constexpr const char* kMessagesSplitterKey = "MainWindow/MessagesSplitter";
 constexpr const char* kListHeaderKey = "MainWindow/ListHeader";
 constexpr const char* kDecodedSearchKey = "MainWindow/DecodedSearch";
+constexpr const char* kMailFilesKey = "MailFileTree";
+constexpr const char* kMailFilePathKey = "Path";
 
 } // namespace
 
@@ -76,6 +78,32 @@ void TWindowSettings::Save() const
     settings.setValue(kMessagesSplitterKey, FMessages->saveState());
     settings.setValue(kListHeaderKey, FListHeader->saveState());
     settings.setValue(kDecodedSearchKey, FDecodedSearch->isChecked());
+}
+
+std::vector<std::string> TWindowSettings::MailFiles()
+{
+    QSettings settings;
+    std::vector<std::string> paths;
+    const int count = settings.beginReadArray(kMailFilesKey);
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        if (const QByteArray path = settings.value(kMailFilePathKey).toByteArray(); !path.isEmpty())
+            paths.push_back(path.toStdString());
+    }
+    settings.endArray();
+    return paths;
+}
+
+void TWindowSettings::SaveMailFiles(const std::vector<std::string>& Paths)
+{
+    QSettings settings;
+    settings.remove(kMailFilesKey);
+    settings.beginWriteArray(kMailFilesKey, static_cast<int>(Paths.size()));
+    for (size_t i = 0; i < Paths.size(); ++i) {
+        settings.setArrayIndex(static_cast<int>(i));
+        settings.setValue(kMailFilePathKey, QByteArray(Paths[i].data(), static_cast<qsizetype>(Paths[i].size())));
+    }
+    settings.endArray();
 }
 
 } // namespace quillmend

@@ -214,4 +214,10 @@ std::unique_ptr<TReadOnlyFile> TReadOnlyFile::Duplicate() const
     return std::unique_ptr<TReadOnlyFile>(new TReadOnlyFile(*this, DuplicateHandle()));
 }
 
+bool PathExists(const std::string& path)
+{
+    struct stat status { };
+    return ::stat(path.c_str(), &status) == 0;
+}
+
 } // namespace quillmend

@@ -114,4 +114,8 @@ private:
     int FFaultError = 0;
 };
 
+// Whether path leads to something now (through symbolic links): false once the file was moved,
+// renamed or deleted, or its disk is gone. Only the name is looked up; nothing is opened.
+bool PathExists(const std::string& path);
+
 } // namespace quillmend

@@ -438,11 +438,25 @@ TEST(ScanFolder, AStopAskedForEndsTheSearchWithWhatWasFound)
     EXPECT_TRUE(files.Stopped());
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(files.Files(), std::vector<std::string> { (dir.Path() / "Inbox").string() });
-    // Never asked: all four.
+    // Never stopped: all four; at each ask the folder last listed is told, for a progress to
+    // show: every folder in turn.
     TMsfFiles whole;
+    std::vector<std::string> folders;
+    whole.SetStopCheck([&] {
+        folders.push_back(whole.Folder());
+        return false;
+    });
     whole.ScanFolder(dir.Path().string(), "*.msf", true);
     EXPECT_FALSE(whole.Stopped());
     EXPECT_EQ(whole.Files().size(), 4u);
+    const std::string top = dir.Path().string() + "/";
+    std::vector<std::string> entered;
+    for (const std::string& folder : folders)
+        if (folder != top)
+            entered.push_back(folder.substr(top.size()));
+    std::sort(entered.begin(), entered.end());
+    entered.erase(std::unique(entered.begin(), entered.end()), entered.end());
+    EXPECT_EQ(entered, (std::vector<std::string> { "a/", "b/", "c/" }));
 }
 
 } // namespace quillmend

@@ -121,35 +121,6 @@ TEST_F(TDisplayTest, ItemNumShowsSevenDigitNumbersInFull)
     EXPECT_EQ(List()->fontMetrics().elidedText(cell.text, Qt::ElideRight, text.width() - 2 * margin), cell.text);
 }
 
-TEST_F(TDisplayTest, TreeShowsFolderNamesWithTheirAccountAndThePathAsTooltip)
-{
-    const std::string mail = "From - Mon Jan 01 00:00:00 2007\r\nSubject: s\r\n\r\nbody\r\n";
-    const std::string inbox = Dir.Write("Profile/Mail/Local Folders/Inbox", mail);
-    const std::string work = Dir.Write("Profile/Mail/Local Folders/Inbox.sbd/Work", mail);
-    const std::string imap = Dir.Write("Profile/ImapMail/imap.example.org/INBOX", mail);
-    for (const std::string& path : { inbox, work, imap })
-        Open(path);
-    struct TCase {
-        const char* Name;
-        const char* Account;
-        std::string Path;
-    };
-    const TCase cases[] = {
-        { "Inbox", "Local Folders", inbox },
-        { "Work", "Local Folders", work },
-        { "INBOX", "imap.example.org", imap },
-    };
-    ASSERT_EQ(Form->AddedRoot()->childCount(), 3);
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(cases[i].Name);
-        const QTreeWidgetItem* node = Form->AddedRoot()->child(i);
-        EXPECT_EQ(node->text(0), cases[i].Name);
-        EXPECT_EQ(node->text(1), cases[i].Account);
-        EXPECT_EQ(node->toolTip(0), QString::fromStdString(cases[i].Path));
-        EXPECT_EQ(TMailFileTree::NodePath(node), cases[i].Path);
-    }
-}
-
 } // namespace
 
 } // namespace quillmend

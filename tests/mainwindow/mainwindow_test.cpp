@@ -64,18 +64,16 @@ protected:
     }
 };
 
-TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAResizableWindow)
+TEST_F(MainWindowTest, StartsWithAnEmptyAllMailFilesNodeAnEmptyListAndAResizableWindow)
 {
-    ASSERT_EQ(Tree()->topLevelItemCount(), 2);
-    EXPECT_EQ(Tree()->topLevelItem(0)->text(0), "Auto Scan Mail Files");
-    EXPECT_EQ(Tree()->topLevelItem(1)->text(0), "Added Mail Files");
-    EXPECT_EQ(Form->AutoScanRoot(), Tree()->topLevelItem(0));
-    EXPECT_EQ(Form->AddedRoot(), Tree()->topLevelItem(1));
-    EXPECT_EQ(Form->AutoScanRoot()->childCount() + Form->AddedRoot()->childCount(), 0);
-    EXPECT_FALSE(Form->AddedRoot()->icon(0).isNull());
-    // The roots' names are shown whole, also before any mail file is listed.
-    for (QTreeWidgetItem* root : { Form->AutoScanRoot(), Form->AddedRoot() })
-        EXPECT_GE(Tree()->visualItemRect(root).width(), Tree()->fontMetrics().horizontalAdvance(root->text(0)));
+    ASSERT_EQ(Tree()->topLevelItemCount(), 1);
+    QTreeWidgetItem* all = Tree()->topLevelItem(0);
+    EXPECT_EQ(all->text(0), "All mail files");
+    EXPECT_EQ(Form->FileTree().AllFilesNode(), all);
+    EXPECT_EQ(all->childCount(), 0);
+    EXPECT_FALSE(all->icon(0).isNull());
+    // The top node's name is shown whole, also before any mail file is listed.
+    EXPECT_GE(Tree()->visualItemRect(all).width(), Tree()->fontMetrics().horizontalAdvance(all->text(0)));
     EXPECT_EQ(List()->model()->rowCount(), 0);
     EXPECT_TRUE(Preview().isEmpty());
     EXPECT_TRUE(Control<QPlainTextEdit>("txtPlain")->toPlainText().isEmpty());
@@ -212,11 +210,13 @@ TEST_F(MainWindowTest, OpenFileListsMessagesInFileOrder)
     EXPECT_EQ(Dialogs.OpenFileRequests[0].Filter, "Thunderbird Mail File (*)");
     EXPECT_EQ(Dialogs.OpenFileRequests[0].Directory, "/");
 
-    ASSERT_EQ(Form->AddedRoot()->childCount(), 1);
-    QTreeWidgetItem* node = Form->AddedRoot()->child(0);
+    ASSERT_EQ(TreeFiles(), std::vector<std::string> { path });
+    QTreeWidgetItem* node = Form->FindFileNode(path);
+    ASSERT_NE(node, nullptr);
     EXPECT_EQ(TMailFileTree::NodePath(node), path);
     EXPECT_TRUE(node->isSelected());
-    EXPECT_TRUE(Form->AddedRoot()->isExpanded());
+    EXPECT_TRUE(node->parent()->isExpanded());
+    EXPECT_TRUE(Form->FileTree().AllFilesNode()->isExpanded());
 
     EXPECT_EQ(Captions(), QStringList({ "0", "1", "2" }));
     EXPECT_EQ(
@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, CancelledOpenChangesNothing)
 {
     Click(Control<QToolButton>("sbOpenFile"));
     EXPECT_EQ(Dialogs.OpenFileRequests.size(), 1u);
-    EXPECT_EQ(Form->AddedRoot()->childCount(), 0);
+    EXPECT_TRUE(TreeFiles().empty());
     EXPECT_TRUE(Form->CurrentFile().empty());
     EXPECT_TRUE(Dialogs.Errors.empty());
 }
@@ -346,7 +346,7 @@ TEST_F(MainWindowTest, FileThatCannotBeOpenedShowsTheErrorAndKeepsTheCurrentFile
         EXPECT_EQ(Form->Emails().size(), 3u);
         EXPECT_EQ(Captions(), QStringList({ "0", "1", "2" }));
         // No node for the file that did not open; the good file's one node stays selected.
-        ASSERT_EQ(Form->AddedRoot()->childCount(), 1);
+        ASSERT_EQ(TreeFiles(), std::vector<std::string> { good });
         EXPECT_EQ(TMailFileTree::NodePath(Tree()->currentItem()), good);
     }
 }
@@ -364,7 +364,7 @@ TEST_F(MainWindowTest, FailedLoadUnderTheFilterKeepsTheKeywordLocked)
     EXPECT_TRUE(Form->isEnabled());
 }
 
-TEST_F(MainWindowTest, TreeClicksOnRootsDoNothingAndOnFileNodesReload)
+TEST_F(MainWindowTest, TreeClicksOnGroupNodesDoNothingAndOnFileNodesReload)
 {
     const std::string first = Dir.Write("First", kKeywordInBodiesAndSubject);
     const std::string second = Dir.Write("Second", ManyMessages(5));
@@ -372,13 +372,13 @@ TEST_F(MainWindowTest, TreeClicksOnRootsDoNothingAndOnFileNodesReload)
     Open(second);
     ASSERT_EQ(Form->CurrentFile(), second);
 
-    for (QTreeWidgetItem* root : { Form->AutoScanRoot(), Form->AddedRoot() }) {
+    for (QTreeWidgetItem* root : { Form->FileTree().AllFilesNode(), Form->FindFileNode(first)->parent() }) {
         ClickNode(root);
         EXPECT_EQ(Form->CurrentFile(), second);
         EXPECT_EQ(List()->model()->rowCount(), 5);
     }
 
-    QTreeWidgetItem* firstNode = Form->AddedRoot()->child(0);
+    QTreeWidgetItem* firstNode = Form->FindFileNode(first);
     ClickNode(firstNode);
     EXPECT_EQ(Form->CurrentFile(), first);
     EXPECT_EQ(Captions(), QStringList({ "0", "1", "2" }));
@@ -388,10 +388,13 @@ TEST_F(MainWindowTest, TreeClicksOnRootsDoNothingAndOnFileNodesReload)
     ClickNode(firstNode);
     EXPECT_EQ(Captions(), QStringList({ "0", "1", "2", "3" }));
 
-    // A node whose file has gone shows the error and leaves the window usable.
+    // A node whose file has gone says so, greys and leaves the window usable.
     std::filesystem::remove(first);
     ClickNode(firstNode);
     ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_EQ(Dialogs.Errors[0].Caption, "Mail File Gone");
+    EXPECT_TRUE(Dialogs.Errors[0].Text.startsWith("\"" + QString::fromStdString(first) + "\" is gone"));
+    EXPECT_TRUE(TMailFileTree::Gone(firstNode));
     EXPECT_TRUE(Form->isEnabled());
     EXPECT_EQ(Form->Emails().size(), 4u);
 }

@@ -5,6 +5,8 @@
 #include "widgets/progressdialog.h"
 #include "windowfixture.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -121,11 +123,11 @@ TEST_F(TNavigationTest, TreeGetsOneNodePerFileOpenedAndASummaryFileOpensItsMailF
     const std::string summary = Dir.Write("Inbox.msf", "// <!-- <mdb:mork:z v=\"1.4\"/> -->\r\n");
     Open(inbox);
     Open(inbox);
-    ASSERT_EQ(Form->AddedRoot()->childCount(), 1);
+    ASSERT_EQ(TreeFiles(), std::vector<std::string> { inbox });
 
     // Picking the summary file opens the mail file beside it: the same node, the same list.
     Open(summary);
-    EXPECT_EQ(Form->AddedRoot()->childCount(), 1);
+    EXPECT_EQ(TreeFiles(), std::vector<std::string> { inbox });
     EXPECT_EQ(Form->CurrentFile(), inbox);
     EXPECT_EQ(Captions(), QStringList({ "0", "1", "2", "3" }));
 
@@ -134,8 +136,9 @@ TEST_F(TNavigationTest, TreeGetsOneNodePerFileOpenedAndASummaryFileOpensItsMailF
     Form->SetMailFileSearch([&](IMessagePump*) { return std::vector<std::string> { work }; });
     ClickButton("sbAutoScan");
     Open(work);
-    EXPECT_EQ(Form->AddedRoot()->childCount(), 1);
-    EXPECT_EQ(Tree()->currentItem(), Form->AutoScanRoot()->child(0));
+    const std::vector<std::string> files = TreeFiles();
+    EXPECT_EQ(std::count(files.begin(), files.end(), work), 1);
+    EXPECT_EQ(TMailFileTree::NodePath(Tree()->currentItem()), work);
     EXPECT_EQ(Form->CurrentFile(), work);
 
     // A summary file without its mail file holds no message: a box says so, the list and the
@@ -143,7 +146,8 @@ TEST_F(TNavigationTest, TreeGetsOneNodePerFileOpenedAndASummaryFileOpensItsMailF
     const std::string lonely = Dir.Write("Lonely.msf", "// <!-- <mdb:mork:z v=\"1.4\"/> -->\r\n");
     Open(lonely);
     EXPECT_EQ(Form->CurrentFile(), work);
-    EXPECT_EQ(Form->AddedRoot()->childCount(), 1);
+    EXPECT_EQ(Form->FindFileNode(lonely), nullptr);
+    EXPECT_EQ(Form->FindFileNode(lonely.substr(0, lonely.size() - 4)), nullptr);
     ASSERT_FALSE(Dialogs.Informations.empty());
     EXPECT_EQ(Dialogs.Informations.back().Text,
         QString::fromStdString("\"" + lonely
@@ -189,7 +193,7 @@ TEST_F(TNavigationTest, HeaderShowsTheSortArrowAndApplyAndClearKeepTheSort)
     EXPECT_TRUE(header->isSortIndicatorShown());
 
     // Another file lists in file order, and the arrow goes.
-    ClickNode(Form->AddedRoot()->child(0));
+    ClickNode(Form->FindFileNode((Dir.Path() / "Inbox").string()));
     EXPECT_EQ(Captions(), QStringList({ "0", "1", "2", "3" }));
     EXPECT_FALSE(header->isSortIndicatorShown());
 }
@@ -210,7 +214,7 @@ TEST_F(TNavigationTest, CancelledScanKeepsTheFileAndListAsTheyWere)
     EXPECT_EQ(Form->CurrentFile(), first);
     EXPECT_EQ(Captions(), QStringList({ "0", "1", "2", "3" }));
     EXPECT_EQ(Preview(), PreviewOf(1));
-    EXPECT_EQ(Form->AddedRoot()->childCount(), 1);
+    EXPECT_EQ(TreeFiles(), std::vector<std::string> { first });
     EXPECT_TRUE(Status().startsWith("Scan of \"" + QString::fromStdString((Dir.Path() / "Second").string())
         + "\" cancelled: the list is as it was."))
         << Status().toStdString();

@@ -59,8 +59,8 @@ protected:
     QStringList AddedNodes() const
     {
         QStringList paths;
-        for (int i = 0; i < Form->AddedRoot()->childCount(); ++i)
-            paths << QString::fromStdString(TMailFileTree::NodePath(Form->AddedRoot()->child(i)));
+        for (const std::string& path : TreeFiles())
+            paths << QString::fromStdString(path);
         return paths;
     }
 };

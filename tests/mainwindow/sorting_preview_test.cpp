@@ -178,7 +178,7 @@ TEST_F(TListCommandsTest, SortStateOutlivesALoadWhoseRowsComeInFileOrder)
     ClickHeader(TFoundEmailsModel::Subject);
     ASSERT_EQ(Captions(), Numbers({ 0, 6, 4, 8, 2, 5, 9, 11, 1, 3, 7, 10 }));
 
-    ClickNode(Form->AddedRoot()->child(0)); // loads the file again
+    ClickNode(Form->FindFileNode((Dir.Path() / "Inbox").string())); // loads the file again
     EXPECT_EQ(Captions(), Numbers({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }));
     EXPECT_EQ(Form->SortState().Column, TFoundEmailsModel::Subject);
     EXPECT_FALSE(Form->SortState().Ascending);

@@ -61,6 +61,8 @@ protected:
         return control;
     }
     QTreeWidget* Tree() const { return Control<QTreeWidget>("tvFiles"); }
+    // Every mail file the tree holds, in its order.
+    std::vector<std::string> TreeFiles() const { return Form->FileTree().RememberedFiles(); }
     QTableView* List() const { return Control<QTableView>("lvFoundEmails"); }
     // The message view's "Source" tab: the whole message, header block and body (the tab is
     // shown, since its text is read only when it is).
