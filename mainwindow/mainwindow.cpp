@@ -268,6 +268,14 @@ QDateEdit* TMainWindow::NewDateEdit(const char* Name, QCheckBox* Box)
     edit->setDisplayFormat(format);
     edit->setEnabled(false);
     connect(Box, &QCheckBox::toggled, edit, &QWidget::setEnabled);
+    // An end first set starts at the listed messages' first (or last) day, not at today, which
+    // would hide (or keep) every message at once.
+    connect(Box, &QCheckBox::toggled, this, [this, edit](bool On) {
+        if (!On || edit->date() != QDate::currentDate())
+            return;
+        if (const auto days = FList->ListedDays())
+            edit->setDate(edit == FDateFrom ? days->first : days->second);
+    });
     return edit;
 }
 

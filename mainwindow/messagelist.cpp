@@ -4,6 +4,7 @@
 #include "mainwindow/rowsort.h"
 #include "widgets/showndate.h"
 
+#include <QDateTime>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -160,6 +161,22 @@ void TMessageList::FollowCurrent()
     }
     if (current.isValid())
         FView->scrollTo(current);
+}
+
+std::optional<std::pair<QDate, QDate>> TMessageList::ListedDays() const
+{
+    std::optional<std::pair<qint64, qint64>> span;
+    for (int row = 0; row < FModel->rowCount(); ++row) {
+        const QVariant seconds = FModel->index(row, TFoundEmailsModel::Date).data(TFoundEmailsModel::DateSecondsRole);
+        if (!seconds.isValid())
+            continue;
+        const qint64 at = seconds.toLongLong();
+        span = span ? std::pair(std::min(span->first, at), std::max(span->second, at)) : std::pair(at, at);
+    }
+    if (!span)
+        return std::nullopt;
+    return std::pair(QDateTime::fromSecsSinceEpoch(span->first).date(),
+        QDateTime::fromSecsSinceEpoch(span->second).date());
 }
 
 void TMessageList::CheckShown()

@@ -5,11 +5,14 @@
 #include "mainwindow/searchedrows.h"
 #include "mainwindow/sortstate.h"
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,9 @@ public:
     // Shows the listed rows Query lets through. The current row stays while it is shown; one
     // hidden by the search becomes current again when a later search shows it.
     void Search(const TSearchQuery& Query);
+    // The first and the last day (local time) a listed message is dated, of those whose Date
+    // can be read; nothing when none can.
+    std::optional<std::pair<QDate, QDate>> ListedDays() const;
     // Checks every shown row (every listed row while nothing is searched).
     void CheckShown();
 

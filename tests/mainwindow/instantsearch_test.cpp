@@ -210,6 +210,16 @@ TEST_F(TInstantSearchTest, TheCurrentRowAndTheMessageViewFollowTheSearch)
     EXPECT_TRUE(Preview().contains("Body 3"));
 }
 
+TEST_F(TInstantSearchTest, AnEndFirstSetStartsAtTheFirstOrLastListedDay)
+{
+    Click(Control<QCheckBox>("chkDateFrom"));
+    EXPECT_EQ(Control<QDateEdit>("dtFrom")->date(), QDate(2024, 2, 1));
+    Click(Control<QCheckBox>("chkDateTo"));
+    EXPECT_EQ(Control<QDateEdit>("dtTo")->date(), QDate(2024, 5, 20));
+    EXPECT_EQ(Captions(), QStringList({ "0", "1", "2", "4" })) << "every message with a readable Date";
+    EXPECT_TRUE(Form->StatusText().contains("Search shows 4 of 5 listed")) << Form->StatusText().toStdString();
+}
+
 TEST_F(TInstantSearchTest, KeysCtrlFTypingEscapeAndDown)
 {
     Form->activateWindow();
