@@ -175,8 +175,8 @@ std::optional<std::pair<QDate, QDate>> TMessageList::ListedDays() const
     }
     if (!span)
         return std::nullopt;
-    return std::pair(QDateTime::fromSecsSinceEpoch(span->first).date(),
-        QDateTime::fromSecsSinceEpoch(span->second).date());
+    return std::pair(
+        QDateTime::fromSecsSinceEpoch(span->first).date(), QDateTime::fromSecsSinceEpoch(span->second).date());
 }
 
 void TMessageList::CheckShown()

@@ -230,7 +230,8 @@ void TSearchedRows::SourceLayoutChanged()
     changePersistentIndexList(FLayoutProxy, after);
     FLayoutProxy.clear();
     FLayoutSource.clear();
-    FNextToMake = 0;
+    FNextToMake = 0; // the rows with texts are at other places now
+    FMaker.start();
     emit layoutChanged();
 }
 

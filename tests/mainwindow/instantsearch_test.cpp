@@ -2,12 +2,16 @@
 // "Deleted only" and the body keyword; checks, sort, the current row and the message view while
 // rows are hidden and shown again.
 
+#include "support/exportsupport.h"
 #include "windowfixture.h"
+
+#include <gmock/gmock.h>
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <filesystem>
 
 namespace quillmend {
 
@@ -172,6 +176,12 @@ TEST_F(TInstantSearchTest, ChecksAndSortStayWithTheMessagesWhileRowsAreHidden)
     // Checked messages hidden by the search stay checked and are counted.
     EXPECT_EQ(Checked(), QStringList({ "3", "4" }));
     EXPECT_TRUE(Form->StatusText().contains("2 checked")) << Form->StatusText().toStdString();
+    // Export takes every checked message, the hidden one too.
+    const std::string out = (Dir.Path() / "out").string();
+    std::filesystem::create_directory(out);
+    Dialogs.FolderAnswers.push_back(out);
+    ClickButton("sbExport");
+    EXPECT_THAT(FolderEntries(out), testing::ElementsAre("RecoveredEmail3.eml", "RecoveredEmail4.eml"));
     Field()->clear();
     EXPECT_EQ(Checked(), QStringList({ "3", "4" }));
 
