@@ -119,15 +119,6 @@ bool TSearchedRows::TextsReady() const
     return FNextToMake >= FRows->rowCount();
 }
 
-void TSearchedRows::MakeAllTexts()
-{
-    const int rows = FRows->rowCount();
-    for (; FNextToMake < rows; ++FNextToMake)
-        if (const int num = FRows->NumAt(FNextToMake); num >= 0 && !FTexts.Has(static_cast<size_t>(num)))
-            MakeText(FNextToMake);
-    FMaker.stop();
-}
-
 void TSearchedRows::MakeSomeTexts()
 {
     QElapsedTimer slice;

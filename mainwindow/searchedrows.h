@@ -35,8 +35,6 @@ public:
     // What the folded texts take in memory, and whether every listed message has one.
     size_t TextBytes() const { return FTexts.MemoryBytes(); }
     bool TextsReady() const;
-    // Makes the texts of every listed row now (what the idle slices would do bit by bit).
-    void MakeAllTexts();
     // How many listed rows the last search could not look at yet: their texts are being made,
     // and the search looks at them once they are (SearchedFurther).
     size_t Unsearched() const { return FUnsearched; }
