@@ -230,6 +230,29 @@ TEST_F(TInstantSearchTest, AnEndFirstSetStartsAtTheFirstOrLastListedDay)
     EXPECT_TRUE(Form->StatusText().contains("Search shows 4 of 5 listed")) << Form->StatusText().toStdString();
 }
 
+TEST_F(TInstantSearchTest, AKeyRightAfterALongListingFindsEveryMatchOnceTheTextsAreMade)
+{
+    // More messages than a key makes texts for itself: the rest are searched by the idle slices.
+    TMailBuilder mail;
+    for (int i = 0; i < 25000; ++i)
+        mail.Add(ListHeaders("Mon, 1 Jan 2007 10:00:00 +0000", "x@y", i % 1000 == 999 ? "a needle" : "hay"), "b\r\n");
+    Open(Dir.Write("Large", mail.Text()));
+    Field()->setText("needle");
+    const auto* shown = qobject_cast<const TSearchedRows*>(List()->model());
+    ASSERT_NE(shown, nullptr);
+    if (shown->Unsearched() > 0) {
+        EXPECT_TRUE(Form->StatusText().contains("still reading")) << Form->StatusText().toStdString();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown->Unsearched() == 0; }, 20000));
+    QStringList expected;
+    for (int i = 999; i < 25000; i += 1000)
+        expected << QString::number(i);
+    EXPECT_EQ(Captions(), expected);
+    EXPECT_TRUE(
+        Form->StatusText().contains(QStringLiteral("Search shows 25 of %1 listed").arg(QLocale().toString(25000))))
+        << Form->StatusText().toStdString();
+}
+
 TEST_F(TInstantSearchTest, KeysCtrlFTypingEscapeAndDown)
 {
     Form->activateWindow();
