@@ -157,6 +157,29 @@ void TFoundEmailsModel::SetAllChecked(bool Checked)
     emit dataChanged(index(0, ItemNum), index(rowCount() - 1, ItemNum), { Qt::CheckStateRole });
 }
 
+void TFoundEmailsModel::SetRowsChecked(const std::vector<int>& Rows, bool Checked)
+{
+    int first = rowCount();
+    int last = -1;
+    for (const int row : Rows) {
+        if (row < 0 || row >= rowCount())
+            continue;
+        TRow& checked = FRows[static_cast<size_t>(row)];
+        FCheckedCount += static_cast<int>(Checked) - static_cast<int>(checked.Checked);
+        checked.Checked = Checked;
+        if (const TEmail* email = EmailOf(checked); email != nullptr) {
+            if (Checked)
+                FChecked.insert(CheckKey(*email));
+            else
+                FChecked.erase(CheckKey(*email));
+        }
+        first = std::min(first, row);
+        last = std::max(last, row);
+    }
+    if (first <= last)
+        emit dataChanged(index(first, ItemNum), index(last, ItemNum), { Qt::CheckStateRole });
+}
+
 int TFoundEmailsModel::rowCount(const QModelIndex& Parent) const
 {
     return Parent.isValid() ? 0 : static_cast<int>(FRows.size());

@@ -29,6 +29,8 @@ public:
     // "Status" comes last so that the columns of the list keep their numbers; the window shows
     // it beside "Item Num".
     enum TColumn { ItemNum, Date, From, To, Subject, Status, ColumnCount };
+    // The columns the instant search looks in (TSearchedRows), through their shown texts.
+    static constexpr int kSearchedColumns[] = { From, To, Subject };
     enum TRole {
         // The row's position in the message index, as an int: what preview and export read.
         MessageNumberRole = Qt::UserRole,
@@ -97,8 +99,15 @@ public:
     TCheckedMessages TakeChecked();
     // The messages to show checked from the next rows on (those of the source now listed).
     void SetChecked(TCheckedMessages Checked);
-    // How many shown rows are checked.
+    // Checks or unchecks the rows numbered Rows, telling the view once.
+    void SetRowsChecked(const std::vector<int>& Rows, bool Checked);
+    // How many rows are checked.
     int CheckedCount() const { return FCheckedCount; }
+    // The message number of row Row (MessageNumberRole, without a QVariant per row), or -1.
+    int NumAt(int Row) const
+    {
+        return Row >= 0 && static_cast<size_t>(Row) < FRows.size() ? FRows[static_cast<size_t>(Row)].Num : -1;
+    }
 
     int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& Parent = QModelIndex()) const override;

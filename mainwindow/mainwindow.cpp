@@ -13,12 +13,16 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTableView>
 #include <QTimer>
@@ -71,6 +75,7 @@ TMainWindow::TMainWindow(IDialogs& Dialogs, QWidget* Parent)
     ui->setupUi(this);
     SetUpMessageView();
     SetUpDecodedSearch();
+    SetUpSearch();
     SetUpWindow();
     FTree = std::make_unique<TMailFileTree>(ui->tvFiles);
     FList = new TMessageList(
@@ -111,9 +116,15 @@ void TMainWindow::SetUpWindow()
     for (const auto& [action, name] : buttons)
         ui->tbMain->widgetForAction(action)->setObjectName(QString::fromLatin1(name));
     SetUpRowMenu();
-    // Tab goes from pane to pane: the tree, the filter's controls, the list (one stop), the view.
+    // Tab goes from pane to pane: the tree, the search, the filter's controls, the list (one
+    // stop), the view.
     ui->lvFoundEmails->setTabKeyNavigation(false);
-    setTabOrder(ui->tvFiles, ui->txtFilter);
+    setTabOrder(ui->tvFiles, FSearch);
+    setTabOrder(FSearch, FDateFromOn);
+    setTabOrder(FDateFromOn, FDateFrom);
+    setTabOrder(FDateFrom, FDateToOn);
+    setTabOrder(FDateToOn, FDateTo);
+    setTabOrder(FDateTo, ui->txtFilter);
     setTabOrder(ui->btnClearFilter, ui->lvFoundEmails);
     ui->splFiles->setStretchFactor(0, 0);
     ui->splFiles->setStretchFactor(1, 1);
@@ -224,6 +235,80 @@ void TMainWindow::SetUpDecodedSearch()
     setTabOrder(FDecodedSearch, ui->chkDeletedOnly);
 }
 
+void TMainWindow::SetUpSearch()
+{
+    // Above the keyword box: what the user remembers of a message (who, what about, when) finds
+    // it among the listed rows as it is typed; the keyword box below looks inside the messages.
+    auto* row = new QWidget(ui->centralwidget);
+    row->setObjectName(QStringLiteral("Search"));
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    auto* label = new QLabel(QStringLiteral("Sea&rch:"), row);
+    FSearch = new QLineEdit(row);
+    FSearch->setObjectName(QStringLiteral("txtSearch"));
+    FSearch->setPlaceholderText(QStringLiteral("sender, recipient or subject (Ctrl+F)"));
+    FSearch->setToolTip(QStringLiteral("Shows the listed messages whose From, To or Subject holds every word typed, "
+                                       "letters in any case, as you type"));
+    FSearch->setClearButtonEnabled(true);
+    FSearch->setMinimumWidth(120);
+    label->setBuddy(FSearch);
+    FDateFromOn = new QCheckBox(QStringLiteral("Dated fro&m"), row);
+    FDateFromOn->setObjectName(QStringLiteral("chkDateFrom"));
+    FDateFromOn->setToolTip(QStringLiteral("Only messages dated on or after this day"));
+    FDateFrom = NewDateEdit("dtFrom", FDateFromOn);
+    FDateToOn = new QCheckBox(QStringLiteral("t&o"), row);
+    FDateToOn->setObjectName(QStringLiteral("chkDateTo"));
+    FDateToOn->setToolTip(QStringLiteral("Only messages dated on or before this day"));
+    FDateTo = NewDateEdit("dtTo", FDateToOn);
+    layout->addWidget(label);
+    layout->addWidget(FSearch, 1);
+    for (QWidget* control : std::initializer_list<QWidget*> { FDateFromOn, FDateFrom, FDateToOn, FDateTo })
+        layout->addWidget(control);
+    ui->layMain->insertWidget(0, row);
+
+    // Escape empties the field; Down and Enter go on to the rows found.
+    const auto key = [this](const QKeySequence& Keys, auto Handler) {
+        auto* action = new QAction(FSearch);
+        action->setShortcut(Keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        FSearch->addAction(action);
+        connect(action, &QAction::triggered, this, Handler);
+    };
+    key(QKeySequence(Qt::Key_Escape), [this] { FSearch->clear(); });
+    const auto toRows = [this] {
+        ui->lvFoundEmails->setFocus(Qt::ShortcutFocusReason);
+        if (!ui->lvFoundEmails->currentIndex().isValid() && ui->lvFoundEmails->model()->rowCount() > 0)
+            ui->lvFoundEmails->setCurrentIndex(ui->lvFoundEmails->model()->index(0, TFoundEmailsModel::ItemNum));
+    };
+    key(QKeySequence(Qt::Key_Down), toRows);
+    connect(FSearch, &QLineEdit::returnPressed, this, toRows);
+}
+
+QDateEdit* TMainWindow::NewDateEdit(const char* Name, QCheckBox* Box)
+{
+    auto* edit = new QDateEdit(QDate::currentDate(), Box->parentWidget());
+    edit->setObjectName(QString::fromLatin1(Name));
+    edit->setCalendarPopup(true);
+    // Whole years: mail decades old is what a recovery looks for.
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    edit->setDisplayFormat(format);
+    edit->setEnabled(false);
+    connect(Box, &QCheckBox::toggled, edit, &QWidget::setEnabled);
+    // An end first set starts at the listed messages' first (or last) day, not at today, which
+    // would hide (or keep) every message at once.
+    connect(Box, &QCheckBox::toggled, this, [this, edit](bool On) {
+        if (!On || edit->date() != QDate::currentDate())
+            return;
+        if (const auto days = FList->ListedDays())
+            edit->setDate(edit == FDateFrom ? days->first : days->second);
+    });
+    return edit;
+}
+
 template <class TSender, class TSignal>
 void TMainWindow::Wire(TSender* Sender, TSignal Signal, void (TMainWindow::*Handler)())
 {
@@ -248,6 +333,12 @@ void TMainWindow::ConnectHandlers()
     Wire(ui->btnClearFilter, &QPushButton::clicked, &TMainWindow::ClearFilter);
     Wire(ui->txtFilter, &QLineEdit::returnPressed, &TMainWindow::ApplyFilter);
     Wire(ui->chkDeletedOnly, &QCheckBox::clicked, &TMainWindow::Relist);
+    Wire(FSearch, &QLineEdit::textChanged, &TMainWindow::ApplySearch);
+    Wire(FList->Shown(), &TSearchedRows::SearchedFurther, &TMainWindow::ShowSearched);
+    Wire(FDateFromOn, &QCheckBox::toggled, &TMainWindow::ApplySearch);
+    Wire(FDateFrom, &QDateEdit::dateChanged, &TMainWindow::ApplySearch);
+    Wire(FDateToOn, &QCheckBox::toggled, &TMainWindow::ApplySearch);
+    Wire(FDateTo, &QDateEdit::dateChanged, &TMainWindow::ApplySearch);
     Wire(ui->tvFiles, &QTreeWidget::clicked, &TMainWindow::ListSelectedFile);
     SetUpTreeMenu();
     // A click on the current row comes right after the row became current: it is shown once. A
@@ -324,8 +415,26 @@ void TMainWindow::ShowAbout()
 
 void TMainWindow::FocusSearch()
 {
-    ui->txtFilter->setFocus(Qt::ShortcutFocusReason);
-    ui->txtFilter->selectAll();
+    FSearch->setFocus(Qt::ShortcutFocusReason);
+    FSearch->selectAll();
+}
+
+void TMainWindow::ApplySearch()
+{
+    const auto day = [](const QCheckBox* On, const QDateEdit* Edit) {
+        return On->isChecked() ? std::optional<QDate>(Edit->date()) : std::nullopt;
+    };
+    FList->Search(TSearchQuery::Make(FSearch->text(), day(FDateFromOn, FDateFrom), day(FDateToOn, FDateTo)));
+    ShowSearched();
+}
+
+void TMainWindow::ShowSearched()
+{
+    // The message view follows the current row: the same message while it is shown, none while
+    // the search hides it.
+    ShowCurrentMessage();
+    ShowCarveInfo();
+    UpdateStatus();
 }
 
 void TMainWindow::OpenFile()
@@ -503,7 +612,7 @@ void TMainWindow::AutoScan()
 
 void TMainWindow::CheckAll()
 {
-    FoundEmails()->SetAllChecked(true);
+    FList->CheckShown();
 }
 
 void TMainWindow::UncheckAll()
@@ -689,6 +798,12 @@ void TMainWindow::UpdateStatus()
     const TFoundEmailsModel& rows = *FoundEmails();
     FStatus->ShowCounts(rows.rowCount(), rows.Emails()->size(), rows.CheckedCount(), FListed.DeletedCount);
     QStringList notes;
+    if (const TSearchedRows& shown = *FList->Shown(); shown.Searching())
+        notes << QStringLiteral("Search shows %1 of %2 listed")
+                     .arg(QLocale().toString(shown.rowCount()), QLocale().toString(rows.rowCount()))
+                + (shown.Unsearched() > 0 ? QStringLiteral(" (still reading %1)")
+                                                .arg(QLocale().toString(static_cast<qulonglong>(shown.Unsearched())))
+                                          : QString());
     if (FFilterOn && !FListed.Path.empty())
         notes << QStringLiteral("Keyword \"%1\": %2 matches")
                      .arg(ui->txtFilter->text(), QLocale().toString(rows.rowCount()));

@@ -24,6 +24,8 @@ namespace Ui {
 class TMainWindow;
 }
 class QCheckBox;
+class QDateEdit;
+class QLineEdit;
 class QTreeWidgetItem;
 
 namespace quillmend {
@@ -98,8 +100,10 @@ public slots:
     void Quit();
     void ShowHelp();
     void ShowAbout();
-    // Ctrl+F: to the keyword box, its text selected.
+    // Ctrl+F: to the search field, its text selected.
     void FocusSearch();
+    // Shows the listed rows the search field and the date range let through, as they are now.
+    void ApplySearch();
     void OpenFile();
     void ListSelectedFile();
     void ApplyFilter();
@@ -124,6 +128,11 @@ private:
     void SetUpWindow();
     void SetUpMessageView();
     void SetUpDecodedSearch();
+    // The search field and the date range, in a row above the keyword box.
+    void SetUpSearch();
+    QDateEdit* NewDateEdit(const char* Name, QCheckBox* Box);
+    // After the rows shown changed: the message view, carve info and status bar follow.
+    void ShowSearched();
     void ConnectHandlers();
     template <class TSender, class TSignal> void Wire(TSender* Sender, TSignal Signal, void (TMainWindow::*Handler)());
 
@@ -176,6 +185,11 @@ private:
     std::unique_ptr<IMessageViewDialogs> FMessageViewDialogs; // FDialogs, for the view
     TMessageView* FMessageView = nullptr; // in the list's splitter
     QCheckBox* FDecodedSearch = nullptr; // "Search decoded text", in the filter box
+    QLineEdit* FSearch = nullptr; // the search field: From, To, Subject as you type
+    QCheckBox* FDateFromOn = nullptr; // the range's ends, each open while unchecked
+    QDateEdit* FDateFrom = nullptr;
+    QCheckBox* FDateToOn = nullptr;
+    QDateEdit* FDateTo = nullptr;
     THelpWindow* FHelp = nullptr; // made on the first F1, then shown again
     QString FSearchNote; // what the status bar says of a search that did not look at everything
     QString FLoadNote; // the status bar's note on the last load

@@ -4,7 +4,9 @@
 #include "mainwindow/rowsort.h"
 #include "widgets/showndate.h"
 
+#include <QDateTime>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
@@ -30,11 +32,18 @@ TMessageList::TMessageList(QTableView* View, const QIcon& RowIcon, const QIcon& 
     : QObject(View)
     , FView(View)
     , FModel(new TFoundEmailsModel(RowIcon, DeletedIcon, View))
+    , FShown(new TSearchedRows(FModel, View))
 {
     // A hundred thousand rows must list in well under a second: the list is a view over a model
     // that holds one small record per row and decodes texts only for the rows on screen, with
     // rows of one fixed height so the view never measures them.
-    FView->setModel(FModel);
+    FView->setModel(FShown);
+    connect(FView->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& Current) {
+        if (Current.isValid())
+            FFollowNum = Current.data(TFoundEmailsModel::MessageNumberRole).toInt();
+    });
+    connect(FModel, &QAbstractItemModel::modelReset, this, [this] { FFollowNum = -1; });
+    connect(FShown, &TSearchedRows::SearchedFurther, this, &TMessageList::FollowCurrent);
     FView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FView->verticalHeader()->setDefaultSectionSize(FView->fontMetrics().height() + 4);
     SetUpColumns();
@@ -132,13 +141,59 @@ void TMessageList::SortAgain(bool KeepSort)
     ShowCurrentRow();
 }
 
+void TMessageList::Search(const TSearchQuery& Query)
+{
+    FShown->Search(Query);
+    FollowCurrent();
+}
+
+void TMessageList::FollowCurrent()
+{
+    QModelIndex current = FView->currentIndex();
+    if (!current.isValid() && FFollowNum >= 0) {
+        const std::vector<int>& shown = FShown->ShownRows();
+        const auto at
+            = std::find_if(shown.begin(), shown.end(), [this](int Row) { return FModel->NumAt(Row) == FFollowNum; });
+        if (at != shown.end()) {
+            current = FShown->index(static_cast<int>(at - shown.begin()), TFoundEmailsModel::ItemNum);
+            FView->setCurrentIndex(current);
+        }
+    }
+    if (current.isValid())
+        FView->scrollTo(current);
+}
+
+std::optional<std::pair<QDate, QDate>> TMessageList::ListedDays() const
+{
+    std::optional<std::pair<qint64, qint64>> span;
+    for (int row = 0; row < FModel->rowCount(); ++row) {
+        const QVariant seconds = FModel->index(row, TFoundEmailsModel::Date).data(TFoundEmailsModel::DateSecondsRole);
+        if (!seconds.isValid())
+            continue;
+        const qint64 at = seconds.toLongLong();
+        span = span ? std::pair(std::min(span->first, at), std::max(span->second, at)) : std::pair(at, at);
+    }
+    if (!span)
+        return std::nullopt;
+    return std::pair(
+        QDateTime::fromSecsSinceEpoch(span->first).date(), QDateTime::fromSecsSinceEpoch(span->second).date());
+}
+
+void TMessageList::CheckShown()
+{
+    if (FShown->Searching())
+        FModel->SetRowsChecked(FShown->ShownRows(), true);
+    else
+        FModel->SetAllChecked(true);
+}
+
 void TMessageList::ShowCurrentRow()
 {
-    if (FModel->rowCount() == 0)
+    if (FShown->rowCount() == 0)
         return;
     QModelIndex current = FView->currentIndex();
     if (!current.isValid()) {
-        current = FModel->index(0, TFoundEmailsModel::ItemNum);
+        current = FShown->index(0, TFoundEmailsModel::ItemNum);
         FView->setCurrentIndex(current);
     }
     FView->scrollTo(current);
@@ -154,9 +209,9 @@ void TMessageList::ShowSortIndicator()
 
 std::vector<size_t> TMessageList::Nums(bool CheckedOnly) const
 {
-    // Read through the model the view shows, so that the numbers come in the order the user sees
-    // the rows, however the list is sorted (also when a proxy model sorts it one day).
-    const QAbstractItemModel* rows = FView->model();
+    // In the order the user sees the rows, however the list is sorted. Checked messages are read
+    // from every listed row, also those the search hides; the listed ones are the rows shown.
+    const QAbstractItemModel* rows = CheckedOnly ? static_cast<const QAbstractItemModel*>(FModel) : FView->model();
     const size_t messages = FModel->Emails()->size();
     std::vector<size_t> nums;
     for (int row = 0; row < rows->rowCount(); ++row) {
@@ -195,7 +250,7 @@ void TMessageList::Restore(TSnapshot Snapshot)
 {
     FModel->Restore(std::move(Snapshot.Listing));
     if (Snapshot.CurrentRow >= 0)
-        FView->setCurrentIndex(FModel->index(Snapshot.CurrentRow, TFoundEmailsModel::ItemNum));
+        FView->setCurrentIndex(FShown->index(Snapshot.CurrentRow, TFoundEmailsModel::ItemNum));
 }
 
 void TMessageList::ToggleCurrentCheck()
@@ -217,7 +272,7 @@ void TMessageList::SetCheckedRows(bool Checked)
     if (current.isValid() && !FView->selectionModel()->isRowSelected(current.row(), {}))
         rows = { current.siblingAtColumn(TFoundEmailsModel::ItemNum) };
     for (const QModelIndex& box : rows)
-        FModel->setData(box, Checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+        FShown->setData(box, Checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
 std::vector<size_t> TMessageList::SelectedNums() const
@@ -276,10 +331,10 @@ bool TMessageList::eventFilter(QObject* Watched, QEvent* Event)
         // Home and End go to the first and the last row (the table's own keys move along the
         // row's cells, which shows nothing in a list of whole rows).
         if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && key->modifiers() == Qt::NoModifier
-            && FModel->rowCount() > 0) {
-            const int row = key->key() == Qt::Key_Home ? 0 : FModel->rowCount() - 1;
+            && FShown->rowCount() > 0) {
+            const int row = key->key() == Qt::Key_Home ? 0 : FShown->rowCount() - 1;
             const QModelIndex current = FView->currentIndex();
-            const QModelIndex to = FModel->index(row, current.isValid() ? current.column() : 0);
+            const QModelIndex to = FShown->index(row, current.isValid() ? current.column() : 0);
             FView->setCurrentIndex(to);
             FView->scrollTo(to);
             return true;

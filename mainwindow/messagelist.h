@@ -2,14 +2,18 @@
 
 #include "mailbox/messageindex.h"
 #include "mainwindow/foundemailsmodel.h"
+#include "mainwindow/searchedrows.h"
 #include "mainwindow/sortstate.h"
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QIcon;
@@ -19,7 +23,9 @@ namespace quillmend {
 
 // The list of messages: the view, its model (TFoundEmailsModel) and its sort. Rows are added as
 // a job finds them and shown in batches; a click on a column's header sorts by it, and a list
-// listed anew can keep that order. Space checks or clears the current row.
+// listed anew can keep that order. Space checks or clears the current row. The view shows the
+// rows the instant search lets through (TSearchedRows); sort and check boxes stay with every
+// listed row, shown or hidden.
 class TMessageList : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +33,8 @@ public:
     TMessageList(QTableView* View, const QIcon& RowIcon, const QIcon& DeletedIcon);
 
     TFoundEmailsModel* Model() const { return FModel; }
+    // The rows shown: those of Model() the instant search lets through.
+    const TSearchedRows* Shown() const { return FShown; }
     const TSortState& SortState() const { return FSortState; }
 
     // Lists no rows, over the messages of Emails from now on.
@@ -41,7 +49,17 @@ public:
     // else in the order listed.
     void SortAgain(bool KeepSort);
 
-    // The message numbers of the checked rows, and of every row, in the order the user sees them.
+    // Shows the listed rows Query lets through. The current row stays while it is shown; one
+    // hidden by the search becomes current again when a later search shows it.
+    void Search(const TSearchQuery& Query);
+    // The first and the last day (local time) a listed message is dated, of those whose Date
+    // can be read; nothing when none can.
+    std::optional<std::pair<QDate, QDate>> ListedDays() const;
+    // Checks every shown row (every listed row while nothing is searched).
+    void CheckShown();
+
+    // The message numbers of the checked rows (shown or hidden by the search: checks belong to
+    // messages), and of every shown row, in the order the user sees them.
     std::vector<size_t> CheckedNums() const;
     std::vector<size_t> ListedNums() const;
     // The message numbers of the selected rows, top to bottom.
@@ -69,6 +87,9 @@ protected:
 
 private:
     void SetUpColumns();
+    // After a search: the current row in view, or the message of the last one current again
+    // once it is shown.
+    void FollowCurrent();
     // The current row in view; the first row becomes current when none is.
     void ShowCurrentRow();
     void ToggleCurrentCheck();
@@ -77,6 +98,8 @@ private:
 
     QTableView* FView;
     TFoundEmailsModel* FModel;
+    TSearchedRows* FShown; // what the view shows of FModel
+    int FFollowNum = -1; // the message of the last current row, to come back to when shown again
     TSortState FSortState;
     bool FSorted = false; // the list is in the order of FSortState
     std::string FChecksSource; // whose messages the model's checks are

@@ -427,7 +427,7 @@ TEST_F(MainWindowTest, F1OpensTheBuiltInGuideFromAnywhereInTheWindowAndAboutName
     EXPECT_TRUE(Dialogs.Informations[0].Text.contains(QLatin1String("GMime")));
 }
 
-TEST_F(MainWindowTest, TheTitleNamesTheListedFolderAndCtrlFGoesToTheKeyword)
+TEST_F(MainWindowTest, TheTitleNamesTheListedFolderAndCtrlFGoesToTheSearchField)
 {
     Open(Dir.Write("Inbox", kKeywordInBodiesAndSubject));
     EXPECT_EQ(Form->windowTitle(), "Inbox - Quillmend");
@@ -435,6 +435,9 @@ TEST_F(MainWindowTest, TheTitleNamesTheListedFolderAndCtrlFGoesToTheKeyword)
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     List()->setFocus();
     QTest::keyClick(List(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(Control<QLineEdit>("txtSearch")->hasFocus());
+    // The keyword box keeps its own key.
+    QTest::keyClick(Form.get(), Qt::Key_K, Qt::AltModifier);
     EXPECT_TRUE(Keyword()->hasFocus());
 }
 

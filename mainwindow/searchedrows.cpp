@@ -1,0 +1,293 @@
+#include "mainwindow/searchedrows.h"
+
+#include "mainwindow/foundemailsmodel.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+
+namespace quillmend {
+
+namespace {
+
+// An idle slice makes texts for about this long, so the window still answers at once.
+constexpr qint64 kSliceMilliseconds = 8;
+// A search makes at most so many missing texts itself (about 20 ms); the idle slices make the
+// rest.
+constexpr size_t kMadeBySearch = 10000;
+
+} // namespace
+
+TSearchedRows::TSearchedRows(TFoundEmailsModel* Rows, QObject* Parent)
+    : QAbstractProxyModel(Parent)
+    , FRows(Rows)
+{
+    QAbstractProxyModel::setSourceModel(Rows);
+    FMaker.setInterval(0);
+    connect(&FMaker, &QTimer::timeout, this, &TSearchedRows::MakeSomeTexts);
+    connect(Rows, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(Rows, &QAbstractItemModel::modelReset, this, [this] {
+        SourceReset();
+        endResetModel();
+    });
+    // The list model only appends rows or lists anew; rows taken away are followed as a new list.
+    connect(Rows, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { beginResetModel(); });
+    connect(Rows, &QAbstractItemModel::rowsRemoved, this, [this] {
+        SourceReset();
+        endResetModel();
+    });
+    connect(Rows, &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex&, int First, int Last) { SourceRowsInserted(First, Last); });
+    connect(Rows, &QAbstractItemModel::layoutAboutToBeChanged, this, &TSearchedRows::SourceLayoutAboutToBeChanged);
+    connect(Rows, &QAbstractItemModel::layoutChanged, this, &TSearchedRows::SourceLayoutChanged);
+    connect(Rows, &QAbstractItemModel::dataChanged, this, &TSearchedRows::SourceDataChanged);
+    connect(Rows, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
+    SourceReset();
+}
+
+void TSearchedRows::Search(const TSearchQuery& Query)
+{
+    if (Query == FQuery)
+        return;
+    // More typed after the same words: only the rows shown now can still pass (unless some rows
+    // were not searched yet for want of their text).
+    const bool narrowing = FUnsearched == 0 && Query.Narrows(FQuery);
+    FQuery = Query;
+    ShowRows(narrowing ? Passing(FShown) : Passing());
+}
+
+std::vector<int> TSearchedRows::Passing(size_t MakeAtMost)
+{
+    std::vector<int> all(static_cast<size_t>(FRows->rowCount()));
+    for (size_t row = 0; row < all.size(); ++row)
+        all[row] = static_cast<int>(row);
+    return Passing(all, MakeAtMost);
+}
+
+std::vector<int> TSearchedRows::Passing(const std::vector<int>& Rows, size_t MakeAtMost)
+{
+    FUnsearched = 0;
+    if (!Searching())
+        return Rows;
+    size_t made = kMadeBySearch - std::min(MakeAtMost, kMadeBySearch);
+    std::vector<int> passing;
+    for (const int row : Rows)
+        if (Passes(row, made))
+            passing.push_back(row);
+    return passing;
+}
+
+bool TSearchedRows::Passes(int Row, size_t& Made)
+{
+    if (!Searching())
+        return true;
+    const int num = FRows->NumAt(Row);
+    if (num < 0)
+        return false;
+    if (!FTexts.Has(static_cast<size_t>(num))) {
+        // A search right after a long listing does not wait for every text: the idle slices
+        // make the rest and search again.
+        if (Made >= kMadeBySearch) {
+            ++FUnsearched;
+            return false;
+        }
+        MakeText(Row);
+        ++Made;
+    }
+    return FTexts.Matches(static_cast<size_t>(num), FQuery);
+}
+
+void TSearchedRows::MakeText(int Row)
+{
+    const int num = FRows->NumAt(Row);
+    if (num < 0)
+        return;
+    // The texts the list shows (decoded afresh, not the painted rows' kept ones), so a column
+    // added to kSearchedColumns is searched as it reads; each followed by a line end, so that no
+    // word is found across two columns.
+    QString shown;
+    for (const int column : TFoundEmailsModel::kSearchedColumns) {
+        shown += FRows->index(Row, column).data(TFoundEmailsModel::SortTextRole).toString();
+        shown += QLatin1Char('\n');
+    }
+    const QVariant date = FRows->index(Row, TFoundEmailsModel::Date).data(TFoundEmailsModel::DateSecondsRole);
+    FTexts.Add(static_cast<size_t>(num), shown,
+        date.isValid() ? std::optional<int64_t>(date.toLongLong()) : std::optional<int64_t>());
+}
+
+bool TSearchedRows::TextsReady() const
+{
+    return FNextToMake >= FRows->rowCount();
+}
+
+void TSearchedRows::MakeSomeTexts()
+{
+    QElapsedTimer slice;
+    slice.start();
+    const int rows = FRows->rowCount();
+    for (int made = 0; FNextToMake < rows; ++FNextToMake) {
+        if (const int num = FRows->NumAt(FNextToMake); num >= 0 && !FTexts.Has(static_cast<size_t>(num))) {
+            MakeText(FNextToMake);
+            if (++made % 64 == 0 && slice.elapsed() >= kSliceMilliseconds)
+                break; // on in the next slice
+        }
+    }
+    if (FNextToMake >= rows)
+        FMaker.stop();
+    // A search that had to leave rows out for want of their texts looks at them now.
+    if (FUnsearched > 0 && Searching()) {
+        ShowRows(Passing(0));
+        emit SearchedFurther();
+    }
+}
+
+void TSearchedRows::ShowRows(std::vector<int> Shown)
+{
+    if (Shown == FShown)
+        return;
+    emit layoutAboutToBeChanged();
+    // Only the view's few remembered places (current row, selection) are persistent indexes; a
+    // row no longer shown leaves them.
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& place : before) {
+        const int row = FShown[static_cast<size_t>(place.row())];
+        const auto at = std::lower_bound(Shown.begin(), Shown.end(), row);
+        after.append(at != Shown.end() && *at == row ? createIndex(static_cast<int>(at - Shown.begin()), place.column())
+                                                     : QModelIndex());
+    }
+    FShown = std::move(Shown);
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+void TSearchedRows::SearchAgain()
+{
+    // Through every row: what the rows shown now passed says nothing of the texts made again.
+    ShowRows(Passing());
+}
+
+void TSearchedRows::SourceReset()
+{
+    // The same index listed again (another filter, "Deleted only") keeps its texts.
+    if (FRows->Emails() != FTextsOf) {
+        FTexts.Clear();
+        FTextsOf = FRows->Emails();
+    }
+    FShown = Passing();
+    FNextToMake = 0;
+    FMaker.start();
+}
+
+void TSearchedRows::SourceRowsInserted(int First, int Last)
+{
+    const int count = Last - First + 1;
+    std::vector<int> passing;
+    size_t made = 0;
+    for (int row = First; row <= Last; ++row)
+        if (Passes(row, made))
+            passing.push_back(row);
+    const auto at = std::lower_bound(FShown.begin(), FShown.end(), First);
+    const int position = static_cast<int>(at - FShown.begin());
+    if (!passing.empty())
+        beginInsertRows(QModelIndex(), position, position + static_cast<int>(passing.size()) - 1);
+    for (auto later = at; later != FShown.end(); ++later)
+        *later += count;
+    FShown.insert(FShown.begin() + position, passing.begin(), passing.end());
+    if (!passing.empty())
+        endInsertRows();
+    FNextToMake = std::min(FNextToMake, First);
+    FMaker.start();
+}
+
+void TSearchedRows::SourceLayoutAboutToBeChanged()
+{
+    emit layoutAboutToBeChanged();
+    FLayoutProxy = persistentIndexList();
+    FLayoutSource.clear();
+    FLayoutSource.reserve(static_cast<size_t>(FLayoutProxy.size()));
+    for (const QModelIndex& place : FLayoutProxy)
+        FLayoutSource.emplace_back(mapToSource(place));
+}
+
+void TSearchedRows::SourceLayoutChanged()
+{
+    // The rows came in a new order (a sort): the same messages pass, at their new places.
+    FShown = Passing();
+    QModelIndexList after;
+    after.reserve(FLayoutProxy.size());
+    for (const QPersistentModelIndex& place : FLayoutSource)
+        after.append(mapFromSource(place));
+    changePersistentIndexList(FLayoutProxy, after);
+    FLayoutProxy.clear();
+    FLayoutSource.clear();
+    FNextToMake = 0; // the rows with texts are at other places now
+    FMaker.start();
+    emit layoutChanged();
+}
+
+void TSearchedRows::SourceDataChanged(
+    const QModelIndex& TopLeft, const QModelIndex& BottomRight, const QList<int>& Roles)
+{
+    // A check box changed; anything else may have changed what a row shows (a better copy found
+    // by a disk scan): its text is made again.
+    if (Roles != QList<int> { Qt::CheckStateRole }) {
+        if (TopLeft.row() == 0 && BottomRight.row() == FRows->rowCount() - 1) {
+            FTexts.Clear();
+        } else {
+            for (int row = TopLeft.row(); row <= BottomRight.row(); ++row)
+                if (const int num = FRows->NumAt(row); num >= 0)
+                    FTexts.Forget(static_cast<size_t>(num));
+        }
+        FNextToMake = 0;
+        FMaker.start();
+        if (Searching())
+            SearchAgain();
+    }
+    const auto first = std::lower_bound(FShown.begin(), FShown.end(), TopLeft.row());
+    const auto last = std::upper_bound(FShown.begin(), FShown.end(), BottomRight.row());
+    if (first < last)
+        emit dataChanged(index(static_cast<int>(first - FShown.begin()), TopLeft.column()),
+            index(static_cast<int>(last - FShown.begin()) - 1, BottomRight.column()), Roles);
+}
+
+QModelIndex TSearchedRows::mapToSource(const QModelIndex& ProxyIndex) const
+{
+    if (!ProxyIndex.isValid() || ProxyIndex.row() >= rowCount())
+        return {};
+    return FRows->index(FShown[static_cast<size_t>(ProxyIndex.row())], ProxyIndex.column());
+}
+
+QModelIndex TSearchedRows::mapFromSource(const QModelIndex& SourceIndex) const
+{
+    if (!SourceIndex.isValid())
+        return {};
+    const auto at = std::lower_bound(FShown.begin(), FShown.end(), SourceIndex.row());
+    if (at == FShown.end() || *at != SourceIndex.row())
+        return {};
+    return createIndex(static_cast<int>(at - FShown.begin()), SourceIndex.column());
+}
+
+QModelIndex TSearchedRows::index(int Row, int Column, const QModelIndex& Parent) const
+{
+    if (Parent.isValid() || Row < 0 || Row >= rowCount() || Column < 0 || Column >= columnCount())
+        return {};
+    return createIndex(Row, Column);
+}
+
+QModelIndex TSearchedRows::parent(const QModelIndex&) const
+{
+    return {};
+}
+
+int TSearchedRows::rowCount(const QModelIndex& Parent) const
+{
+    return Parent.isValid() ? 0 : static_cast<int>(FShown.size());
+}
+
+int TSearchedRows::columnCount(const QModelIndex& Parent) const
+{
+    return Parent.isValid() ? 0 : FRows->columnCount();
+}
+
+} // namespace quillmend
