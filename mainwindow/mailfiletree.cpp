@@ -39,6 +39,8 @@ TMailFileTree::TMailFileTree(QTreeWidget* Tree)
     QHeaderView* header = FTree->header();
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header->setStretchLastSection(true);
+    FAllFilesNode = AddRoot(QStringLiteral("All mail files"));
+    FAllFilesNode->setToolTip(0, QStringLiteral("The messages of every mail file below, in one list"));
     FAutoScanRoot = AddRoot(QStringLiteral("Auto Scan Mail Files"));
     FAddedRoot = AddRoot(QStringLiteral("Added Mail Files"));
 }
@@ -98,6 +100,22 @@ std::string TMailFileTree::SelectedFile() const
     if (!node || !node->isSelected())
         return {};
     return NodePath(node);
+}
+
+std::vector<std::string> TMailFileTree::FilesOf(const QTreeWidgetItem* Node) const
+{
+    // The two roots only hold the files, in two lists of their own.
+    if (!Node || Node == FAutoScanRoot || Node == FAddedRoot)
+        return {};
+    if (Node == FAllFilesNode)
+        return MailFiles();
+    if (const std::string path = NodePath(Node); !path.empty())
+        return { path };
+    std::vector<std::string> paths;
+    for (int i = 0; i < Node->childCount(); ++i)
+        if (std::vector<std::string> below = FilesOf(Node->child(i)); !below.empty())
+            paths.insert(paths.end(), below.begin(), below.end());
+    return paths;
 }
 
 void TMailFileTree::ShowOpened(const std::string& Path)

@@ -10,7 +10,8 @@ class QTreeWidgetItem;
 
 namespace quillmend {
 
-// The tree of mail files beside the list: the files "Auto Scan For Files" found under one root,
+// The tree of mail files beside the list: "All mail files" on top, which stands for every mail
+// file of the tree in one list, then the files "Auto Scan For Files" found under one root and
 // the files the user opened under the other. A node shows the folder's name as Thunderbird
 // shows it and its account beside it, and keeps the mail file's path byte for byte.
 class TMailFileTree {
@@ -29,6 +30,11 @@ public:
     std::vector<std::string> MailFiles() const;
     // The mail file of the selected node, or empty.
     std::string SelectedFile() const;
+    // The mail files a node stands for, in tree order: the one file of a file node; every mail
+    // file below for "All mail files" or a group of them; none for the two roots.
+    std::vector<std::string> FilesOf(const QTreeWidgetItem* Node) const;
+    // "All mail files", the top node.
+    QTreeWidgetItem* AllFilesNode() const { return FAllFilesNode; }
 
     // Makes the node of the mail file at Path current, added under "Added Mail Files" when no
     // root has one yet, its root opened.
@@ -48,6 +54,7 @@ private:
     QTreeWidget* FTree;
     QIcon FFolderIcon;
     QIcon FFileIcon;
+    QTreeWidgetItem* FAllFilesNode;
     QTreeWidgetItem* FAutoScanRoot;
     QTreeWidgetItem* FAddedRoot;
 };

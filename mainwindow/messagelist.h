@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jobs/listedsource.h"
 #include "mailbox/messageindex.h"
 #include "mainwindow/foundemailsmodel.h"
 #include "mainwindow/sortstate.h"
@@ -29,8 +30,11 @@ public:
     TFoundEmailsModel* Model() const { return FModel; }
     const TSortState& SortState() const { return FSortState; }
 
-    // Lists no rows, over the messages of Emails from now on.
+    // Lists no rows, over the messages of Emails from now on (of no mail file known).
     void Show(std::shared_ptr<const TEmailArray> Emails);
+    // Lists no rows, over the messages of Listed from now on, each of its own mail file (Listed's
+    // one source, or its part's): checks come back for the messages of each.
+    void Show(const TListedSource& Listed);
     // Queues a row for message Num; ShowPending shows the queued rows, the newest in sight.
     void Add(size_t Num);
     void ShowPending();
@@ -50,9 +54,6 @@ public:
     QString SelectedRowsText() const;
     // Checks or unchecks the selected rows (the current row when it is not selected).
     void SetCheckedRows(bool Checked);
-    // Lists of Source come next: the checks of the source listed until now are kept for when it
-    // is listed again, and those kept for Source come back.
-    void UseChecksOf(const std::string& Source);
     // The current row's message number, or -1.
     int CurrentNum() const;
 
@@ -79,8 +80,7 @@ private:
     TFoundEmailsModel* FModel;
     TSortState FSortState;
     bool FSorted = false; // the list is in the order of FSortState
-    std::string FChecksSource; // whose messages the model's checks are
-    std::map<std::string, TFoundEmailsModel::TCheckedMessages> FChecksBySource; // of the others
+    bool FSeveralShown = false; // the list is of several mail files, with "Folder" shown
 };
 
 } // namespace quillmend

@@ -66,11 +66,13 @@ protected:
 
 TEST_F(MainWindowTest, StartsWithTwoEmptyRootsAnEmptyListAndAResizableWindow)
 {
-    ASSERT_EQ(Tree()->topLevelItemCount(), 2);
-    EXPECT_EQ(Tree()->topLevelItem(0)->text(0), "Auto Scan Mail Files");
-    EXPECT_EQ(Tree()->topLevelItem(1)->text(0), "Added Mail Files");
-    EXPECT_EQ(Form->AutoScanRoot(), Tree()->topLevelItem(0));
-    EXPECT_EQ(Form->AddedRoot(), Tree()->topLevelItem(1));
+    ASSERT_EQ(Tree()->topLevelItemCount(), 3);
+    EXPECT_EQ(Tree()->topLevelItem(0)->text(0), "All mail files");
+    EXPECT_EQ(Tree()->topLevelItem(1)->text(0), "Auto Scan Mail Files");
+    EXPECT_EQ(Tree()->topLevelItem(2)->text(0), "Added Mail Files");
+    EXPECT_EQ(Form->AllFilesNode(), Tree()->topLevelItem(0));
+    EXPECT_EQ(Form->AutoScanRoot(), Tree()->topLevelItem(1));
+    EXPECT_EQ(Form->AddedRoot(), Tree()->topLevelItem(2));
     EXPECT_EQ(Form->AutoScanRoot()->childCount() + Form->AddedRoot()->childCount(), 0);
     EXPECT_FALSE(Form->AddedRoot()->icon(0).isNull());
     // The roots' names are shown whole, also before any mail file is listed.
@@ -159,9 +161,10 @@ TEST_F(MainWindowTest, FilterControlsStandInOneRowAboveTheList)
     EXPECT_EQ(Control<QCheckBox>("chkDeletedOnly")->text(), "&Deleted only");
     EXPECT_EQ(Control<QLabel>("txtFilterLabel")->buddy(), Control<QWidget>("txtFilter"));
 
-    // "Status" shows beside "Item Num"; columns can be moved (Item Num stays first).
-    const QStringList headers { "Item Num", "Date", "From", "To", "Subject", "Status" };
-    const int visualOrder[] = { 0, 2, 3, 4, 5, 1 };
+    // "Status" shows beside "Item Num", "Folder" (of a list of several mail files) before
+    // "Subject"; columns can be moved (Item Num stays first).
+    const QStringList headers { "Item Num", "Date", "From", "To", "Subject", "Status", "Folder" };
+    const int visualOrder[] = { 0, 2, 3, 4, 6, 1, 5 };
     QHeaderView* header = List()->horizontalHeader();
     for (int column = 0; column < headers.size(); ++column) {
         EXPECT_EQ(List()->model()->headerData(column, Qt::Horizontal).toString(), headers[column]);
