@@ -144,8 +144,8 @@ TFilterResult FilterListed(const TListedSource& listed, const std::vector<size_t
         size_t end = start + 1;
         while (end < nums.size() && listed.PartOf(nums[end]) == part)
             ++end;
-        const std::vector<size_t> run(nums.begin() + static_cast<std::ptrdiff_t>(start),
-            nums.begin() + static_cast<std::ptrdiff_t>(end));
+        const std::vector<size_t> run(
+            nums.begin() + static_cast<std::ptrdiff_t>(start), nums.begin() + static_cast<std::ptrdiff_t>(end));
         if (shown)
             shown->Next(static_cast<int64_t>(start));
         std::unique_ptr<TReadOnlyFile> file;

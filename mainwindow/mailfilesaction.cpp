@@ -51,7 +51,8 @@ QString TMailFilesAction::Note(const TFilesListed& Listed, double Seconds)
     else
         note += QStringLiteral(" loaded in %1 s").arg(locale.toString(Seconds, 'f', 2));
     if (Listed.Counts.Failed > 0)
-        note += QStringLiteral("; %1 could not be read whole").arg(locale.toString(static_cast<qulonglong>(Listed.Counts.Failed)));
+        note += QStringLiteral("; %1 could not be read whole")
+                    .arg(locale.toString(static_cast<qulonglong>(Listed.Counts.Failed)));
     return note;
 }
 

@@ -23,8 +23,8 @@ public:
     // While the files are read the list shows the messages of the files done that Filter lets
     // through by the index alone (none while a keyword is on: those are found once all are
     // read); Shown is called after each file's rows show.
-    TFilesListed Run(const std::vector<std::string>& Paths, const TMessageFilter& Filter,
-        const std::function<void()>& Shown) const;
+    TFilesListed Run(
+        const std::vector<std::string>& Paths, const TMessageFilter& Filter, const std::function<void()>& Shown) const;
 
     // The status bar's note on a listing: files and messages, the time, a cancel, files not read.
     static QString Note(const TFilesListed& Listed, double Seconds);
