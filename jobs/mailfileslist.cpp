@@ -3,6 +3,7 @@
 #include "mailbox/emailrange.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -55,6 +56,16 @@ TFilesListed ListMailFiles(
     TListedSource soFar;
     soFar.Emails = emails;
     std::vector<size_t> positions; // of each part of soFar, in paths
+    // The index grows in few steps: each time room runs out it is made as large as the files
+    // done say all of them will need (their messages per byte), plus a little, so that it is not
+    // doubled (and copied) over and over.
+    std::vector<uintmax_t> sizes(paths.size());
+    uintmax_t totalBytes = 0, bytesDone = 0;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        std::error_code error;
+        sizes[i] = std::filesystem::file_size(MailFileFor(paths[i]), error);
+        totalBytes += error ? (sizes[i] = 0) : sizes[i];
+    }
     result.Counts = IndexMailFiles(
         paths,
         [&](TFileIndexed&& file) {
@@ -66,6 +77,11 @@ TFilesListed ListMailFiles(
             outcome.BytesInNoMessage = file.Index.BytesInNoMessage;
             TListedSource& index = file.Index.Listed;
             TListedPart part { paths[file.Position], index.Identity, emails->size(), index.Emails->size() };
+            bytesDone += sizes[file.Position];
+            if (const size_t needed = emails->size() + part.Count; needed > emails->capacity()) {
+                const double perByte = bytesDone > 0 ? static_cast<double>(needed) / static_cast<double>(bytesDone) : 0;
+                emails->reserve(std::max(needed, static_cast<size_t>(perByte * static_cast<double>(totalBytes) * 1.05)));
+            }
             // The file's own index is dropped as its records move over: its only owner is this
             // fresh index, made as a TEmailArray that is not const (ListedFrom).
             if (index.Emails.use_count() == 1 && !index.Emails->empty()) {
