@@ -25,18 +25,26 @@ fi
 cat "$profile"/*/*/* > /dev/null
 echo "profile: $profile ($(du -sm "$profile" | cut -f1) MiB, $(nproc) cores)"
 seq_line=$("$build/bench/bench_profileindex" "$profile" seq 3)
+list_line=$("$build/bench/bench_profileindex" "$profile" list 3)
 par_line=$("$build/bench/bench_profileindex" "$profile" par 3)
 echo "$seq_line"
 echo "$par_line"
+echo "$list_line"
 awk -v s="$(echo "$seq_line" | awk '{ print $2 }')" -v p="$(echo "$par_line" | awk '{ print $2 }')" \
   'BEGIN { printf "ratio parallel / one by one: %.2fx   (target: at most 0.75x on 2 cores)\n", p/s }'
+# Time: best of three in one process; peak: a process that lists once (a second list in the same
+# process reuses the first one's freed memory only in part: the allocator's arenas grow).
 each_line=$("$build/bench/bench_allmailfiles" "$profile" each 3)
 all_line=$("$build/bench/bench_allmailfiles" "$profile" all 3)
+each_once=$("$build/bench/bench_allmailfiles" "$profile" each 1)
+all_once=$("$build/bench/bench_allmailfiles" "$profile" all 1)
 echo "$each_line"
 echo "$all_line"
+echo "once: $each_once"
+echo "once: $all_once"
 awk -v s="$(echo "$each_line" | awk '{ print $2 }')" -v p="$(echo "$all_line" | awk '{ print $2 }')" \
-  -v sp="$(echo "$each_line" | awk '{ print $(NF-1) }')" -v pp="$(echo "$all_line" | awk '{ print $(NF-1) }')" \
+  -v sp="$(echo "$each_once" | awk '{ print $(NF-1) }')" -v pp="$(echo "$all_once" | awk '{ print $(NF-1) }')" \
   -v rows="$(echo "$all_line" | awk '{ print $6 }')" \
   'BEGIN { printf "window: all mail files / sum of single-file loads: %.2fx   (target: at most 0.75x on 2 cores)\n", p/s;
-           printf "window: peak %.1f MiB beside %.1f MiB for the largest single file: %.0f bytes a message listed\n",
+           printf "window: peak %.1f MiB beside %.1f MiB for the files listed one by one: %.0f bytes a message listed\n",
              pp, sp, (pp - sp) * 1048576 / rows }'

@@ -351,7 +351,17 @@ bool TMainWindow::LoadMailFiles(const std::vector<std::string>& Paths, const QSt
     TMessageList::TSnapshot before = FList->Snapshot();
     TFilesListed listed;
     try {
-        listed = FMailFiles->Run(Paths, CurrentFilter(), [this] { UpdateStatus(); });
+        listed = FMailFiles->Run(Paths, CurrentFilter(), [this, &before] {
+            // Once a file is done the new list replaces the old one whatever happens next: the
+            // old index goes now, not after the new one is whole.
+            if (!FListed.Empty()) {
+                before = {};
+                FListed = {};
+                FStale = false;
+                FStaleParts.clear();
+            }
+            UpdateStatus();
+        });
     } catch (...) {
         FList->Restore(std::move(before));
         UpdateStatus();
