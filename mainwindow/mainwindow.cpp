@@ -746,7 +746,8 @@ void TMainWindow::SortByColumn(int Column)
 void TMainWindow::UpdateStatus()
 {
     const TFoundEmailsModel& rows = *FoundEmails();
-    FStatus->ShowCounts(rows.rowCount(), rows.Emails()->size(), rows.CheckedCount(), FListed.DeletedCount);
+    FStatus->ShowCounts(rows.rowCount(), rows.Emails()->size(), rows.CheckedCount(), FListed.DeletedCount,
+        FListed.Several() ? FListed.Parts.size() : 1);
     QStringList notes;
     if (FFilterOn && !FListed.Empty())
         notes << QStringLiteral("Keyword \"%1\": %2 matches")

@@ -108,7 +108,10 @@ TEST_F(TAllMailFilesTest, ListsEveryMessageOnceWithItsFolderAndFiltersSortsAndSh
     EXPECT_TRUE(tip.contains("imap.example.com")) << tip.toStdString();
     EXPECT_TRUE(tip.contains(QString::fromStdString(Paths[2]))) << tip.toStdString();
     EXPECT_EQ(Form->windowTitle(), "All mail files - Quillmend");
-    EXPECT_TRUE(Form->StatusText().contains("of 3 mail files")) << Form->StatusText().toStdString();
+    EXPECT_TRUE(Form->StatusText().contains("6 messages of 3 mail files loaded in "))
+        << Form->StatusText().toStdString();
+    EXPECT_TRUE(Form->StatusText().endsWith("6 listed / 6 in 3 files / 0 checked / 3 deleted"))
+        << Form->StatusText().toStdString();
     EXPECT_TRUE(Dialogs.Errors.empty());
 
     for (int row = 0; row < 6; ++row) {
