@@ -70,8 +70,10 @@ int main(int argc, char** argv)
             best = s < best ? s : best;
         }
         std::printf("%s: %.3f s  %zu files  %zu messages  cpu %.3f s a run  peak %.1f MiB\n",
-            mode == "list" ? "one-list" : parallel ? "parallel" : "one-by-one", best, files.size(), messages, (CpuSeconds() - cpuBefore) / runs,
-            PeakRssMiB());
+            mode == "list" ? "one-list"
+                : parallel ? "parallel"
+                           : "one-by-one",
+            best, files.size(), messages, (CpuSeconds() - cpuBefore) / runs, PeakRssMiB());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -80,7 +80,8 @@ TFilesListed ListMailFiles(
             bytesDone += sizes[file.Position];
             if (const size_t needed = emails->size() + part.Count; needed > emails->capacity()) {
                 const double perByte = bytesDone > 0 ? static_cast<double>(needed) / static_cast<double>(bytesDone) : 0;
-                emails->reserve(std::max(needed, static_cast<size_t>(perByte * static_cast<double>(totalBytes) * 1.05)));
+                emails->reserve(
+                    std::max(needed, static_cast<size_t>(perByte * static_cast<double>(totalBytes) * 1.05)));
             }
             // The file's own index is dropped as its records move over: its only owner is this
             // fresh index, made as a TEmailArray that is not const (ListedFrom).

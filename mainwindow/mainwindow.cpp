@@ -225,6 +225,13 @@ void TMainWindow::ConnectHandlers()
     Wire(ui->txtFilter, &QLineEdit::returnPressed, &TMainWindow::ApplyFilter);
     Wire(ui->chkDeletedOnly, &QCheckBox::clicked, &TMainWindow::Relist);
     Wire(ui->tvFiles, &QTreeWidget::clicked, &TMainWindow::ListSelectedFile);
+    // Enter on a node lists it as a click does, so the tree works from the keyboard too.
+    auto* listNode = new QAction(ui->tvFiles);
+    listNode->setObjectName(QStringLiteral("actListNode"));
+    listNode->setShortcuts({ QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) });
+    listNode->setShortcutContext(Qt::WidgetShortcut);
+    ui->tvFiles->addAction(listNode);
+    Wire(listNode, &QAction::triggered, &TMainWindow::ListSelectedFile);
     // A click on the current row comes right after the row became current: it is shown once. A
     // click on a check box alone leaves the message view as it is.
     connect(ui->lvFoundEmails, &QTableView::clicked, this, [this] {

@@ -141,9 +141,16 @@ TEST_F(TAllMailFilesTest, ListsEveryMessageOnceWithItsFolderAndFiltersSortsAndSh
     Form->SortByColumn(TFoundEmailsModel::Folder);
     EXPECT_EQ(Column(TFoundEmailsModel::Folder), Form->SortState().Ascending ? ascending : descending);
 
-    // A file's own list hides the Folder column again.
+    // A file's own list hides the Folder column again; Enter on a node lists it as a click does.
     ClickNode(Form->FindFileNode(Paths[0]));
     EXPECT_TRUE(List()->horizontalHeader()->isSectionHidden(TFoundEmailsModel::Folder));
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Tree()->setFocus();
+    Tree()->setCurrentItem(Form->AllFilesNode());
+    QTest::keyClick(Tree(), Qt::Key_Return);
+    EXPECT_TRUE(Form->Listed().Several());
+    EXPECT_EQ(Rows(), Expected(false));
 }
 
 // "Deleted only" before anything is listed lists the deleted messages of every mail file.
