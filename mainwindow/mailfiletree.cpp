@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <filesystem>
+#include <set>
 
 namespace quillmend {
 
@@ -107,14 +108,22 @@ std::vector<std::string> TMailFileTree::FilesOf(const QTreeWidgetItem* Node) con
     // The two roots only hold the files, in two lists of their own.
     if (!Node || Node == FAutoScanRoot || Node == FAddedRoot)
         return {};
-    if (Node == FAllFilesNode)
-        return MailFiles();
     if (const std::string path = NodePath(Node); !path.empty())
         return { path };
+    std::vector<std::string> below;
+    if (Node == FAllFilesNode) {
+        below = MailFiles();
+    } else {
+        for (int i = 0; i < Node->childCount(); ++i)
+            for (std::string& path : FilesOf(Node->child(i)))
+                below.push_back(std::move(path));
+    }
+    // A file found by Auto Scan and opened too is one mail file: its messages are listed once.
     std::vector<std::string> paths;
-    for (int i = 0; i < Node->childCount(); ++i)
-        if (std::vector<std::string> below = FilesOf(Node->child(i)); !below.empty())
-            paths.insert(paths.end(), below.begin(), below.end());
+    std::set<std::string> seen;
+    for (std::string& path : below)
+        if (seen.insert(path).second)
+            paths.push_back(std::move(path));
     return paths;
 }
 

@@ -698,15 +698,18 @@ void TMainWindow::MarkStale(const QString& Why, bool Told, int Num)
 
 void TMainWindow::MarkStaleParts(const std::vector<TPartNotSearched>& Parts)
 {
-    if (Parts.empty())
-        return;
+    // Each file is said in a box once; a search again only keeps it marked.
+    const TPartNotSearched* first = nullptr;
     for (const TPartNotSearched& part : Parts)
-        FStaleParts.insert(part.Part);
+        if (FStaleParts.insert(part.Part).second && !first)
+            first = &part;
+    if (!first)
+        return;
     UpdateStatus();
     FDialogs.ShowError(this, QApplication::applicationDisplayName(),
-        LocalText(Parts.front().Reason)
-            + QStringLiteral("\n\nIts messages were not searched. The list stays as it was, marked as out of date. "
-                             "Press F5 (File > Reload) to read the mail files again."));
+        LocalText(first->Reason)
+            + QStringLiteral("\n\nIts messages were not searched, so none of them is listed; it is marked as out of "
+                             "date. Press F5 (File > Reload) to read the mail files again."));
 }
 
 QString TMainWindow::StaleText() const

@@ -247,6 +247,17 @@ TEST_F(TAllMailFilesTest, AChangedFileIsMarkedApartAndNeverShowsOrWritesAnotherM
     EXPECT_FALSE(fs::exists(out / "RecoveredEmail3.eml"));
     EXPECT_TRUE(fs::exists(out / "RecoveredEmail5.eml"));
 
+    // The export's box names the message it refused; a search then leaves the changed file out
+    // and says nothing new of it.
+    ASSERT_EQ(Dialogs.Errors.size(), 2u);
+    EXPECT_TRUE(Dialogs.Errors[1].Text.contains("RecoveredEmail3.eml: The mail file changed"))
+        << Dialogs.Errors[1].Text.toStdString();
+    Control<QLineEdit>("txtFilter")->setText("body of");
+    Click(Control<QPushButton>("btnApplyFilter"));
+    EXPECT_EQ(Column(TFoundEmailsModel::Folder), (QStringList { "Inbox", "Inbox", "INBOX" }));
+    EXPECT_EQ(Dialogs.Errors.size(), 2u);
+    Click(Control<QPushButton>("btnClearFilter"));
+
     Form->Reload();
     EXPECT_FALSE(Form->Stale());
     EXPECT_EQ(Column(TFoundEmailsModel::Subject),
