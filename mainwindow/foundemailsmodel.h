@@ -17,7 +17,8 @@
 
 namespace quillmend {
 
-// The rows of the message list over one mail file's message index, which the model shares with
+// The rows of the message list over one mail file's message index (or the one index of a list
+// of several, whose parts say which mail file each message is of), which the model shares with
 // the window. A mail file may hold a hundred thousand messages, so a row is only its message
 // number and its check box; the header values are decoded (encoded words, charsets) when a row
 // is painted and kept for a bounded number of rows. Rows are appended in batches (Append, then

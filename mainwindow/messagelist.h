@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QString>
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
