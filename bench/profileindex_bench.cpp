@@ -1,9 +1,12 @@
 // Indexes every mail file of a profile, one after another (each file by the single-file index)
-// or all at once on the thread pool, keeping every index as a front end would, and prints wall
-// time, counts and peak memory. Run once per mode in its own process: the peak is the process's.
+// or all at once on the thread pool, keeping every index as a front end would, or lists them all
+// in one index as the window's "All mail files" and the command line do (ListMailFiles), and
+// prints wall time, counts and peak memory. Run once per mode in its own process: the peak is
+// the process's.
 //
-//   bench_profileindex PROFILE seq|par [RUNS]
+//   bench_profileindex PROFILE seq|par|list [RUNS]
 #include "benchutil.h"
+#include "jobs/mailfileslist.h"
 #include "jobs/profileindexjob.h"
 
 #include <cstdio>
@@ -30,11 +33,12 @@ double CpuSeconds()
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || (std::string(argv[2]) != "seq" && std::string(argv[2]) != "par")) {
-        std::fprintf(stderr, "usage: %s PROFILE seq|par [RUNS]\n", argv[0]);
+    const std::string mode = argc >= 3 ? argv[2] : "";
+    if (mode != "seq" && mode != "par" && mode != "list") {
+        std::fprintf(stderr, "usage: %s PROFILE seq|par|list [RUNS]\n", argv[0]);
         return 2;
     }
-    const bool parallel = std::string(argv[2]) == "par";
+    const bool parallel = mode == "par";
     const int runs = argc > 3 ? std::atoi(argv[3]) : 3;
     try {
         std::vector<std::string> files;
@@ -45,9 +49,13 @@ int main(int argc, char** argv)
         const double cpuBefore = CpuSeconds();
         for (int r = 0; r < runs; ++r) {
             std::vector<TListedSource> kept(files.size());
+            TFilesListed listed;
             messages = 0;
             const double s = WallSeconds([&] {
-                if (parallel) {
+                if (mode == "list") {
+                    listed = ListMailFiles(files);
+                    messages = listed.Listed.Emails->size();
+                } else if (parallel) {
                     IndexMailFiles(files, [&](TFileIndexed&& file) {
                         messages += file.Index.Listed.Emails->size();
                         kept[file.Position] = std::move(file.Index.Listed);
@@ -62,8 +70,10 @@ int main(int argc, char** argv)
             best = s < best ? s : best;
         }
         std::printf("%s: %.3f s  %zu files  %zu messages  cpu %.3f s a run  peak %.1f MiB\n",
-            parallel ? "parallel" : "one-by-one", best, files.size(), messages, (CpuSeconds() - cpuBefore) / runs,
-            PeakRssMiB());
+            mode == "list" ? "one-list"
+                : parallel ? "parallel"
+                           : "one-by-one",
+            best, files.size(), messages, (CpuSeconds() - cpuBefore) / runs, PeakRssMiB());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -8,6 +8,7 @@
 #include "jobs/exportjob.h"
 #include "jobs/filterjob.h"
 #include "jobs/indexjob.h"
+#include "jobs/mailfileslist.h"
 #include "jobs/profileindexjob.h"
 #include "mailbox/batchresult.h"
 #include "platform/fileio.h"
@@ -274,149 +275,93 @@ TMailFileNames MailFileNames(const TCommandArgs& args)
     return names;
 }
 
-// The mail files, indexed on every core, in the order named; what could not be read is told on
-// stderr as it is for one file.
+// The mail files, indexed on every core, listed in one index in the order named
+// (ListMailFiles); what could not be read is told on stderr as it is for one file.
 class TIndexedFiles {
 public:
     explicit TIndexedFiles(const TCommandArgs& args)
         : FNames(MailFileNames(args))
     {
-        FListed.resize(FNames.Paths.size());
-        FProblems.resize(FNames.Paths.size());
         TTerminalProgress progress;
-        IndexMailFiles(
-            FNames.Paths,
-            [this](TFileIndexed&& file) {
-                const size_t i = file.Position;
-                std::vector<std::string>& problems = FProblems[i];
-                if (!file.Error.empty()) {
-                    problems.push_back(file.Error);
-                    return;
-                }
-                TIndexResult& index = file.Index;
-                if (!index.WithoutSeparator.empty())
-                    problems.push_back(index.WithoutSeparator);
-                if (!index.Problem.empty())
-                    problems.push_back(index.Problem);
-                FListed[i] = std::move(index.Listed);
-                const TEmailArray& emails = *FListed[i].Emails;
-                if (index.WithoutSeparator.empty() && index.BytesInNoMessage > 0)
-                    FNotes.push_back(std::to_string(index.BytesInNoMessage) + " bytes of " + FListed[i].Path
-                        + " lie in no message (before the first separator line)"
-                        + (!emails.empty() && emails.front().Fragment ? "; they are listed as a fragment." : "."));
-            },
-            &progress);
-        size_t first = 0;
-        for (const TListedSource& listed : FListed) {
-            FFirst.push_back(first);
-            first += listed.Emails->size();
+        FListed = ListMailFiles(FNames.Paths, &progress);
+        for (size_t i = 0; i < FListed.Files.size(); ++i) {
+            const TFileOutcome& file = FListed.Files[i];
+            const TListedPart& part = FListed.Listed.Parts[i];
+            if (file.Error.empty() && file.WithoutSeparator.empty() && file.BytesInNoMessage > 0)
+                Error(std::to_string(file.BytesInNoMessage) + " bytes of " + part.Path
+                    + " lie in no message (before the first separator line)"
+                    + (part.Count > 0 && Emails()[part.First].Fragment ? "; they are listed as a fragment." : "."));
         }
-        FTotal = first;
-        for (const std::string& note : FNotes)
-            Error(note);
     }
 
-    size_t Count() const { return FListed.size(); }
-    const TListedSource& Listed(size_t file) const { return FListed[file]; }
-    const std::vector<TListedSource>& AllListed() const { return FListed; }
-    const std::string& Folder(size_t file) const { return FNames.Folders[file]; }
-    // The number of the file's first message in the combined list.
-    size_t First(size_t file) const { return FFirst[file]; }
-    size_t Total() const { return FTotal; }
+    const TListedSource& Listed() const { return FListed.Listed; }
+    const TEmailArray& Emails() const { return *FListed.Listed.Emails; }
+    const std::string& Folder(size_t num) const { return FNames.Folders[FListed.Listed.PartOf(num)]; }
 
     // The messages selected, in the combined list's numbering: the listed numbers in their order
     // (each once) or every message in list order, those the other conditions drop left out.
     // Messages that could not be read to search them are named on stderr and set problem.
-    std::vector<TBatchItem> Selected(const TMessageSelection& selection, bool& problem) const
+    std::vector<size_t> Selected(const TMessageSelection& selection, bool& problem) const
     {
-        std::vector<TBatchItem> items;
+        const size_t total = Emails().size();
+        std::vector<size_t> nums;
         if (selection.Numbers) {
-            std::vector<bool> taken(FTotal);
+            std::vector<bool> taken(total);
             for (const TNumberRange& range : *selection.Numbers) {
-                if (range.Last >= FTotal)
+                if (range.Last >= total)
                     throw ESelectionError("There is no message " + std::to_string(range.Last) + ": the "
-                        + std::to_string(Count()) + " mail files hold " + std::to_string(FTotal)
+                        + std::to_string(FNames.Paths.size()) + " mail files hold " + std::to_string(total)
                         + " messages, numbered from 0.");
                 for (size_t number = range.First; number <= range.Last; ++number)
                     if (!taken[number]) {
                         taken[number] = true;
-                        items.push_back(ItemOf(number));
+                        nums.push_back(number);
                     }
             }
         } else {
-            for (size_t file = 0; file < Count(); ++file)
-                for (size_t num = 0; num < FListed[file].Emails->size(); ++num)
-                    items.push_back({ file, num, FFirst[file] + num });
+            nums.resize(total);
+            for (size_t num = 0; num < total; ++num)
+                nums[num] = num;
         }
-        // Each file's messages filtered by themselves, the order given kept.
         TMessageFilter filter;
         filter.DeletedOnly = selection.DeletedOnly;
         filter.Keyword = selection.Keyword;
         filter.Decoded = selection.Decoded;
-        std::vector<std::vector<size_t>> numsOf(Count());
-        for (const TBatchItem& item : items)
-            numsOf[item.Source].push_back(item.Num);
-        std::vector<bool> kept(FTotal);
-        for (size_t file = 0; file < Count(); ++file)
-            if (!numsOf[file].empty())
-                for (const size_t num : Filter(file, numsOf[file], filter, problem))
-                    kept[FFirst[file] + num] = true;
-        std::erase_if(items, [&](const TBatchItem& item) { return !kept[item.Number]; });
-        return items;
+        std::vector<TPartNotSearched> notSearched;
+        TFilterResult found = FilterListed(Listed(), nums, filter, nullptr, {}, &notSearched);
+        std::vector<bool> told(FNames.Paths.size());
+        for (const TPartNotSearched& part : notSearched)
+            if (!told[part.Part]) {
+                told[part.Part] = true;
+                Error(part.Reason + " Its messages were not searched.");
+            }
+        for (const size_t num : found.NotSearchedWhole)
+            std::fprintf(stderr,
+                "quillmend: message %zu was not searched whole (too many parts or header lines); "
+                "a match in the rest is not found.\n",
+                num);
+        for (const TMessageFailure& failure : found.NotRead)
+            std::fprintf(
+                stderr, "quillmend: message %zu could not be searched: %s\n", failure.Num, failure.Reason.c_str());
+        problem = problem || !notSearched.empty() || !found.NotRead.empty();
+        return std::move(found.Nums);
     }
 
     // The exit status after the command's own: a file not read fully makes it 1.
     int Status(int status) const
     {
-        for (const std::vector<std::string>& problems : FProblems)
-            for (const std::string& problem : problems) {
-                Error(problem);
-                status = std::max(status, kSomeFailed);
-            }
+        for (const TFileOutcome& file : FListed.Files)
+            for (const std::string* problem : { &file.Error, &file.WithoutSeparator, &file.Problem })
+                if (!problem->empty()) {
+                    Error(*problem);
+                    status = std::max(status, kSomeFailed);
+                }
         return status;
     }
 
 private:
-    TBatchItem ItemOf(size_t number) const
-    {
-        const size_t file
-            = static_cast<size_t>(std::upper_bound(FFirst.begin(), FFirst.end(), number) - FFirst.begin()) - 1;
-        return { file, number - FFirst[file], number };
-    }
-
-    std::vector<size_t> Filter(
-        size_t file, const std::vector<size_t>& nums, const TMessageFilter& filter, bool& problem) const
-    {
-        const TListedSource& listed = FListed[file];
-        if (!filter.Keyword)
-            return FilterMessages(*listed.Emails, nums, filter).Nums;
-        std::unique_ptr<TReadOnlyFile> opened;
-        try {
-            opened = listed.Open();
-        } catch (const EFileError& e) {
-            Error(std::string(e.what()) + " Its messages were not searched.");
-            problem = true;
-            return {};
-        }
-        TFilterResult found = FilterMessages(*opened, *listed.Emails, nums, filter);
-        for (const size_t num : found.NotSearchedWhole)
-            std::fprintf(stderr,
-                "quillmend: message %zu was not searched whole (too many parts or header lines); "
-                "a match in the rest is not found.\n",
-                FFirst[file] + num);
-        for (const TMessageFailure& failure : found.NotRead)
-            std::fprintf(stderr, "quillmend: message %zu could not be searched: %s\n", FFirst[file] + failure.Num,
-                failure.Reason.c_str());
-        problem = problem || !found.NotRead.empty();
-        return std::move(found.Nums);
-    }
-
     TMailFileNames FNames;
-    std::vector<TListedSource> FListed; // a file not read lists nothing
-    std::vector<std::vector<std::string>> FProblems;
-    std::vector<std::string> FNotes;
-    std::vector<size_t> FFirst;
-    size_t FTotal = 0;
+    TFilesListed FListed;
 };
 
 // Prints Heading, then Count rows that AppendRow(buffer, i) writes into the output's buffer, in
@@ -445,12 +390,11 @@ int ListSeveral(const TCommandArgs& args)
 {
     const TIndexedFiles mail(args);
     bool unread = false;
-    const std::vector<TBatchItem> items = mail.Selected(args.Selection(), unread);
+    const std::vector<size_t> nums = mail.Selected(args.Selection(), unread);
     const TListWriter writer(args.Format);
-    if (!PrintRows(writer.Heading({ { "folder", {} } }), items.size(), [&](std::string& out, size_t i) {
-            const TBatchItem& item = items[i];
-            writer.AppendRow(out, item.Number, (*mail.Listed(item.Source).Emails)[item.Num],
-                { { "folder", writer.TextValue(mail.Folder(item.Source)) } });
+    if (!PrintRows(writer.Heading({ { "folder", {} } }), nums.size(), [&](std::string& out, size_t i) {
+            writer.AppendRow(
+                out, nums[i], mail.Emails()[nums[i]], { { "folder", writer.TextValue(mail.Folder(nums[i])) } });
         }))
         return kSomeFailed;
     return mail.Status(unread ? kSomeFailed : kAllDone);
@@ -460,12 +404,12 @@ int ExportSeveral(const TCommandArgs& args)
 {
     const TIndexedFiles mail(args);
     bool unread = false;
-    const std::vector<TBatchItem> items = mail.Selected(args.Selection(), unread);
+    const std::vector<size_t> nums = mail.Selected(args.Selection(), unread);
     TTerminalProgress progress;
     int status = kAllDone;
     {
         const TInterruptCancels interrupt;
-        status = Report(ExportListed(mail.AllListed(), items, *args.To, &progress), TBatchJob::Export, *args.To);
+        status = Report(ExportListed(mail.Listed(), nums, *args.To, &progress), TBatchJob::Export, *args.To);
     }
     return mail.Status(unread ? kSomeFailed : status);
 }
@@ -486,8 +430,8 @@ int RestoreSeveral(const TCommandArgs& args)
     const TIndexedFiles mail(args);
     const std::string target = RestoreTargetForMany(*args.To, std::chrono::system_clock::now());
     bool unread = false;
-    const std::vector<TBatchItem> items = mail.Selected(args.Selection(), unread);
-    if (items.empty()) {
+    const std::vector<size_t> nums = mail.Selected(args.Selection(), unread);
+    if (nums.empty()) {
         std::printf("No message is selected: nothing was written.\n");
         return mail.Status(unread ? kSomeFailed : kAllDone);
     }
@@ -495,7 +439,7 @@ int RestoreSeveral(const TCommandArgs& args)
     TRestoreResult result;
     try {
         const TInterruptCancels interrupt;
-        result = RestoreListed(mail.AllListed(), items, target, &progress);
+        result = RestoreListed(mail.Listed(), nums, target, &progress);
     } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
         Error(std::string(e.what()) + " Nothing was written.");
         return mail.Status(kSomeFailed);

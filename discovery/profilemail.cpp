@@ -74,6 +74,22 @@ bool ReadsAsMailFile(const fs::path& path, uintmax_t size, const TFirstLineTest&
 
 } // namespace
 
+TMailFolderName MailFolderNameOf(const std::string& mailFile)
+{
+    TMailFolderName name;
+    fs::path path(mailFile);
+    name.Folder = path.filename().string();
+    fs::path folder = path.parent_path();
+    for (std::string element = folder.filename().string(); element.size() > kSubfolders.size()
+         && element.ends_with(kSubfolders) && folder.has_parent_path() && folder.parent_path() != folder;
+         element = folder.filename().string()) {
+        name.Folder = element.substr(0, element.size() - kSubfolders.size()) + "/" + name.Folder;
+        folder = folder.parent_path();
+    }
+    name.Account = folder.filename().string();
+    return name;
+}
+
 std::vector<TProfileMailFile> FindProfileMailFiles(const std::string& profileFolder, const TFirstLineTest& isMailFile)
 {
     std::vector<TProfileMailFile> found;

@@ -21,6 +21,15 @@ struct TProfileMailFile {
     bool operator==(const TProfileMailFile&) const = default;
 };
 
+// A mail file's folder as Thunderbird shows it, from its path alone: the file's name with the
+// mail folders of the ".sbd" subfolder folders around it ("Inbox/Work" for
+// .../Local Folders/Inbox.sbd/Work), and the account: the folder above those ("Local Folders").
+struct TMailFolderName {
+    std::string Folder;
+    std::string Account;
+};
+TMailFolderName MailFolderNameOf(const std::string& mailFile);
+
 // Decides from a file's first line (its line end included when it was read; at most
 // FirstLineBytes bytes) whether the file is a mail file.
 using TFirstLineTest = std::function<bool(std::string_view firstLine)>;

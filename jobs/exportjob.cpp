@@ -2,10 +2,35 @@
 
 #include "mailbox/messageexport.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
 namespace quillmend {
+
+namespace {
+
+// A list of several mail files as a batch's sources, one per part, each over the list's own
+// index: the items keep the list's numbers, so RecoveredEmail<n>.eml is named as the row.
+std::vector<TBatchSource> PartSources(const TListedSource& listed)
+{
+    std::vector<TBatchSource> sources;
+    sources.reserve(listed.Parts.size());
+    for (const TListedPart& part : listed.Parts)
+        sources.push_back({ part.Path, listed.Emails.get(), part.Identity });
+    return sources;
+}
+
+std::vector<TBatchItem> PartItems(const TListedSource& listed, const std::vector<size_t>& nums)
+{
+    std::vector<TBatchItem> items;
+    items.reserve(nums.size());
+    for (const size_t num : nums)
+        items.push_back({ listed.PartOf(num), num, num });
+    return items;
+}
+
+} // namespace
 
 TBatchResult ExportListed(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& folder,
     IProgress* progress, TFolderFlush::TSyncFileSystem sync)
@@ -14,6 +39,8 @@ TBatchResult ExportListed(const TListedSource& listed, const std::vector<size_t>
         TBatchResult nothing;
         return nothing;
     }
+    if (listed.Several())
+        return ExportMessages(PartSources(listed), PartItems(listed, nums), folder, progress, std::move(sync));
     // One handle for the whole export: a source that cannot be opened any more ends the export
     // here, before anything is written.
     const std::unique_ptr<TReadOnlyFile> source = listed.OpenPath();
@@ -31,6 +58,8 @@ TRestoreResult RestoreListed(const TListedSource& listed, const std::vector<size
 {
     if (nums.empty())
         return {};
+    if (listed.Several())
+        return RestoreMessages(PartSources(listed), PartItems(listed, nums), targetPath, progress, std::move(sync));
     const std::unique_ptr<TReadOnlyFile> source = listed.OpenPath();
     return RestoreMessages(*source, *listed.Emails, nums, targetPath, progress, std::move(sync), listed.Identity);
 }
@@ -72,6 +101,18 @@ std::string RecoveredFolderName(std::chrono::system_clock::time_point day)
     char text[32];
     std::strftime(text, sizeof text, "Recovered %Y-%m-%d", &local);
     return text;
+}
+
+std::string RestoreFolderTarget(const std::string& folder, const TListedSource& listed, const std::vector<size_t>& nums,
+    std::chrono::system_clock::time_point now)
+{
+    if (!listed.Several())
+        return RestoreTargetIn(folder, listed.Path);
+    const auto fromOnePart = std::all_of(
+        nums.begin(), nums.end(), [&](size_t num) { return listed.PartOf(num) == listed.PartOf(nums[0]); });
+    if (!nums.empty() && fromOnePart)
+        return RestoreTargetIn(folder, listed.PathOf(nums[0]));
+    return (folder.empty() || folder.back() == '/' ? folder : folder + "/") + RecoveredFolderName(now);
 }
 
 std::string RestoreTargetForMany(const std::string& to, std::chrono::system_clock::time_point now)

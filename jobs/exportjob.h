@@ -20,7 +20,8 @@ namespace quillmend {
 // (the result says Cancelled; what was written is kept and flushed) and flush once at the end (sync as TFolderFlush's,
 // the system's syncfs when empty).
 
-// Each message of nums as RecoveredEmail<number>.eml in folder (ExportMessages).
+// Each message of nums as RecoveredEmail<number>.eml in folder (ExportMessages). A list of several
+// mail files reads each message from its own part's file (checked as a source of several).
 TBatchResult ExportListed(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& folder,
     IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
 
@@ -43,6 +44,11 @@ TRestoreResult RestoreListed(const std::vector<TListedSource>& listed, const std
 // The name of the folder a restore from several mail files makes: "Recovered YYYY-MM-DD", the
 // day given in the local time zone.
 std::string RecoveredFolderName(std::chrono::system_clock::time_point day);
+// The new mail file a restore of the messages nums of the listed source into the existing
+// folder makes: named after the mail file they are of ("Inbox (recovered)", RestoreTargetIn),
+// or RecoveredFolderName(now) when they are of several mail files of a list.
+std::string RestoreFolderTarget(const std::string& folder, const TListedSource& listed, const std::vector<size_t>& nums,
+    std::chrono::system_clock::time_point now);
 // Where such a restore into to goes: an existing folder gets the new mail file named
 // RecoveredFolderName(now); any other path is the new mail file's own.
 std::string RestoreTargetForMany(const std::string& to, std::chrono::system_clock::time_point now);

@@ -34,13 +34,53 @@ std::unique_ptr<TReadOnlyFile> TListedSource::Open() const
     return file;
 }
 
+size_t TListedSource::PartOf(size_t num) const
+{
+    if (Parts.empty())
+        return 0;
+    // The last part that starts at or before num: parts without messages share their First
+    // with the part after them.
+    const auto after = std::upper_bound(
+        Parts.begin(), Parts.end(), num, [](size_t n, const TListedPart& part) { return n < part.First; });
+    return after == Parts.begin() ? 0 : static_cast<size_t>(after - Parts.begin()) - 1;
+}
+
+const std::string& TListedSource::PathOf(size_t num) const
+{
+    return Parts.empty() ? Path : Parts[PartOf(num)].Path;
+}
+
+std::unique_ptr<TReadOnlyFile> TListedSource::OpenOf(size_t num) const
+{
+    if (Parts.empty())
+        return Open();
+    const TListedPart& part = Parts[PartOf(num)];
+    auto file = std::make_unique<TReadOnlyFile>(part.Path);
+    if (file->Identity() != part.Identity)
+        throw EFileReplacedError(part.Path);
+    return file;
+}
+
+std::vector<std::string> TListedSource::Paths() const
+{
+    if (Parts.empty())
+        return Path.empty() ? std::vector<std::string> {} : std::vector<std::string> { Path };
+    std::vector<std::string> paths;
+    paths.reserve(Parts.size());
+    for (const TListedPart& part : Parts)
+        paths.push_back(part.Path);
+    return paths;
+}
+
 TListedSource ListedFrom(const TReadOnlyFile& file, TEmailArray emails)
 {
     TListedSource listed;
     listed.Path = file.FileName();
     listed.Identity = file.Identity();
     listed.DeletedCount = static_cast<size_t>(std::count_if(emails.begin(), emails.end(), MarkedDeleted));
-    listed.Emails = std::make_shared<const TEmailArray>(std::move(emails));
+    // Not made const: the only owner of a fresh index may move its records on into a list of
+    // several mail files (ListMailFiles) instead of copying them.
+    listed.Emails = std::make_shared<TEmailArray>(std::move(emails));
     return listed;
 }
 

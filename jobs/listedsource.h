@@ -16,17 +16,40 @@ namespace quillmend {
 // letter case) the mail file X beside it when there is one.
 std::string MailFileFor(const std::string& chosen);
 
+// One mail file of a list of several: where it is, the file its messages were read from, and
+// which of the list's messages are its own, (*Emails)[First, First + Count).
+struct TListedPart {
+    std::string Path;
+    TFileIdentity Identity;
+    size_t First = 0;
+    size_t Count = 0; // 0 also for a file that could not be read, or was not read (cancelled)
+};
+
 // What a front end lists: the source (a mail file, or the disk image or device carved), the
 // file its index was read from, the index, the carving's extras and the deleted count. A job
 // makes a whole new value; the front end swaps it in, in one step, once the job succeeded.
+// A list of several mail files ("All mail files") has no Path and no Identity of its own:
+// its index holds their messages one file after another, numbered on through all of them,
+// and Parts says which file each is of.
 struct TListedSource {
-    std::string Path; // empty: nothing is listed
+    std::string Path; // empty (and no Parts): nothing is listed
     TFileIdentity Identity; // the file the index was read from
     std::shared_ptr<const TEmailArray> Emails = std::make_shared<const TEmailArray>(); // never null
     std::optional<std::vector<TCarveInfo>> Carve; // Carve->at(i) belongs to (*Emails)[i] when carved
     size_t DeletedCount = 0; // messages whose status marks them deleted
+    std::vector<TListedPart> Parts; // several mail files: each one, in list order; else empty
 
     bool Carved() const { return Carve.has_value(); }
+    bool Several() const { return !Parts.empty(); }
+    bool Empty() const { return Path.empty() && Parts.empty(); }
+    // The part message num is of (0 for a list of one source).
+    size_t PartOf(size_t num) const;
+    // The mail file message num was read from: Path, or its part's.
+    const std::string& PathOf(size_t num) const;
+    // Opens the file message num was read from, as Open does (a part's own path and identity).
+    std::unique_ptr<TReadOnlyFile> OpenOf(size_t num) const;
+    // The mail files listed: Path, or each part's.
+    std::vector<std::string> Paths() const;
     // Opens the source again to read messages from it (a carved one as a disk or image). Throws
     // EFOpenError, or EFileReplacedError when the path leads to another file than the index is of
     // (a mail client compacted it since): the index's offsets mean nothing in another file.

@@ -61,9 +61,10 @@ TFilterAction::TFilterAction(IDialogs& Dialogs, TMessageList& List)
 {
 }
 
-TFilterResult TFilterAction::Run(const TListedSource& Listed, const TMessageFilter& Filter, const TReadOnlyFile* Bodies)
+TFilterResult TFilterAction::Run(const TListedSource& Listed, const TMessageFilter& Filter, const TReadOnlyFile* Bodies,
+    std::vector<TPartNotSearched>* NotSearched)
 {
-    FList.Show(Listed.Emails);
+    FList.Show(Listed);
     std::vector<size_t> all(Listed.Emails->size());
     std::iota(all.begin(), all.end(), size_t { 0 });
     bool shownAny = false;
@@ -79,22 +80,31 @@ TFilterResult TFilterAction::Run(const TListedSource& Listed, const TMessageFilt
     if (!Filter.Keyword) {
         // With the filter off the bodies are not needed, so they are not read: reading them would
         // only double the disk traffic of a load.
-        result = FilterMessages(*Listed.Emails, all, Filter, found);
+        return Done(FilterMessages(*Listed.Emails, all, Filter, found));
+    }
+    std::unique_ptr<IProgress> window;
+    if (Filter.Decoded)
+        window = FDialogs.NewProgress(QStringLiteral("Please Wait Searching Decoded Text"),
+            QStringLiteral("Please Wait Searching The Decoded Text Of The Messages ......"), true);
+    TListingProgress progress(window.get(), [this] { FList.ShowPending(); });
+    if (Listed.Several()) {
+        // Each message's body from its own mail file.
+        result = FilterListed(Listed, all, Filter, &progress, found, NotSearched);
     } else {
         std::unique_ptr<TReadOnlyFile> opened;
         if (!Bodies) {
             opened = Listed.Open();
             Bodies = opened.get();
         }
-        std::unique_ptr<IProgress> window;
-        if (Filter.Decoded)
-            window = FDialogs.NewProgress(QStringLiteral("Please Wait Searching Decoded Text"),
-                QStringLiteral("Please Wait Searching The Decoded Text Of The Messages ......"), true);
-        TListingProgress progress(window.get(), [this] { FList.ShowPending(); });
         result = FilterMessages(*Bodies, *Listed.Emails, all, Filter, &progress, found);
     }
+    return Done(std::move(result));
+}
+
+TFilterResult TFilterAction::Done(TFilterResult Result)
+{
     FList.ShowPending();
-    return result;
+    return Result;
 }
 
 QString TFilterAction::Note(const TFilterResult& Result, size_t Total)

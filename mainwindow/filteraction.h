@@ -2,6 +2,7 @@
 
 #include "jobs/filterjob.h"
 #include "jobs/listedsource.h"
+#include "jobs/mailfileslist.h"
 #include "mainwindow/dialogs.h"
 
 #include <QString>
@@ -20,14 +21,19 @@ public:
     TFilterAction(IDialogs& Dialogs, TMessageList& List);
 
     // Bodies: the listed source open, to read the bodies from for a keyword (null: opened here
-    // when needed, checked to be the file the index is of).
-    TFilterResult Run(const TListedSource& Listed, const TMessageFilter& Filter, const TReadOnlyFile* Bodies);
+    // when needed, checked to be the file the index is of). A list of several mail files reads
+    // each from its own (FilterListed); the ones that could not be searched go to NotSearched.
+    TFilterResult Run(const TListedSource& Listed, const TMessageFilter& Filter, const TReadOnlyFile* Bodies,
+        std::vector<TPartNotSearched>* NotSearched = nullptr);
     // What the status bar says of a search that did not look at everything it was asked to:
     // stopped by the user, messages it could not search whole or not read at all (the first
     // one's reason). Empty otherwise.
     static QString Note(const TFilterResult& Result, size_t Total);
 
 private:
+    // The rows found last shown.
+    TFilterResult Done(TFilterResult Result);
+
     IDialogs& FDialogs;
     TMessageList& FList;
 };

@@ -1,9 +1,11 @@
 #include "mainwindow/foundemailsmodel.h"
 
+#include "discovery/profilemail.h"
 #include "mailbox/emailrange.h"
 #include "mime/headerdecode.h"
 #include "widgets/showndate.h"
 
+#include <QFile>
 #include <QFont>
 #include <QString>
 #include <algorithm>
@@ -54,7 +56,7 @@ TFoundEmailsModel::TFoundEmailsModel(const QIcon& RowIcon, const QIcon& DeletedI
 {
 }
 
-void TFoundEmailsModel::Reset(std::shared_ptr<const TEmailArray> Emails)
+void TFoundEmailsModel::Reset(std::shared_ptr<const TEmailArray> Emails, std::vector<TListedPart> Parts)
 {
     beginResetModel();
     FRows.clear();
@@ -63,7 +65,36 @@ void TFoundEmailsModel::Reset(std::shared_ptr<const TEmailArray> Emails)
     FCheckedCount = 0;
     FShown.clear();
     FEmails = Emails ? std::move(Emails) : std::make_shared<const TEmailArray>();
+    SetParts(std::move(Parts));
     endResetModel();
+}
+
+void TFoundEmailsModel::SetParts(std::vector<TListedPart> Parts)
+{
+    FParts = std::move(Parts);
+    FFolderTexts.clear();
+    FFolderTips.clear();
+    for (const TListedPart& part : FParts) {
+        const TMailFolderName name = MailFolderNameOf(part.Path);
+        const QString path = QFile::decodeName(QByteArray::fromStdString(part.Path));
+        FFolderTexts << QFile::decodeName(QByteArray::fromStdString(name.Folder));
+        FFolderTips << QStringLiteral("%1 (account %2)\n%3")
+                           .arg(FFolderTexts.back(), QFile::decodeName(QByteArray::fromStdString(name.Account)), path);
+    }
+}
+
+size_t TFoundEmailsModel::PartOf(int Num) const
+{
+    if (FParts.size() < 2)
+        return 0;
+    const auto after = std::upper_bound(FParts.begin(), FParts.end(), static_cast<size_t>(Num),
+        [](size_t n, const TListedPart& part) { return n < part.First; });
+    return after == FParts.begin() ? 0 : static_cast<size_t>(after - FParts.begin()) - 1;
+}
+
+TFoundEmailsModel::TCheckedMessages& TFoundEmailsModel::CheckedOf(int Num) const
+{
+    return FChecked[FParts.empty() ? std::string() : FParts[PartOf(Num)].Path];
 }
 
 void TFoundEmailsModel::Restore(TListing Listing)
@@ -100,7 +131,7 @@ bool TFoundEmailsModel::Flush()
     // A message checked before (in this list or an earlier one of the same source) comes back checked.
     if (!FChecked.empty()) {
         for (TRow& row : FPending) {
-            if (const TEmail* email = EmailOf(row); email != nullptr && FChecked.contains(CheckKey(*email))) {
+            if (const TEmail* email = EmailOf(row); email != nullptr && CheckedOf(row.Num).contains(CheckKey(*email))) {
                 row.Checked = true;
                 ++FCheckedCount;
             }
@@ -145,13 +176,18 @@ void TFoundEmailsModel::SetAllChecked(bool Checked)
 {
     if (FRows.empty())
         return;
-    // Checking all checks the listed rows; unchecking all unchecks every message, listed or not.
-    if (!Checked)
-        FChecked.clear();
+    // Checking all checks the listed rows; unchecking all unchecks every message of the listed
+    // mail files, listed or not.
+    if (!Checked) {
+        if (FParts.empty())
+            FChecked.erase(std::string());
+        for (const TListedPart& part : FParts)
+            FChecked.erase(part.Path);
+    }
     for (TRow& row : FRows) {
         row.Checked = Checked;
         if (const TEmail* email = EmailOf(row); Checked && email != nullptr)
-            FChecked.insert(CheckKey(*email));
+            CheckedOf(row.Num).insert(CheckKey(*email));
     }
     FCheckedCount = Checked ? rowCount() : 0;
     emit dataChanged(index(0, ItemNum), index(rowCount() - 1, ItemNum), { Qt::CheckStateRole });
@@ -169,9 +205,9 @@ void TFoundEmailsModel::SetRowsChecked(const std::vector<int>& Rows, bool Checke
         checked.Checked = Checked;
         if (const TEmail* email = EmailOf(checked); email != nullptr) {
             if (Checked)
-                FChecked.insert(CheckKey(*email));
+                CheckedOf(checked.Num).insert(CheckKey(*email));
             else
-                FChecked.erase(CheckKey(*email));
+                CheckedOf(checked.Num).erase(CheckKey(*email));
         }
         first = std::min(first, row);
         last = std::max(last, row);
@@ -202,6 +238,8 @@ QVariant TFoundEmailsModel::data(const QModelIndex& Index, int Role) const
     case Qt::ToolTipRole:
         if (const TEmail* email = EmailOf(row); email && column >= Date && column <= Subject)
             return ShownHeader(RawHeader(*email, column), kToolTipLimit);
+        if (column == Folder && EmailOf(row) && !FParts.empty())
+            return FFolderTips[static_cast<qsizetype>(PartOf(row.Num))];
         return {};
     case Qt::DecorationRole:
         if (column != ItemNum)
@@ -284,6 +322,8 @@ QVariant TFoundEmailsModel::DisplayText(const TRow& Row, int Column) const
     }
     if (Column >= Date && Column <= Subject)
         return ShownTexts(Row, *email)[static_cast<size_t>(Column - Date)];
+    if (Column == Folder && !FParts.empty())
+        return FFolderTexts[static_cast<qsizetype>(PartOf(Row.Num))];
     return {};
 }
 
@@ -297,9 +337,9 @@ bool TFoundEmailsModel::setData(const QModelIndex& Index, const QVariant& Value,
     row.Checked = checked;
     if (const TEmail* email = EmailOf(row); email != nullptr) {
         if (checked)
-            FChecked.insert(CheckKey(*email));
+            CheckedOf(row.Num).insert(CheckKey(*email));
         else
-            FChecked.erase(CheckKey(*email));
+            CheckedOf(row.Num).erase(CheckKey(*email));
     }
     emit dataChanged(Index, Index, { Qt::CheckStateRole });
     return true;
@@ -310,23 +350,6 @@ uint64_t TFoundEmailsModel::CheckKey(const TEmail& Email)
     // Where the message starts and what its separator line and header block hold: the same
     // message in a new index of the same file, never another one that came to start there.
     return static_cast<uint64_t>(Email.MessageStart) * 0x9E3779B97F4A7C15ULL ^ Email.Digest;
-}
-
-TFoundEmailsModel::TCheckedMessages TFoundEmailsModel::TakeChecked()
-{
-    TCheckedMessages checked = std::move(FChecked);
-    FChecked.clear();
-    for (TRow& row : FRows)
-        row.Checked = false;
-    FCheckedCount = 0;
-    if (!FRows.empty())
-        emit dataChanged(index(0, ItemNum), index(rowCount() - 1, ItemNum), { Qt::CheckStateRole });
-    return checked;
-}
-
-void TFoundEmailsModel::SetChecked(TCheckedMessages Checked)
-{
-    FChecked = std::move(Checked);
 }
 
 Qt::ItemFlags TFoundEmailsModel::flags(const QModelIndex& Index) const
@@ -341,7 +364,8 @@ Qt::ItemFlags TFoundEmailsModel::flags(const QModelIndex& Index) const
 
 QVariant TFoundEmailsModel::headerData(int Section, Qt::Orientation Orientation, int Role) const
 {
-    static const char* const kCaptions[ColumnCount] = { "Item Num", "Date", "From", "To", "Subject", "Status" };
+    static const char* const kCaptions[ColumnCount]
+        = { "Item Num", "Date", "From", "To", "Subject", "Status", "Folder" };
     if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole || Section < 0 || Section >= ColumnCount)
         return {};
     return QString::fromLatin1(kCaptions[Section]);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "jobs/listedsource.h"
 #include "mailbox/messageindex.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>
+#include <QStringList>
 #include <array>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -13,7 +17,8 @@
 
 namespace quillmend {
 
-// The rows of the message list over one mail file's message index, which the model shares with
+// The rows of the message list over one mail file's message index (or the one index of a list
+// of several, whose parts say which mail file each message is of), which the model shares with
 // the window. A mail file may hold a hundred thousand messages, so a row is only its message
 // number and its check box; the header values are decoded (encoded words, charsets) when a row
 // is painted and kept for a bounded number of rows. Rows are appended in batches (Append, then
@@ -26,11 +31,12 @@ namespace quillmend {
 class TFoundEmailsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // "Status" comes last so that the columns of the list keep their numbers; the window shows
-    // it beside "Item Num".
-    enum TColumn { ItemNum, Date, From, To, Subject, Status, ColumnCount };
+    // "Status" and "Folder" come last so that the columns of the list keep their numbers; the
+    // window shows "Status" beside "Item Num". "Folder": the mail folder a message is of, as
+    // Thunderbird names it, its account and mail file in the tooltip.
+    enum TColumn { ItemNum, Date, From, To, Subject, Status, Folder, ColumnCount };
     // The columns the instant search looks in (TSearchedRows), through their shown texts.
-    static constexpr int kSearchedColumns[] = { From, To, Subject };
+    static constexpr int kSearchedColumns[] = { From, To, Subject, Folder };
     enum TRole {
         // The row's position in the message index, as an int: what preview and export read.
         MessageNumberRole = Qt::UserRole,
@@ -62,8 +68,11 @@ public:
         std::vector<TRow> Rows;
     };
 
-    // Lists no rows, over the messages of Emails from now on.
-    void Reset(std::shared_ptr<const TEmailArray> Emails);
+    // Lists no rows, over the messages of Emails from now on, each of the mail file of its part
+    // (Parts as TListedSource's; none: of no file known).
+    void Reset(std::shared_ptr<const TEmailArray> Emails, std::vector<TListedPart> Parts = {});
+    // The index grew (a list of several mail files filling as each is read): its parts now.
+    void SetParts(std::vector<TListedPart> Parts);
     // The index the rows are of.
     const std::shared_ptr<const TEmailArray>& Emails() const { return FEmails; }
     TListing Listing() const { return { FEmails, FRows }; }
@@ -91,14 +100,11 @@ public:
     void SetAllChecked(bool Checked);
 
     // Check marks belong to messages, not rows: a message checked once comes back checked when
-    // a filter, "Deleted only" or a new index of the same file lists it again. A message is
-    // known by where it starts and its header digest (CheckKey).
+    // a filter, "Deleted only", a new index of the same file, or a list of several mail files
+    // that holds it (or the list of its one file) lists it again. A message is known by its mail
+    // file and, in it, by where it starts and its header digest (CheckKey).
     using TCheckedMessages = std::unordered_set<uint64_t>;
     static uint64_t CheckKey(const TEmail& Email);
-    // The checked messages, taken out: no message is checked afterwards (another source is listed).
-    TCheckedMessages TakeChecked();
-    // The messages to show checked from the next rows on (those of the source now listed).
-    void SetChecked(TCheckedMessages Checked);
     // Checks or unchecks the rows numbered Rows, telling the view once.
     void SetRowsChecked(const std::vector<int>& Rows, bool Checked);
     // How many rows are checked.
@@ -123,6 +129,10 @@ private:
     static constexpr size_t kShownCacheRows = 4096;
 
     const TEmail* EmailOf(const TRow& Row) const;
+    // The part a message is of (an index into FParts; 0 when there are none).
+    size_t PartOf(int Num) const;
+    // The checked messages of the mail file Num is of.
+    TCheckedMessages& CheckedOf(int Num) const;
     const TShownTexts& ShownTexts(const TRow& Row, const TEmail& Email) const;
     QVariant DisplayText(const TRow& Row, int Column) const;
     static const std::string& RawHeader(const TEmail& Email, int Column);
@@ -133,7 +143,11 @@ private:
     std::vector<TRow> FRows;
     std::vector<TRow> FPending;
     int FCheckedCount = 0;
-    TCheckedMessages FChecked;
+    std::vector<TListedPart> FParts;
+    QStringList FFolderTexts; // of each part: the folder's name
+    QStringList FFolderTips; // of each part: account and mail file
+    // By mail file (empty: rows of no file known): kept for every file listed since the start.
+    mutable std::map<std::string, TCheckedMessages> FChecked;
     mutable std::unordered_map<int, TShownTexts> FShown; // by message number
 };
 

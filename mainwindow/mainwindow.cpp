@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "discovery/profilemail.h"
 #include "mailbox/messagecheck.h"
 #include "mainwindow/application.h"
 #include "mainwindow/localtext.h"
@@ -26,6 +27,7 @@
 #include <QLocale>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
 // The artwork is built into the window library; a static library must register it by hand, and
 // from outside any namespace.
@@ -82,6 +84,7 @@ TMainWindow::TMainWindow(IDialogs& Dialogs, QWidget* Parent)
         ui->lvFoundEmails, QIcon(QStringLiteral(":/icons/il1.svg")), QIcon(QStringLiteral(":/icons/il2.svg")));
     FList->Show(FListed.Emails);
     FFilter = std::make_unique<TFilterAction>(Dialogs, *FList);
+    FMailFiles = std::make_unique<TMailFilesAction>(Dialogs, *FList);
     FStatus = std::make_unique<TWindowStatus>(ui->statusBar);
     ConnectHandlers();
     UpdateStatus();
@@ -207,10 +210,13 @@ void TMainWindow::CopyCurrentCell(int Column)
 
 void TMainWindow::ShowInFolder()
 {
-    // The folder that holds the listed mail file (or disk image), in the desktop's file manager.
-    if (FListed.Path.empty())
+    // The folder that holds the listed mail file (or disk image; of a list of several, the mail
+    // file of the current row), in the desktop's file manager.
+    const int num = FList->CurrentNum();
+    const std::string& path = FListed.Several() && num >= 0 ? FListed.PathOf(static_cast<size_t>(num)) : FListed.Path;
+    if (path.empty())
         return;
-    FDialogs.OpenUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(FolderOf(FListed.Path)))));
+    FDialogs.OpenUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(FolderOf(path)))));
 }
 
 void TMainWindow::SetUpMessageView()
@@ -360,7 +366,7 @@ void TMainWindow::ConnectHandlers()
     connect(FoundEmails(), &QAbstractItemModel::modelReset, this, &TMainWindow::ShowCarveInfo);
     connect(FoundEmails(), &QAbstractItemModel::dataChanged, this, &TMainWindow::UpdateStatus);
     connect(FMessageView, &TMessageView::MessageRefused, this, [this](bool told) {
-        RunHandler([this, told] { MarkStale(QString::fromLocal8Bit(MailFileChangedText), told); });
+        RunHandler([this, told] { MarkStale(QString::fromLocal8Bit(MailFileChangedText), told, FPreviewNum); });
     });
 }
 
@@ -463,19 +469,78 @@ void TMainWindow::RememberFiles() const
 
 void TMainWindow::ListSelectedFile()
 {
-    const std::string path = FTree->SelectedFile();
-    if (path.empty())
-        return;
-    // A mail file gone since it was found is said plainly and its node greyed; one that came
-    // back is listed again.
-    if (!FTree->CheckFile(path)) {
-        FDialogs.ShowError(this, QStringLiteral("Mail File Gone"),
-            QStringLiteral("\"%1\" is gone: it was moved, renamed or deleted since it was listed. Its node stays "
-                           "greyed in the tree; open the mail file where it is now with Open File.")
-                .arg(LocalText(path)));
+    if (const std::string path = FTree->SelectedFile(); !path.empty()) {
+        // A mail file gone since it was found is said plainly and its node greyed; one that came
+        // back is listed again.
+        if (!FTree->CheckFile(path)) {
+            FDialogs.ShowError(this, QStringLiteral("Mail File Gone"),
+                QStringLiteral("\"%1\" is gone: it was moved, renamed or deleted since it was listed. Its node stays "
+                               "greyed in the tree; open the mail file where it is now with Open File.")
+                    .arg(LocalText(path)));
+            return;
+        }
+        LoadMailFile(path);
         return;
     }
-    LoadMailFile(path);
+    // "All mail files" or a group of them: all of their messages in one list.
+    QTreeWidgetItem* node = FTree->Current();
+    if (!node || !node->isSelected())
+        return;
+    const std::vector<std::string> paths = FTree->FilesOf(node);
+    if (paths.empty()) {
+        if (node == FTree->AllFilesNode())
+            FDialogs.ShowInformation(this, node->text(0),
+                QStringLiteral("No mail file is in the tree yet: press Auto Scan For Files or Open File first."));
+        return;
+    }
+    LoadMailFiles(paths, node->text(0));
+}
+
+bool TMainWindow::LoadMailFiles(const std::vector<std::string>& Paths, const QString& Name, bool KeepSort)
+{
+    if (Paths.empty())
+        return false;
+    TWindowDisabler disabled(this);
+    QElapsedTimer timer;
+    timer.start();
+    // The list shows each file's messages as it is done; the listed source changes once all
+    // are (or the user stopped), so nothing is shown or written of the rows until then.
+    TMessageList::TSnapshot before = FList->Snapshot();
+    TFilesListed listed;
+    try {
+        listed = FMailFiles->Run(Paths, CurrentFilter(), [this, &before] {
+            // Once a file is done the new list replaces the old one whatever happens next: the
+            // old index goes now, not after the new one is whole.
+            if (!FListed.Empty()) {
+                before = {};
+                FListed = {};
+                FStale = false;
+                FStaleParts.clear();
+            }
+            UpdateStatus();
+        });
+    } catch (...) {
+        FList->Restore(std::move(before));
+        UpdateStatus();
+        throw;
+    }
+    if (listed.Counts.Done == 0) {
+        FList->Restore(std::move(before));
+        FLoadNote = QStringLiteral("Reading of the mail files cancelled: the list is as it was.");
+        UpdateStatus();
+        return false;
+    }
+    FListed = listed.Listed; // the index is shared, not copied
+    FListName = Name;
+    FStale = false;
+    FStaleParts.clear();
+    const bool whole = ListMessages(nullptr);
+    FList->SortAgain(KeepSort);
+    FLoadNote = whole ? TMailFilesAction::Note(listed, SecondsSince(timer)) : QString();
+    UpdateStatus();
+    if (const QString problems = TMailFilesAction::ProblemsText(listed); !problems.isEmpty())
+        FDialogs.ShowError(this, Name, problems);
+    return true;
 }
 
 bool TMainWindow::LoadMailFile(const std::string& Path)
@@ -514,7 +579,7 @@ bool TMainWindow::ListFile(const std::string& Path, bool KeepSort)
     const std::string problem = std::move(indexed.Problem);
     FListed = std::move(indexed.Listed);
     FStale = false;
-    FList->UseChecksOf(FListed.Path);
+    FStaleParts.clear();
     const bool whole = ListMessages(&bodies);
     FList->SortAgain(KeepSort);
     if (FListed.Emails->empty())
@@ -547,15 +612,21 @@ TMessageFilter TMainWindow::CurrentFilter() const
 
 bool TMainWindow::ListMessages(const TReadOnlyFile* Bodies)
 {
-    const TFilterResult result = FFilter->Run(FListed, CurrentFilter(), Bodies);
+    std::vector<TPartNotSearched> notSearched;
+    const TFilterResult result = FFilter->Run(FListed, CurrentFilter(), Bodies, &notSearched);
     FSearchNote = TFilterAction::Note(result, FListed.Emails->size());
+    MarkStaleParts(notSearched);
     return !result.Cancelled;
 }
 
 void TMainWindow::Relist()
 {
-    if (FListed.Path.empty())
+    // "Deleted only" before anything is listed: the deleted messages of every mail file found.
+    if (FListed.Empty()) {
+        if (ui->chkDeletedOnly->isChecked() && !FTree->MailFiles().empty())
+            LoadMailFiles(FTree->FilesOf(FTree->AllFilesNode()), FTree->AllFilesNode()->text(0));
         return;
+    }
     TWindowDisabler disabled(this);
     ListMessages(nullptr);
     FList->SortAgain(true);
@@ -576,10 +647,11 @@ void TMainWindow::SetFilter(bool On)
     // Locked before the load, so the keyword cannot change while the filter is applied even when
     // this load fails.
     ShowFilterState(On);
-    if (FListed.Path.empty())
+    if (FListed.Empty())
         return;
-    // A disk image is not a mail file: its found messages are listed again instead.
-    if (FListed.Carved())
+    // A disk image is not a mail file, and a list of several is searched file by file: their
+    // messages are listed again instead.
+    if (FListed.Carved() || FListed.Several())
         Relist();
     else if (!ListFile(FListed.Path, true))
         ShowFilterState(!On); // cancelled: the list and the filter are as they were
@@ -702,7 +774,7 @@ void TMainWindow::ScanDiskOrImage(const std::string& Source)
     FLoadNote = TDiskScanAction::Note(scanned, Source, SecondsSince(timer));
     FListed = std::move(scanned.Listed);
     FStale = false;
-    FList->UseChecksOf(FListed.Path);
+    FStaleParts.clear();
     ListMessages(nullptr);
     FList->SortAgain(true);
     UpdateStatus();
@@ -737,30 +809,40 @@ void TMainWindow::ShowCurrentMessage()
     ClearMessage();
     FPreviewNum = num;
     // A list of a file gone or changed shows no message until it is reloaded: the box said so
-    // once, each row after it only says so in place.
-    if (FStale) {
-        FMessageView->ShowNotice(QString::fromLatin1(kStaleListText));
+    // once, each row after it only says so in place. Of a list of several mail files only the
+    // rows of the file gone or changed do.
+    if (FStale || (FListed.Several() && FStaleParts.contains(FListed.PartOf(static_cast<size_t>(num))))) {
+        FMessageView->ShowNotice(StaleText());
         return;
     }
     // The view reads on through this handle, which must be of the file (or scanned disk) the
-    // index is of.
+    // message's index is of.
     std::shared_ptr<const TReadOnlyFile> file;
     try {
-        file = FListed.Open();
+        file = FListed.OpenOf(static_cast<size_t>(num));
     } catch (const EFileError& e) {
         // EFOpenError (gone, or no longer readable) or EFileReplacedError (another file now).
-        MarkStale(QString::fromLocal8Bit(e.what()), false);
+        MarkStale(QString::fromLocal8Bit(e.what()), false, num);
         return;
     }
     FMessageView->ShowMessage(std::move(file), FListed.Emails->at(static_cast<size_t>(num)));
 }
 
-void TMainWindow::MarkStale(const QString& Why, bool Told)
+void TMainWindow::MarkStale(const QString& Why, bool Told, int Num)
 {
-    FMessageView->ShowNotice(QString::fromLatin1(kStaleListText));
-    if (FStale)
-        return;
-    FStale = true;
+    if (FListed.Several()) {
+        const size_t part = FListed.PartOf(static_cast<size_t>(std::max(Num, 0)));
+        const bool known = FStaleParts.contains(part);
+        FStaleParts.insert(part);
+        FMessageView->ShowNotice(StaleText());
+        if (known)
+            return;
+    } else {
+        FMessageView->ShowNotice(QString::fromLatin1(kStaleListText));
+        if (FStale)
+            return;
+        FStale = true;
+    }
     UpdateStatus();
     if (!Told)
         FDialogs.ShowError(this, QApplication::applicationDisplayName(),
@@ -769,10 +851,43 @@ void TMainWindow::MarkStale(const QString& Why, bool Told)
                                  "read the mail file again."));
 }
 
+void TMainWindow::MarkStaleParts(const std::vector<TPartNotSearched>& Parts)
+{
+    // Each file is said in a box once; a search again only keeps it marked.
+    const TPartNotSearched* first = nullptr;
+    for (const TPartNotSearched& part : Parts)
+        if (FStaleParts.insert(part.Part).second && !first)
+            first = &part;
+    if (!first)
+        return;
+    UpdateStatus();
+    FDialogs.ShowError(this, QApplication::applicationDisplayName(),
+        LocalText(first->Reason)
+            + QStringLiteral("\n\nIts messages were not searched, so none of them is listed; it is marked as out of "
+                             "date. Press F5 (File > Reload) to read the mail files again."));
+}
+
+QString TMainWindow::StaleText() const
+{
+    if (!FListed.Several())
+        return FStale ? QString::fromLatin1(kStaleListText) : QString();
+    if (FStaleParts.empty())
+        return {};
+    QStringList names;
+    for (const size_t part : FStaleParts)
+        names << LocalText(MailFolderNameOf(FListed.Parts[part].Path).Folder);
+    return QStringLiteral("Changed or gone since listed: %1 (its messages are not shown). Press F5 to reload.")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
 void TMainWindow::Reload()
 {
-    if (FListed.Path.empty())
+    if (FListed.Empty())
         return;
+    if (FListed.Several()) {
+        LoadMailFiles(FListed.Paths(), FListName, true);
+        return;
+    }
     if (FListed.Carved()) {
         ScanDiskOrImage(FListed.Path);
         return;
@@ -796,7 +911,8 @@ void TMainWindow::SortByColumn(int Column)
 void TMainWindow::UpdateStatus()
 {
     const TFoundEmailsModel& rows = *FoundEmails();
-    FStatus->ShowCounts(rows.rowCount(), rows.Emails()->size(), rows.CheckedCount(), FListed.DeletedCount);
+    FStatus->ShowCounts(rows.rowCount(), rows.Emails()->size(), rows.CheckedCount(), FListed.DeletedCount,
+        FListed.Several() ? FListed.Parts.size() : 1);
     QStringList notes;
     if (const TSearchedRows& shown = *FList->Shown(); shown.Searching())
         notes << QStringLiteral("Search shows %1 of %2 listed")
@@ -804,7 +920,7 @@ void TMainWindow::UpdateStatus()
                 + (shown.Unsearched() > 0 ? QStringLiteral(" (still reading %1)")
                                                 .arg(QLocale().toString(static_cast<qulonglong>(shown.Unsearched())))
                                           : QString());
-    if (FFilterOn && !FListed.Path.empty())
+    if (FFilterOn && !FListed.Empty())
         notes << QStringLiteral("Keyword \"%1\": %2 matches")
                      .arg(ui->txtFilter->text(), QLocale().toString(rows.rowCount()));
     if (FFilterOn && !FSearchNote.isEmpty())
@@ -812,13 +928,17 @@ void TMainWindow::UpdateStatus()
     if (!FLoadNote.isEmpty())
         notes << FLoadNote;
     FStatus->ShowNote(notes.join(QStringLiteral(" | ")));
-    FStatus->ShowStale(FStale ? QString::fromLatin1(kStaleListText) : QString());
+    FStatus->ShowStale(StaleText());
     UpdateTitle();
 }
 
 void TMainWindow::UpdateTitle()
 {
     // The listed folder's name first, as desktop windows name their document.
+    if (FListed.Several()) {
+        setWindowTitle(QStringLiteral("%1 - Quillmend").arg(FListName));
+        return;
+    }
     const std::string& path = FListed.Path;
     if (path.empty()) {
         setWindowTitle(QStringLiteral("Quillmend"));

@@ -7,6 +7,7 @@
 #include "mainwindow/diskscanaction.h"
 #include "mainwindow/exportaction.h"
 #include "mainwindow/filteraction.h"
+#include "mainwindow/mailfilesaction.h"
 #include "mainwindow/mailfiletree.h"
 #include "mainwindow/messagelist.h"
 #include "mainwindow/openaction.h"
@@ -18,7 +19,9 @@
 #include <QMainWindow>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class TMainWindow;
@@ -60,13 +63,21 @@ public:
     // file X beside it; the file is listed and gets a node in the tree (once).
     // Errors propagate as LoadMailFile's; false when the scan was cancelled.
     bool OpenMailFile(const std::string& Chosen);
+    // Lists the messages of the mail files at Paths in one list named Name ("All mail files"),
+    // numbered on through them in that order, with the folder of each: the files are read on
+    // every core, the list fills as each is done, and Cancel keeps the files done (when none
+    // is, the list stays as it was and the result is false). Files that cannot be read are
+    // said in one box, the others listed. KeepSort sorts the new list as the list was sorted.
+    bool LoadMailFiles(const std::vector<std::string>& Paths, const QString& Name, bool KeepSort = false);
     // Reads the listed mail file again (F5) as it is now, keeping the filter's settings and the
     // sort, and drops the stale mark; a disk or image listed is scanned again. A file still gone
     // is said in one box and the list stays as it was.
     void Reload();
-    // Whether the list is marked stale: a read found its mail file gone or changed since it was
-    // listed; the list stays as it is until Reload.
-    bool Stale() const { return FStale; }
+    // Whether the list is marked stale: a read found its mail file (one of its mail files) gone
+    // or changed since it was listed; the list stays as it is until Reload.
+    bool Stale() const { return FStale || !FStaleParts.empty(); }
+    // Of a list of several mail files: the ones found gone or changed, as positions in its parts.
+    const std::set<size_t>& StaleParts() const { return FStaleParts; }
     // Carves the disk image or block device at Source and lists the messages found on it, the
     // list filling as it goes; preview, export and restore then read them from it. The found
     // ones so far are listed when the user cancels. When the scan fails, the list, the listed
@@ -74,6 +85,8 @@ public:
     void ScanDiskOrImage(const std::string& Source);
 
     const TEmailArray& Emails() const { return *FListed.Emails; }
+    const TListedSource& Listed() const { return FListed; }
+    QTreeWidgetItem* AllFilesNode() const { return FTree->AllFilesNode(); }
     const std::string& CurrentFile() const { return FListed.Path; }
     bool FilterOn() const { return FFilterOn; }
     TMailFileTree& FileTree() const { return *FTree; }
@@ -159,8 +172,12 @@ private:
     void ShowCarveInfo();
     // The listed file was found gone or changed (Why, for the first box; Told: a box said so
     // already): marks the list stale, says so once in a box, then in the status bar and the
-    // message view.
-    void MarkStale(const QString& Why, bool Told);
+    // message view. Of a list of several mail files only the one of message Num is marked.
+    void MarkStale(const QString& Why, bool Told, int Num = -1);
+    // Marks the parts of a list of several mail files that a search could not read.
+    void MarkStaleParts(const std::vector<TPartNotSearched>& Parts);
+    // What the status bar says while the list is marked stale, or empty.
+    QString StaleText() const;
     // Keeps the tree's mail files in the settings, for the next run.
     void RememberFiles() const;
 
@@ -172,6 +189,7 @@ private:
     std::unique_ptr<TWindowSettings> FSettings;
     TOpenAction FOpen;
     std::unique_ptr<TFilterAction> FFilter;
+    std::unique_ptr<TMailFilesAction> FMailFiles;
     TExportAction FExport;
     TRestoreAction FRestore;
     TDiskScanAction FDiskScan;
@@ -181,6 +199,8 @@ private:
     TListedSource FListed; // what the list is of
     bool FFilterOn = false;
     bool FStale = false; // the listed file changed or went away since it was listed
+    std::set<size_t> FStaleParts; // of a list of several mail files, those that did
+    QString FListName; // of a list of several mail files: the tree node's name
     int FPreviewNum = -1; // the message the message view shows, or -1
     std::unique_ptr<IMessageViewDialogs> FMessageViewDialogs; // FDialogs, for the view
     TMessageView* FMessageView = nullptr; // in the list's splitter

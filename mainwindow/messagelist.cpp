@@ -21,6 +21,7 @@ namespace {
 // "Item Num", "Status" and "Date" are measured for their texts; From and To get these widths and
 // Subject the rest, so the list shows every column at the window's first size.
 constexpr int kTextColumnWidths[] = { 0, 160, 130, 200 }; // Date, From, To, Subject
+constexpr int kFolderColumnWidth = 110;
 // A date as wide as the locale's short form writes them (two-digit day and month, a late hour).
 constexpr const char* kWidestDate = "Wed, 29 Dec 2099 22:58:58 +0000";
 // The widest message number the list is laid out for: seven digits.
@@ -80,6 +81,11 @@ void TMessageList::SetUpColumns()
             + 2 * margin);
     for (int column = TFoundEmailsModel::Date; column <= TFoundEmailsModel::Subject; ++column)
         FView->setColumnWidth(column, kTextColumnWidths[column - TFoundEmailsModel::Date]);
+    // The folder stands before the subject, which takes the rest of the width.
+    header->moveSection(
+        header->visualIndex(TFoundEmailsModel::Folder), header->visualIndex(TFoundEmailsModel::Subject));
+    FView->setColumnWidth(TFoundEmailsModel::Folder, kFolderColumnWidth);
+    header->setSectionHidden(TFoundEmailsModel::Folder, true);
     // A whole date as the list shows it, in the locale's short form, whatever the font.
     FView->setColumnWidth(TFoundEmailsModel::Date,
         std::max(header->fontMetrics().horizontalAdvance(QStringLiteral("Date")) + arrow,
@@ -107,6 +113,22 @@ void TMessageList::SetUpColumns()
 void TMessageList::Show(std::shared_ptr<const TEmailArray> Emails)
 {
     FModel->Reset(std::move(Emails));
+}
+
+void TMessageList::Show(const TListedSource& Listed)
+{
+    // "Folder" tells the rows of several mail files apart; in the list of one it would say the
+    // same on every row, so it shows only in the first (the user may show or hide it again).
+    if (const bool several = Listed.Several(); several != FSeveralShown) {
+        FView->horizontalHeader()->setSectionHidden(TFoundEmailsModel::Folder, !several);
+        FSeveralShown = several;
+    }
+    if (Listed.Several())
+        FModel->Reset(Listed.Emails, Listed.Parts);
+    else if (!Listed.Path.empty())
+        FModel->Reset(Listed.Emails, { { Listed.Path, Listed.Identity, 0, Listed.Emails->size() } });
+    else
+        FModel->Reset(Listed.Emails);
 }
 
 void TMessageList::Add(size_t Num)
@@ -304,19 +326,6 @@ QString TMessageList::SelectedRowsText() const
         lines << cells.join(QLatin1Char('\t'));
     }
     return lines.join(QLatin1Char('\n'));
-}
-
-void TMessageList::UseChecksOf(const std::string& Source)
-{
-    if (Source == FChecksSource)
-        return;
-    FChecksBySource[FChecksSource] = FModel->TakeChecked();
-    FChecksSource = Source;
-    const auto known = FChecksBySource.find(Source);
-    if (known != FChecksBySource.end()) {
-        FModel->SetChecked(std::move(known->second));
-        FChecksBySource.erase(known);
-    }
 }
 
 bool TMessageList::eventFilter(QObject* Watched, QEvent* Event)

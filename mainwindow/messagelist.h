@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jobs/listedsource.h"
 #include "mailbox/messageindex.h"
 #include "mainwindow/foundemailsmodel.h"
 #include "mainwindow/searchedrows.h"
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QString>
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,8 +37,11 @@ public:
     const TSearchedRows* Shown() const { return FShown; }
     const TSortState& SortState() const { return FSortState; }
 
-    // Lists no rows, over the messages of Emails from now on.
+    // Lists no rows, over the messages of Emails from now on (of no mail file known).
     void Show(std::shared_ptr<const TEmailArray> Emails);
+    // Lists no rows, over the messages of Listed from now on, each of its own mail file (Listed's
+    // one source, or its part's): checks come back for the messages of each.
+    void Show(const TListedSource& Listed);
     // Queues a row for message Num; ShowPending shows the queued rows, the newest in sight.
     void Add(size_t Num);
     void ShowPending();
@@ -68,9 +71,6 @@ public:
     QString SelectedRowsText() const;
     // Checks or unchecks the selected rows (the current row when it is not selected).
     void SetCheckedRows(bool Checked);
-    // Lists of Source come next: the checks of the source listed until now are kept for when it
-    // is listed again, and those kept for Source come back.
-    void UseChecksOf(const std::string& Source);
     // The current row's message number, or -1.
     int CurrentNum() const;
 
@@ -102,8 +102,7 @@ private:
     int FFollowNum = -1; // the message of the last current row, to come back to when shown again
     TSortState FSortState;
     bool FSorted = false; // the list is in the order of FSortState
-    std::string FChecksSource; // whose messages the model's checks are
-    std::map<std::string, TFoundEmailsModel::TCheckedMessages> FChecksBySource; // of the others
+    bool FSeveralShown = false; // the list is of several mail files, with "Folder" shown
 };
 
 } // namespace quillmend

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -86,7 +87,9 @@ void TRestoreAction::Run(const TListedSource& Source, const std::vector<size_t>&
         TWindowDisabler disabled(FWindow);
         const std::unique_ptr<IProgress> progress = FDialogs.NewProgress(QStringLiteral("Please Wait Restoring Emails"),
             QStringLiteral("Please Wait Restoring Emails ......"), true);
-        result = RestoreListed(Source, nums, RestoreTargetIn(folder, Source.Path), progress.get(), Sync);
+        // Messages of several mail files go into one new folder "Recovered YYYY-MM-DD".
+        result = RestoreListed(Source, nums,
+            RestoreFolderTarget(folder, Source, nums, std::chrono::system_clock::now()), progress.get(), Sync);
     } catch (const EFCreateError& e) {
         FDialogs.ShowError(
             FWindow, QStringLiteral("Error"), LocalText(e.what()) + QStringLiteral(" Nothing was written."));

@@ -34,11 +34,14 @@ TWindowStatus::TWindowStatus(QStatusBar* Bar)
     ShowOrHide(FCarveInfo, {});
 }
 
-void TWindowStatus::ShowCounts(int Listed, size_t InFile, int Checked, size_t Deleted)
+void TWindowStatus::ShowCounts(int Listed, size_t InFile, int Checked, size_t Deleted, size_t Files)
 {
     const QLocale locale;
-    FCounts->setText(QStringLiteral("%1 listed / %2 in file / %3 checked / %4 deleted")
-                         .arg(locale.toString(Listed), locale.toString(static_cast<qulonglong>(InFile)),
+    const QString where = Files == 1
+        ? QStringLiteral("in file")
+        : QStringLiteral("in %1 files").arg(locale.toString(static_cast<qulonglong>(Files)));
+    FCounts->setText(QStringLiteral("%1 listed / %2 %3 / %4 checked / %5 deleted")
+                         .arg(locale.toString(Listed), locale.toString(static_cast<qulonglong>(InFile)), where,
                              locale.toString(Checked), locale.toString(static_cast<qulonglong>(Deleted))));
 }
 

@@ -17,7 +17,8 @@ class TWindowStatus {
 public:
     explicit TWindowStatus(QStatusBar* Bar);
 
-    void ShowCounts(int Listed, size_t InFile, int Checked, size_t Deleted);
+    // InFile: the messages of the listed source, of Files mail files ("in 3 files" when several).
+    void ShowCounts(int Listed, size_t InFile, int Checked, size_t Deleted, size_t Files = 1);
     void ShowNote(const QString& Text);
     // Hidden when empty.
     void ShowCarveInfo(const QString& Text);

@@ -157,9 +157,10 @@ TEST_F(MainWindowTest, FilterControlsStandInOneRowAboveTheList)
     EXPECT_EQ(Control<QCheckBox>("chkDeletedOnly")->text(), "&Deleted only");
     EXPECT_EQ(Control<QLabel>("txtFilterLabel")->buddy(), Control<QWidget>("txtFilter"));
 
-    // "Status" shows beside "Item Num"; columns can be moved (Item Num stays first).
-    const QStringList headers { "Item Num", "Date", "From", "To", "Subject", "Status" };
-    const int visualOrder[] = { 0, 2, 3, 4, 5, 1 };
+    // "Status" shows beside "Item Num", "Folder" (of a list of several mail files) before
+    // "Subject"; columns can be moved (Item Num stays first).
+    const QStringList headers { "Item Num", "Date", "From", "To", "Subject", "Status", "Folder" };
+    const int visualOrder[] = { 0, 2, 3, 4, 6, 1, 5 };
     QHeaderView* header = List()->horizontalHeader();
     for (int column = 0; column < headers.size(); ++column) {
         EXPECT_EQ(List()->model()->headerData(column, Qt::Horizontal).toString(), headers[column]);
