@@ -39,7 +39,7 @@ const TTestMessage kMessages[] = {
 const char* const kFiles[][2] = {
     { "Inbox", "profile/Mail/Local Folders/Inbox" },
     { "Inbox/Work", "profile/Mail/Local Folders/Inbox.sbd/Work" },
-    { "INBOX", "profile/ImapMail/imap.example.com/INBOX" },
+    { "INBOX", "profile/ImapMail/mail.example.com/INBOX" },
 };
 
 class TAllMailFilesTest : public TMainWindowFixture {
@@ -105,7 +105,7 @@ TEST_F(TAllMailFilesTest, ListsEveryMessageOnceWithItsFolderAndFiltersSortsAndSh
     EXPECT_EQ(Captions(), (QStringList { "0", "1", "2", "3", "4", "5" }));
     EXPECT_FALSE(List()->horizontalHeader()->isSectionHidden(TFoundEmailsModel::Folder));
     const QString tip = Index(5, TFoundEmailsModel::Folder).data(Qt::ToolTipRole).toString();
-    EXPECT_TRUE(tip.contains("imap.example.com")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("mail.example.com")) << tip.toStdString();
     EXPECT_TRUE(tip.contains(QString::fromStdString(Paths[2]))) << tip.toStdString();
     EXPECT_EQ(Form->windowTitle(), "All mail files - Quillmend");
     EXPECT_TRUE(Form->StatusText().contains("6 messages of 3 mail files loaded in "))

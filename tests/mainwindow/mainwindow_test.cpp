@@ -365,7 +365,7 @@ TEST_F(MainWindowTest, FailedLoadUnderTheFilterKeepsTheKeywordLocked)
     EXPECT_TRUE(Form->isEnabled());
 }
 
-TEST_F(MainWindowTest, TreeClicksOnGroupNodesDoNothingAndOnFileNodesReload)
+TEST_F(MainWindowTest, TreeClicksOnGroupNodesListTheirFilesAndOnFileNodesReload)
 {
     const std::string first = Dir.Write("First", kKeywordInBodiesAndSubject);
     const std::string second = Dir.Write("Second", ManyMessages(5));
@@ -373,10 +373,11 @@ TEST_F(MainWindowTest, TreeClicksOnGroupNodesDoNothingAndOnFileNodesReload)
     Open(second);
     ASSERT_EQ(Form->CurrentFile(), second);
 
+    // "All mail files" and the node of the folder holding both list both files' messages.
     for (QTreeWidgetItem* root : { Form->FileTree().AllFilesNode(), Form->FindFileNode(first)->parent() }) {
         ClickNode(root);
-        EXPECT_EQ(Form->CurrentFile(), second);
-        EXPECT_EQ(List()->model()->rowCount(), 5);
+        EXPECT_TRUE(Form->Listed().Several());
+        EXPECT_EQ(List()->model()->rowCount(), 3 + 5);
     }
 
     QTreeWidgetItem* firstNode = Form->FindFileNode(first);
