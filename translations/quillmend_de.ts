@@ -203,10 +203,151 @@
     </message>
 </context>
 <context>
+    <name>quillmend::TAutoScanAction</name>
+    <message>
+        <source>Searching the fixed drives for mail files...</source>
+        <translation>Die festen Laufwerke werden nach Mail-Dateien durchsucht …</translation>
+    </message>
+    <message>
+        <source>Auto Scan For Files</source>
+        <translation>Dateien automatisch suchen</translation>
+    </message>
+    <message>
+        <source>Reading the Thunderbird profile %1</source>
+        <translation>Thunderbird-Profil %1 wird gelesen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mail files found; looking in %1</source>
+        <comment>%1: the folder being searched</comment>
+        <translation>
+            <numerusform>%Ln Mail-Datei gefunden; suche in %1</numerusform>
+            <numerusform>%Ln Mail-Dateien gefunden; suche in %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmend::THelpWindow</name>
     <message>
         <source>Quillmend Help</source>
         <translation>Quillmend-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>quillmend::TMailFileTree</name>
+    <message>
+        <source>All mail files</source>
+        <translation>Alle Mail-Dateien</translation>
+    </message>
+    <message>
+        <source>Every mail file found or opened</source>
+        <translation>Jede gefundene oder geöffnete Mail-Datei</translation>
+    </message>
+    <message>
+        <source>%1
+Only the folder&apos;s subfolders are listed: its own mail file was not found.</source>
+        <comment>%1: the folder</comment>
+        <translation>%1
+Nur die Unterordner dieses Ordners werden angezeigt: Seine eigene Mail-Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>This mail file is gone: it was moved, renamed or deleted since it was listed.</source>
+        <translation>Diese Mail-Datei ist nicht mehr vorhanden: Sie wurde seit dem Einlesen verschoben, umbenannt oder gelöscht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %Ln deleted</source>
+        <comment>%1: how many messages; %n: how many of them are deleted</comment>
+        <translation>
+            <numerusform>%1, %Ln gelöscht</numerusform>
+            <numerusform>%1, %Ln gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %Ln of them deleted</source>
+        <comment>%1: &quot;1,234 messages&quot;</comment>
+        <translation>
+            <numerusform>%1, davon %Ln gelöscht</numerusform>
+            <numerusform>%1, davon %Ln gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages</source>
+        <translation>
+            <numerusform>%Ln Nachricht</numerusform>
+            <numerusform>%Ln Nachrichten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillmend::TMailFilesAction</name>
+    <message>
+        <source>Reading Mail Files</source>
+        <translation>Mail-Dateien werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading mail files ......</source>
+        <translation>Mail-Dateien werden gelesen …</translation>
+    </message>
+    <message>
+        <source>%1: not read: %2</source>
+        <translation>%1: nicht gelesen: %2</translation>
+    </message>
+    <message>
+        <source>%1: read in part, the messages before the error are listed: %2</source>
+        <translation>%1: teilweise gelesen, die Nachrichten vor dem Fehler werden angezeigt: %2</translation>
+    </message>
+    <message>
+        <source>%1: no message listed: %2</source>
+        <translation>%1: keine Nachricht angezeigt: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mail files</source>
+        <translation>
+            <numerusform>%Ln Mail-Datei</numerusform>
+            <numerusform>%Ln Mail-Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled after %1 of %2: %Ln messages listed; %3 could not be read whole</source>
+        <comment>%2: &quot;3 mail files&quot;; %3: how many of the mail files</comment>
+        <translation>
+            <numerusform>Abgebrochen nach %1 von %2: %Ln Nachricht angezeigt; %3 der Dateien nicht vollständig lesbar</numerusform>
+            <numerusform>Abgebrochen nach %1 von %2: %Ln Nachrichten angezeigt; %3 der Dateien nicht vollständig lesbar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled after %1 of %2: %Ln messages listed</source>
+        <comment>%2: &quot;3 mail files&quot;</comment>
+        <translation>
+            <numerusform>Abgebrochen nach %1 von %2: %Ln Nachricht angezeigt</numerusform>
+            <numerusform>Abgebrochen nach %1 von %2: %Ln Nachrichten angezeigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages of %1 loaded in %2 s; %3 could not be read whole</source>
+        <comment>%1: &quot;3 mail files&quot;; %3: how many of the mail files</comment>
+        <translation>
+            <numerusform>%Ln Nachricht aus %1 in %2 s geladen; %3 der Dateien nicht vollständig lesbar</numerusform>
+            <numerusform>%Ln Nachrichten aus %1 in %2 s geladen; %3 der Dateien nicht vollständig lesbar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages of %1 loaded in %2 s</source>
+        <comment>%1: &quot;3 mail files&quot;</comment>
+        <translation>
+            <numerusform>%Ln Nachricht aus %1 in %2 s geladen</numerusform>
+            <numerusform>%Ln Nachrichten aus %1 in %2 s geladen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the %1 mail files could not be read whole; the messages of the others are listed.
+%2</source>
+        <comment>%1: how many mail files were listed; %2: one line for each file not read whole</comment>
+        <translation>
+            <numerusform>%Ln der %1 Mail-Dateien konnte nicht vollständig gelesen werden; die Nachrichten der übrigen werden angezeigt.
+%2</numerusform>
+            <numerusform>%Ln der %1 Mail-Dateien konnten nicht vollständig gelesen werden; die Nachrichten der übrigen werden angezeigt.
+%2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -300,10 +441,38 @@
     </message>
 </context>
 <context>
+    <name>quillmend::TOpenAction</name>
+    <message>
+        <source>Open MSF File</source>
+        <translation>MSF-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Thunderbird Mail File (*)</source>
+        <comment>a file type; keep &quot;(*)&quot; as it stands</comment>
+        <translation>Thunderbird-Mail-Datei (*)</translation>
+    </message>
+</context>
+<context>
     <name>quillmend::TProgressDialog</name>
     <message>
         <source>Cancelling ......</source>
         <translation>Wird abgebrochen …</translation>
+    </message>
+</context>
+<context>
+    <name>quillmend::TWindowStatus</name>
+    <message>
+        <source>%1 listed / %2 in file / %3 checked / %4 deleted</source>
+        <comment>the status bar&apos;s counts of messages</comment>
+        <translation>%1 angezeigt / %2 in der Datei / %3 ausgewählt / %4 gelöscht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 listed / %2 in %Ln files / %3 checked / %4 deleted</source>
+        <comment>the status bar&apos;s counts of messages</comment>
+        <translation>
+            <numerusform>%1 angezeigt / %2 in %Ln Datei / %3 ausgewählt / %4 gelöscht</numerusform>
+            <numerusform>%1 angezeigt / %2 in %Ln Dateien / %3 ausgewählt / %4 gelöscht</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -203,10 +203,151 @@
     </message>
 </context>
 <context>
+    <name>quillmend::TAutoScanAction</name>
+    <message>
+        <source>Searching the fixed drives for mail files...</source>
+        <translation>Buscando archivos de correo en las unidades fijas…</translation>
+    </message>
+    <message>
+        <source>Auto Scan For Files</source>
+        <translation>Búsqueda automática de archivos</translation>
+    </message>
+    <message>
+        <source>Reading the Thunderbird profile %1</source>
+        <translation>Leyendo el perfil de Thunderbird %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mail files found; looking in %1</source>
+        <comment>%1: the folder being searched</comment>
+        <translation>
+            <numerusform>%Ln archivo de correo encontrado; buscando en %1</numerusform>
+            <numerusform>%Ln archivos de correo encontrados; buscando en %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmend::THelpWindow</name>
     <message>
         <source>Quillmend Help</source>
         <translation>Ayuda de Quillmend</translation>
+    </message>
+</context>
+<context>
+    <name>quillmend::TMailFileTree</name>
+    <message>
+        <source>All mail files</source>
+        <translation>Todos los archivos de correo</translation>
+    </message>
+    <message>
+        <source>Every mail file found or opened</source>
+        <translation>Todos los archivos de correo encontrados o abiertos</translation>
+    </message>
+    <message>
+        <source>%1
+Only the folder&apos;s subfolders are listed: its own mail file was not found.</source>
+        <comment>%1: the folder</comment>
+        <translation>%1
+Solo se muestran las subcarpetas de esta carpeta: no se encontró su propio archivo de correo.</translation>
+    </message>
+    <message>
+        <source>This mail file is gone: it was moved, renamed or deleted since it was listed.</source>
+        <translation>Este archivo de correo ya no existe: se movió, se renombró o se eliminó después de leerse.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %Ln deleted</source>
+        <comment>%1: how many messages; %n: how many of them are deleted</comment>
+        <translation>
+            <numerusform>%1, %Ln eliminado</numerusform>
+            <numerusform>%1, %Ln eliminados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %Ln of them deleted</source>
+        <comment>%1: &quot;1,234 messages&quot;</comment>
+        <translation>
+            <numerusform>%1, %Ln de ellos eliminado</numerusform>
+            <numerusform>%1, %Ln de ellos eliminados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages</source>
+        <translation>
+            <numerusform>%Ln mensaje</numerusform>
+            <numerusform>%Ln mensajes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillmend::TMailFilesAction</name>
+    <message>
+        <source>Reading Mail Files</source>
+        <translation>Leyendo archivos de correo</translation>
+    </message>
+    <message>
+        <source>Reading mail files ......</source>
+        <translation>Leyendo archivos de correo…</translation>
+    </message>
+    <message>
+        <source>%1: not read: %2</source>
+        <translation>%1: no leído: %2</translation>
+    </message>
+    <message>
+        <source>%1: read in part, the messages before the error are listed: %2</source>
+        <translation>%1: leído en parte, se muestran los mensajes anteriores al error: %2</translation>
+    </message>
+    <message>
+        <source>%1: no message listed: %2</source>
+        <translation>%1: ningún mensaje mostrado: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mail files</source>
+        <translation>
+            <numerusform>%Ln archivo de correo</numerusform>
+            <numerusform>%Ln archivos de correo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled after %1 of %2: %Ln messages listed; %3 could not be read whole</source>
+        <comment>%2: &quot;3 mail files&quot;; %3: how many of the mail files</comment>
+        <translation>
+            <numerusform>Cancelado tras %1 de %2: %Ln mensaje mostrado; lectura incompleta en %3 de los archivos</numerusform>
+            <numerusform>Cancelado tras %1 de %2: %Ln mensajes mostrados; lectura incompleta en %3 de los archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled after %1 of %2: %Ln messages listed</source>
+        <comment>%2: &quot;3 mail files&quot;</comment>
+        <translation>
+            <numerusform>Cancelado tras %1 de %2: %Ln mensaje mostrado</numerusform>
+            <numerusform>Cancelado tras %1 de %2: %Ln mensajes mostrados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages of %1 loaded in %2 s; %3 could not be read whole</source>
+        <comment>%1: &quot;3 mail files&quot;; %3: how many of the mail files</comment>
+        <translation>
+            <numerusform>%Ln mensaje de %1 cargado en %2 s; lectura incompleta en %3 de los archivos</numerusform>
+            <numerusform>%Ln mensajes de %1 cargados en %2 s; lectura incompleta en %3 de los archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages of %1 loaded in %2 s</source>
+        <comment>%1: &quot;3 mail files&quot;</comment>
+        <translation>
+            <numerusform>%Ln mensaje de %1 cargado en %2 s</numerusform>
+            <numerusform>%Ln mensajes de %1 cargados en %2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the %1 mail files could not be read whole; the messages of the others are listed.
+%2</source>
+        <comment>%1: how many mail files were listed; %2: one line for each file not read whole</comment>
+        <translation>
+            <numerusform>%Ln de los %1 archivos de correo no se pudo leer completo; se muestran los mensajes de los demás.
+%2</numerusform>
+            <numerusform>%Ln de los %1 archivos de correo no se pudieron leer completos; se muestran los mensajes de los demás.
+%2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -300,10 +441,38 @@
     </message>
 </context>
 <context>
+    <name>quillmend::TOpenAction</name>
+    <message>
+        <source>Open MSF File</source>
+        <translation>Abrir archivo MSF</translation>
+    </message>
+    <message>
+        <source>Thunderbird Mail File (*)</source>
+        <comment>a file type; keep &quot;(*)&quot; as it stands</comment>
+        <translation>Archivo de correo de Thunderbird (*)</translation>
+    </message>
+</context>
+<context>
     <name>quillmend::TProgressDialog</name>
     <message>
         <source>Cancelling ......</source>
         <translation>Cancelando…</translation>
+    </message>
+</context>
+<context>
+    <name>quillmend::TWindowStatus</name>
+    <message>
+        <source>%1 listed / %2 in file / %3 checked / %4 deleted</source>
+        <comment>the status bar&apos;s counts of messages</comment>
+        <translation>%1 mostrados / %2 en el archivo / %3 marcados / %4 eliminados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 listed / %2 in %Ln files / %3 checked / %4 deleted</source>
+        <comment>the status bar&apos;s counts of messages</comment>
+        <translation>
+            <numerusform>%1 mostrados / %2 en %Ln archivo / %3 marcados / %4 eliminados</numerusform>
+            <numerusform>%1 mostrados / %2 en %Ln archivos / %3 marcados / %4 eliminados</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -203,10 +203,151 @@
     </message>
 </context>
 <context>
+    <name>quillmend::TAutoScanAction</name>
+    <message>
+        <source>Searching the fixed drives for mail files...</source>
+        <translation>Recherche des fichiers de courrier sur les disques fixes…</translation>
+    </message>
+    <message>
+        <source>Auto Scan For Files</source>
+        <translation>Recherche automatique des fichiers</translation>
+    </message>
+    <message>
+        <source>Reading the Thunderbird profile %1</source>
+        <translation>Lecture du profil Thunderbird %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mail files found; looking in %1</source>
+        <comment>%1: the folder being searched</comment>
+        <translation>
+            <numerusform>%Ln fichier de courrier trouvé ; recherche dans %1</numerusform>
+            <numerusform>%Ln fichiers de courrier trouvés ; recherche dans %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmend::THelpWindow</name>
     <message>
         <source>Quillmend Help</source>
         <translation>Aide de Quillmend</translation>
+    </message>
+</context>
+<context>
+    <name>quillmend::TMailFileTree</name>
+    <message>
+        <source>All mail files</source>
+        <translation>Tous les fichiers de courrier</translation>
+    </message>
+    <message>
+        <source>Every mail file found or opened</source>
+        <translation>Tous les fichiers de courrier trouvés ou ouverts</translation>
+    </message>
+    <message>
+        <source>%1
+Only the folder&apos;s subfolders are listed: its own mail file was not found.</source>
+        <comment>%1: the folder</comment>
+        <translation>%1
+Seuls les sous-dossiers de ce dossier sont affichés : son propre fichier de courrier est introuvable.</translation>
+    </message>
+    <message>
+        <source>This mail file is gone: it was moved, renamed or deleted since it was listed.</source>
+        <translation>Ce fichier de courrier n&apos;existe plus : il a été déplacé, renommé ou supprimé depuis sa lecture.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %Ln deleted</source>
+        <comment>%1: how many messages; %n: how many of them are deleted</comment>
+        <translation>
+            <numerusform>%1, %Ln supprimé</numerusform>
+            <numerusform>%1, %Ln supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %Ln of them deleted</source>
+        <comment>%1: &quot;1,234 messages&quot;</comment>
+        <translation>
+            <numerusform>%1, dont %Ln supprimé</numerusform>
+            <numerusform>%1, dont %Ln supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages</source>
+        <translation>
+            <numerusform>%Ln message</numerusform>
+            <numerusform>%Ln messages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillmend::TMailFilesAction</name>
+    <message>
+        <source>Reading Mail Files</source>
+        <translation>Lecture des fichiers de courrier</translation>
+    </message>
+    <message>
+        <source>Reading mail files ......</source>
+        <translation>Lecture des fichiers de courrier…</translation>
+    </message>
+    <message>
+        <source>%1: not read: %2</source>
+        <translation>%1 : non lu : %2</translation>
+    </message>
+    <message>
+        <source>%1: read in part, the messages before the error are listed: %2</source>
+        <translation>%1 : lu en partie, les messages précédant l&apos;erreur sont affichés : %2</translation>
+    </message>
+    <message>
+        <source>%1: no message listed: %2</source>
+        <translation>%1 : aucun message affiché : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mail files</source>
+        <translation>
+            <numerusform>%Ln fichier de courrier</numerusform>
+            <numerusform>%Ln fichiers de courrier</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled after %1 of %2: %Ln messages listed; %3 could not be read whole</source>
+        <comment>%2: &quot;3 mail files&quot;; %3: how many of the mail files</comment>
+        <translation>
+            <numerusform>Annulé après %1 sur %2 : %Ln message affiché ; lecture incomplète pour %3 des fichiers</numerusform>
+            <numerusform>Annulé après %1 sur %2 : %Ln messages affichés ; lecture incomplète pour %3 des fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled after %1 of %2: %Ln messages listed</source>
+        <comment>%2: &quot;3 mail files&quot;</comment>
+        <translation>
+            <numerusform>Annulé après %1 sur %2 : %Ln message affiché</numerusform>
+            <numerusform>Annulé après %1 sur %2 : %Ln messages affichés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages of %1 loaded in %2 s; %3 could not be read whole</source>
+        <comment>%1: &quot;3 mail files&quot;; %3: how many of the mail files</comment>
+        <translation>
+            <numerusform>%Ln message de %1 chargé en %2 s ; lecture incomplète pour %3 des fichiers</numerusform>
+            <numerusform>%Ln messages de %1 chargés en %2 s ; lecture incomplète pour %3 des fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages of %1 loaded in %2 s</source>
+        <comment>%1: &quot;3 mail files&quot;</comment>
+        <translation>
+            <numerusform>%Ln message de %1 chargé en %2 s</numerusform>
+            <numerusform>%Ln messages de %1 chargés en %2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the %1 mail files could not be read whole; the messages of the others are listed.
+%2</source>
+        <comment>%1: how many mail files were listed; %2: one line for each file not read whole</comment>
+        <translation>
+            <numerusform>%Ln des %1 fichiers de courrier n&apos;a pas pu être lu en entier ; les messages des autres sont affichés.
+%2</numerusform>
+            <numerusform>%Ln des %1 fichiers de courrier n&apos;ont pas pu être lus en entier ; les messages des autres sont affichés.
+%2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -300,10 +441,38 @@
     </message>
 </context>
 <context>
+    <name>quillmend::TOpenAction</name>
+    <message>
+        <source>Open MSF File</source>
+        <translation>Ouvrir un fichier MSF</translation>
+    </message>
+    <message>
+        <source>Thunderbird Mail File (*)</source>
+        <comment>a file type; keep &quot;(*)&quot; as it stands</comment>
+        <translation>Fichier de courrier Thunderbird (*)</translation>
+    </message>
+</context>
+<context>
     <name>quillmend::TProgressDialog</name>
     <message>
         <source>Cancelling ......</source>
         <translation>Annulation…</translation>
+    </message>
+</context>
+<context>
+    <name>quillmend::TWindowStatus</name>
+    <message>
+        <source>%1 listed / %2 in file / %3 checked / %4 deleted</source>
+        <comment>the status bar&apos;s counts of messages</comment>
+        <translation>%1 affichés / %2 dans le fichier / %3 cochés / %4 supprimés</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 listed / %2 in %Ln files / %3 checked / %4 deleted</source>
+        <comment>the status bar&apos;s counts of messages</comment>
+        <translation>
+            <numerusform>%1 affichés / %2 dans %Ln fichier / %3 cochés / %4 supprimés</numerusform>
+            <numerusform>%1 affichés / %2 dans %Ln fichiers / %3 cochés / %4 supprimés</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
