@@ -167,6 +167,15 @@ TEST_F(TGermanWindowTest, MenusToolbarMessageViewProgressWindowAndBoxesSpeakGerm
     EXPECT_EQ(label, "Bitte warten …");
     EXPECT_EQ(cancel, "Abbrechen");
 
+    // The tree and the status bar, with the plural form a single message takes.
+    const std::string path = FixturePath("nested-multipart-with-attachments.mbox");
+    EXPECT_EQ(Tree()->topLevelItem(0)->text(0), "Alle Mail-Dateien");
+    ASSERT_NE(Form->FindFileNode(path), nullptr);
+    EXPECT_TRUE(Form->FindFileNode(path)->toolTip(0).endsWith("\n1 Nachricht, davon 0 gelöscht"))
+        << Form->FindFileNode(path)->toolTip(0).toStdString();
+    EXPECT_TRUE(Form->StatusText().endsWith("1 angezeigt / 1 in der Datei / 0 ausgewählt / 0 gelöscht"))
+        << Form->StatusText().toStdString();
+
     // The message view's header fields, tabs and attachments.
     ClickRow(0);
     WaitForMessage();
