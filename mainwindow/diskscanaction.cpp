@@ -22,17 +22,22 @@ public:
         : FList(List)
         , FShown(std::move(Shown))
         , FEmails(std::make_shared<TEmailArray>())
+        , FCarve(std::make_shared<TFoundEmailsModel::TCarveArray>())
     {
-        FList.Show(FEmails);
+        FList.Show(FEmails, FCarve);
     }
     void Found(const TCarveResults& Results, const TCarveBatch& Batch) override
     {
-        for (const size_t changed : Batch.Changed)
+        for (const size_t changed : Batch.Changed) {
             if (changed < FEmails->size())
                 (*FEmails)[changed] = Results.Emails[changed];
+            if (changed < FCarve->size() && changed < Results.Info.size())
+                (*FCarve)[changed] = Results.Info[changed];
+        }
         FList.Model()->MessagesChanged(Batch.Changed);
         for (size_t num = FEmails->size(); num < Results.Emails.size(); ++num) {
             FEmails->push_back(Results.Emails[num]);
+            FCarve->push_back(num < Results.Info.size() ? Results.Info[num] : TCarveInfo {});
             FList.Add(num);
         }
         FList.ShowPending();
@@ -44,6 +49,7 @@ private:
     TMessageList& FList;
     std::function<void()> FShown;
     std::shared_ptr<TEmailArray> FEmails;
+    std::shared_ptr<TFoundEmailsModel::TCarveArray> FCarve; // FCarve[i] belongs to FEmails[i]
 };
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QStringList>
 #include <functional>
-#include <numeric>
 
 namespace quillmend {
 
@@ -61,11 +60,11 @@ TFilterAction::TFilterAction(IDialogs& Dialogs, TMessageList& List)
 {
 }
 
-TFilterResult TFilterAction::Run(const TListedSource& Listed, const TMessageFilter& Filter, const TReadOnlyFile* Bodies)
+TFilterResult TFilterAction::Run(
+    const TListedSource& Listed, const TMessageFilter& Filter, const TReadOnlyFile* Bodies, bool OnlyOnDisk)
 {
-    FList.Show(Listed.Emails);
-    std::vector<size_t> all(Listed.Emails->size());
-    std::iota(all.begin(), all.end(), size_t { 0 });
+    FList.Show(Listed.Emails, Listed.Carve);
+    const std::vector<size_t> all = Listed.Nums(OnlyOnDisk);
     bool shownAny = false;
     const auto found = [&](size_t Num) {
         FList.Add(Num);

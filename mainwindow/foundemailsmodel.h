@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mailbox/carver.h"
 #include "mailbox/messageindex.h"
 
 #include <QAbstractTableModel>
@@ -26,9 +27,12 @@ namespace quillmend {
 class TFoundEmailsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // "Status" comes last so that the columns of the list keep their numbers; the window shows
-    // it beside "Item Num".
-    enum TColumn { ItemNum, Date, From, To, Subject, Status, ColumnCount };
+    // "Status" comes after the header columns so that they keep their numbers; the window shows
+    // it beside "Item Num". The carving's columns hold something only for a carved source
+    // (IsCarveColumn): where the message was found, its copies, whether no mail file holds it,
+    // whether its copy ends at a damaged block.
+    enum TColumn { ItemNum, Date, From, To, Subject, Status, WhereFound, Copies, OnlyOnDisk, DamagedEnd, ColumnCount };
+    static constexpr bool IsCarveColumn(int Column) { return Column >= WhereFound && Column <= DamagedEnd; }
     enum TRole {
         // The row's position in the message index, as an int: what preview and export read.
         MessageNumberRole = Qt::UserRole,
@@ -40,6 +44,9 @@ public:
         DateSecondsRole,
         // Whether the message's status says it is deleted (bool).
         DeletedRole,
+        // What a sort of a carving's column compares (qint64): offset, copies, 0 or 1; nothing
+        // in the other columns.
+        SortNumberRole,
     };
 
     // A shown header value is cut to this many characters and ends in an ellipsis; its tooltip
@@ -54,17 +61,23 @@ public:
         int Num = 0; // position of the message in the index
         bool Checked = false;
     };
+    // What the carving found of each message of a carved source, Carve[i] of message i.
+    using TCarveArray = std::vector<TCarveInfo>;
     // What the model lists, to put back later as it was (Restore).
     struct TListing {
         std::shared_ptr<const TEmailArray> Emails;
         std::vector<TRow> Rows;
+        std::shared_ptr<const TCarveArray> Carve;
     };
 
-    // Lists no rows, over the messages of Emails from now on.
-    void Reset(std::shared_ptr<const TEmailArray> Emails);
+    // Lists no rows, over the messages of Emails from now on; Carve (null: a mail file's) says
+    // what the carving found of them.
+    void Reset(std::shared_ptr<const TEmailArray> Emails, std::shared_ptr<const TCarveArray> Carve = nullptr);
+    // Whether the rows are of a carved source.
+    bool Carved() const { return FCarve != nullptr; }
     // The index the rows are of.
     const std::shared_ptr<const TEmailArray>& Emails() const { return FEmails; }
-    TListing Listing() const { return { FEmails, FRows }; }
+    TListing Listing() const { return { FEmails, FRows, FCarve }; }
     // Lists Listing's rows over its index again, check boxes and order as they were.
     void Restore(TListing Listing);
     // The messages numbered Nums changed in the index (a disk scan found a better copy): their
@@ -114,11 +127,14 @@ private:
     static constexpr size_t kShownCacheRows = 4096;
 
     const TEmail* EmailOf(const TRow& Row) const;
+    const TCarveInfo* CarveOf(const TRow& Row) const;
+    QVariant CarveData(const TRow& Row, int Column, int Role) const;
     const TShownTexts& ShownTexts(const TRow& Row, const TEmail& Email) const;
     QVariant DisplayText(const TRow& Row, int Column) const;
     static const std::string& RawHeader(const TEmail& Email, int Column);
 
     std::shared_ptr<const TEmailArray> FEmails;
+    std::shared_ptr<const TCarveArray> FCarve; // null: a mail file's rows
     QIcon FRowIcon;
     QIcon FDeletedIcon;
     std::vector<TRow> FRows;

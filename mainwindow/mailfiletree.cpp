@@ -11,6 +11,8 @@ namespace {
 
 // The node's mail file, byte for byte (the text shown is only its decoded form).
 constexpr int kPathRole = Qt::UserRole;
+// A scan's node: the disk or image scanned, byte for byte.
+constexpr int kScanRole = Qt::UserRole + 16;
 
 QString DecodedPath(const std::filesystem::path& Path)
 {
@@ -122,6 +124,35 @@ void TMailFileTree::AddAutoScanned(const std::vector<std::string>& Paths)
         AddFile(FAutoScanRoot, path);
     if (!Paths.empty())
         FTree->expandRecursively(FTree->indexFromItem(FAutoScanRoot));
+}
+
+QTreeWidgetItem* TMailFileTree::AddScan(const std::string& Source)
+{
+    if (!FScanRoot)
+        FScanRoot = AddRoot(QStringLiteral("Disk Scans"));
+    const QByteArray bytes = QByteArray::fromStdString(Source);
+    QTreeWidgetItem* node = nullptr;
+    for (int i = 0; i < FScanRoot->childCount() && !node; ++i)
+        if (FScanRoot->child(i)->data(0, kScanRole).toByteArray() == bytes)
+            node = FScanRoot->child(i);
+    if (!node) {
+        const std::filesystem::path path(Source);
+        node = new QTreeWidgetItem(
+            FScanRoot, QStringList { DecodedPath(path.filename()), DecodedPath(path.parent_path()) });
+        node->setData(0, kScanRole, bytes);
+        node->setIcon(0, FFileIcon);
+        node->setToolTip(0, QFile::decodeName(bytes));
+        node->setToolTip(1, QFile::decodeName(bytes));
+        node->setForeground(1, FTree->palette().brush(QPalette::Disabled, QPalette::Text));
+    }
+    FTree->expandItem(FScanRoot);
+    FTree->setCurrentItem(node);
+    return node;
+}
+
+std::string TMailFileTree::ScanPath(const QTreeWidgetItem* Node)
+{
+    return Node ? Node->data(0, kScanRole).toByteArray().toStdString() : std::string();
 }
 
 QTreeWidgetItem* TMailFileTree::Current() const

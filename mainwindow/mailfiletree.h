@@ -38,6 +38,13 @@ public:
     // Adds the mail files an automatic scan found, in that order, the root opened.
     void AddAutoScanned(const std::vector<std::string>& Paths);
 
+    // Makes the node of the disk or image scanned at Source current, added under "Disk Scans"
+    // (made on the first scan) when it has none yet. Its path is read with ScanPath, never as a
+    // mail file's (NodePath, MailFiles): a disk is carved, not indexed.
+    QTreeWidgetItem* AddScan(const std::string& Source);
+    // The disk or image a scan's node stands for; empty for any other node.
+    static std::string ScanPath(const QTreeWidgetItem* Node);
+
     QTreeWidgetItem* Current() const;
     void SetCurrent(QTreeWidgetItem* Node);
 
@@ -50,6 +57,7 @@ private:
     QIcon FFileIcon;
     QTreeWidgetItem* FAutoScanRoot;
     QTreeWidgetItem* FAddedRoot;
+    QTreeWidgetItem* FScanRoot = nullptr; // "Disk Scans", made on the first scan
 };
 
 } // namespace quillmend

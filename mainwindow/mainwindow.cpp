@@ -90,6 +90,8 @@ TMainWindow::TMainWindow(IDialogs& Dialogs, QWidget* Parent)
     FSettings = std::make_unique<TWindowSettings>(
         this, ui->splFiles, ui->splMessages, ui->lvFoundEmails->horizontalHeader(), FDecodedSearch);
     FSettings->Restore();
+    // The remembered header may show the carving's columns; nothing carved is listed yet.
+    FList->ShowCarveColumns();
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -218,6 +220,7 @@ void TMainWindow::ConnectHandlers()
     Wire(ui->btnClearFilter, &QPushButton::clicked, &TMainWindow::ClearFilter);
     Wire(ui->txtFilter, &QLineEdit::returnPressed, &TMainWindow::ApplyFilter);
     Wire(ui->chkDeletedOnly, &QCheckBox::clicked, &TMainWindow::Relist);
+    Wire(ui->chkOnlyOnDisk, &QCheckBox::clicked, &TMainWindow::Relist);
     Wire(ui->tvFiles, &QTreeWidget::clicked, &TMainWindow::ListSelectedFile);
     // A click on the current row comes right after the row became current: it is shown once. A
     // click on a check box alone leaves the message view as it is.
@@ -315,6 +318,10 @@ bool TMainWindow::OpenMailFile(const std::string& Chosen)
 
 void TMainWindow::ListSelectedFile()
 {
+    if (const std::string scan = TMailFileTree::ScanPath(FTree->Current()); !scan.empty()) {
+        ListScan(scan);
+        return;
+    }
     const std::string path = FTree->SelectedFile();
     if (!path.empty())
         LoadMailFile(path);
@@ -388,7 +395,7 @@ TMessageFilter TMainWindow::CurrentFilter() const
 
 bool TMainWindow::ListMessages(const TReadOnlyFile* Bodies)
 {
-    const TFilterResult result = FFilter->Run(FListed, CurrentFilter(), Bodies);
+    const TFilterResult result = FFilter->Run(FListed, CurrentFilter(), Bodies, ui->chkOnlyOnDisk->isChecked());
     FSearchNote = TFilterAction::Note(result, FListed.Emails->size());
     return !result.Cancelled;
 }
@@ -536,8 +543,11 @@ void TMainWindow::ScanDiskOrImage(const std::string& Source)
         UpdateStatus();
         throw;
     }
+    // A cancelled scan is kept as well: what it found is listed and can be listed again.
     FLoadNote = TDiskScanAction::Note(scanned, Source, SecondsSince(timer));
     FListed = std::move(scanned.Listed);
+    FScans[Source] = { FListed, FLoadNote };
+    FTree->AddScan(Source);
     FStale = false;
     FList->UseChecksOf(FListed.Path);
     ListMessages(nullptr);
@@ -547,6 +557,32 @@ void TMainWindow::ScanDiskOrImage(const std::string& Source)
     if (!scanned.MailFilesNotRead.empty())
         FDialogs.ShowError(this, QStringLiteral("Scan Disk Or Image"),
             TDiskScanAction::MailFilesNotReadText(scanned.MailFilesNotRead));
+}
+
+void TMainWindow::ListScan(const std::string& Source)
+{
+    const auto kept = FScans.find(Source);
+    if (kept == FScans.end())
+        return;
+    TWindowDisabler disabled(this);
+    FListed = kept->second.Listed;
+    FLoadNote = kept->second.Note;
+    FStale = false;
+    FList->UseChecksOf(FListed.Path);
+    ListMessages(nullptr);
+    FList->SortAgain(true);
+    UpdateStatus();
+    ShowCarveInfo();
+}
+
+QTreeWidgetItem* TMainWindow::FindScanNode(const std::string& Source) const
+{
+    QTreeWidget* tree = ui->tvFiles;
+    for (int top = 0; top < tree->topLevelItemCount(); ++top)
+        for (int i = 0; i < tree->topLevelItem(top)->childCount(); ++i)
+            if (TMailFileTree::ScanPath(tree->topLevelItem(top)->child(i)) == Source)
+                return tree->topLevelItem(top)->child(i);
+    return nullptr;
 }
 
 QString TMainWindow::CarveInfoText() const
@@ -644,6 +680,8 @@ void TMainWindow::UpdateStatus()
         notes << FLoadNote;
     FStatus->ShowNote(notes.join(QStringLiteral(" | ")));
     FStatus->ShowStale(FStale ? QString::fromLatin1(kStaleListText) : QString());
+    // Only a disk scan knows which messages no mail file holds.
+    ui->chkOnlyOnDisk->setEnabled(FListed.Carved());
     UpdateTitle();
 }
 

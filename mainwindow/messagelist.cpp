@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -81,23 +82,61 @@ void TMessageList::SetUpColumns()
     header->setSectionsMovable(true);
     header->setFirstSectionMovable(false);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(header, &QHeaderView::customContextMenuRequested, this, [this, header](const QPoint& At) {
-        QMenu menu(header);
-        // "Item Num" holds the check boxes: it always shows.
-        for (int column = TFoundEmailsModel::ItemNum + 1; column < FModel->columnCount(); ++column) {
-            QAction* shown = menu.addAction(FModel->headerData(column, Qt::Horizontal).toString());
-            shown->setCheckable(true);
-            shown->setChecked(!header->isSectionHidden(column));
-            connect(
-                shown, &QAction::toggled, header, [header, column](bool On) { header->setSectionHidden(column, !On); });
-        }
-        menu.exec(header->mapToGlobal(At));
-    });
+    connect(header, &QHeaderView::customContextMenuRequested, this, &TMessageList::ShowHeaderMenu);
+    // The carving's columns: an offset of a large disk, then captions as wide as they are.
+    FView->setColumnWidth(TFoundEmailsModel::WhereFound,
+        std::max(header->fontMetrics().horizontalAdvance(
+                     FModel->headerData(TFoundEmailsModel::WhereFound, Qt::Horizontal).toString())
+                + arrow,
+            FView->fontMetrics().horizontalAdvance(QLocale().toString(Q_INT64_C(999999999999))))
+            + 2 * margin);
+    for (int column = TFoundEmailsModel::Copies; column <= TFoundEmailsModel::DamagedEnd; ++column)
+        FView->setColumnWidth(column,
+            header->fontMetrics().horizontalAdvance(FModel->headerData(column, Qt::Horizontal).toString()) + arrow
+                + 2 * margin);
+    ShowCarveColumns();
 }
 
-void TMessageList::Show(std::shared_ptr<const TEmailArray> Emails)
+void TMessageList::ShowHeaderMenu(const QPoint& At)
 {
-    FModel->Reset(std::move(Emails));
+    QHeaderView* header = FView->horizontalHeader();
+    QMenu menu(header);
+    // "Item Num" holds the check boxes: it always shows. The carving's columns are offered only
+    // while a carved source is listed.
+    for (int column = TFoundEmailsModel::ItemNum + 1; column < FModel->columnCount(); ++column) {
+        if (TFoundEmailsModel::IsCarveColumn(column) && !FModel->Carved())
+            continue;
+        QAction* shown = menu.addAction(FModel->headerData(column, Qt::Horizontal).toString());
+        shown->setCheckable(true);
+        shown->setChecked(!header->isSectionHidden(column));
+        connect(shown, &QAction::toggled, header, [this, header, column](bool On) {
+            header->setSectionHidden(column, !On);
+            if (TFoundEmailsModel::IsCarveColumn(column)) {
+                if (On)
+                    FHiddenCarveColumns.erase(column);
+                else
+                    FHiddenCarveColumns.insert(column);
+            }
+        });
+    }
+    menu.exec(header->mapToGlobal(At));
+}
+
+void TMessageList::ShowCarveColumns()
+{
+    QHeaderView* header = FView->horizontalHeader();
+    for (int column = TFoundEmailsModel::WhereFound; column <= TFoundEmailsModel::DamagedEnd; ++column) {
+        const bool hidden = !FModel->Carved() || FHiddenCarveColumns.contains(column);
+        if (header->isSectionHidden(column) != hidden)
+            header->setSectionHidden(column, hidden);
+    }
+}
+
+void TMessageList::Show(
+    std::shared_ptr<const TEmailArray> Emails, std::shared_ptr<const TFoundEmailsModel::TCarveArray> Carve)
+{
+    FModel->Reset(std::move(Emails), std::move(Carve));
+    ShowCarveColumns();
 }
 
 void TMessageList::Add(size_t Num)
@@ -194,6 +233,7 @@ TMessageList::TSnapshot TMessageList::Snapshot() const
 void TMessageList::Restore(TSnapshot Snapshot)
 {
     FModel->Restore(std::move(Snapshot.Listing));
+    ShowCarveColumns();
     if (Snapshot.CurrentRow >= 0)
         FView->setCurrentIndex(FModel->index(Snapshot.CurrentRow, TFoundEmailsModel::ItemNum));
 }

@@ -9,10 +9,12 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 class QIcon;
+class QPoint;
 class QTableView;
 
 namespace quillmend {
@@ -29,8 +31,13 @@ public:
     TFoundEmailsModel* Model() const { return FModel; }
     const TSortState& SortState() const { return FSortState; }
 
-    // Lists no rows, over the messages of Emails from now on.
-    void Show(std::shared_ptr<const TEmailArray> Emails);
+    // Lists no rows, over the messages of Emails from now on; Carve (null: a mail file's) is what
+    // the carving found of them, shown in the carving's columns.
+    void Show(std::shared_ptr<const TEmailArray> Emails,
+        std::shared_ptr<const TFoundEmailsModel::TCarveArray> Carve = nullptr);
+    // The carving's columns show for a carved source's rows, unless the user hid them from the
+    // header's menu; a mail file's list never shows them (nothing to show).
+    void ShowCarveColumns();
     // Queues a row for message Num; ShowPending shows the queued rows, the newest in sight.
     void Add(size_t Num);
     void ShowPending();
@@ -74,6 +81,7 @@ private:
     void ToggleCurrentCheck();
     void ShowSortIndicator();
     std::vector<size_t> Nums(bool CheckedOnly) const;
+    void ShowHeaderMenu(const QPoint& At);
 
     QTableView* FView;
     TFoundEmailsModel* FModel;
@@ -81,6 +89,7 @@ private:
     bool FSorted = false; // the list is in the order of FSortState
     std::string FChecksSource; // whose messages the model's checks are
     std::map<std::string, TFoundEmailsModel::TCheckedMessages> FChecksBySource; // of the others
+    std::set<int> FHiddenCarveColumns; // the carving's columns the user hid from the header's menu
 };
 
 } // namespace quillmend

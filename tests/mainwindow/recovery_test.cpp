@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -329,6 +332,109 @@ TEST_F(ScanDiskTest, TheFoundMessagesAreListedOnceWithWhatTheCarvingKnowsOfThem)
     EXPECT_EQ(Form->CurrentFile(), Inbox);
     ClickRow(0);
     EXPECT_TRUE(Form->CarveInfoText().isEmpty());
+}
+
+// What the carving knows of each row stands in columns of its own, sortable, hideable from the
+// header's menu and never shown for a mail file; "Only on disk" lists only what no mail file holds.
+TEST_F(ScanDiskTest, TheCarvingsColumnsAndTheOnlyOnDiskFilterShowWhatIsOnlyOnTheDisk)
+{
+    const QString twiceAt = QLocale().toString(static_cast<qint64>(4 * kSector + Padded(Deleted).size() + 2 * kSector));
+    EXPECT_EQ(Column(TFoundEmailsModel::WhereFound), (QStringList { QLocale().toString(4 * kSector), twiceAt }));
+    EXPECT_EQ(Column(TFoundEmailsModel::Copies), (QStringList { "1", "2" }));
+    EXPECT_EQ(Column(TFoundEmailsModel::OnlyOnDisk), (QStringList { "", "Yes" }));
+    EXPECT_EQ(Column(TFoundEmailsModel::DamagedEnd), (QStringList { "", "" }));
+    QHeaderView* header = List()->horizontalHeader();
+    for (int column = TFoundEmailsModel::WhereFound; column <= TFoundEmailsModel::DamagedEnd; ++column)
+        EXPECT_FALSE(header->isSectionHidden(column)) << column;
+
+    // Sorted as numbers: most copies first, then by offset up and down.
+    Form->SortByColumn(TFoundEmailsModel::Copies);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "found twice", "only on disk?" }));
+    Form->SortByColumn(TFoundEmailsModel::Copies);
+    Form->SortByColumn(TFoundEmailsModel::WhereFound);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "only on disk?", "found twice" }));
+    Form->SortByColumn(TFoundEmailsModel::WhereFound);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "found twice", "only on disk?" }));
+
+    auto* onlyOnDisk = Control<QCheckBox>("chkOnlyOnDisk");
+    ASSERT_TRUE(onlyOnDisk->isEnabled());
+    Click(onlyOnDisk);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), QStringList { "found twice" });
+    Click(onlyOnDisk);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject).size(), 2);
+
+    // A column the user hid stays hidden over a mail file's list and back.
+    header->setSectionHidden(TFoundEmailsModel::Copies, true);
+    ClickNode(Form->FindFileNode(Inbox));
+    ASSERT_EQ(Form->CurrentFile(), Inbox);
+    EXPECT_FALSE(onlyOnDisk->isEnabled());
+    for (int column = TFoundEmailsModel::WhereFound; column <= TFoundEmailsModel::DamagedEnd; ++column)
+        EXPECT_TRUE(header->isSectionHidden(column)) << column;
+    EXPECT_EQ(Column(TFoundEmailsModel::WhereFound), QStringList { "" });
+}
+
+// The scan has a node of its own; a click on it lists what was found again without a new scan.
+TEST_F(ScanDiskTest, TheScanIsANodeOfTheTreeThatListsItAgainWithoutScanning)
+{
+    QTreeWidgetItem* node = Form->FindScanNode(Image);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(0), "disk.img");
+    EXPECT_EQ(Tree()->currentItem(), node);
+    EXPECT_EQ(Form->FindFileNode(Image), nullptr) << "a disk is never offered as a mail file";
+    Check(1);
+
+    ClickNode(Form->FindFileNode(Inbox));
+    ASSERT_EQ(Form->CurrentFile(), Inbox);
+    int scans = 0;
+    Dialogs.ProgressFor = [&](const QString& Caption) -> std::unique_ptr<IProgress> {
+        scans += Caption == "Scanning Disk Or Image";
+        return nullptr;
+    };
+    ClickNode(node);
+    EXPECT_EQ(scans, 0);
+    EXPECT_EQ(Form->CurrentFile(), Image);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "only on disk?", "found twice" }));
+    EXPECT_EQ(Column(TFoundEmailsModel::Copies), (QStringList { "1", "2" }));
+    EXPECT_EQ(Form->FoundEmails()->CheckedCount(), 1) << "the check came back with the scan";
+    EXPECT_TRUE(Form->StatusText().contains("2 messages found, 1 only on disk")) << Form->StatusText().toStdString();
+    ClickRow(1);
+    EXPECT_TRUE(Preview().contains("two copies")) << Preview().toStdString();
+
+    // Scanned again, the same node is used.
+    Dialogs.ProgressFor = nullptr;
+    Dialogs.OpenFileAnswers.push_back(QString::fromStdString(Image));
+    ClickButton("sbScanDisk");
+    EXPECT_EQ(Form->FindScanNode(Image), node);
+    EXPECT_EQ(node->parent()->childCount(), 1);
+}
+
+// Cancel during a scan keeps what the scan found up to then: listed, counted, in the tree.
+TEST_F(ScanDiskTest, ACancelledScanListsWhatItFoundSoFar)
+{
+    // The first block of the scan holds two messages; a third lies past it.
+    const std::string late = Message("late", "past the first block", "0001", "late\r\n");
+    std::string bytes = ReadWholeFile(Image);
+    bytes += Garbage((TCarver::DefaultBlockSize - bytes.size()) / kSector + 1) + Padded(late) + Garbage(1);
+    const std::string big = Dir.Write("big.img", bytes);
+    // Asked before each block: the second block is never read.
+    Dialogs.ScriptProgress("Scanning Disk Or Image", 1);
+    Dialogs.OpenFileAnswers.push_back(QString::fromStdString(big));
+    ClickButton("sbScanDisk");
+
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
+    EXPECT_EQ(Form->CurrentFile(), big);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "only on disk?", "found twice" }));
+    EXPECT_TRUE(Form->StatusText().contains("Scan cancelled of")) << Form->StatusText().toStdString();
+    EXPECT_TRUE(Form->StatusText().contains("2 messages found, 1 only on disk")) << Form->StatusText().toStdString();
+    EXPECT_NE(Form->FindScanNode(big), nullptr);
+    ClickRow(1);
+    EXPECT_TRUE(Preview().contains("two copies")) << Preview().toStdString();
+
+    // Scanned whole, the late one is found too.
+    Dialogs.ProgressFor = nullptr;
+    Form->Reload();
+    EXPECT_EQ(
+        Column(TFoundEmailsModel::Subject), (QStringList { "only on disk?", "found twice", "past the first block" }));
 }
 
 TEST_F(ScanDiskTest, AMailFileThatCannotBeReadIsNamedNotPassedOverSilently)
