@@ -96,6 +96,8 @@ public:
     // Replaces the call that flushes the export or restore folder's file system to disk (tests
     // hand in their own; by default the system's syncfs).
     void SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync);
+    // Where the disk scan looks up the disks (sys/block below it; "/" unless a test hands in a tree).
+    void SetSystemRoot(std::string Root) { FDiskScan.SetSystemRoot(std::move(Root)); }
     // Where Thunderbird profiles are looked for (empty: $HOME); tests hand in a fake home. Checks
     // again whether Thunderbird runs.
     void SetHomeFolder(std::string Home);

@@ -282,6 +282,7 @@ protected:
     {
         TMainWindowFixture::SetUp();
         Form->SetHomeFolder((Dir.Path() / "home").string()); // no Thunderbird profile
+        Form->SetSystemRoot((Dir.Path() / "no-disks").string()); // the image file is asked for at once
         Inbox = Dir.Write("Inbox", Deleted);
         ASSERT_TRUE(Form->OpenMailFile(Inbox));
         Image = Dir.Write("disk.img",
@@ -371,6 +372,36 @@ TEST_F(ScanDiskTest, TheCarvingsColumnsAndTheOnlyOnDiskFilterShowWhatIsOnlyOnThe
     for (int column = TFoundEmailsModel::WhereFound; column <= TFoundEmailsModel::DamagedEnd; ++column)
         EXPECT_TRUE(header->isSectionHidden(column)) << column;
     EXPECT_EQ(Column(TFoundEmailsModel::WhereFound), QStringList { "" });
+}
+
+// The picker names each disk and partition by size, model and label; an image file can still
+// be chosen, and Cancel scans nothing.
+TEST_F(ScanDiskTest, ThePickerNamesTheDisksAndPartitionsAndStillTakesAnImageFile)
+{
+    TTempDir system;
+    system.Write("sys/block/sdz/size", "31116288\n");
+    system.Write("sys/block/sdz/removable", "1\n");
+    system.Write("sys/block/sdz/device/model", "Cruzer Blade\n");
+    system.Write("sys/block/sdz/sdz1/size", "31114240\n");
+    system.Write("sys/block/sdz/sdz1/partition", "1\n");
+    fs::create_directories(system.Path() / "dev/disk/by-label");
+    fs::create_symlink("../../sdz1", system.Path() / "dev/disk/by-label/STICK");
+    Form->SetSystemRoot(system.Path().string());
+    const size_t asked = Dialogs.OpenFileRequests.size();
+
+    ClickButton("sbScanDisk"); // cancelled
+    ASSERT_EQ(Dialogs.ChoiceRequests.size(), 1u);
+    EXPECT_EQ(Dialogs.ChoiceRequests[0].Items,
+        (QStringList { "sdz: 15.9 GB removable disk, Cruzer Blade", "    sdz1: 15.9 GB partition \"STICK\"",
+            "A disk image file..." }));
+    EXPECT_EQ(Dialogs.OpenFileRequests.size(), asked);
+
+    Dialogs.ChoiceAnswers.push_back(2);
+    Dialogs.OpenFileAnswers.push_back(QString::fromStdString(Image));
+    ClickButton("sbScanDisk");
+    EXPECT_EQ(Dialogs.OpenFileRequests.size(), asked + 1);
+    EXPECT_EQ(Form->CurrentFile(), Image);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "only on disk?", "found twice" }));
 }
 
 // The scan has a node of its own; a click on it lists what was found again without a new scan.
