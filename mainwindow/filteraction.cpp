@@ -1,5 +1,6 @@
 #include "mainwindow/filteraction.h"
 
+#include "jobs/countedprogress.h"
 #include "mainwindow/messagelist.h"
 
 #include <QCoreApplication>
@@ -89,7 +90,8 @@ TFilterResult TFilterAction::Run(
         if (Filter.Decoded)
             window = FDialogs.NewProgress(QStringLiteral("Please Wait Searching Decoded Text"),
                 QStringLiteral("Please Wait Searching The Decoded Text Of The Messages ......"), true);
-        TListingProgress progress(window.get(), [this] { FList.ShowPending(); });
+        TCountedProgress counted(window.get(), "Searching the decoded text", "messages");
+        TListingProgress progress(window ? &counted : nullptr, [this] { FList.ShowPending(); });
         result = FilterMessages(*Bodies, *Listed.Emails, all, Filter, &progress, found);
     }
     FList.ShowPending();

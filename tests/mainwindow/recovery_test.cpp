@@ -155,6 +155,7 @@ TEST_F(RestoreTest, TheCheckedMessagesGoIntoTheProfilesLocalFoldersAsOneNewMailF
     Check(0);
     Check(1);
     Dialogs.ChoiceAnswers.push_back(0);
+    Dialogs.OpenFolderAnswers.push_back(true);
     ClickButton("sbRestore");
 
     ASSERT_EQ(Dialogs.ChoiceRequests.size(), 1u);
@@ -175,6 +176,9 @@ TEST_F(RestoreTest, TheCheckedMessagesGoIntoTheProfilesLocalFoldersAsOneNewMailF
     EXPECT_TRUE(done.contains(QString::fromStdString(restored.string()))) << done.toStdString();
     EXPECT_TRUE(done.contains("2 of 2 messages")) << done.toStdString();
     EXPECT_TRUE(done.contains("restart Thunderbird")) << done.toStdString();
+    // "Open Folder" in the box: the folder that holds the new mail folder, in the file manager.
+    EXPECT_EQ(Dialogs.Results.size(), 1u);
+    EXPECT_EQ(Dialogs.Urls, std::vector<QUrl> { QUrl::fromLocalFile(QString::fromStdString(LocalFolders().string())) });
 
     // The same again through the menu: the very same folder is there, nothing is written.
     Dialogs.ChoiceAnswers.push_back(0);
