@@ -120,7 +120,8 @@ std::vector<TBlockDevice> ListBlockDevices(const std::string& Root)
     const fs::path root(Root);
     const std::map<std::string, std::string> labels = Labels(root);
     std::vector<TBlockDevice> devices;
-    const auto disks = Entries(root / "sys/block", [](const fs::path& Path) { return !MemoryDisk(Path.filename().string()); });
+    const auto disks
+        = Entries(root / "sys/block", [](const fs::path& Path) { return !MemoryDisk(Path.filename().string()); });
     for (const fs::path& disk : disks) {
         TBlockDevice whole = DeviceAt(disk, {}, labels);
         if (whole.Size <= 0)

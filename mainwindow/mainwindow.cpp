@@ -37,6 +37,8 @@ namespace {
 
 // How often the window looks whether a Thunderbird holds a profile: a few names read, no file opened.
 constexpr int kLockWatchMilliseconds = 3000;
+// The lowest the message view gets: its tabs, the header lines and a few lines of the body.
+constexpr int kMessageViewMinimumHeight = 130;
 
 double SecondsSince(const QElapsedTimer& Timer)
 {
@@ -116,8 +118,11 @@ void TMainWindow::SetUpWindow()
     setTabOrder(ui->btnClearFilter, ui->lvFoundEmails);
     ui->splFiles->setStretchFactor(0, 0);
     ui->splFiles->setStretchFactor(1, 1);
+    // The list and the message view keep their shares of the height as the window is resized
+    // (the splitter shares a change in proportion to their heights), so a small window still
+    // shows a good number of rows.
     ui->splMessages->setStretchFactor(0, 1);
-    ui->splMessages->setStretchFactor(1, 0);
+    ui->splMessages->setStretchFactor(1, 1);
 }
 
 void TMainWindow::SetUpRowMenu()
@@ -180,6 +185,9 @@ void TMainWindow::SetUpMessageView()
     FMessageViewDialogs = std::make_unique<TWindowMessageViewDialogs>(FDialogs);
     FMessageView = new TMessageView(*FMessageViewDialogs, ui->splMessages);
     FMessageView->setObjectName(QStringLiteral("vwMessage"));
+    // In a small window the view may get lower than its parts would like (its text scrolls), so
+    // that the list keeps the larger share of the height.
+    FMessageView->setMinimumHeight(kMessageViewMinimumHeight);
     ui->splMessages->addWidget(FMessageView);
 }
 

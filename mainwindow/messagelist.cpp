@@ -22,6 +22,9 @@ namespace {
 constexpr int kTextColumnWidths[] = { 0, 160, 130, 200 }; // Date, From, To, Subject
 // A date as wide as the locale's short form writes them (two-digit day and month, a late hour).
 constexpr const char* kWidestDate = "Wed, 29 Dec 2099 22:58:58 +0000";
+// At a small window From and To get narrower, down to this width, so that Subject keeps this much.
+constexpr int kNarrowestText = 80;
+constexpr int kSubjectRoom = 150;
 // The widest message number the list is laid out for: seven digits.
 constexpr const char* kWidestNumber = "0000000";
 
@@ -40,6 +43,12 @@ TMessageList::TMessageList(QTableView* View, const QIcon& RowIcon, const QIcon& 
     FView->verticalHeader()->setDefaultSectionSize(FView->fontMetrics().height() + 4);
     SetUpColumns();
     FView->installEventFilter(this);
+    FView->viewport()->installEventFilter(this);
+    // A width the user gives From or To is the one it gets back when the window grows again.
+    connect(FView->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int Column, int, int Size) {
+        if (!FFitting && (Column == TFoundEmailsModel::From || Column == TFoundEmailsModel::To))
+            FWantedWidths[Column == TFoundEmailsModel::To] = Size;
+    });
 }
 
 void TMessageList::SetUpColumns()
@@ -83,17 +92,20 @@ void TMessageList::SetUpColumns()
     header->setFirstSectionMovable(false);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QHeaderView::customContextMenuRequested, this, &TMessageList::ShowHeaderMenu);
-    // The carving's columns: an offset of a large disk, then captions as wide as they are.
-    FView->setColumnWidth(TFoundEmailsModel::WhereFound,
-        std::max(header->fontMetrics().horizontalAdvance(
-                     FModel->headerData(TFoundEmailsModel::WhereFound, Qt::Horizontal).toString())
-                + arrow,
-            FView->fontMetrics().horizontalAdvance(QLocale().toString(Q_INT64_C(999999999999))))
-            + 2 * margin);
-    for (int column = TFoundEmailsModel::Copies; column <= TFoundEmailsModel::DamagedEnd; ++column)
+    // The carving's columns follow Subject, what matters most first: only on disk, damaged end,
+    // copies; the offset last, where the rest of the width lets a large disk's offset show whole.
+    // Each is as wide as its caption and sort arrow.
+    int after = header->visualIndex(TFoundEmailsModel::Subject);
+    for (const int column : { TFoundEmailsModel::OnlyOnDisk, TFoundEmailsModel::DamagedEnd, TFoundEmailsModel::Copies,
+             TFoundEmailsModel::WhereFound }) {
+        header->moveSection(header->visualIndex(column), ++after);
         FView->setColumnWidth(column,
             header->fontMetrics().horizontalAdvance(FModel->headerData(column, Qt::Horizontal).toString()) + arrow
-                + 2 * margin);
+                + margin);
+    }
+    FView->setColumnWidth(TFoundEmailsModel::WhereFound,
+        std::max(FView->columnWidth(TFoundEmailsModel::WhereFound),
+            FView->fontMetrics().horizontalAdvance(QLocale().toString(Q_INT64_C(999999999999))) + margin));
     ShowCarveColumns();
 }
 
@@ -130,6 +142,7 @@ void TMessageList::ShowCarveColumns()
         if (header->isSectionHidden(column) != hidden)
             header->setSectionHidden(column, hidden);
     }
+    FitTextColumns();
 }
 
 void TMessageList::Show(
@@ -304,8 +317,43 @@ void TMessageList::UseChecksOf(const std::string& Source)
     }
 }
 
+void TMessageList::FitTextColumns()
+{
+    // Only while Subject is the last column shown, the one that takes the rest of the width.
+    const QHeaderView* header = FView->horizontalHeader();
+    int last = -1;
+    int others = 0;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (header->isSectionHidden(column))
+            continue;
+        last = column;
+        if (column != TFoundEmailsModel::From && column != TFoundEmailsModel::To
+            && column != TFoundEmailsModel::Subject)
+            others += header->sectionSize(column);
+    }
+    if (last != TFoundEmailsModel::Subject)
+        return;
+    for (int i = 0; i < 2; ++i)
+        if (FWantedWidths[i] <= 0)
+            FWantedWidths[i] = header->sectionSize(i == 0 ? TFoundEmailsModel::From : TFoundEmailsModel::To);
+    // From and To give up width in proportion, down to kNarrowestText, so that Subject keeps
+    // kSubjectRoom in view; they get it back as the list grows.
+    const int wanted = FWantedWidths[0] + FWantedWidths[1];
+    const int room = std::max(0, FView->viewport()->width() - others - kSubjectRoom);
+    const auto fitted = [&](int Wanted) {
+        return room >= wanted ? Wanted : std::max(kNarrowestText, room * Wanted / std::max(1, wanted));
+    };
+    FFitting = true;
+    FView->setColumnWidth(TFoundEmailsModel::From, fitted(FWantedWidths[0]));
+    FView->setColumnWidth(TFoundEmailsModel::To, fitted(FWantedWidths[1]));
+    FFitting = false;
+}
+
 bool TMessageList::eventFilter(QObject* Watched, QEvent* Event)
 {
+    if (Watched == FView->viewport() && Event->type() == QEvent::Resize)
+        FitTextColumns();
     // Space checks or clears the current row, whichever of its cells is current.
     if (Watched == FView && Event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(Event);

@@ -82,6 +82,8 @@ private:
     void ShowSortIndicator();
     std::vector<size_t> Nums(bool CheckedOnly) const;
     void ShowHeaderMenu(const QPoint& At);
+    // Narrows From and To when the list is too narrow to show Subject, widens them back after.
+    void FitTextColumns();
 
     QTableView* FView;
     TFoundEmailsModel* FModel;
@@ -90,6 +92,8 @@ private:
     std::string FChecksSource; // whose messages the model's checks are
     std::map<std::string, TFoundEmailsModel::TCheckedMessages> FChecksBySource; // of the others
     std::set<int> FHiddenCarveColumns; // the carving's columns the user hid from the header's menu
+    int FWantedWidths[2] = { 0, 0 }; // From's and To's widths as set by the user (or at first)
+    bool FFitting = false; // FitTextColumns is changing them
 };
 
 } // namespace quillmend
