@@ -93,7 +93,7 @@ TMainWindow::TMainWindow(IDialogs& Dialogs, QWidget* Parent)
         this, ui->splFiles, ui->splMessages, ui->lvFoundEmails->horizontalHeader(), FDecodedSearch);
     FSettings->Restore();
     // The remembered header may show the carving's columns; nothing carved is listed yet.
-    FList->ShowCarveColumns();
+    FList->HeaderRestored();
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -255,6 +255,7 @@ void TMainWindow::ConnectHandlers()
 
 void TMainWindow::closeEvent(QCloseEvent* Event)
 {
+    FList->ShowWantedWidths();
     FSettings->Save();
     QMainWindow::closeEvent(Event);
 }

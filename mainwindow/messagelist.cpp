@@ -81,6 +81,8 @@ void TMessageList::SetUpColumns()
             + 2 * margin);
     for (int column = TFoundEmailsModel::Date; column <= TFoundEmailsModel::Subject; ++column)
         FView->setColumnWidth(column, kTextColumnWidths[column - TFoundEmailsModel::Date]);
+    FWantedWidths[0] = FView->columnWidth(TFoundEmailsModel::From);
+    FWantedWidths[1] = FView->columnWidth(TFoundEmailsModel::To);
     // A whole date as the list shows it, in the locale's short form, whatever the font.
     FView->setColumnWidth(TFoundEmailsModel::Date,
         std::max(header->fontMetrics().horizontalAdvance(QStringLiteral("Date")) + arrow,
@@ -317,8 +319,26 @@ void TMessageList::UseChecksOf(const std::string& Source)
     }
 }
 
+void TMessageList::ShowWantedWidths()
+{
+    FFitting = true;
+    FView->setColumnWidth(TFoundEmailsModel::From, FWantedWidths[0]);
+    FView->setColumnWidth(TFoundEmailsModel::To, FWantedWidths[1]);
+    FFitting = false;
+}
+
+void TMessageList::HeaderRestored()
+{
+    FWantedWidths[0] = FView->columnWidth(TFoundEmailsModel::From);
+    FWantedWidths[1] = FView->columnWidth(TFoundEmailsModel::To);
+    ShowCarveColumns();
+}
+
 void TMessageList::FitTextColumns()
 {
+    // Not before the list is laid out in its window: its width means nothing yet.
+    if (!FView->isVisible())
+        return;
     // Only while Subject is the last column shown, the one that takes the rest of the width.
     const QHeaderView* header = FView->horizontalHeader();
     int last = -1;
@@ -332,11 +352,11 @@ void TMessageList::FitTextColumns()
             && column != TFoundEmailsModel::Subject)
             others += header->sectionSize(column);
     }
-    if (last != TFoundEmailsModel::Subject)
+    // Widths the user gave (now or in an earlier run) are the user's: left as they are.
+    const int defaults[2] = { kTextColumnWidths[TFoundEmailsModel::From - TFoundEmailsModel::Date],
+        kTextColumnWidths[TFoundEmailsModel::To - TFoundEmailsModel::Date] };
+    if (last != TFoundEmailsModel::Subject || FWantedWidths[0] != defaults[0] || FWantedWidths[1] != defaults[1])
         return;
-    for (int i = 0; i < 2; ++i)
-        if (FWantedWidths[i] <= 0)
-            FWantedWidths[i] = header->sectionSize(i == 0 ? TFoundEmailsModel::From : TFoundEmailsModel::To);
     // From and To give up width in proportion, down to kNarrowestText, so that Subject keeps
     // kSubjectRoom in view; they get it back as the list grows.
     const int wanted = FWantedWidths[0] + FWantedWidths[1];

@@ -38,6 +38,12 @@ public:
     // The carving's columns show for a carved source's rows, unless the user hid them from the
     // header's menu; a mail file's list never shows them (nothing to show).
     void ShowCarveColumns();
+    // From and To at the widths the user gave them (or the first ones), not as a small window
+    // narrowed them: what the window remembers for the next start.
+    void ShowWantedWidths();
+    // The header's state was read back (the last run's widths, order, hidden columns): its From
+    // and To widths are the ones wanted, and the carving's columns show as the rows need.
+    void HeaderRestored();
     // Queues a row for message Num; ShowPending shows the queued rows, the newest in sight.
     void Add(size_t Num);
     void ShowPending();
@@ -92,7 +98,7 @@ private:
     std::string FChecksSource; // whose messages the model's checks are
     std::map<std::string, TFoundEmailsModel::TCheckedMessages> FChecksBySource; // of the others
     std::set<int> FHiddenCarveColumns; // the carving's columns the user hid from the header's menu
-    int FWantedWidths[2] = { 0, 0 }; // From's and To's widths as set by the user (or at first)
+    int FWantedWidths[2] = { 0, 0 }; // From's and To's widths as the user set them (or the first ones)
     bool FFitting = false; // FitTextColumns is changing them
 };
 

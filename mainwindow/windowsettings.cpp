@@ -21,8 +21,8 @@ constexpr int kMinimumWidth = 780;
 constexpr int kMinimumHeight = 460;
 constexpr int kTreeWidth = 169;
 // The list gets the larger share of the height, the message view below it the rest.
-constexpr int kListHeight = 290;
-constexpr int kPreviewHeight = 180;
+constexpr int kListHeight = 255;
+constexpr int kPreviewHeight = 215;
 
 // Where the window keeps its layout between runs.
 constexpr const char* kGeometryKey = "MainWindow/Geometry";
