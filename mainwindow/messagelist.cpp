@@ -339,23 +339,20 @@ void TMessageList::FitTextColumns()
     // Not before the list is laid out in its window: its width means nothing yet.
     if (!FView->isVisible())
         return;
-    // Only while Subject is the last column shown, the one that takes the rest of the width.
+    // What stands left of Subject besides From and To; the columns right of it are scrolled to.
     const QHeaderView* header = FView->horizontalHeader();
-    int last = -1;
+    if (header->isSectionHidden(TFoundEmailsModel::Subject))
+        return;
     int others = 0;
-    for (int visual = 0; visual < header->count(); ++visual) {
+    for (int visual = 0; visual < header->visualIndex(TFoundEmailsModel::Subject); ++visual) {
         const int column = header->logicalIndex(visual);
-        if (header->isSectionHidden(column))
-            continue;
-        last = column;
-        if (column != TFoundEmailsModel::From && column != TFoundEmailsModel::To
-            && column != TFoundEmailsModel::Subject)
+        if (!header->isSectionHidden(column) && column != TFoundEmailsModel::From && column != TFoundEmailsModel::To)
             others += header->sectionSize(column);
     }
     // Widths the user gave (now or in an earlier run) are the user's: left as they are.
     const int defaults[2] = { kTextColumnWidths[TFoundEmailsModel::From - TFoundEmailsModel::Date],
         kTextColumnWidths[TFoundEmailsModel::To - TFoundEmailsModel::Date] };
-    if (last != TFoundEmailsModel::Subject || FWantedWidths[0] != defaults[0] || FWantedWidths[1] != defaults[1])
+    if (FWantedWidths[0] != defaults[0] || FWantedWidths[1] != defaults[1])
         return;
     // From and To give up width in proportion, down to kNarrowestText, so that Subject keeps
     // kSubjectRoom in view; they get it back as the list grows.
