@@ -43,7 +43,8 @@ TMessageList::TMessageList(QTableView* View, const QIcon& RowIcon, const QIcon& 
     FView->verticalHeader()->setDefaultSectionSize(FView->fontMetrics().height() + 4);
     SetUpColumns();
     FView->installEventFilter(this);
-    FView->viewport()->installEventFilter(this);
+    FViewport = FView->viewport();
+    FViewport->installEventFilter(this);
     // A width the user gives From or To is the one it gets back when the window grows again.
     connect(FView->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int Column, int, int Size) {
         if (!FFitting && (Column == TFoundEmailsModel::From || Column == TFoundEmailsModel::To))
@@ -369,7 +370,8 @@ void TMessageList::FitTextColumns()
 
 bool TMessageList::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == FView->viewport() && Event->type() == QEvent::Resize)
+    // Compared by the pointer kept: the view may be half destroyed when its last events come.
+    if (Watched == FViewport && Event->type() == QEvent::Resize)
         FitTextColumns();
     // Space checks or clears the current row, whichever of its cells is current.
     if (Watched == FView && Event->type() == QEvent::KeyPress) {

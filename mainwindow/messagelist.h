@@ -16,6 +16,7 @@
 class QIcon;
 class QPoint;
 class QTableView;
+class QWidget;
 
 namespace quillmend {
 
@@ -92,6 +93,7 @@ private:
     void FitTextColumns();
 
     QTableView* FView;
+    QWidget* FViewport = nullptr; // the view's, whose resizes fit the columns
     TFoundEmailsModel* FModel;
     TSortState FSortState;
     bool FSorted = false; // the list is in the order of FSortState
