@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -299,6 +300,24 @@ protected:
     {
         Form->FoundEmails()->setData(Index(row, TFoundEmailsModel::ItemNum), Qt::Checked, Qt::CheckStateRole);
     }
+    // Opens the list header's right-click menu and picks Caption there ("": none); returns what it offered.
+    QStringList HeaderMenu(const QString& Caption)
+    {
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions()) {
+                offered << action->text();
+                if (action->text() == Caption)
+                    action->trigger();
+            }
+            menu->close();
+        });
+        emit List()->horizontalHeader()->customContextMenuRequested(QPoint(10, 5));
+        return offered;
+    }
 
     const std::string Deleted = Message("deleted", "only on disk?", "0009", "the deleted one\r\n");
     const std::string Twice = Message("twice", "found twice", "0001", "two copies\r\n");
@@ -368,14 +387,20 @@ TEST_F(ScanDiskTest, TheCarvingsColumnsAndTheOnlyOnDiskFilterShowWhatIsOnlyOnThe
     Click(onlyOnDisk);
     EXPECT_EQ(Column(TFoundEmailsModel::Subject).size(), 2);
 
-    // A column the user hid stays hidden over a mail file's list and back.
-    header->setSectionHidden(TFoundEmailsModel::Copies, true);
+    // A column hidden from the header's menu stays hidden over a mail file's list and back; the
+    // mail file's menu does not offer the carving's columns.
+    EXPECT_TRUE(HeaderMenu("Copies").contains("Where found"));
+    EXPECT_TRUE(header->isSectionHidden(TFoundEmailsModel::Copies));
     ClickNode(Form->FindFileNode(Inbox));
     ASSERT_EQ(Form->CurrentFile(), Inbox);
     EXPECT_FALSE(onlyOnDisk->isEnabled());
     for (int column = TFoundEmailsModel::WhereFound; column <= TFoundEmailsModel::DamagedEnd; ++column)
         EXPECT_TRUE(header->isSectionHidden(column)) << column;
     EXPECT_EQ(Column(TFoundEmailsModel::WhereFound), QStringList { "" });
+    EXPECT_EQ(HeaderMenu(""), (QStringList { "Date", "From", "To", "Subject", "Status" }));
+    ClickNode(Form->FindScanNode(Image));
+    EXPECT_TRUE(header->isSectionHidden(TFoundEmailsModel::Copies));
+    EXPECT_FALSE(header->isSectionHidden(TFoundEmailsModel::WhereFound));
 }
 
 // The picker names each disk and partition by size, model and label; an image file can still
