@@ -35,11 +35,12 @@ std::string FlushFailed(const std::string& what, const std::string& folder, cons
 
 // How many items a batch that went to its end wrote where; never a word of success when it wrote
 // nothing (the files were already there).
-std::string Written(const TBatchResult& r, const std::string& verb, const std::string& folder)
+std::string Written(const TBatchResult& r, const std::string& items, const std::string& done, const std::string& folder)
 {
     if (r.Written == 0)
         return "Nothing new was written to " + Quoted(folder) + ".";
-    return std::to_string(r.Written) + " of " + std::to_string(r.Requested) + " " + verb + " " + Quoted(folder) + ".";
+    return std::to_string(r.Written) + " of " + std::to_string(r.Requested) + " " + items
+        + (r.Requested == 1 ? " was " : "s were ") + done + " " + Quoted(folder) + ".";
 }
 
 std::string ExportCancelled(const TBatchResult& r, const std::string& folder, const std::string& kept)
@@ -65,7 +66,7 @@ void ExportInWindow(const TBatchResult& r, const std::string& folder, TBatchRepo
     if (r.Cancelled)
         report.Summary.push_back(ExportCancelled(r, folder, "kept"));
     else if (report.Problems.empty() && r.Stopped.empty())
-        report.Summary.push_back(Written(r, "messages were exported to", folder));
+        report.Summary.push_back(Written(r, "message", "exported to", folder));
     // An export never writes over a file: say where the messages went when it was not the usual name.
     if (!r.Renamed.empty())
         report.Summary.push_back(std::to_string(r.Renamed.size())
@@ -154,7 +155,7 @@ void Attachments(const TBatchResult& r, const std::string& folder, TBatchReport&
             + std::to_string(r.Requested) + " attachments were saved to " + Quoted(folder)
             + "; the files written are kept.");
     else if (r.Failures.size() < r.Requested)
-        report.Summary.push_back(Written(r, "attachments were saved to", folder));
+        report.Summary.push_back(Written(r, "attachment", "saved to", folder));
     // Never written over another file: the new names, and the files found already there.
     if (!r.Renamed.empty())
         report.Summary.push_back(Attachments(r.Renamed.size(), "saved under a new name")

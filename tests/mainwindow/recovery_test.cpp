@@ -520,6 +520,8 @@ TEST_F(ScanDiskTest, FoundMessagesExportAndRestoreFromTheImageByteForByte)
     ClickButton("sbExport");
     ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
     EXPECT_EQ(ReadWholeFile((out / "RecoveredEmail1.eml").string()), Twice);
+    ASSERT_EQ(Dialogs.Informations.size(), 1u);
+    EXPECT_EQ(Dialogs.Informations[0].Text, QString("1 of 1 message was exported to \"%1\".").arg(out.c_str()));
 
     // All listed, into a folder of the user's: the image names the new mail folder.
     Form->FoundEmails()->setData(Index(1, TFoundEmailsModel::ItemNum), Qt::Unchecked, Qt::CheckStateRole);
