@@ -90,8 +90,8 @@ void TRestoreAction::Run(const TListedSource& Source, const std::vector<size_t>&
             QStringLiteral("Please Wait Restoring Emails ......"), true);
         TCountedProgress progress(window.get(), "Restoring into \"" + folder + "\"", "messages");
         // Messages of several mail files go into one new folder "Recovered YYYY-MM-DD".
-        result = RestoreListed(Source, nums,
-            RestoreFolderTarget(folder, Source, nums, std::chrono::system_clock::now()), &progress, Sync);
+        result = RestoreListed(
+            Source, nums, RestoreFolderTarget(folder, Source, nums, std::chrono::system_clock::now()), &progress, Sync);
     } catch (const EFCreateError& e) {
         FDialogs.ShowError(
             FWindow, QStringLiteral("Error"), LocalText(e.what()) + QStringLiteral(" Nothing was written."));
