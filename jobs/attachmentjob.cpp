@@ -7,7 +7,7 @@
 namespace quillmend {
 
 TBatchResult SaveAllAttachments(const TMessageParts& parts, const std::string& folder,
-    TFolderFlush::TSyncFileSystem sync, const TSourceCheck& check)
+    TFolderFlush::TSyncFileSystem sync, const TSourceCheck& check, IProgress* progress)
 {
     TBatchResult result;
     result.Requested = parts.Attachments.size();
@@ -17,7 +17,12 @@ TBatchResult SaveAllAttachments(const TMessageParts& parts, const std::string& f
     if (!target)
         return result;
     TFolderFlush flush(*target, std::move(sync));
+    TJobProgress shown(progress, "Saving attachments", static_cast<int64_t>(parts.Attachments.size()));
     for (size_t i = 0; i < parts.Attachments.size(); ++i) {
+        if (shown.Step(static_cast<int64_t>(i))) {
+            result.Cancelled = true;
+            break;
+        }
         try {
             target->CheckInPlace();
         } catch (const EFolderReplacedError& e) {

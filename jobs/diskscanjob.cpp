@@ -3,6 +3,7 @@
 #include "mailbox/emailrange.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace quillmend {
 
@@ -26,7 +27,7 @@ TDiskScanResult ScanDiskOrImage(const std::string& source, const std::vector<std
     result.Cancelled = found.Cancelled;
     result.Unreadable = std::move(found.Unreadable);
     result.Listed = ListedFrom(file, std::move(found.Emails));
-    result.Listed.Carve = std::move(found.Info);
+    result.Listed.Carve = std::make_shared<const std::vector<TCarveInfo>>(std::move(found.Info));
     return result;
 }
 

@@ -72,6 +72,16 @@ std::vector<std::string> TListedSource::Paths() const
     return paths;
 }
 
+std::vector<size_t> TListedSource::Nums(bool OnlyOnDisk) const
+{
+    std::vector<size_t> nums;
+    nums.reserve(Emails->size());
+    for (size_t num = 0; num < Emails->size(); ++num)
+        if (!OnlyOnDisk || !Carved() || num >= Carve->size() || !(*Carve)[num].InMailFile)
+            nums.push_back(num);
+    return nums;
+}
+
 TListedSource ListedFrom(const TReadOnlyFile& file, TEmailArray emails)
 {
     TListedSource listed;

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,11 +34,12 @@ struct TListedSource {
     std::string Path; // empty (and no Parts): nothing is listed
     TFileIdentity Identity; // the file the index was read from
     std::shared_ptr<const TEmailArray> Emails = std::make_shared<const TEmailArray>(); // never null
-    std::optional<std::vector<TCarveInfo>> Carve; // Carve->at(i) belongs to (*Emails)[i] when carved
+    // Carve->at(i) belongs to (*Emails)[i] when carved; null for a mail file. Shared with the list.
+    std::shared_ptr<const std::vector<TCarveInfo>> Carve;
     size_t DeletedCount = 0; // messages whose status marks them deleted
     std::vector<TListedPart> Parts; // several mail files: each one, in list order; else empty
 
-    bool Carved() const { return Carve.has_value(); }
+    bool Carved() const { return Carve != nullptr; }
     bool Several() const { return !Parts.empty(); }
     bool Empty() const { return Path.empty() && Parts.empty(); }
     // The part message num is of (0 for a list of one source).
@@ -50,6 +50,9 @@ struct TListedSource {
     std::unique_ptr<TReadOnlyFile> OpenOf(size_t num) const;
     // The mail files listed: Path, or each part's.
     std::vector<std::string> Paths() const;
+    // The positions of the messages in file order: all of them, or with OnlyOnDisk those of a
+    // carved source that no mail file holds (every one of a mail file's).
+    std::vector<size_t> Nums(bool OnlyOnDisk = false) const;
     // Opens the source again to read messages from it (a carved one as a disk or image). Throws
     // EFOpenError, or EFileReplacedError when the path leads to another file than the index is of
     // (a mail client compacted it since): the index's offsets mean nothing in another file.

@@ -33,6 +33,16 @@ std::string FlushFailed(const std::string& what, const std::string& folder, cons
     return what + " " + Quoted(folder) + " may not be safely on disk: " + reason;
 }
 
+// How many items a batch that went to its end wrote where; never a word of success when it wrote
+// nothing (the files were already there).
+std::string Written(const TBatchResult& r, const std::string& items, const std::string& done, const std::string& folder)
+{
+    if (r.Written == 0)
+        return "Nothing new was written to " + Quoted(folder) + ".";
+    return std::to_string(r.Written) + " of " + std::to_string(r.Requested) + " " + items
+        + (r.Requested == 1 ? " was " : "s were ") + done + " " + Quoted(folder) + ".";
+}
+
 std::string ExportCancelled(const TBatchResult& r, const std::string& folder, const std::string& kept)
 {
     return "Export cancelled: " + std::to_string(r.Written + r.AlreadyThere) + " of " + std::to_string(r.Requested)
@@ -56,7 +66,7 @@ void ExportInWindow(const TBatchResult& r, const std::string& folder, TBatchRepo
     if (r.Cancelled)
         report.Summary.push_back(ExportCancelled(r, folder, "kept"));
     else if (report.Problems.empty() && r.Stopped.empty())
-        report.Summary.push_back("Emails Successfully Exported To Folder");
+        report.Summary.push_back(Written(r, "message", "exported to", folder));
     // An export never writes over a file: say where the messages went when it was not the usual name.
     if (!r.Renamed.empty())
         report.Summary.push_back(std::to_string(r.Renamed.size())
@@ -122,6 +132,12 @@ void Restore(
     }
 }
 
+// "1 attachment was <what>", "3 attachments were <what>".
+std::string Attachments(size_t count, const std::string& what)
+{
+    return std::to_string(count) + (count == 1 ? " attachment was " : " attachments were ") + what;
+}
+
 void Attachments(const TBatchResult& r, const std::string& folder, TBatchReport& report)
 {
     if (!r.Failures.empty()) {
@@ -134,6 +150,19 @@ void Attachments(const TBatchResult& r, const std::string& folder, TBatchReport&
     if (!r.FlushFailure.empty())
         report.Problems.push_back(
             FlushFailed("The saved attachments in", folder, "flushing them to disk failed. " + r.FlushFailure));
+    if (r.Cancelled)
+        report.Summary.push_back("Saving cancelled: " + std::to_string(r.Written + r.AlreadyThere) + " of "
+            + std::to_string(r.Requested) + " attachments were saved to " + Quoted(folder)
+            + "; the files written are kept.");
+    else if (r.Failures.size() < r.Requested)
+        report.Summary.push_back(Written(r, "attachment", "saved to", folder));
+    // Never written over another file: the new names, and the files found already there.
+    if (!r.Renamed.empty())
+        report.Summary.push_back(Attachments(r.Renamed.size(), "saved under a new name")
+            + ", because files with other contents already had the names:" + NamedLines(r.Renamed, LastElement));
+    if (r.AlreadyThere > 0)
+        report.Summary.push_back(Attachments(r.AlreadyThere, "already in the folder with the same contents") + ", so "
+            + (r.AlreadyThere == 1 ? "it was" : "they were") + " skipped.");
 }
 
 // The batch ended early on its own: why, and how many items were left unwritten.

@@ -32,8 +32,20 @@ public:
     virtual void ShowError(QWidget* Parent, const QString& Caption, const QString& Text) = 0;
     // A message box with the information icon and one OK button.
     virtual void ShowInformation(QWidget* Parent, const QString& Caption, const QString& Text) = 0;
-    // Hands a web address to the desktop's default browser.
+    // Hands a web address to the desktop's default browser (a folder's file:// address to its
+    // file manager).
     virtual void OpenUrl(const QUrl& Url) = 0;
+    // The closing box of a job that wrote files: the error icon when Error, an OK button and an
+    // "Open Folder" button; true when the user pressed "Open Folder". Without a box of its own
+    // the folder is not offered.
+    virtual bool ShowResult(QWidget* Parent, const QString& Caption, const QString& Text, bool Error)
+    {
+        if (Error)
+            ShowError(Parent, Caption, Text);
+        else
+            ShowInformation(Parent, Caption, Text);
+        return false;
+    }
     // The folder chooser: the chosen folder's path as bytes, or empty when the user cancelled.
     virtual std::string SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder) = 0;
     // A save-file dialog starting at Suggested that never asks about replacing (a taken name is

@@ -4,6 +4,7 @@
 #include "mainwindow/localtext.h"
 #include "mainwindow/messagelist.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QStringList>
@@ -22,17 +23,22 @@ public:
         : FList(List)
         , FShown(std::move(Shown))
         , FEmails(std::make_shared<TEmailArray>())
+        , FCarve(std::make_shared<TFoundEmailsModel::TCarveArray>())
     {
-        FList.Show(FEmails);
+        FList.Show(FEmails, FCarve);
     }
     void Found(const TCarveResults& Results, const TCarveBatch& Batch) override
     {
-        for (const size_t changed : Batch.Changed)
+        for (const size_t changed : Batch.Changed) {
             if (changed < FEmails->size())
                 (*FEmails)[changed] = Results.Emails[changed];
+            if (changed < FCarve->size() && changed < Results.Info.size())
+                (*FCarve)[changed] = Results.Info[changed];
+        }
         FList.Model()->MessagesChanged(Batch.Changed);
         for (size_t num = FEmails->size(); num < Results.Emails.size(); ++num) {
             FEmails->push_back(Results.Emails[num]);
+            FCarve->push_back(num < Results.Info.size() ? Results.Info[num] : TCarveInfo {});
             FList.Add(num);
         }
         FList.ShowPending();
@@ -44,6 +50,7 @@ private:
     TMessageList& FList;
     std::function<void()> FShown;
     std::shared_ptr<TEmailArray> FEmails;
+    std::shared_ptr<TFoundEmailsModel::TCarveArray> FCarve; // FCarve[i] belongs to FEmails[i]
 };
 
 } // namespace
@@ -56,10 +63,36 @@ TDiskScanAction::TDiskScanAction(IDialogs& Dialogs, QWidget* Window)
 
 std::string TDiskScanAction::Ask() const
 {
+    if (const std::vector<TBlockDevice> devices = ListBlockDevices(FSystemRoot); !devices.empty()) {
+        QStringList items;
+        for (const TBlockDevice& device : devices)
+            items << DeviceText(device);
+        items << QStringLiteral("A disk image file...");
+        const int chosen = FDialogs.ChooseItem(FWindow, QStringLiteral("Scan Disk Or Image"),
+            QStringLiteral("Disk or partition to look for mail on:"), items);
+        if (chosen < 0)
+            return {};
+        if (static_cast<size_t>(chosen) < devices.size())
+            return devices[static_cast<size_t>(chosen)].Path;
+    }
     // Devices are offered only here: the normal open refuses them.
     const TOpenFileDialog dialog { QStringLiteral("Scan Disk Or Image"), QStringLiteral("Disk Image Or Device (*)"),
-        QStringLiteral("/dev"), true };
+        QDir::homePath(), true };
     return QFile::encodeName(FDialogs.GetOpenFileName(FWindow, dialog)).toStdString();
+}
+
+QString TDiskScanAction::DeviceText(const TBlockDevice& Device)
+{
+    // Sizes as the disk makers count them (1 GB = 10^9 bytes), as printed on the disk.
+    const QString size = QLocale().formattedDataSize(Device.Size, 1, QLocale::DataSizeSIFormat);
+    const QString name = LocalText(Device.Name);
+    if (!Device.Parent.empty())
+        return QStringLiteral("    %1: %2 partition%3")
+            .arg(name, size,
+                Device.Label.empty() ? QString() : QStringLiteral(" \"%1\"").arg(QString::fromUtf8(Device.Label)));
+    return QStringLiteral("%1: %2 %3%4")
+        .arg(name, size, Device.Removable ? QStringLiteral("removable disk") : QStringLiteral("disk"),
+            Device.Model.empty() ? QString() : QStringLiteral(", %1").arg(QString::fromUtf8(Device.Model)));
 }
 
 TDiskScanResult TDiskScanAction::Run(const std::string& Source, const std::vector<std::string>& MailFiles,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "discovery/blockdevices.h"
 #include "jobs/diskscanjob.h"
 #include "mainwindow/dialogs.h"
 
@@ -22,8 +23,15 @@ class TDiskScanAction {
 public:
     TDiskScanAction(IDialogs& Dialogs, QWidget* Window);
 
-    // The open-file dialog, devices offered: the path chosen as bytes, or empty.
+    // What to scan: the disks and partitions by name, size, model and label, and a disk image
+    // file (the open-file dialog, which takes a device file too), or the open-file dialog alone
+    // when no disk can be listed. The path chosen as bytes, or empty.
     std::string Ask() const;
+    // Where the disks are looked up (sys/block and dev/disk/by-label below it): "/", or a tree
+    // of a test's.
+    void SetSystemRoot(std::string Root) { FSystemRoot = std::move(Root); }
+    // How the picker names a disk or a partition: "sda: 500.1 GB disk, Samsung SSD 860".
+    static QString DeviceText(const TBlockDevice& Device);
     // Carves Source, showing the messages found so far in List (over an index of their own) and
     // calling Shown after each batch. A mail file of MailFiles that cannot be read marks
     // nothing. Throws EFOpenError when Source cannot be read, or the error the carve met;
@@ -43,6 +51,7 @@ public:
 private:
     IDialogs& FDialogs;
     QWidget* FWindow;
+    std::string FSystemRoot = "/";
 };
 
 } // namespace quillmend

@@ -1,5 +1,6 @@
 #include "mainwindow/exportaction.h"
 
+#include "jobs/countedprogress.h"
 #include "jobs/exportjob.h"
 #include "mainwindow/localtext.h"
 #include "mainwindow/resultreport.h"
@@ -39,11 +40,14 @@ void TExportAction::Run(
     {
         TWindowDisabler disabled(FWindow);
         // Up while the flush runs too: it may take a while.
-        const std::unique_ptr<IProgress> progress = FDialogs.NewProgress(QStringLiteral("Please Wait Exporting Emails"),
+        const std::unique_ptr<IProgress> window = FDialogs.NewProgress(QStringLiteral("Please Wait Exporting Emails"),
             QStringLiteral("Please Wait Exporting Emails ......"), true);
-        result = ExportListed(Listed, Checked, folder, progress.get(), Sync);
+        TCountedProgress progress(window.get(), "Exporting to \"" + folder + "\"", "messages");
+        result = ExportListed(Listed, Checked, folder, &progress, Sync);
     }
-    ShowBatchReport(FDialogs, FWindow, RenderBatchResult(result, TBatchJob::Export, folder));
+    // The folder is offered to open once it holds what was asked for, written now or before.
+    ShowBatchReport(FDialogs, FWindow, RenderBatchResult(result, TBatchJob::Export, folder), {},
+        result.Written + result.AlreadyThere > 0 ? folder : std::string());
 }
 
 } // namespace quillmend

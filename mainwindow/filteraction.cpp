@@ -1,12 +1,12 @@
 #include "mainwindow/filteraction.h"
 
+#include "jobs/countedprogress.h"
 #include "mainwindow/messagelist.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 #include <functional>
-#include <numeric>
 
 namespace quillmend {
 
@@ -62,11 +62,10 @@ TFilterAction::TFilterAction(IDialogs& Dialogs, TMessageList& List)
 }
 
 TFilterResult TFilterAction::Run(const TListedSource& Listed, const TMessageFilter& Filter, const TReadOnlyFile* Bodies,
-    std::vector<TPartNotSearched>* NotSearched)
+    bool OnlyOnDisk, std::vector<TPartNotSearched>* NotSearched)
 {
     FList.Show(Listed);
-    std::vector<size_t> all(Listed.Emails->size());
-    std::iota(all.begin(), all.end(), size_t { 0 });
+    const std::vector<size_t> all = Listed.Nums(OnlyOnDisk);
     bool shownAny = false;
     const auto found = [&](size_t Num) {
         FList.Add(Num);
@@ -86,7 +85,8 @@ TFilterResult TFilterAction::Run(const TListedSource& Listed, const TMessageFilt
     if (Filter.Decoded)
         window = FDialogs.NewProgress(QStringLiteral("Please Wait Searching Decoded Text"),
             QStringLiteral("Please Wait Searching The Decoded Text Of The Messages ......"), true);
-    TListingProgress progress(window.get(), [this] { FList.ShowPending(); });
+    TCountedProgress counted(window.get(), "Searching the decoded text", "messages");
+    TListingProgress progress(window ? &counted : nullptr, [this] { FList.ShowPending(); });
     if (Listed.Several()) {
         // Each message's body from its own mail file.
         result = FilterListed(Listed, all, Filter, &progress, found, NotSearched);

@@ -21,10 +21,11 @@ public:
     TFilterAction(IDialogs& Dialogs, TMessageList& List);
 
     // Bodies: the listed source open, to read the bodies from for a keyword (null: opened here
-    // when needed, checked to be the file the index is of). A list of several mail files reads
-    // each from its own (FilterListed); the ones that could not be searched go to NotSearched.
+    // when needed, checked to be the file the index is of). OnlyOnDisk: of a carved source, only
+    // the messages no mail file holds are looked at. A list of several mail files reads each from
+    // its own (FilterListed); the ones that could not be searched go to NotSearched.
     TFilterResult Run(const TListedSource& Listed, const TMessageFilter& Filter, const TReadOnlyFile* Bodies,
-        std::vector<TPartNotSearched>* NotSearched = nullptr);
+        bool OnlyOnDisk = false, std::vector<TPartNotSearched>* NotSearched = nullptr);
     // What the status bar says of a search that did not look at everything it was asked to:
     // stopped by the user, messages it could not search whole or not read at all (the first
     // one's reason). Empty otherwise.

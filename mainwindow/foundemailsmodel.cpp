@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QLocale>
 #include <QString>
 #include <algorithm>
 #include <optional>
@@ -56,7 +57,8 @@ TFoundEmailsModel::TFoundEmailsModel(const QIcon& RowIcon, const QIcon& DeletedI
 {
 }
 
-void TFoundEmailsModel::Reset(std::shared_ptr<const TEmailArray> Emails, std::vector<TListedPart> Parts)
+void TFoundEmailsModel::Reset(
+    std::shared_ptr<const TEmailArray> Emails, std::vector<TListedPart> Parts, std::shared_ptr<const TCarveArray> Carve)
 {
     beginResetModel();
     FRows.clear();
@@ -65,6 +67,7 @@ void TFoundEmailsModel::Reset(std::shared_ptr<const TEmailArray> Emails, std::ve
     FCheckedCount = 0;
     FShown.clear();
     FEmails = Emails ? std::move(Emails) : std::make_shared<const TEmailArray>();
+    FCarve = std::move(Carve);
     SetParts(std::move(Parts));
     endResetModel();
 }
@@ -99,7 +102,7 @@ TFoundEmailsModel::TCheckedMessages& TFoundEmailsModel::CheckedOf(int Num) const
 
 void TFoundEmailsModel::Restore(TListing Listing)
 {
-    Reset(std::move(Listing.Emails));
+    Reset(std::move(Listing.Emails), std::move(Listing.Parts), std::move(Listing.Carve));
     if (Listing.Rows.empty())
         return;
     beginInsertRows(QModelIndex(), 0, static_cast<int>(Listing.Rows.size()) - 1);
@@ -234,13 +237,15 @@ QVariant TFoundEmailsModel::data(const QModelIndex& Index, int Role) const
     const int column = Index.column();
     switch (Role) {
     case Qt::DisplayRole:
+        if (IsCarveColumn(column))
+            return CarveData(row, column, Role);
         return DisplayText(row, column);
     case Qt::ToolTipRole:
         if (const TEmail* email = EmailOf(row); email && column >= Date && column <= Subject)
             return ShownHeader(RawHeader(*email, column), kToolTipLimit);
         if (column == Folder && EmailOf(row) && !FParts.empty())
             return FFolderTips[static_cast<qsizetype>(PartOf(row.Num))];
-        return {};
+        return CarveData(row, column, Role);
     case Qt::DecorationRole:
         if (column != ItemNum)
             return {};
@@ -262,7 +267,11 @@ QVariant TFoundEmailsModel::data(const QModelIndex& Index, int Role) const
     case SortTextRole:
         if (const TEmail* email = EmailOf(row); email && column >= Date && column <= Subject)
             return ShownHeader(RawHeader(*email, column));
+        if (IsCarveColumn(column))
+            return CarveData(row, column, Qt::DisplayRole);
         return DisplayText(row, column);
+    case SortNumberRole:
+        return CarveData(row, column, Role);
     case DateSecondsRole:
         if (const TEmail* email = EmailOf(row))
             if (const std::optional<int64_t> seconds = ParseDateSeconds(email->Date))
@@ -282,6 +291,63 @@ const TEmail* TFoundEmailsModel::EmailOf(const TRow& Row) const
     if (Row.Num < 0 || static_cast<size_t>(Row.Num) >= FEmails->size())
         return nullptr;
     return &(*FEmails)[static_cast<size_t>(Row.Num)];
+}
+
+const TCarveInfo* TFoundEmailsModel::CarveOf(const TRow& Row) const
+{
+    if (!FCarve || Row.Num < 0 || static_cast<size_t>(Row.Num) >= FCarve->size())
+        return nullptr;
+    return &(*FCarve)[static_cast<size_t>(Row.Num)];
+}
+
+QVariant TFoundEmailsModel::CarveData(const TRow& Row, int Column, int Role) const
+{
+    const TCarveInfo* info = CarveOf(Row);
+    const TEmail* email = EmailOf(Row);
+    if (!info || !email || !IsCarveColumn(Column))
+        return {};
+    // Where found is the byte offset of the message's separator line in the disk or image: what
+    // a hex viewer or dd's skip= takes.
+    const qint64 offset = email->MessageStart;
+    if (Role == SortNumberRole) {
+        switch (Column) {
+        case WhereFound:
+            return offset;
+        case Copies:
+            return static_cast<qint64>(info->Copies);
+        case OnlyOnDisk:
+            return static_cast<qint64>(!info->InMailFile);
+        default:
+            return static_cast<qint64>(info->DamagedEnd);
+        }
+    }
+    if (Role == Qt::ToolTipRole) {
+        switch (Column) {
+        case WhereFound:
+            return QStringLiteral("Found at byte %1 of the disk or image").arg(offset);
+        case Copies:
+            return info->Version
+                ? QStringLiteral("%1 copies found; other versions of it are listed too").arg(info->Copies)
+                : QStringLiteral("%1 copies found").arg(info->Copies);
+        case OnlyOnDisk:
+            return info->InMailFile
+                ? QStringLiteral("A mail file in the tree still holds this message")
+                : QStringLiteral("No mail file in the tree holds this message: it is only on the disk");
+        default:
+            return info->DamagedEnd ? QStringLiteral("The copy ends at a block that is not text: its end may be lost")
+                                    : QString();
+        }
+    }
+    switch (Column) {
+    case WhereFound:
+        return QLocale().toString(offset);
+    case Copies:
+        return QString::number(info->Copies);
+    case OnlyOnDisk:
+        return info->InMailFile ? QString() : QStringLiteral("Yes");
+    default:
+        return info->DamagedEnd ? QStringLiteral("Yes") : QString();
+    }
 }
 
 const std::string& TFoundEmailsModel::RawHeader(const TEmail& Email, int Column)
@@ -364,8 +430,8 @@ Qt::ItemFlags TFoundEmailsModel::flags(const QModelIndex& Index) const
 
 QVariant TFoundEmailsModel::headerData(int Section, Qt::Orientation Orientation, int Role) const
 {
-    static const char* const kCaptions[ColumnCount]
-        = { "Item Num", "Date", "From", "To", "Subject", "Status", "Folder" };
+    static const char* const kCaptions[ColumnCount] = { "Item Num", "Date", "From", "To", "Subject", "Status", "Folder",
+        "Where found", "Copies", "Only on disk", "Damaged end" };
     if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole || Section < 0 || Section >= ColumnCount)
         return {};
     return QString::fromLatin1(kCaptions[Section]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/listedsource.h"
+#include "mailbox/carver.h"
 #include "mailbox/messageindex.h"
 
 #include <QAbstractTableModel>
@@ -31,10 +32,26 @@ namespace quillmend {
 class TFoundEmailsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // "Status" and "Folder" come last so that the columns of the list keep their numbers; the
-    // window shows "Status" beside "Item Num". "Folder": the mail folder a message is of, as
-    // Thunderbird names it, its account and mail file in the tooltip.
-    enum TColumn { ItemNum, Date, From, To, Subject, Status, Folder, ColumnCount };
+    // "Status", "Folder" and the carving's come after the header columns so that they keep their
+    // numbers; the window shows "Status" beside "Item Num". "Folder": the mail folder a message
+    // is of, as Thunderbird names it, its account and mail file in the tooltip. The carving's
+    // columns hold something only for a carved source (IsCarveColumn): where the message was
+    // found, its copies, whether no mail file holds it, whether its copy ends at a damaged block.
+    enum TColumn {
+        ItemNum,
+        Date,
+        From,
+        To,
+        Subject,
+        Status,
+        Folder,
+        WhereFound,
+        Copies,
+        OnlyOnDisk,
+        DamagedEnd,
+        ColumnCount
+    };
+    static constexpr bool IsCarveColumn(int Column) { return Column >= WhereFound && Column <= DamagedEnd; }
     // The columns the instant search looks in (TSearchedRows), through their shown texts.
     static constexpr int kSearchedColumns[] = { From, To, Subject, Folder };
     enum TRole {
@@ -48,6 +65,9 @@ public:
         DateSecondsRole,
         // Whether the message's status says it is deleted (bool).
         DeletedRole,
+        // What a sort of a carving's column compares (qint64): offset, copies, 0 or 1; nothing
+        // in the other columns.
+        SortNumberRole,
     };
 
     // A shown header value is cut to this many characters and ends in an ellipsis; its tooltip
@@ -62,20 +82,28 @@ public:
         int Num = 0; // position of the message in the index
         bool Checked = false;
     };
+    // What the carving found of each message of a carved source, Carve[i] of message i.
+    using TCarveArray = std::vector<TCarveInfo>;
     // What the model lists, to put back later as it was (Restore).
     struct TListing {
         std::shared_ptr<const TEmailArray> Emails;
         std::vector<TRow> Rows;
+        std::shared_ptr<const TCarveArray> Carve;
+        std::vector<TListedPart> Parts;
     };
 
     // Lists no rows, over the messages of Emails from now on, each of the mail file of its part
-    // (Parts as TListedSource's; none: of no file known).
-    void Reset(std::shared_ptr<const TEmailArray> Emails, std::vector<TListedPart> Parts = {});
+    // (Parts as TListedSource's; none: of no file known); Carve (null: a mail file's) says what
+    // the carving found of them.
+    void Reset(std::shared_ptr<const TEmailArray> Emails, std::vector<TListedPart> Parts = {},
+        std::shared_ptr<const TCarveArray> Carve = nullptr);
     // The index grew (a list of several mail files filling as each is read): its parts now.
     void SetParts(std::vector<TListedPart> Parts);
+    // Whether the rows are of a carved source.
+    bool Carved() const { return FCarve != nullptr; }
     // The index the rows are of.
     const std::shared_ptr<const TEmailArray>& Emails() const { return FEmails; }
-    TListing Listing() const { return { FEmails, FRows }; }
+    TListing Listing() const { return { FEmails, FRows, FCarve, FParts }; }
     // Lists Listing's rows over its index again, check boxes and order as they were.
     void Restore(TListing Listing);
     // The messages numbered Nums changed in the index (a disk scan found a better copy): their
@@ -133,11 +161,14 @@ private:
     size_t PartOf(int Num) const;
     // The checked messages of the mail file Num is of.
     TCheckedMessages& CheckedOf(int Num) const;
+    const TCarveInfo* CarveOf(const TRow& Row) const;
+    QVariant CarveData(const TRow& Row, int Column, int Role) const;
     const TShownTexts& ShownTexts(const TRow& Row, const TEmail& Email) const;
     QVariant DisplayText(const TRow& Row, int Column) const;
     static const std::string& RawHeader(const TEmail& Email, int Column);
 
     std::shared_ptr<const TEmailArray> FEmails;
+    std::shared_ptr<const TCarveArray> FCarve; // null: a mail file's rows
     QIcon FRowIcon;
     QIcon FDeletedIcon;
     std::vector<TRow> FRows;

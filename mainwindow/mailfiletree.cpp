@@ -28,6 +28,8 @@ constexpr int kInProfileRole = Qt::UserRole + 5;
 constexpr int kKindRole = Qt::UserRole + 6;
 // The counts in words, for the tooltip ("1,234 messages, 12 of them deleted").
 constexpr int kCountsTipRole = Qt::UserRole + 7;
+// A scan's node: the disk or image scanned, byte for byte.
+constexpr int kScanRole = Qt::UserRole + 16;
 
 enum TKind { kAllFiles, kAccount, kFolder };
 
@@ -372,6 +374,16 @@ void TMailFileTree::Remove(QTreeWidgetItem* Node)
         FFileNodes.clear();
         return;
     }
+    // A scan's node, or "Disk Scans" itself: the root goes with its last scan.
+    if (FScanRoot && (Node == FScanRoot || Node->parent() == FScanRoot)) {
+        if (Node != FScanRoot)
+            delete Node;
+        if (Node == FScanRoot || FScanRoot->childCount() == 0) {
+            delete FScanRoot;
+            FScanRoot = nullptr;
+        }
+        return;
+    }
     QTreeWidgetItem* parent = Node->parent();
     if (!NodePath(Node).empty() && Node->childCount() > 0) {
         // Its subfolders stay, under a plain node as if its mail file had never been found.
@@ -413,6 +425,34 @@ void TMailFileTree::AddFiles(const std::vector<std::string>& Paths)
         AddFile(path);
     if (FAllFiles->childCount() > 0)
         FTree->expandRecursively(FTree->indexFromItem(FAllFiles));
+}
+
+QTreeWidgetItem* TMailFileTree::AddScan(const std::string& Source)
+{
+    if (!FScanRoot) {
+        FScanRoot = new QTreeWidgetItem(FTree, QStringList { QStringLiteral("Disk Scans") });
+        FScanRoot->setIcon(0, FFolderIcon);
+        FScanRoot->setToolTip(0, QStringLiteral("The disks and images scanned since Quillmend started"));
+    }
+    const QByteArray bytes = Bytes(Source);
+    QTreeWidgetItem* node = nullptr;
+    for (int i = 0; i < FScanRoot->childCount() && !node; ++i)
+        if (FScanRoot->child(i)->data(0, kScanRole).toByteArray() == bytes)
+            node = FScanRoot->child(i);
+    if (!node) {
+        node = new QTreeWidgetItem(FScanRoot, QStringList { Decoded(FileName(Source)) });
+        node->setData(0, kScanRole, bytes);
+        node->setIcon(0, FFileIcon);
+        node->setToolTip(0, Decoded(Source));
+    }
+    FTree->expandItem(FScanRoot);
+    FTree->setCurrentItem(node);
+    return node;
+}
+
+std::string TMailFileTree::ScanPath(const QTreeWidgetItem* Node)
+{
+    return Node ? Node->data(0, kScanRole).toByteArray().toStdString() : std::string();
 }
 
 QTreeWidgetItem* TMailFileTree::Current() const

@@ -63,6 +63,13 @@ public:
     // file below any other node. Folders and accounts left without a mail file go too.
     void Remove(QTreeWidgetItem* Node);
 
+    // Makes the node of the disk or image scanned at Source current, added under "Disk Scans"
+    // (made on the first scan) when it has none yet. Its path is read with ScanPath, never as a
+    // mail file's (NodePath, MailFiles): a disk is carved, not indexed.
+    QTreeWidgetItem* AddScan(const std::string& Source);
+    // The disk or image a scan's node stands for; empty for any other node.
+    static std::string ScanPath(const QTreeWidgetItem* Node);
+
     QTreeWidgetItem* Current() const;
     void SetCurrent(QTreeWidgetItem* Node);
 
@@ -81,6 +88,7 @@ private:
     QTreeWidgetItem* FAllFiles;
     // Each file node by its mail file's path: the tree is asked for a file at every index.
     std::unordered_map<std::string, QTreeWidgetItem*> FFileNodes;
+    QTreeWidgetItem* FScanRoot = nullptr; // "Disk Scans", made on the first scan
 };
 
 } // namespace quillmend

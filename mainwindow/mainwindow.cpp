@@ -43,6 +43,8 @@ namespace {
 
 // How often the window looks whether a Thunderbird holds a profile: a few names read, no file opened.
 constexpr int kLockWatchMilliseconds = 3000;
+// The lowest the message view gets: its tabs, the header lines and a few lines of the body.
+constexpr int kMessageViewMinimumHeight = 130;
 
 double SecondsSince(const QElapsedTimer& Timer)
 {
@@ -101,6 +103,8 @@ TMainWindow::TMainWindow(IDialogs& Dialogs, QWidget* Parent)
     // The mail files of the last run come back in their places; those gone since are greyed.
     FTree->AddFiles(TWindowSettings::MailFiles());
     FTree->CheckFiles();
+    // The remembered header may show the carving's columns; nothing carved is listed yet.
+    FList->HeaderRestored();
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -131,8 +135,11 @@ void TMainWindow::SetUpWindow()
     setTabOrder(ui->btnClearFilter, ui->lvFoundEmails);
     ui->splFiles->setStretchFactor(0, 0);
     ui->splFiles->setStretchFactor(1, 1);
+    // The list and the message view keep their shares of the height as the window is resized
+    // (the splitter shares a change in proportion to their heights), so a small window still
+    // shows a good number of rows.
     ui->splMessages->setStretchFactor(0, 1);
-    ui->splMessages->setStretchFactor(1, 0);
+    ui->splMessages->setStretchFactor(1, 1);
 }
 
 void TMainWindow::SetUpRowMenu()
@@ -225,6 +232,9 @@ void TMainWindow::SetUpMessageView()
     FMessageViewDialogs = std::make_unique<TWindowMessageViewDialogs>(FDialogs);
     FMessageView = new TMessageView(*FMessageViewDialogs, ui->splMessages);
     FMessageView->setObjectName(QStringLiteral("vwMessage"));
+    // In a small window the view may get lower than its parts would like (its text scrolls), so
+    // that the list keeps the larger share of the height.
+    FMessageView->setMinimumHeight(kMessageViewMinimumHeight);
     ui->splMessages->addWidget(FMessageView);
 }
 
@@ -345,6 +355,7 @@ void TMainWindow::ConnectHandlers()
     Wire(FDateFrom, &QDateEdit::dateChanged, &TMainWindow::ApplySearch);
     Wire(FDateToOn, &QCheckBox::toggled, &TMainWindow::ApplySearch);
     Wire(FDateTo, &QDateEdit::dateChanged, &TMainWindow::ApplySearch);
+    Wire(ui->chkOnlyOnDisk, &QCheckBox::clicked, &TMainWindow::Relist);
     Wire(ui->tvFiles, &QTreeWidget::clicked, &TMainWindow::ListSelectedFile);
     SetUpTreeMenu();
     // A click on the current row comes right after the row became current: it is shown once. A
@@ -372,6 +383,7 @@ void TMainWindow::ConnectHandlers()
 
 void TMainWindow::closeEvent(QCloseEvent* Event)
 {
+    FList->ShowWantedWidths();
     FSettings->Save();
     RememberFiles();
     QMainWindow::closeEvent(Event);
@@ -469,6 +481,10 @@ void TMainWindow::RememberFiles() const
 
 void TMainWindow::ListSelectedFile()
 {
+    if (const std::string scan = TMailFileTree::ScanPath(FTree->Current()); !scan.empty()) {
+        ListScan(scan);
+        return;
+    }
     if (const std::string path = FTree->SelectedFile(); !path.empty()) {
         // A mail file gone since it was found is said plainly and its node greyed; one that came
         // back is listed again.
@@ -613,7 +629,8 @@ TMessageFilter TMainWindow::CurrentFilter() const
 bool TMainWindow::ListMessages(const TReadOnlyFile* Bodies)
 {
     std::vector<TPartNotSearched> notSearched;
-    const TFilterResult result = FFilter->Run(FListed, CurrentFilter(), Bodies, &notSearched);
+    const TFilterResult result
+        = FFilter->Run(FListed, CurrentFilter(), Bodies, ui->chkOnlyOnDisk->isChecked(), &notSearched);
     FSearchNote = TFilterAction::Note(result, FListed.Emails->size());
     MarkStaleParts(notSearched);
     return !result.Cancelled;
@@ -771,8 +788,11 @@ void TMainWindow::ScanDiskOrImage(const std::string& Source)
         UpdateStatus();
         throw;
     }
+    // A cancelled scan is kept as well: what it found is listed and can be listed again.
     FLoadNote = TDiskScanAction::Note(scanned, Source, SecondsSince(timer));
     FListed = std::move(scanned.Listed);
+    FScans[Source] = { FListed, FLoadNote };
+    FTree->AddScan(Source);
     FStale = false;
     FStaleParts.clear();
     ListMessages(nullptr);
@@ -782,6 +802,32 @@ void TMainWindow::ScanDiskOrImage(const std::string& Source)
     if (!scanned.MailFilesNotRead.empty())
         FDialogs.ShowError(this, QStringLiteral("Scan Disk Or Image"),
             TDiskScanAction::MailFilesNotReadText(scanned.MailFilesNotRead));
+}
+
+void TMainWindow::ListScan(const std::string& Source)
+{
+    const auto kept = FScans.find(Source);
+    if (kept == FScans.end())
+        return;
+    TWindowDisabler disabled(this);
+    FListed = kept->second.Listed;
+    FLoadNote = kept->second.Note;
+    FStale = false;
+    FStaleParts.clear();
+    ListMessages(nullptr);
+    FList->SortAgain(true);
+    UpdateStatus();
+    ShowCarveInfo();
+}
+
+QTreeWidgetItem* TMainWindow::FindScanNode(const std::string& Source) const
+{
+    QTreeWidget* tree = ui->tvFiles;
+    for (int top = 0; top < tree->topLevelItemCount(); ++top)
+        for (int i = 0; i < tree->topLevelItem(top)->childCount(); ++i)
+            if (TMailFileTree::ScanPath(tree->topLevelItem(top)->child(i)) == Source)
+                return tree->topLevelItem(top)->child(i);
+    return nullptr;
 }
 
 QString TMainWindow::CarveInfoText() const
@@ -929,6 +975,8 @@ void TMainWindow::UpdateStatus()
         notes << FLoadNote;
     FStatus->ShowNote(notes.join(QStringLiteral(" | ")));
     FStatus->ShowStale(StaleText());
+    // Only a disk scan knows which messages no mail file holds.
+    ui->chkOnlyOnDisk->setEnabled(FListed.Carved());
     UpdateTitle();
 }
 

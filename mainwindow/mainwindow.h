@@ -17,6 +17,7 @@
 #include "platform/safewrite.h"
 
 #include <QMainWindow>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -80,9 +81,13 @@ public:
     const std::set<size_t>& StaleParts() const { return FStaleParts; }
     // Carves the disk image or block device at Source and lists the messages found on it, the
     // list filling as it goes; preview, export and restore then read them from it. The found
-    // ones so far are listed when the user cancels. When the scan fails, the list, the listed
-    // source and the tree stay as they were and the error propagates.
+    // ones so far are listed when the user cancels. The scan gets a node under "Disk Scans"
+    // and is kept: a click on the node lists it again without scanning (F5 scans again). When
+    // the scan fails, the list, the listed source and the tree stay as they were and the error
+    // propagates.
     void ScanDiskOrImage(const std::string& Source);
+    // The node of the scan of Source in the tree, or null.
+    QTreeWidgetItem* FindScanNode(const std::string& Source) const;
 
     const TEmailArray& Emails() const { return *FListed.Emails; }
     const TListedSource& Listed() const { return FListed; }
@@ -105,6 +110,8 @@ public:
     // Replaces the call that flushes the export or restore folder's file system to disk (tests
     // hand in their own; by default the system's syncfs).
     void SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync);
+    // Where the disk scan looks up the disks (sys/block below it; "/" unless a test hands in a tree).
+    void SetSystemRoot(std::string Root) { FDiskScan.SetSystemRoot(std::move(Root)); }
     // Where Thunderbird profiles are looked for (empty: $HOME) by the restore and Auto Scan;
     // tests hand in a fake home. Checks again whether Thunderbird runs.
     void SetHomeFolder(std::string Home);
@@ -170,6 +177,8 @@ private:
     void CopyCurrentCell(int Column);
     void ShowInFolder();
     void ShowCarveInfo();
+    // Lists the kept scan of Source again, as it was found.
+    void ListScan(const std::string& Source);
     // The listed file was found gone or changed (Why, for the first box; Told: a box said so
     // already): marks the list stale, says so once in a box, then in the status bar and the
     // message view. Of a list of several mail files only the one of message Num is marked.
@@ -213,6 +222,12 @@ private:
     THelpWindow* FHelp = nullptr; // made on the first F1, then shown again
     QString FSearchNote; // what the status bar says of a search that did not look at everything
     QString FLoadNote; // the status bar's note on the last load
+    // The disks and images scanned in this session, by path, with the status bar's note on each.
+    struct TKeptScan {
+        TListedSource Listed;
+        QString Note;
+    };
+    std::map<std::string, TKeptScan> FScans;
 };
 
 } // namespace quillmend

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -24,6 +25,9 @@ constexpr int kTextColumnWidths[] = { 0, 160, 130, 200 }; // Date, From, To, Sub
 constexpr int kFolderColumnWidth = 110;
 // A date as wide as the locale's short form writes them (two-digit day and month, a late hour).
 constexpr const char* kWidestDate = "Wed, 29 Dec 2099 22:58:58 +0000";
+// At a small window From and To get narrower, down to this width, so that Subject keeps this much.
+constexpr int kNarrowestText = 80;
+constexpr int kSubjectRoom = 150;
 // The widest message number the list is laid out for: seven digits.
 constexpr const char* kWidestNumber = "0000000";
 
@@ -49,6 +53,13 @@ TMessageList::TMessageList(QTableView* View, const QIcon& RowIcon, const QIcon& 
     FView->verticalHeader()->setDefaultSectionSize(FView->fontMetrics().height() + 4);
     SetUpColumns();
     FView->installEventFilter(this);
+    FViewport = FView->viewport();
+    FViewport->installEventFilter(this);
+    // A width the user gives From or To is the one it gets back when the window grows again.
+    connect(FView->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int Column, int, int Size) {
+        if (!FFitting && (Column == TFoundEmailsModel::From || Column == TFoundEmailsModel::To))
+            FWantedWidths[Column == TFoundEmailsModel::To] = Size;
+    });
 }
 
 void TMessageList::SetUpColumns()
@@ -86,6 +97,8 @@ void TMessageList::SetUpColumns()
         header->visualIndex(TFoundEmailsModel::Folder), header->visualIndex(TFoundEmailsModel::Subject));
     FView->setColumnWidth(TFoundEmailsModel::Folder, kFolderColumnWidth);
     header->setSectionHidden(TFoundEmailsModel::Folder, true);
+    FWantedWidths[0] = FView->columnWidth(TFoundEmailsModel::From);
+    FWantedWidths[1] = FView->columnWidth(TFoundEmailsModel::To);
     // A whole date as the list shows it, in the locale's short form, whatever the font.
     FView->setColumnWidth(TFoundEmailsModel::Date,
         std::max(header->fontMetrics().horizontalAdvance(QStringLiteral("Date")) + arrow,
@@ -96,23 +109,65 @@ void TMessageList::SetUpColumns()
     header->setSectionsMovable(true);
     header->setFirstSectionMovable(false);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(header, &QHeaderView::customContextMenuRequested, this, [this, header](const QPoint& At) {
-        QMenu menu(header);
-        // "Item Num" holds the check boxes: it always shows.
-        for (int column = TFoundEmailsModel::ItemNum + 1; column < FModel->columnCount(); ++column) {
-            QAction* shown = menu.addAction(FModel->headerData(column, Qt::Horizontal).toString());
-            shown->setCheckable(true);
-            shown->setChecked(!header->isSectionHidden(column));
-            connect(
-                shown, &QAction::toggled, header, [header, column](bool On) { header->setSectionHidden(column, !On); });
-        }
-        menu.exec(header->mapToGlobal(At));
-    });
+    connect(header, &QHeaderView::customContextMenuRequested, this, &TMessageList::ShowHeaderMenu);
+    // The carving's columns follow Subject, what matters most first: only on disk, damaged end,
+    // copies; the offset last, where the rest of the width lets a large disk's offset show whole.
+    // Each is as wide as its caption and sort arrow.
+    int after = header->visualIndex(TFoundEmailsModel::Subject);
+    for (const int column : { TFoundEmailsModel::OnlyOnDisk, TFoundEmailsModel::DamagedEnd, TFoundEmailsModel::Copies,
+             TFoundEmailsModel::WhereFound }) {
+        header->moveSection(header->visualIndex(column), ++after);
+        FView->setColumnWidth(column,
+            header->fontMetrics().horizontalAdvance(FModel->headerData(column, Qt::Horizontal).toString()) + arrow
+                + margin);
+    }
+    FView->setColumnWidth(TFoundEmailsModel::WhereFound,
+        std::max(FView->columnWidth(TFoundEmailsModel::WhereFound),
+            FView->fontMetrics().horizontalAdvance(QLocale().toString(Q_INT64_C(999999999999))) + margin));
+    ShowCarveColumns();
 }
 
-void TMessageList::Show(std::shared_ptr<const TEmailArray> Emails)
+void TMessageList::ShowHeaderMenu(const QPoint& At)
 {
-    FModel->Reset(std::move(Emails));
+    QHeaderView* header = FView->horizontalHeader();
+    QMenu menu(header);
+    // "Item Num" holds the check boxes: it always shows. The carving's columns are offered only
+    // while a carved source is listed.
+    for (int column = TFoundEmailsModel::ItemNum + 1; column < FModel->columnCount(); ++column) {
+        if (TFoundEmailsModel::IsCarveColumn(column) && !FModel->Carved())
+            continue;
+        QAction* shown = menu.addAction(FModel->headerData(column, Qt::Horizontal).toString());
+        shown->setCheckable(true);
+        shown->setChecked(!header->isSectionHidden(column));
+        connect(shown, &QAction::toggled, header, [this, header, column](bool On) {
+            header->setSectionHidden(column, !On);
+            if (TFoundEmailsModel::IsCarveColumn(column)) {
+                if (On)
+                    FHiddenCarveColumns.erase(column);
+                else
+                    FHiddenCarveColumns.insert(column);
+            }
+        });
+    }
+    menu.exec(header->mapToGlobal(At));
+}
+
+void TMessageList::ShowCarveColumns()
+{
+    QHeaderView* header = FView->horizontalHeader();
+    for (int column = TFoundEmailsModel::WhereFound; column <= TFoundEmailsModel::DamagedEnd; ++column) {
+        const bool hidden = !FModel->Carved() || FHiddenCarveColumns.contains(column);
+        if (header->isSectionHidden(column) != hidden)
+            header->setSectionHidden(column, hidden);
+    }
+    FitTextColumns();
+}
+
+void TMessageList::Show(
+    std::shared_ptr<const TEmailArray> Emails, std::shared_ptr<const TFoundEmailsModel::TCarveArray> Carve)
+{
+    FModel->Reset(std::move(Emails), {}, std::move(Carve));
+    ShowCarveColumns();
 }
 
 void TMessageList::Show(const TListedSource& Listed)
@@ -124,11 +179,12 @@ void TMessageList::Show(const TListedSource& Listed)
         FSeveralShown = several;
     }
     if (Listed.Several())
-        FModel->Reset(Listed.Emails, Listed.Parts);
+        FModel->Reset(Listed.Emails, Listed.Parts, Listed.Carve);
     else if (!Listed.Path.empty())
-        FModel->Reset(Listed.Emails, { { Listed.Path, Listed.Identity, 0, Listed.Emails->size() } });
+        FModel->Reset(Listed.Emails, { { Listed.Path, Listed.Identity, 0, Listed.Emails->size() } }, Listed.Carve);
     else
         FModel->Reset(Listed.Emails);
+    ShowCarveColumns();
 }
 
 void TMessageList::Add(size_t Num)
@@ -271,6 +327,7 @@ TMessageList::TSnapshot TMessageList::Snapshot() const
 void TMessageList::Restore(TSnapshot Snapshot)
 {
     FModel->Restore(std::move(Snapshot.Listing));
+    ShowCarveColumns();
     if (Snapshot.CurrentRow >= 0)
         FView->setCurrentIndex(FShown->index(Snapshot.CurrentRow, TFoundEmailsModel::ItemNum));
 }
@@ -328,8 +385,59 @@ QString TMessageList::SelectedRowsText() const
     return lines.join(QLatin1Char('\n'));
 }
 
+void TMessageList::ShowWantedWidths()
+{
+    FFitting = true;
+    FView->setColumnWidth(TFoundEmailsModel::From, FWantedWidths[0]);
+    FView->setColumnWidth(TFoundEmailsModel::To, FWantedWidths[1]);
+    FFitting = false;
+}
+
+void TMessageList::HeaderRestored()
+{
+    FWantedWidths[0] = FView->columnWidth(TFoundEmailsModel::From);
+    FWantedWidths[1] = FView->columnWidth(TFoundEmailsModel::To);
+    ShowCarveColumns();
+}
+
+void TMessageList::FitTextColumns()
+{
+    // Not before the list is laid out in its window: its width means nothing yet.
+    if (!FView->isVisible())
+        return;
+    // What stands left of Subject besides From and To; the columns right of it are scrolled to.
+    const QHeaderView* header = FView->horizontalHeader();
+    if (header->isSectionHidden(TFoundEmailsModel::Subject))
+        return;
+    int others = 0;
+    for (int visual = 0; visual < header->visualIndex(TFoundEmailsModel::Subject); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (!header->isSectionHidden(column) && column != TFoundEmailsModel::From && column != TFoundEmailsModel::To)
+            others += header->sectionSize(column);
+    }
+    // Widths the user gave (now or in an earlier run) are the user's: left as they are.
+    const int defaults[2] = { kTextColumnWidths[TFoundEmailsModel::From - TFoundEmailsModel::Date],
+        kTextColumnWidths[TFoundEmailsModel::To - TFoundEmailsModel::Date] };
+    if (FWantedWidths[0] != defaults[0] || FWantedWidths[1] != defaults[1])
+        return;
+    // From and To give up width in proportion, down to kNarrowestText, so that Subject keeps
+    // kSubjectRoom in view; they get it back as the list grows.
+    const int wanted = FWantedWidths[0] + FWantedWidths[1];
+    const int room = std::max(0, FView->viewport()->width() - others - kSubjectRoom);
+    const auto fitted = [&](int Wanted) {
+        return room >= wanted ? Wanted : std::max(kNarrowestText, room * Wanted / std::max(1, wanted));
+    };
+    FFitting = true;
+    FView->setColumnWidth(TFoundEmailsModel::From, fitted(FWantedWidths[0]));
+    FView->setColumnWidth(TFoundEmailsModel::To, fitted(FWantedWidths[1]));
+    FFitting = false;
+}
+
 bool TMessageList::eventFilter(QObject* Watched, QEvent* Event)
 {
+    // Compared by the pointer kept: the view may be half destroyed when its last events come.
+    if (Watched == FViewport && Event->type() == QEvent::Resize)
+        FitTextColumns();
     // Space checks or clears the current row, whichever of its cells is current.
     if (Watched == FView && Event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(Event);

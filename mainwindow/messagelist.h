@@ -12,12 +12,15 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 class QIcon;
+class QPoint;
 class QTableView;
+class QWidget;
 
 namespace quillmend {
 
@@ -37,11 +40,22 @@ public:
     const TSearchedRows* Shown() const { return FShown; }
     const TSortState& SortState() const { return FSortState; }
 
-    // Lists no rows, over the messages of Emails from now on (of no mail file known).
-    void Show(std::shared_ptr<const TEmailArray> Emails);
+    // Lists no rows, over the messages of Emails from now on (of no mail file known); Carve (null:
+    // a mail file's) is what the carving found of them, shown in the carving's columns.
+    void Show(std::shared_ptr<const TEmailArray> Emails,
+        std::shared_ptr<const TFoundEmailsModel::TCarveArray> Carve = nullptr);
     // Lists no rows, over the messages of Listed from now on, each of its own mail file (Listed's
     // one source, or its part's): checks come back for the messages of each.
     void Show(const TListedSource& Listed);
+    // The carving's columns show for a carved source's rows, unless the user hid them from the
+    // header's menu; a mail file's list never shows them (nothing to show).
+    void ShowCarveColumns();
+    // From and To at the widths the user gave them (or the first ones), not as a small window
+    // narrowed them: what the window remembers for the next start.
+    void ShowWantedWidths();
+    // The header's state was read back (the last run's widths, order, hidden columns): its From
+    // and To widths are the ones wanted, and the carving's columns show as the rows need.
+    void HeaderRestored();
     // Queues a row for message Num; ShowPending shows the queued rows, the newest in sight.
     void Add(size_t Num);
     void ShowPending();
@@ -95,14 +109,21 @@ private:
     void ToggleCurrentCheck();
     void ShowSortIndicator();
     std::vector<size_t> Nums(bool CheckedOnly) const;
+    void ShowHeaderMenu(const QPoint& At);
+    // Narrows From and To when the list is too narrow to show Subject, widens them back after.
+    void FitTextColumns();
 
     QTableView* FView;
+    QWidget* FViewport = nullptr; // the view's, whose resizes fit the columns
     TFoundEmailsModel* FModel;
     TSearchedRows* FShown; // what the view shows of FModel
     int FFollowNum = -1; // the message of the last current row, to come back to when shown again
     TSortState FSortState;
     bool FSorted = false; // the list is in the order of FSortState
     bool FSeveralShown = false; // the list is of several mail files, with "Folder" shown
+    std::set<int> FHiddenCarveColumns; // the carving's columns the user hid from the header's menu
+    int FWantedWidths[2] = { 0, 0 }; // From's and To's widths as the user set them (or the first ones)
+    bool FFitting = false; // FitTextColumns is changing them
 };
 
 } // namespace quillmend

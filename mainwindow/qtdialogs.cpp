@@ -1,5 +1,6 @@
 #include "mainwindow/qtdialogs.h"
 
+#include "widgets/messageviewdialogs.h"
 #include "widgets/progressdialog.h"
 
 #include <QDesktopServices>
@@ -35,6 +36,11 @@ void TQtDialogs::ShowInformation(QWidget* Parent, const QString& Caption, const 
 void TQtDialogs::OpenUrl(const QUrl& Url)
 {
     QDesktopServices::openUrl(Url);
+}
+
+bool TQtDialogs::ShowResult(QWidget* Parent, const QString& Caption, const QString& Text, bool Error)
+{
+    return ShowResultBox(Parent, Caption, Text, Error);
 }
 
 std::string TQtDialogs::SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder)

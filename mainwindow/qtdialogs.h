@@ -13,6 +13,7 @@ public:
     void ShowError(QWidget* Parent, const QString& Caption, const QString& Text) override;
     void ShowInformation(QWidget* Parent, const QString& Caption, const QString& Text) override;
     void OpenUrl(const QUrl& Url) override;
+    bool ShowResult(QWidget* Parent, const QString& Caption, const QString& Text, bool Error) override;
     std::string SelectFolder(const QString& Title, const std::string& InitialFolder, bool AllowNewFolder) override;
     QString GetSaveFileName(QWidget* Parent, const QString& Title, const QString& Suggested) override;
     bool AskYesNo(QWidget* Parent, const QString& Caption, const QString& Text) override;

@@ -1,6 +1,7 @@
 #include "mainwindow/restoreaction.h"
 
 #include "discovery/profiles.h"
+#include "jobs/countedprogress.h"
 #include "jobs/exportjob.h"
 #include "mainwindow/localtext.h"
 #include "mainwindow/resultreport.h"
@@ -85,11 +86,12 @@ void TRestoreAction::Run(const TListedSource& Source, const std::vector<size_t>&
     TRestoreResult result;
     try {
         TWindowDisabler disabled(FWindow);
-        const std::unique_ptr<IProgress> progress = FDialogs.NewProgress(QStringLiteral("Please Wait Restoring Emails"),
+        const std::unique_ptr<IProgress> window = FDialogs.NewProgress(QStringLiteral("Please Wait Restoring Emails"),
             QStringLiteral("Please Wait Restoring Emails ......"), true);
+        TCountedProgress progress(window.get(), "Restoring into \"" + folder + "\"", "messages");
         // Messages of several mail files go into one new folder "Recovered YYYY-MM-DD".
-        result = RestoreListed(Source, nums,
-            RestoreFolderTarget(folder, Source, nums, std::chrono::system_clock::now()), progress.get(), Sync);
+        result = RestoreListed(
+            Source, nums, RestoreFolderTarget(folder, Source, nums, std::chrono::system_clock::now()), &progress, Sync);
     } catch (const EFCreateError& e) {
         FDialogs.ShowError(
             FWindow, QStringLiteral("Error"), LocalText(e.what()) + QStringLiteral(" Nothing was written."));
@@ -105,7 +107,8 @@ void TRestoreAction::Run(const TListedSource& Source, const std::vector<size_t>&
         if (const std::optional<TThunderbirdProfile> profile = ProfileAround(written); profile && profile->InUse)
             extra = QStringLiteral("\n\nThunderbird is running with this profile: restart Thunderbird to show the "
                                    "new folder.");
-    ShowBatchReport(FDialogs, FWindow, RenderBatchResult(result, TBatchJob::Restore, folder, written), extra);
+    ShowBatchReport(FDialogs, FWindow, RenderBatchResult(result, TBatchJob::Restore, folder, written), extra,
+        written.empty() ? std::string() : std::filesystem::path(written).parent_path().string());
 }
 
 } // namespace quillmend

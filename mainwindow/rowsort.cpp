@@ -54,6 +54,9 @@ std::vector<std::optional<int64_t>> NumberSortKeys(const QAbstractItemModel& Row
                 key = seconds.toLongLong();
             break;
         default:
+            // The carving's columns: offsets and counts, compared as numbers.
+            if (const QVariant number = index.data(TFoundEmailsModel::SortNumberRole); number.isValid())
+                key = number.toLongLong();
             break;
         }
     }

@@ -33,6 +33,14 @@ public:
             FDialogs.ShowInformation(Parent, Caption, Text);
     }
     void OpenUrl(const QUrl& Url) override { FDialogs.OpenUrl(Url); }
+    bool ShowResult(QWidget* Parent, const QString& Caption, const QString& Text, bool Error) override
+    {
+        return FDialogs.ShowResult(Parent, Caption, Text, Error);
+    }
+    std::unique_ptr<IProgress> NewProgress(const QString& Caption, const QString& Label) override
+    {
+        return FDialogs.NewProgress(Caption, Label, true);
+    }
 
 private:
     IDialogs& FDialogs;

@@ -20,9 +20,9 @@ constexpr int kWindowHeight = 640;
 constexpr int kMinimumWidth = 780;
 constexpr int kMinimumHeight = 460;
 constexpr int kTreeWidth = 169;
-// The list and the message view below it share the height about evenly.
-constexpr int kListHeight = 240;
-constexpr int kPreviewHeight = 230;
+// The list gets the larger share of the height, the message view below it the rest.
+constexpr int kListHeight = 255;
+constexpr int kPreviewHeight = 215;
 
 // Where the window keeps its layout between runs.
 constexpr const char* kGeometryKey = "MainWindow/Geometry";

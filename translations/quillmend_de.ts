@@ -162,6 +162,14 @@
         <source>&amp;About Quillmend</source>
         <translation>Ü&amp;ber Quillmend</translation>
     </message>
+    <message>
+        <source>&amp;Only on disk</source>
+        <translation>Nur auf Daten&amp;träger</translation>
+    </message>
+    <message>
+        <source>Of a disk scan, list only the messages that no mail file in the tree holds</source>
+        <translation>Bei einem durchsuchten Datenträger nur die Nachrichten anzeigen, die keine Mail-Datei im Baum enthält</translation>
+    </message>
 </context>
 <context>
     <name>TProgressDialog</name>
@@ -438,6 +446,10 @@ Nur die Unterordner dieses Ordners werden angezeigt: Seine eigene Mail-Datei wur
     <message>
         <source>Save All Attachments</source>
         <translation>Alle Anhänge speichern</translation>
+    </message>
+    <message>
+        <source>Saving Attachments</source>
+        <translation>Anhänge werden gespeichert</translation>
     </message>
 </context>
 <context>

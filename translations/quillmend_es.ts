@@ -162,6 +162,14 @@
         <source>&amp;About Quillmend</source>
         <translation>&amp;Acerca de Quillmend</translation>
     </message>
+    <message>
+        <source>&amp;Only on disk</source>
+        <translation>Solo en el &amp;disco</translation>
+    </message>
+    <message>
+        <source>Of a disk scan, list only the messages that no mail file in the tree holds</source>
+        <translation>En un disco analizado, mostrar solo los mensajes que ningún archivo de correo del árbol contiene</translation>
+    </message>
 </context>
 <context>
     <name>TProgressDialog</name>
@@ -438,6 +446,10 @@ Solo se muestran las subcarpetas de esta carpeta: no se encontró su propio arch
     <message>
         <source>Save All Attachments</source>
         <translation>Guardar todos los adjuntos</translation>
+    </message>
+    <message>
+        <source>Saving Attachments</source>
+        <translation>Guardando los adjuntos</translation>
     </message>
 </context>
 <context>

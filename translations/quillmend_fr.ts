@@ -162,6 +162,14 @@
         <source>&amp;About Quillmend</source>
         <translation>À &amp;propos de Quillmend</translation>
     </message>
+    <message>
+        <source>&amp;Only on disk</source>
+        <translation>Dis&amp;que seul</translation>
+    </message>
+    <message>
+        <source>Of a disk scan, list only the messages that no mail file in the tree holds</source>
+        <translation>Pour un disque analysé, n'afficher que les messages qu'aucun fichier de courrier de l'arborescence ne contient</translation>
+    </message>
 </context>
 <context>
     <name>TProgressDialog</name>
@@ -438,6 +446,10 @@ Seuls les sous-dossiers de ce dossier sont affichés : son propre fichier de cou
     <message>
         <source>Save All Attachments</source>
         <translation>Enregistrer toutes les pièces jointes</translation>
+    </message>
+    <message>
+        <source>Saving Attachments</source>
+        <translation>Enregistrement des pièces jointes</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "widgets/messageview.h"
 
 #include "jobs/attachmentjob.h"
+#include "jobs/countedprogress.h"
 #include "mailbox/emailrange.h"
 #include "mailbox/messagecheck.h"
 #include "mime/attachmentsave.h"
@@ -458,17 +459,32 @@ void TMessageView::SaveAll()
     FSaveFolder = folder;
     const std::string where = QFile::encodeName(folder).toStdString();
     bool changed = false;
-    const TBatchResult saved = SaveAllAttachments(*FParts, where, {}, [this, &changed] {
-        try {
-            CheckListedMessage(*FFile, FEmail);
-        } catch (const EMailFileChangedError&) {
-            changed = true;
-            throw;
-        }
-    });
+    TBatchResult saved;
+    {
+        const std::unique_ptr<IProgress> window = FDialogs.NewProgress(tr("Saving Attachments"), QString());
+        TCountedProgress progress(window.get(), "Saving to \"" + where + "\"", "attachments");
+        saved = SaveAllAttachments(
+            *FParts, where, {},
+            [this, &changed] {
+                try {
+                    CheckListedMessage(*FFile, FEmail);
+                } catch (const EMailFileChangedError&) {
+                    changed = true;
+                    throw;
+                }
+            },
+            &progress);
+    }
+    // Always said: how many were saved where, the new names, the ones already there; the folder
+    // is offered to open once it holds any of them.
     const TBatchReport report = RenderBatchResult(saved, TBatchJob::Attachments, where);
-    if (report.Problem)
-        FDialogs.ShowMessage(this, tr("Save All Attachments"), QString::fromLocal8Bit(report.Text().c_str()), true);
+    const QString text = QString::fromLocal8Bit(report.Text().c_str());
+    if (saved.Written + saved.AlreadyThere > 0) {
+        if (FDialogs.ShowResult(this, tr("Save All Attachments"), text, report.Problem))
+            FDialogs.OpenUrl(QUrl::fromLocalFile(folder));
+    } else {
+        FDialogs.ShowMessage(this, tr("Save All Attachments"), text, report.Problem);
+    }
     if (changed) {
         ShowNotice(QString::fromLocal8Bit(MailFileChangedText));
         emit MessageRefused(report.Problem);

@@ -1,8 +1,11 @@
 #include "widgets/messageviewdialogs.h"
 
+#include "widgets/progressdialog.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quillmend {
 
@@ -29,6 +32,25 @@ void TQtMessageViewDialogs::ShowMessage(QWidget* Parent, const QString& Caption,
 void TQtMessageViewDialogs::OpenUrl(const QUrl& Url)
 {
     QDesktopServices::openUrl(Url);
+}
+
+bool TQtMessageViewDialogs::ShowResult(QWidget* Parent, const QString& Caption, const QString& Text, bool Error)
+{
+    return ShowResultBox(Parent, Caption, Text, Error);
+}
+
+std::unique_ptr<IProgress> TQtMessageViewDialogs::NewProgress(const QString& Caption, const QString& Label)
+{
+    return std::make_unique<TProgressDialog>(Caption, Label, true);
+}
+
+bool ShowResultBox(QWidget* Parent, const QString& Caption, const QString& Text, bool Error)
+{
+    QMessageBox box(Error ? QMessageBox::Critical : QMessageBox::Information, Caption, Text, QMessageBox::Ok, Parent);
+    QPushButton* open = box.addButton(QStringLiteral("Open &Folder"), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == open;
 }
 
 } // namespace quillmend

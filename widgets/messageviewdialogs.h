@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/progress.h"
+
 #include <QString>
 #include <QUrl>
+#include <memory>
 
 class QWidget;
 
@@ -18,9 +21,27 @@ public:
     virtual QString SelectFolder(QWidget* Parent, const QString& Title, const QString& Start) = 0;
     // A message box with one OK button, the error icon when Error.
     virtual void ShowMessage(QWidget* Parent, const QString& Caption, const QString& Text, bool Error) = 0;
-    // Hands a link the user clicked to the desktop.
+    // Hands a link the user clicked to the desktop (a folder's file:// address to its file manager).
     virtual void OpenUrl(const QUrl& Url) = 0;
+    // The closing box of Save All: as ShowMessage, with an "Open Folder" button beside OK; true
+    // when the user pressed it. Without a box of its own the folder is not offered.
+    virtual bool ShowResult(QWidget* Parent, const QString& Caption, const QString& Text, bool Error)
+    {
+        ShowMessage(Parent, Caption, Text, Error);
+        return false;
+    }
+    // The progress window of saving attachments, with Cancel; null: none is shown.
+    virtual std::unique_ptr<IProgress> NewProgress(const QString& Caption, const QString& Label)
+    {
+        (void)Caption;
+        (void)Label;
+        return nullptr;
+    }
 };
+
+// A message box with OK and "Open Folder" (the error icon when Error): true when "Open Folder"
+// was pressed.
+bool ShowResultBox(QWidget* Parent, const QString& Caption, const QString& Text, bool Error);
 
 class TQtMessageViewDialogs : public IMessageViewDialogs {
 public:
@@ -28,6 +49,8 @@ public:
     QString SelectFolder(QWidget* Parent, const QString& Title, const QString& Start) override;
     void ShowMessage(QWidget* Parent, const QString& Caption, const QString& Text, bool Error) override;
     void OpenUrl(const QUrl& Url) override;
+    bool ShowResult(QWidget* Parent, const QString& Caption, const QString& Text, bool Error) override;
+    std::unique_ptr<IProgress> NewProgress(const QString& Caption, const QString& Label) override;
 };
 
 } // namespace quillmend

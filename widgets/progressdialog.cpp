@@ -51,7 +51,12 @@ void TProgressDialog::Step(int64_t done)
 
 void TProgressDialog::Label(const std::string& text)
 {
-    ui->lblActivity->setText(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
+    // A long folder name gives way in the middle: what the job is on starts the line, the counts
+    // and the time left end it. The whole text is in the tooltip.
+    const QString whole = QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+    ui->lblActivity->setText(
+        ui->lblActivity->fontMetrics().elidedText(whole, Qt::ElideMiddle, ui->lblActivity->width()));
+    ui->lblActivity->setToolTip(whole);
 }
 
 void TProgressDialog::Close() noexcept

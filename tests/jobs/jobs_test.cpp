@@ -1,4 +1,5 @@
 #include "jobs/attachmentjob.h"
+#include "jobs/countedprogress.h"
 #include "jobs/exportjob.h"
 #include "jobs/filterjob.h"
 #include "jobs/indexjob.h"
@@ -430,6 +431,28 @@ TEST(SaveAllAttachments, WritesSanitisedNamesNeverOverwritesAndFlushes)
 
     EXPECT_EQ(NumberedFileName("/d/archive.tar.gz", 4), "/d/archive.tar (4).gz");
     EXPECT_EQ(NumberedFileName("/d.x/.profile", 2), "/d.x/.profile (2)");
+}
+
+} // namespace quillmend
+
+namespace quillmend {
+
+// What a counting progress window says: the count always, the time left once it can be told,
+// in minutes from a minute on (rounded up: "about 1 min" never hides 80 seconds).
+TEST(CountedProgress, SaysTheCountAndTheTimeLeftOnceKnown)
+{
+    using std::chrono::seconds;
+    const struct {
+        int64_t Done;
+        std::optional<seconds> Left;
+        const char* Text;
+    } cases[] = {
+        { 0, std::nullopt, "Exporting to \"/out\": 0 of 3400 messages" },
+        { 120, seconds(42), "Exporting to \"/out\": 120 of 3400 messages, about 42 s left" },
+        { 120, seconds(80), "Exporting to \"/out\": 120 of 3400 messages, about 2 min left" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TCountedProgress::Text("Exporting to \"/out\"", "messages", c.Done, 3400, c.Left), c.Text);
 }
 
 } // namespace quillmend

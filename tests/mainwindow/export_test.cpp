@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <cerrno>
@@ -126,12 +127,14 @@ protected:
         ClickButton("sbExport");
     }
     std::string Eml(int n) const { return (fs::path(Out) / EmlName(n)).string(); }
-    void ExpectSuccessBoxOnly() const
+    // One box, which says how many of the checked messages were written where.
+    void ExpectSuccessBoxOnly(int Written) const
     {
         EXPECT_THAT(Dialogs.Errors, IsEmpty());
         ASSERT_EQ(Dialogs.Informations.size(), 1u);
         EXPECT_EQ(Dialogs.Informations[0].Caption, "Information");
-        EXPECT_EQ(Dialogs.Informations[0].Text, "Emails Successfully Exported To Folder");
+        EXPECT_EQ(Dialogs.Informations[0].Text,
+            QString("%1 of %1 messages were exported to \"%2\".").arg(Written).arg(QString::fromStdString(Out)));
     }
     void ExpectWindowBackToNormal() const
     {
@@ -175,11 +178,42 @@ TEST_F(ExportTest, ChecksRowsAreWrittenUnderTheirNumbersByteForByteWhateverTheLi
     EXPECT_EQ(ReadWholeFile(Eml(7)), Exported(7));
     EXPECT_EQ(ReadWholeFile(usersCheckDat), "the user's own");
     EXPECT_EQ(ReadWholeFile(MailPath), MailText());
-    ExpectSuccessBoxOnly();
+    ExpectSuccessBoxOnly(2);
     EXPECT_TRUE(shownWhileRunning);
     EXPECT_TRUE(disabledWhileRunning);
     EXPECT_EQ(progressCaption, "Please Wait Exporting Emails");
     ExpectWindowBackToNormal();
+}
+
+// The progress window says where the messages go and how many are done; the closing box offers
+// the folder, opened through the desktop on request, and is no offer when nothing was written.
+TEST_F(ExportTest, TheProgressCountsTheMessagesAndTheBoxOffersToOpenTheFolder)
+{
+    Check({ 1, 2, 4 });
+    QString label;
+    Dialogs.OnSelectFolder = [&] {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (qobject_cast<TProgressDialog*>(window) && window->isVisible())
+                    label = window->findChild<QLabel*>("lblActivity")->text();
+        });
+    };
+    Dialogs.OpenFolderAnswers.push_back(true);
+    Export(Out);
+    EXPECT_EQ(label, QString("Exporting to \"%1\": 0 of 3 messages").arg(QString::fromStdString(Out)));
+    ASSERT_EQ(Dialogs.Results.size(), 1u);
+    EXPECT_EQ(Dialogs.Urls, std::vector<QUrl> { QUrl::fromLocalFile(QString::fromStdString(Out)) });
+
+    // Cancelled before the first message, into another folder: nothing there to open.
+    const std::string other = (Dir.Path() / "other").string();
+    fs::create_directory(other);
+    Dialogs.ScriptProgress("Please Wait Exporting Emails", 0);
+    Export(other);
+    EXPECT_THAT(FolderEntries(other), IsEmpty());
+    EXPECT_EQ(Dialogs.Results.size(), 1u);
+    ASSERT_EQ(Dialogs.Informations.size(), 2u);
+    EXPECT_TRUE(Dialogs.Informations[1].Text.startsWith("Export cancelled: 0 of 3"))
+        << Dialogs.Informations[1].Text.toStdString();
 }
 
 TEST_F(ExportTest, NeverWritesOverAnotherFileAndExportingTwiceChangesNothing)
@@ -193,8 +227,9 @@ TEST_F(ExportTest, NeverWritesOverAnotherFileAndExportingTwiceChangesNothing)
     Export(Out);
     ASSERT_EQ(Dialogs.Informations.size(), 1u);
     EXPECT_EQ(Dialogs.Informations[0].Text.toStdString(),
-        "Emails Successfully Exported To Folder\n\n2 messages were written under new names, because files "
-        "with other contents already had their names:\nRecoveredEmail0 (2).eml\nRecoveredEmail2 (2).eml");
+        "3 of 3 messages were exported to \"" + Out
+            + "\".\n\n2 messages were written under new names, because files "
+              "with other contents already had their names:\nRecoveredEmail0 (2).eml\nRecoveredEmail2 (2).eml");
     Export(Out);
 
     EXPECT_THAT(FolderEntries(Out),
@@ -208,8 +243,9 @@ TEST_F(ExportTest, NeverWritesOverAnotherFileAndExportingTwiceChangesNothing)
     EXPECT_EQ(ReadWholeFile(MailPath), MailText());
     ASSERT_EQ(Dialogs.Informations.size(), 2u);
     EXPECT_EQ(Dialogs.Informations[1].Text.toStdString(),
-        "Emails Successfully Exported To Folder\n\n3 messages were already in the folder with the same "
-        "contents and were left as they were.");
+        "Nothing new was written to \"" + Out
+            + "\".\n\n3 messages were already in the folder with the same "
+              "contents and were left as they were.");
     EXPECT_THAT(Dialogs.Errors, IsEmpty());
 }
 
@@ -424,7 +460,7 @@ TEST_F(ExportTest, TheFilesAreFlushedToDiskOnceBeforeTheSuccessBox)
     EXPECT_THAT(entriesAtFlush[0], ElementsAre("RecoveredEmail1.eml", "RecoveredEmail3.eml"));
     EXPECT_EQ(boxesAtFlush, 0u);
     EXPECT_TRUE(onTheFolder);
-    ExpectSuccessBoxOnly();
+    ExpectSuccessBoxOnly(2);
 }
 
 TEST_F(ExportTest, AFailedFlushToDiskGivesTheErrorBoxInsteadOfSuccess)

@@ -117,6 +117,20 @@ public:
         Informations.push_back({ Caption, Text });
     }
     void OpenUrl(const QUrl& Url) override { Urls.push_back(Url); }
+    // A result box is recorded as an error or information box too; "Open Folder" is pressed as
+    // OpenFolderAnswers says (not when empty).
+    std::vector<TMessage> Results;
+    std::deque<bool> OpenFolderAnswers;
+    bool ShowResult(QWidget* Parent, const QString& Caption, const QString& Text, bool Error) override
+    {
+        Results.push_back({ Caption, Text });
+        IDialogs::ShowResult(Parent, Caption, Text, Error);
+        if (OpenFolderAnswers.empty())
+            return false;
+        const bool answer = OpenFolderAnswers.front();
+        OpenFolderAnswers.pop_front();
+        return answer;
+    }
     std::deque<QString> SaveFileAnswers;
     std::vector<QString> SaveFileRequests; // the suggested paths
     QString GetSaveFileName(QWidget*, const QString&, const QString& Suggested) override

@@ -132,7 +132,17 @@ TEST_F(MainWindowTest, EveryColumnAndEveryToolShowsAtTheDefaultSizeAndTheWindowS
     QCoreApplication::processEvents();
     EXPECT_EQ(Form->size(), QSize(800, 500));
     EXPECT_TRUE(List()->isVisible());
-    EXPECT_GT(List()->height(), 3 * List()->verticalHeader()->defaultSectionSize());
+    // The list keeps the larger share of the height, and Subject stays in view: From and To
+    // give up width for it, and get it back when the window grows.
+    EXPECT_GT(List()->height(), Form->MessageView()->height());
+    EXPECT_GE(List()->height(), 9 * List()->verticalHeader()->defaultSectionSize());
+    EXPECT_LT(header->sectionViewportPosition(TFoundEmailsModel::Subject) + 100, List()->viewport()->width());
+    const int narrowFrom = List()->columnWidth(TFoundEmailsModel::From);
+    Form->resize(1000, 640);
+    QCoreApplication::processEvents();
+    EXPECT_GT(List()->columnWidth(TFoundEmailsModel::From), narrowFrom);
+    Form->resize(800, 500);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(Control<QWidget>("txtFilter")->isVisible());
     EXPECT_TRUE(Control<QWidget>("btnClearFilter")->isVisible());
     EXPECT_LE(Control<QWidget>("Filter")->geometry().right(), Form->centralWidget()->width());

@@ -9,9 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -152,6 +156,7 @@ TEST_F(RestoreTest, TheCheckedMessagesGoIntoTheProfilesLocalFoldersAsOneNewMailF
     Check(0);
     Check(1);
     Dialogs.ChoiceAnswers.push_back(0);
+    Dialogs.OpenFolderAnswers.push_back(true);
     ClickButton("sbRestore");
 
     ASSERT_EQ(Dialogs.ChoiceRequests.size(), 1u);
@@ -172,6 +177,9 @@ TEST_F(RestoreTest, TheCheckedMessagesGoIntoTheProfilesLocalFoldersAsOneNewMailF
     EXPECT_TRUE(done.contains(QString::fromStdString(restored.string()))) << done.toStdString();
     EXPECT_TRUE(done.contains("2 of 2 messages")) << done.toStdString();
     EXPECT_TRUE(done.contains("restart Thunderbird")) << done.toStdString();
+    // "Open Folder" in the box: the folder that holds the new mail folder, in the file manager.
+    EXPECT_EQ(Dialogs.Results.size(), 1u);
+    EXPECT_EQ(Dialogs.Urls, std::vector<QUrl> { QUrl::fromLocalFile(QString::fromStdString(LocalFolders().string())) });
 
     // The same again through the menu: the very same folder is there, nothing is written.
     Dialogs.ChoiceAnswers.push_back(0);
@@ -279,6 +287,7 @@ protected:
     {
         TMainWindowFixture::SetUp();
         Form->SetHomeFolder((Dir.Path() / "home").string()); // no Thunderbird profile
+        Form->SetSystemRoot((Dir.Path() / "no-disks").string()); // the image file is asked for at once
         Inbox = Dir.Write("Inbox", Deleted);
         ASSERT_TRUE(Form->OpenMailFile(Inbox));
         Image = Dir.Write("disk.img",
@@ -290,6 +299,24 @@ protected:
     void Check(int row)
     {
         Form->FoundEmails()->setData(Index(row, TFoundEmailsModel::ItemNum), Qt::Checked, Qt::CheckStateRole);
+    }
+    // Opens the list header's right-click menu and picks Caption there ("": none); returns what it offered.
+    QStringList HeaderMenu(const QString& Caption)
+    {
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions()) {
+                offered << action->text();
+                if (action->text() == Caption)
+                    action->trigger();
+            }
+            menu->close();
+        });
+        emit List()->horizontalHeader()->customContextMenuRequested(QPoint(10, 5));
+        return offered;
     }
 
     const std::string Deleted = Message("deleted", "only on disk?", "0009", "the deleted one\r\n");
@@ -331,6 +358,145 @@ TEST_F(ScanDiskTest, TheFoundMessagesAreListedOnceWithWhatTheCarvingKnowsOfThem)
     EXPECT_TRUE(Form->CarveInfoText().isEmpty());
 }
 
+// What the carving knows of each row stands in columns of its own, sortable, hideable from the
+// header's menu and never shown for a mail file; "Only on disk" lists only what no mail file holds.
+TEST_F(ScanDiskTest, TheCarvingsColumnsAndTheOnlyOnDiskFilterShowWhatIsOnlyOnTheDisk)
+{
+    const QString twiceAt = QLocale().toString(static_cast<qint64>(4 * kSector + Padded(Deleted).size() + 2 * kSector));
+    EXPECT_EQ(Column(TFoundEmailsModel::WhereFound), (QStringList { QLocale().toString(4 * kSector), twiceAt }));
+    EXPECT_EQ(Column(TFoundEmailsModel::Copies), (QStringList { "1", "2" }));
+    EXPECT_EQ(Column(TFoundEmailsModel::OnlyOnDisk), (QStringList { "", "Yes" }));
+    EXPECT_EQ(Column(TFoundEmailsModel::DamagedEnd), (QStringList { "", "" }));
+    QHeaderView* header = List()->horizontalHeader();
+    for (int column = TFoundEmailsModel::WhereFound; column <= TFoundEmailsModel::DamagedEnd; ++column)
+        EXPECT_FALSE(header->isSectionHidden(column)) << column;
+
+    // Sorted as numbers: most copies first, then by offset up and down.
+    Form->SortByColumn(TFoundEmailsModel::Copies);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "found twice", "only on disk?" }));
+    Form->SortByColumn(TFoundEmailsModel::Copies);
+    Form->SortByColumn(TFoundEmailsModel::WhereFound);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "only on disk?", "found twice" }));
+    Form->SortByColumn(TFoundEmailsModel::WhereFound);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "found twice", "only on disk?" }));
+
+    auto* onlyOnDisk = Control<QCheckBox>("chkOnlyOnDisk");
+    ASSERT_TRUE(onlyOnDisk->isEnabled());
+    Click(onlyOnDisk);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), QStringList { "found twice" });
+    Click(onlyOnDisk);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject).size(), 2);
+
+    // A column hidden from the header's menu stays hidden over a mail file's list and back; the
+    // mail file's menu does not offer the carving's columns.
+    EXPECT_TRUE(HeaderMenu("Copies").contains("Where found"));
+    EXPECT_TRUE(header->isSectionHidden(TFoundEmailsModel::Copies));
+    ClickNode(Form->FindFileNode(Inbox));
+    ASSERT_EQ(Form->CurrentFile(), Inbox);
+    EXPECT_FALSE(onlyOnDisk->isEnabled());
+    for (int column = TFoundEmailsModel::WhereFound; column <= TFoundEmailsModel::DamagedEnd; ++column)
+        EXPECT_TRUE(header->isSectionHidden(column)) << column;
+    EXPECT_EQ(Column(TFoundEmailsModel::WhereFound), QStringList { "" });
+    EXPECT_EQ(HeaderMenu(""), (QStringList { "Date", "From", "To", "Subject", "Status", "Folder" }));
+    ClickNode(Form->FindScanNode(Image));
+    EXPECT_TRUE(header->isSectionHidden(TFoundEmailsModel::Copies));
+    EXPECT_FALSE(header->isSectionHidden(TFoundEmailsModel::WhereFound));
+}
+
+// The picker names each disk and partition by size, model and label; an image file can still
+// be chosen, and Cancel scans nothing.
+TEST_F(ScanDiskTest, ThePickerNamesTheDisksAndPartitionsAndStillTakesAnImageFile)
+{
+    TTempDir system;
+    system.Write("sys/block/sdz/size", "31116288\n");
+    system.Write("sys/block/sdz/removable", "1\n");
+    system.Write("sys/block/sdz/device/model", "Cruzer Blade\n");
+    system.Write("sys/block/sdz/sdz1/size", "31114240\n");
+    system.Write("sys/block/sdz/sdz1/partition", "1\n");
+    fs::create_directories(system.Path() / "dev/disk/by-label");
+    fs::create_symlink("../../sdz1", system.Path() / "dev/disk/by-label/STICK");
+    Form->SetSystemRoot(system.Path().string());
+    const size_t asked = Dialogs.OpenFileRequests.size();
+
+    ClickButton("sbScanDisk"); // cancelled
+    ASSERT_EQ(Dialogs.ChoiceRequests.size(), 1u);
+    EXPECT_EQ(Dialogs.ChoiceRequests[0].Items,
+        (QStringList { "sdz: 15.9 GB removable disk, Cruzer Blade", "    sdz1: 15.9 GB partition \"STICK\"",
+            "A disk image file..." }));
+    EXPECT_EQ(Dialogs.OpenFileRequests.size(), asked);
+
+    Dialogs.ChoiceAnswers.push_back(2);
+    Dialogs.OpenFileAnswers.push_back(QString::fromStdString(Image));
+    ClickButton("sbScanDisk");
+    EXPECT_EQ(Dialogs.OpenFileRequests.size(), asked + 1);
+    EXPECT_EQ(Form->CurrentFile(), Image);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "only on disk?", "found twice" }));
+}
+
+// The scan has a node of its own; a click on it lists what was found again without a new scan.
+TEST_F(ScanDiskTest, TheScanIsANodeOfTheTreeThatListsItAgainWithoutScanning)
+{
+    QTreeWidgetItem* node = Form->FindScanNode(Image);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(0), "disk.img");
+    EXPECT_EQ(Tree()->currentItem(), node);
+    EXPECT_EQ(Form->FindFileNode(Image), nullptr) << "a disk is never offered as a mail file";
+    Check(1);
+
+    ClickNode(Form->FindFileNode(Inbox));
+    ASSERT_EQ(Form->CurrentFile(), Inbox);
+    int scans = 0;
+    Dialogs.ProgressFor = [&](const QString& Caption) -> std::unique_ptr<IProgress> {
+        scans += Caption == "Scanning Disk Or Image";
+        return nullptr;
+    };
+    ClickNode(node);
+    EXPECT_EQ(scans, 0);
+    EXPECT_EQ(Form->CurrentFile(), Image);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "only on disk?", "found twice" }));
+    EXPECT_EQ(Column(TFoundEmailsModel::Copies), (QStringList { "1", "2" }));
+    EXPECT_EQ(Form->FoundEmails()->CheckedCount(), 1) << "the check came back with the scan";
+    EXPECT_TRUE(Form->StatusText().contains("2 messages found, 1 only on disk")) << Form->StatusText().toStdString();
+    ClickRow(1);
+    EXPECT_TRUE(Preview().contains("two copies")) << Preview().toStdString();
+
+    // Scanned again, the same node is used.
+    Dialogs.ProgressFor = nullptr;
+    Dialogs.OpenFileAnswers.push_back(QString::fromStdString(Image));
+    ClickButton("sbScanDisk");
+    EXPECT_EQ(Form->FindScanNode(Image), node);
+    EXPECT_EQ(node->parent()->childCount(), 1);
+}
+
+// Cancel during a scan keeps what the scan found up to then: listed, counted, in the tree.
+TEST_F(ScanDiskTest, ACancelledScanListsWhatItFoundSoFar)
+{
+    // The first block of the scan holds two messages; a third lies past it.
+    const std::string late = Message("late", "past the first block", "0001", "late\r\n");
+    std::string bytes = ReadWholeFile(Image);
+    bytes += Garbage((TCarver::DefaultBlockSize - bytes.size()) / kSector + 1) + Padded(late) + Garbage(1);
+    const std::string big = Dir.Write("big.img", bytes);
+    // Asked before each block: the second block is never read.
+    Dialogs.ScriptProgress("Scanning Disk Or Image", 1);
+    Dialogs.OpenFileAnswers.push_back(QString::fromStdString(big));
+    ClickButton("sbScanDisk");
+
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
+    EXPECT_EQ(Form->CurrentFile(), big);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), (QStringList { "only on disk?", "found twice" }));
+    EXPECT_TRUE(Form->StatusText().contains("Scan cancelled of")) << Form->StatusText().toStdString();
+    EXPECT_TRUE(Form->StatusText().contains("2 messages found, 1 only on disk")) << Form->StatusText().toStdString();
+    EXPECT_NE(Form->FindScanNode(big), nullptr);
+    ClickRow(1);
+    EXPECT_TRUE(Preview().contains("two copies")) << Preview().toStdString();
+
+    // Scanned whole, the late one is found too.
+    Dialogs.ProgressFor = nullptr;
+    Form->Reload();
+    EXPECT_EQ(
+        Column(TFoundEmailsModel::Subject), (QStringList { "only on disk?", "found twice", "past the first block" }));
+}
+
 TEST_F(ScanDiskTest, AMailFileThatCannotBeReadIsNamedNotPassedOverSilently)
 {
     // The listed mail file is gone: its messages cannot mark the found ones.
@@ -354,6 +520,8 @@ TEST_F(ScanDiskTest, FoundMessagesExportAndRestoreFromTheImageByteForByte)
     ClickButton("sbExport");
     ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
     EXPECT_EQ(ReadWholeFile((out / "RecoveredEmail1.eml").string()), Twice);
+    ASSERT_EQ(Dialogs.Informations.size(), 1u);
+    EXPECT_EQ(Dialogs.Informations[0].Text, QString("1 of 1 message was exported to \"%1\".").arg(out.c_str()));
 
     // All listed, into a folder of the user's: the image names the new mail folder.
     Form->FoundEmails()->setData(Index(1, TFoundEmailsModel::ItemNum), Qt::Unchecked, Qt::CheckStateRole);

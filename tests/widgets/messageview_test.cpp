@@ -34,8 +34,16 @@ public:
         (Error ? Errors : Notes) << Text;
     }
     void OpenUrl(const QUrl& Url) override { Opened << Url; }
+    bool ShowResult(QWidget* Parent, const QString& Caption, const QString& Text, bool Error) override
+    {
+        ++Results;
+        ShowMessage(Parent, Caption, Text, Error);
+        return OpenFolder;
+    }
 
     QString SavePath, Folder;
+    int Results = 0; // boxes that offered to open the folder
+    bool OpenFolder = false; // the answer to them
     QStringList Errors, Notes;
     QList<QUrl> Opened;
 };
@@ -179,11 +187,18 @@ TEST_F(MessageView, SaveAsAndSaveAllWriteSanitisedNamesWithoutOverwriting)
     Dialogs.SavePath = folder + "/x"; // the first attachment, under a name that is taken
     Child<QPushButton>("btnSaveAs")->click();
     Dialogs.Folder = folder;
+    Dialogs.OpenFolder = true;
     Child<QPushButton>("btnSaveAll")->click();
 
     EXPECT_THAT(Dialogs.Errors, IsEmpty());
-    ASSERT_EQ(Dialogs.Notes.size(), 1) << "the user is told the name was taken";
+    ASSERT_EQ(Dialogs.Notes.size(), 2) << "the user is told the name was taken, then what Save All did";
     EXPECT_THAT(Dialogs.Notes[0].toStdString(), HasSubstr("x (2)"));
+    EXPECT_EQ(Dialogs.Notes[1],
+        QString("2 of 3 attachments were saved to \"%1\".\n\n1 attachment was already in the folder with the same "
+                "contents, so it was skipped.")
+            .arg(folder));
+    EXPECT_EQ(Dialogs.Results, 1);
+    EXPECT_EQ(Dialogs.Opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
     // Save All finds the first attachment already saved as "x (2)" with the same bytes: kept once.
     EXPECT_THAT(FolderEntries(Dir.Path() / "out"), ElementsAre("attachment-3.pdf", "x", "x (2)", "Übersicht März.txt"));
     EXPECT_EQ(ReadWholeFile((Dir.Path() / "out" / "x").string()), "the user's own x");

@@ -37,6 +37,13 @@ TEST(ProgressDialog, IsASmallFramedDialogWithItsBar)
     EXPECT_EQ(window.Position(), 42);
     window.Label("2 minutes left");
     EXPECT_EQ(label->text(), "2 minutes left");
+    // A long folder name gives way in the middle: the counts at the end stay in view.
+    const std::string longer = "Exporting to \"/home/ann/" + std::string(200, 'x') + "\": 12 of 340 messages";
+    window.Label(longer);
+    EXPECT_TRUE(label->text().startsWith("Exporting to \"/home/ann/")) << label->text().toStdString();
+    EXPECT_TRUE(label->text().endsWith("12 of 340 messages")) << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    EXPECT_EQ(label->toolTip().toStdString(), longer);
     // Without work that can stop there is nothing to cancel: Escape does nothing.
     EXPECT_FALSE(window.findChild<QPushButton*>("btnCancel")->isVisibleTo(&window));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
