@@ -719,7 +719,7 @@ Nur die Unterordner dieses Ordners werden angezeigt: Seine eigene Mail-Datei wur
     </message>
     <message>
         <source>&amp;Search decoded text</source>
-        <translation>De&amp;kodierten Text durchsuchen</translation>
+        <translation>De&amp;kodiert suchen</translation>
     </message>
     <message>
         <source>Match the keyword in the decoded text of each message (quoted-printable, base64, any charset) and in its decoded Subject, From and To; slower than the search of the raw bytes</source>

@@ -719,7 +719,7 @@ Solo se muestran las subcarpetas de esta carpeta: no se encontró su propio arch
     </message>
     <message>
         <source>&amp;Search decoded text</source>
-        <translation>Buscar en el texto de&amp;codificado</translation>
+        <translation>Texto de&amp;codificado</translation>
     </message>
     <message>
         <source>Match the keyword in the decoded text of each message (quoted-printable, base64, any charset) and in its decoded Subject, From and To; slower than the search of the raw bytes</source>

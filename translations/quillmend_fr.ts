@@ -719,7 +719,7 @@ Seuls les sous-dossiers de ce dossier sont affichés : son propre fichier de cou
     </message>
     <message>
         <source>&amp;Search decoded text</source>
-        <translation>Chercher dans le texte dé&amp;codé</translation>
+        <translation>Texte dé&amp;codé</translation>
     </message>
     <message>
         <source>Match the keyword in the decoded text of each message (quoted-printable, base64, any charset) and in its decoded Subject, From and To; slower than the search of the raw bytes</source>
