@@ -213,7 +213,16 @@ std::string Usage(const CLI::App& command)
     return usage + UsageItems(command, nullptr);
 }
 
-// text with its lines wrapped at kHelpWidth: it starts at column, later lines at indent.
+// The columns a UTF-8 word takes on a terminal: one per character (the help's translations are
+// in Latin letters).
+size_t Width(std::string_view word)
+{
+    return static_cast<size_t>(std::count_if(
+        word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// text with its lines wrapped at kHelpWidth: it starts at column, later lines at indent. Words
+// are split at spaces only: a no-break space (French before ':' and inside quotes) holds.
 std::string Wrapped(const std::string& text, size_t column, size_t indent)
 {
     std::string out;
@@ -223,7 +232,7 @@ std::string Wrapped(const std::string& text, size_t column, size_t indent)
         if (end == std::string::npos)
             end = text.size();
         const std::string_view word = std::string_view(text).substr(start, end - start);
-        if (!lineStart && column + 1 + word.size() > kHelpWidth) {
+        if (!lineStart && column + 1 + Width(word) > kHelpWidth) {
             out += "\n" + std::string(indent, ' ');
             column = indent;
             lineStart = true;
@@ -233,7 +242,7 @@ std::string Wrapped(const std::string& text, size_t column, size_t indent)
             ++column;
         }
         out += word;
-        column += word.size();
+        column += Width(word);
         lineStart = false;
         start = end + 1;
     }
