@@ -7,7 +7,8 @@ namespace quillmend {
 // Messages in the user's language through the C library's own gettext, so that a program that
 // links no Qt still speaks it. The catalogs are gettext .mo files made from Qt Linguist .ts files
 // (lconvert, msgfmt); lconvert keeps Qt's context as the message's msgctxt ("context|comment").
-// In the C or POSIX locale (LANG=C, or nothing set) glibc answers without opening any catalog.
+// In the C locale (LANG=C, C.UTF-8 or nothing set; C.UTF-8 with LANGUAGE set speaks that) no
+// catalog is looked up at all.
 
 // Takes the language from the environment as the C library reads it (LC_ALL, LC_MESSAGES, LANG,
 // then LANGUAGE's list unless the locale is plain C) and the catalogs of domain from folder

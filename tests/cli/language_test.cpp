@@ -32,6 +32,11 @@ struct TLanguageCase {
     const char* Help;
 };
 
+void PrintTo(const TLanguageCase& language, std::ostream* out)
+{
+    *out << language.Name;
+}
+
 class TLanguageTest : public ::testing::TestWithParam<TLanguageCase> {
 protected:
     static void SetUpTestSuite()
