@@ -217,8 +217,8 @@ std::string Usage(const CLI::App& command)
 // in Latin letters).
 size_t Width(std::string_view word)
 {
-    return static_cast<size_t>(std::count_if(
-        word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<size_t>(
+        std::count_if(word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // text with its lines wrapped at kHelpWidth: it starts at column, later lines at indent. Words
