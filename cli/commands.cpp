@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/clitext.h"
 #include "cli/listformat.h"
 #include "cli/terminaltext.h"
 #include "discovery/msffiles.h"
@@ -148,6 +149,35 @@ private:
     bool FClosed = false;
 };
 
+// The note on bytes before a mail file's first separator line.
+std::string NoMessageBytes(size_t bytes, const std::string& file, bool listedAsFragment)
+{
+    if (listedAsFragment)
+        return TrN(QT_TRANSLATE_N_NOOP("quillmend-cli",
+                       "%n bytes of %1 lie in no message (before the first separator line); they are listed as a "
+                       "fragment."),
+            "%n byte of %1 lies in no message (before the first separator line); it is listed as a fragment.", bytes,
+            { file });
+    return TrN(
+        QT_TRANSLATE_N_NOOP("quillmend-cli", "%n bytes of %1 lie in no message (before the first separator line)."),
+        "%n byte of %1 lies in no message (before the first separator line).", bytes, { file });
+}
+
+// Says that message number was not searched whole, or could not be searched for reason.
+void NotSearchedWhole(size_t number)
+{
+    Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                 "message %1 was not searched whole (too many parts or header lines); a match in the rest is not "
+                 "found."),
+        { std::to_string(number) }));
+}
+
+void NotSearched(size_t number, const std::string& reason)
+{
+    Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "message %1 could not be searched: %2"),
+        { std::to_string(number), reason }));
+}
+
 // The mail file (a summary file "X.msf" stands for X), open, and its message index.
 // What went wrong while the file was read (a read error, the file shrank) is told on stderr
 // once the command's work is done, and makes the exit status 1.
@@ -166,9 +196,8 @@ struct TIndexedFile {
         Problem = std::move(indexed.Problem);
         WithoutSeparator = std::move(indexed.WithoutSeparator);
         if (WithoutSeparator.empty() && indexed.BytesInNoMessage > 0)
-            Error(std::to_string(indexed.BytesInNoMessage) + " bytes of " + File.FileName()
-                + " lie in no message (before the first separator line)"
-                + (!Emails().empty() && Emails().front().Fragment ? "; they are listed as a fragment." : "."));
+            Error(NoMessageBytes(
+                indexed.BytesInNoMessage, File.FileName(), !Emails().empty() && Emails().front().Fragment));
     }
     const TEmailArray& Emails() const { return *Listed.Emails; }
     // The exit status after the command's own: a problem in reading makes it 1.
@@ -195,12 +224,9 @@ std::vector<size_t> Selected(
     std::vector<TMessageFailure> notRead;
     std::vector<size_t> nums = SelectMessages(file, emails, selection, nullptr, &notSearchedWhole, &notRead);
     for (const size_t num : notSearchedWhole)
-        std::fprintf(stderr,
-            "quillmend: message %zu was not searched whole (too many parts or header lines); "
-            "a match in the rest is not found.\n",
-            num);
+        NotSearchedWhole(num);
     for (const TMessageFailure& failure : notRead)
-        std::fprintf(stderr, "quillmend: message %zu could not be searched: %s\n", failure.Num, failure.Reason.c_str());
+        NotSearched(failure.Num, failure.Reason);
     problem = problem || !notRead.empty();
     return nums;
 }
@@ -262,8 +288,10 @@ TMailFileNames MailFileNames(const TCommandArgs& args)
     if (folder.empty()) {
         const std::optional<TThunderbirdProfile> profile = DefaultThunderbirdProfile();
         if (!profile)
-            throw EUsageNow("No Thunderbird profile found in " + HomeFolder()
-                + " (.thunderbird, Snap, Flatpak): give its folder, --profile PATH.");
+            throw EUsageNow(Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                                   "No Thunderbird profile found in %1 (.thunderbird, Snap, Flatpak): give its folder, "
+                                   "--profile PATH."),
+                { HomeFolder() }));
         folder = profile->Folder;
     }
     for (const TProfileMailFile& file : ProfileMailFiles(folder)) {
@@ -271,7 +299,9 @@ TMailFileNames MailFileNames(const TCommandArgs& args)
         names.Folders.push_back(file.Relative);
     }
     if (names.Paths.empty())
-        throw EUsageNow("No mail file found in the profile \"" + folder + "\" (below its Mail and ImapMail folders).");
+        throw EUsageNow(Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                               "No mail file found in the profile \"%1\" (below its Mail and ImapMail folders)."),
+            { folder }));
     return names;
 }
 
@@ -288,9 +318,8 @@ public:
             const TFileOutcome& file = FListed.Files[i];
             const TListedPart& part = FListed.Listed.Parts[i];
             if (file.Error.empty() && file.WithoutSeparator.empty() && file.BytesInNoMessage > 0)
-                Error(std::to_string(file.BytesInNoMessage) + " bytes of " + part.Path
-                    + " lie in no message (before the first separator line)"
-                    + (part.Count > 0 && Emails()[part.First].Fragment ? "; they are listed as a fragment." : "."));
+                Error(
+                    NoMessageBytes(file.BytesInNoMessage, part.Path, part.Count > 0 && Emails()[part.First].Fragment));
         }
     }
 
@@ -309,9 +338,11 @@ public:
             std::vector<bool> taken(total);
             for (const TNumberRange& range : *selection.Numbers) {
                 if (range.Last >= total)
-                    throw ESelectionError("There is no message " + std::to_string(range.Last) + ": the "
-                        + std::to_string(FNames.Paths.size()) + " mail files hold " + std::to_string(total)
-                        + " messages, numbered from 0.");
+                    throw ESelectionError(TrN(QT_TRANSLATE_N_NOOP("quillmend-cli",
+                                                  "There is no message %1: the %2 mail files hold %n messages, "
+                                                  "numbered from 0."),
+                        "There is no message %1: the %2 mail files hold %n message, numbered from 0.", total,
+                        { std::to_string(range.Last), std::to_string(FNames.Paths.size()) }));
                 for (size_t number = range.First; number <= range.Last; ++number)
                     if (!taken[number]) {
                         taken[number] = true;
@@ -375,7 +406,7 @@ template <class TAppendRow> bool PrintRows(const std::string& Heading, size_t Co
         out.FlushIfFull();
     }
     if (!out.Finish()) {
-        Error("Cannot write the list to the standard output.");
+        Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot write the list to the standard output.")));
         return false;
     }
     return true;
@@ -421,8 +452,11 @@ void TellRestart(const TRestoreResult& result)
     // A folder with the same messages already there: nothing new to see.
     if (!written.empty() && !result.File.AlreadyThere)
         if (const std::optional<TThunderbirdProfile> profile = ProfileAround(written); profile && profile->InUse)
-            std::printf("Thunderbird is running with the profile \"%s\": restart it to see the new folder.\n",
-                profile->Folder.c_str());
+            std::printf("%s\n",
+                Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                       "Thunderbird is running with the profile \"%1\": restart it to see the new folder."),
+                    { profile->Folder })
+                    .c_str());
 }
 
 int RestoreSeveral(const TCommandArgs& args)
@@ -432,7 +466,8 @@ int RestoreSeveral(const TCommandArgs& args)
     bool unread = false;
     const std::vector<size_t> nums = mail.Selected(args.Selection(), unread);
     if (nums.empty()) {
-        std::printf("No message is selected: nothing was written.\n");
+        std::printf(
+            "%s\n", Tr(QT_TRANSLATE_NOOP("quillmend-cli", "No message is selected: nothing was written.")).c_str());
         return mail.Status(unread ? kSomeFailed : kAllDone);
     }
     TTerminalProgress progress;
@@ -441,7 +476,7 @@ int RestoreSeveral(const TCommandArgs& args)
         const TInterruptCancels interrupt;
         result = RestoreListed(mail.Listed(), nums, target, &progress);
     } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
-        Error(std::string(e.what()) + " Nothing was written.");
+        Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "%1 Nothing was written."), { e.what() }));
         return mail.Status(kSomeFailed);
     }
     const TBatchReport report
@@ -487,7 +522,8 @@ int Restore(const TCommandArgs& args)
     bool unread = false;
     const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), args.Selection(), unread);
     if (nums.empty()) {
-        std::printf("No message is selected: nothing was written.\n");
+        std::printf(
+            "%s\n", Tr(QT_TRANSLATE_NOOP("quillmend-cli", "No message is selected: nothing was written.")).c_str());
         return mail.Status(unread ? kSomeFailed : kAllDone);
     }
     TTerminalProgress progress;
@@ -496,7 +532,7 @@ int Restore(const TCommandArgs& args)
         const TInterruptCancels interrupt;
         result = RestoreListed(mail.Listed, nums, target, &progress);
     } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
-        Error(std::string(e.what()) + " Nothing was written.");
+        Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "%1 Nothing was written."), { e.what() }));
         return mail.Status(kSomeFailed);
     }
     const std::string& written = result.File.Path;
@@ -506,6 +542,13 @@ int Restore(const TCommandArgs& args)
     TellRestart(result);
     const int status = PrintProblems(report, result);
     return mail.Status(unread ? kSomeFailed : status);
+}
+
+// A percentage as wide as "100".
+std::string Percent(int value)
+{
+    std::string text = std::to_string(value);
+    return std::string(text.size() < 3 ? 3 - text.size() : 0, ' ') + text;
 }
 
 // The carver's progress on stderr, only when it is a terminal: percentage, messages found and
@@ -540,8 +583,11 @@ private:
     void Show() const
     {
         if (FShown)
-            std::fprintf(stderr, "\rScanning %3d%%, %zu messages found, %s   ",
-                static_cast<int>(FPosition * 100 / FMax), FFound, FLabel.c_str());
+            std::fprintf(stderr, "\r%s   ",
+                TrN(QT_TRANSLATE_N_NOOP("quillmend-cli", "Scanning %1%, %n messages found, %2"),
+                    "Scanning %1%, %n message found, %2", FFound,
+                    { Percent(static_cast<int>(FPosition * 100 / FMax)), FLabel })
+                    .c_str());
     }
     bool FShown;
     int64_t FMax = 1;
@@ -568,8 +614,9 @@ int Carve(const TCommandArgs& args)
         = ScanDiskOrImage(args.Operands[0], mailFiles, TMailFileErrors::Throw, &progress, &progress);
     const TListedSource& listed = found.Listed;
     for (const TByteRange& bad : found.Unreadable)
-        Error("could not read " + std::to_string(bad.Length) + " bytes at offset " + std::to_string(bad.Start)
-            + " of \"" + listed.Path + "\": skipped.");
+        Error(TrN(QT_TRANSLATE_N_NOOP("quillmend-cli", "could not read %n bytes at offset %1 of \"%2\": skipped."),
+            "could not read %n byte at offset %1 of \"%2\": skipped.", bad.Length,
+            { std::to_string(bad.Start), listed.Path }));
 
     const TEmailArray& emails = *listed.Emails;
     if (args.To)
@@ -596,7 +643,7 @@ int Scan(const TCommandArgs& args)
         out.Append("\n");
     }
     if (!out.Finish()) {
-        Error("Cannot write the list to the standard output.");
+        Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot write the list to the standard output.")));
         return kSomeFailed;
     }
     return kAllDone;

@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Of a disk scan, list only the messages that no mail file in the tree holds</source>
-        <translation>Pour un disque analysé, n'afficher que les messages qu'aucun fichier de courrier de l'arborescence ne contient</translation>
+        <translation>Pour un disque analysé, n&apos;afficher que les messages qu&apos;aucun fichier de courrier de l&apos;arborescence ne contient</translation>
     </message>
 </context>
 <context>
