@@ -162,16 +162,20 @@ std::string_view Trimmed(std::string_view s)
     return s.substr(first, s.find_last_not_of(" \t") + 1 - first);
 }
 
-// Reads header lines after the separator line: the first Message-ID, and a digest of every
-// line except Thunderbird's status lines, which a compaction may rewrite. Line ends do not count.
-void KeyHeaderBlock(std::string_view block, TCopyKey& key)
+// Reads header lines (after the separator line, when the record has one): the first
+// Message-ID, and a digest of every line except Thunderbird's status lines, which a compaction
+// may rewrite. Line ends do not count.
+void KeyHeaderBlock(std::string_view block, bool separatorLine, TCopyKey& key)
 {
     TDigester digest;
     std::string id;
     bool skipping = false; // inside a header that does not count (folded lines too)
     bool inId = false;
-    size_t p = block.find('\n');
-    p = p == std::string_view::npos ? block.size() : p + 1;
+    size_t p = 0;
+    if (separatorLine) {
+        p = block.find('\n');
+        p = p == std::string_view::npos ? block.size() : p + 1;
+    }
     while (p < block.size()) {
         size_t lf = block.find('\n', p);
         if (lf == std::string_view::npos)
@@ -245,14 +249,14 @@ std::optional<TDigest> DigestRange(const TWindowBytes& bytes, int64_t start, int
     return digest.Finish();
 }
 
-TCopyKey KeyOf(const TWindowBytes& bytes, const TEmail& email, std::string& scratch)
+TCopyKey KeyOf(const TWindowBytes& bytes, const TEmail& email, std::string& scratch, bool separatorLine = true)
 {
     TCopyKey key;
     const int64_t headerEnd = email.BodyStart > 0 ? email.BodyStart : email.MessageEnd;
     KeyHeaderBlock(
         bytes.View(email.MessageStart,
             static_cast<size_t>(std::min<int64_t>(headerEnd - email.MessageStart, kMaxKeyedHeader)), scratch),
-        key);
+        separatorLine, key);
 
     const int64_t bodyStart = headerEnd;
     key.RawBodyLength = email.MessageEnd - bodyStart;
@@ -299,16 +303,25 @@ public:
 
     void Record(TEmail&& email, const TRecordNotes& notes) override
     {
-        const TCopyKey key = KeyOf(FBytes, email, FScratch);
+        const TCopyKey key = KeyOf(FBytes, email, FScratch, !notes.NoSeparator);
         const bool damaged = notes.AtDataEnd && FRunEndsDamaged;
+        size_t row = kNone;
         if (const auto known = FByKey.find(key.Key); known != FByKey.end()) {
-            AddCopy(known->second, std::move(email), key, damaged, notes.ValuesCut);
-            return;
+            row = known->second;
+            AddCopy(row, std::move(email), key, damaged, notes.ValuesCut);
+        } else {
+            const auto first = FByIdentity.find(key.Identity);
+            if (first != FByIdentity.end())
+                row = MatchPrefix(first->second.First, email, key, damaged, notes.ValuesCut);
+            if (row == kNone)
+                row = AddRow(std::move(email), key, damaged, notes.ValuesCut, first);
         }
-        const auto first = FByIdentity.find(key.Identity);
-        if (first != FByIdentity.end() && MatchPrefix(first->second.First, email, key, damaged, notes.ValuesCut))
-            return;
-        AddRow(std::move(email), key, damaged, notes.ValuesCut, first);
+        TCarveInfo& info = FResults.Info[row];
+        bool& kind = notes.NoSeparator ? info.FoundAsFile : info.FoundInMailFileText;
+        if (!kind) {
+            kind = true;
+            Changed(row);
+        }
     }
 
     // Hands the rows added or changed since the last call to progress.
@@ -336,6 +349,7 @@ private:
     struct TIdentityRows {
         size_t First = kNone;
         size_t Last = kNone;
+        bool Versions = false; // it has two rows or more: all of them are marked as versions
     };
 
     void Changed(size_t row)
@@ -379,7 +393,8 @@ private:
 
     // A copy cut at a damaged block is a copy of a row whose body starts with its body; a row
     // shown from such a copy takes a longer copy whose body starts with the row's.
-    bool MatchPrefix(size_t row, TEmail& email, const TCopyKey& key, bool damaged, bool valuesCut)
+    // Returns the row it is a copy of, or kNone.
+    size_t MatchPrefix(size_t row, TEmail& email, const TCopyKey& key, bool damaged, bool valuesCut)
     {
         for (size_t checks = 0; row != kNone && checks < kMaxPrefixChecks;
              row = FRows[row].NextSameIdentity, ++checks) {
@@ -388,20 +403,20 @@ private:
             if (damaged && key.RawBodyLength <= r.RawBodyLength
                 && DigestRange(FBytes, BodyOf(FResults.Emails[row]), key.RawBodyLength, FScratch) == key.RawBody) {
                 AddCopy(row, std::move(email), key, damaged, valuesCut);
-                return true;
+                return row;
             }
             if (rowDamaged && key.RawBodyLength > r.RawBodyLength
                 && DigestRange(FBytes, BodyOf(email), r.RawBodyLength, FScratch) == r.RawBody) {
                 AddCopy(row, std::move(email), key, damaged, valuesCut);
-                return true;
+                return row;
             }
         }
-        return false;
+        return kNone;
     }
 
     static int64_t BodyOf(const TEmail& email) { return email.BodyStart > 0 ? email.BodyStart : email.MessageEnd; }
 
-    void AddRow(TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut,
+    size_t AddRow(TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut,
         std::unordered_map<TDigest, TIdentityRows, TDigestHash>::iterator identity)
     {
         const size_t row = FResults.Emails.size();
@@ -415,18 +430,26 @@ private:
         FByKey.emplace(key.Key, row);
         if (identity == FByIdentity.end()) {
             FByIdentity.emplace(key.Identity, TIdentityRows { row, row });
-            return;
+            return row;
         }
-        FRows[identity->second.Last].NextSameIdentity = row;
-        identity->second.Last = row;
+        TIdentityRows& rows = identity->second;
+        FRows[rows.Last].NextSameIdentity = row;
+        rows.Last = row;
         if (!key.HasId)
-            return;
-        // Another body under a Message-ID already listed: every row of it is a version.
-        for (size_t r = identity->second.First; r != kNone; r = FRows[r].NextSameIdentity)
-            if (!FResults.Info[r].Version) {
-                FResults.Info[r].Version = true;
-                Changed(r);
-            }
+            return row;
+        // Another body under a Message-ID already listed: every row of it is a version. Only the
+        // second row has older rows to mark (the first); the rows before a third are marked
+        // already, so each row is marked once however many versions come.
+        FResults.Info[row].Version = true;
+        if (!rows.Versions) {
+            rows.Versions = true;
+            for (size_t r = rows.First; r != row; r = FRows[r].NextSameIdentity)
+                if (!FResults.Info[r].Version) {
+                    FResults.Info[r].Version = true;
+                    Changed(r);
+                }
+        }
+        return row;
     }
 
     TCarveResults& FResults;
@@ -484,6 +507,88 @@ __attribute__((target("avx2"))) bool IsTextSectorAvx2(const char* p)
         && static_cast<size_t>(stray) * 100 <= TCarver::SectorSize * TCarver::MaxControlPercent;
 }
 #endif
+
+// A header line's name longer than this does not start a file's header block, nor a line
+// longer than kMaxProbedLine: the look at each sector's start stays short in a body.
+constexpr size_t kMaxProbedName = 76;
+constexpr size_t kMaxProbedLine = 4096;
+
+// Which of the names that mark the start of a message a header line's name is, as a bit.
+unsigned MessageStartName(std::string_view name)
+{
+    static constexpr std::string_view kNames[]
+        = { "From", "Date", "Message-ID", "Subject", "Received", "Return-Path", "X-Mozilla-Status" };
+    for (size_t i = 0; i < std::size(kNames); ++i)
+        if (SameHeaderName(name, kNames[i]))
+            return 1U << i;
+    return 0;
+}
+
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// What the start of a text says of a header block there: one is there, none is, or the text
+// ends before it could tell.
+enum class TProbe { No, Yes, Cut };
+TProbe ProbeHeaderBlock(std::string_view text);
+
+} // namespace
+
+std::string CarveKindText(const TCarveInfo& info)
+{
+    if (info.FoundInMailFileText && info.FoundAsFile)
+        return "mail file, file";
+    return info.FoundAsFile ? "file" : "mail file";
+}
+
+bool TCarver::StartsHeaderBlock(std::string_view text)
+{
+    return ProbeHeaderBlock(text) == TProbe::Yes;
+}
+
+namespace {
+
+TProbe ProbeHeaderBlock(std::string_view text)
+{
+    int headers = 0;
+    unsigned names = 0;
+    for (size_t p = 0; p < text.size();) {
+        const std::string_view rest = text.substr(p, kMaxProbedLine);
+        size_t lineEnd = 0; // where the line's text ends, before its name was checked
+        if (rest[0] == ' ' || rest[0] == '\t') {
+            if (headers == 0)
+                return TProbe::No; // a folded line continues a header above it
+        } else if (rest[0] == '\n' || rest.starts_with("\r\n")) {
+            return headers >= 3 && std::popcount(names) >= 2 ? TProbe::Yes : TProbe::No;
+        } else if (rest == "\r") {
+            return TProbe::Cut;
+        } else {
+            // A name of printable bytes starting with a letter, then its colon: most sectors of a
+            // body fail here, within their first few bytes.
+            if (!IsAsciiLetter(rest[0]))
+                return TProbe::No;
+            size_t i = 1;
+            while (i < rest.size() && i <= kMaxProbedName && rest[i] > ' ' && rest[i] < 127 && rest[i] != ':')
+                ++i;
+            if (i == rest.size() && p + i == text.size())
+                return TProbe::Cut;
+            if (i >= rest.size() || rest[i] != ':')
+                return TProbe::No;
+            ++headers;
+            names |= MessageStartName(rest.substr(0, i));
+            lineEnd = i;
+        }
+        const size_t lf = rest.find('\n', lineEnd);
+        if (std::memchr(rest.data(), '\0', std::min(lf, rest.size())) != nullptr)
+            return TProbe::No; // not text: a file's padding
+        if (lf == std::string_view::npos)
+            return p + rest.size() == text.size() ? TProbe::Cut : TProbe::No; // cut, or a line too long
+        p += lf + 1;
+    }
+    return TProbe::Cut;
+}
 
 } // namespace
 
@@ -592,33 +697,52 @@ TCarveResults TCarver::Carve(const ICarveSource& source)
     std::vector<char> buffer(FBlockSize);
     char* const buf = buffer.data();
     int64_t offset = 0;
+    size_t n = 0; // bytes in buf
+    size_t runStart = 0; // where in buf the open stretch's bytes not yet handed over start
+    std::string probeScratch;
+    // At the start of sector s (text, or textLen bytes of text before a file's NUL padding):
+    // opens the stretch, and starts a file's record when a header block starts there that is
+    // not part of a record already open.
+    const auto startSector = [&](size_t s, size_t textLen) {
+        // Text sectors run on in the block in hand; a file's last sector ends at its padding.
+        const bool runsOn = textLen == SectorSize;
+        const std::string_view text(buf + s, std::min(runsOn ? n - s : textLen, MaxFileHeaderBlock));
+        TProbe probe = ProbeHeaderBlock(text);
+        // A header block cut by the block's end is read again from the source.
+        if (probe == TProbe::Cut && runsOn && text.size() < MaxFileHeaderBlock)
+            probe = ProbeHeaderBlock(bytes.View(offset + static_cast<int64_t>(s), MaxFileHeaderBlock, probeScratch));
+        const bool header = probe == TProbe::Yes;
+        if (!inRun) {
+            scanner.Restart(offset + static_cast<int64_t>(s), TLastLine::Drop);
+            inRun = true;
+            runStart = s;
+        }
+        if (!header)
+            return;
+        scanner.Block(buf + runStart, s - runStart);
+        runStart = s;
+        if (!scanner.InHeaderBlock() && !scanner.InSeparatorRecord())
+            scanner.StartHeaderBlock();
+    };
     while (offset < size) {
         if (progress.Cancelled()) {
             results.Cancelled = true;
             break;
         }
-        const size_t n
-            = reader.Read(offset, buf, static_cast<size_t>(std::min<int64_t>(size - offset, FBlockSize)), true);
+        n = reader.Read(offset, buf, static_cast<size_t>(std::min<int64_t>(size - offset, FBlockSize)), true);
         if (n == 0)
             break;
         bytes.SetWindow(offset, buf, n);
-        size_t runStart = 0; // where in buf the open stretch's bytes not yet handed over start
+        runStart = 0;
         for (size_t s = 0; s < n; s += SectorSize) {
             const size_t len = std::min(SectorSize, n - s);
             if (IsTextSector(buf + s, len)) {
-                if (!inRun) {
-                    scanner.Restart(offset + static_cast<int64_t>(s), TLastLine::Drop);
-                    inRun = true;
-                    runStart = s;
-                }
+                startSector(s, len);
                 continue;
             }
             const size_t text = TextBeforeZeroFill(buf + s, len);
-            if (text > 0 && !inRun) {
-                scanner.Restart(offset + static_cast<int64_t>(s), TLastLine::Drop);
-                inRun = true;
-                runStart = s;
-            }
+            if (text > 0)
+                startSector(s, text);
             if (inRun) {
                 scanner.Block(buf + runStart, s + text - runStart);
                 // Text up to a line end, then NUL bytes to the sector's end: a file ended here.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -50,9 +51,16 @@ struct TCarveInfo {
     bool Version = false; // another row holds another version under the same Message-ID
     bool ValuesCut = false; // a header value was longer than TCarver::MaxCarvedValue and was cut there
     bool InMailFile = false; // one of the mail files given to the carver still holds the message
+    // The kinds of record its copies were found as: a message of a mail file's text (after a
+    // separator line), a message stored as a file of its own (a header block at a sector's start).
+    bool FoundInMailFileText = false;
+    bool FoundAsFile = false;
 
     bool operator==(const TCarveInfo&) const = default;
 };
+
+// The kinds a row was found as, in words: "mail file", "file" or "mail file, file".
+std::string CarveKindText(const TCarveInfo& info);
 
 // The carved messages, each once, in the order their first copy was found. Emails are ranges in
 // the source like a mail file's index, so preview and export read them from the source's handle.
@@ -89,6 +97,15 @@ public:
 // text stretch ends, at the first sector that is not text. A file's last sector holds its end
 // and then NUL bytes: that text counts, and a record ending there after a complete line is
 // whole; any other record cut by a sector that is not text "ends at a damaged block".
+//
+// A message stored as a file of its own (a file-per-message folder, a saved .eml) has no
+// separator line: its file starts at a block boundary with its header block. A sector that
+// starts with a header block (StartsHeaderBlock) starts such a record, unless it lies in a
+// message of a mail file's text (a forwarded message's header block there is part of its body)
+// or in a header block already open (a separator line's own, or a long one crossing sectors).
+// It ends where the next record starts, or with the text stretch: a file's last sector is
+// written whole, its end padded with NUL bytes, so the text before the padding is its end even
+// when the rest of its last block still holds an older file's text.
 //
 // Copies of one message (live file, old file, journal) are listed once; see Carve.
 class TCarver {
@@ -128,6 +145,12 @@ public:
     void SetBlockSize(size_t bytes);
     void SetProgressInterval(std::chrono::milliseconds interval) { FProgressInterval = interval; }
 
+    // Header blocks of files are looked for over at most this many bytes from a sector's start.
+    static constexpr size_t MaxFileHeaderBlock = size_t { 64 } << 10;
+    // True when text starts with a header block that starts a message of its own: at least three
+    // header lines ("Name: value", folded lines allowed), at least two of them From, Date,
+    // Message-ID, Subject, Received, Return-Path or X-Mozilla-Status, closed by an empty line.
+    static bool StartsHeaderBlock(std::string_view text);
     // True when the len bytes (a sector, shorter at the source's end) look like mail text.
     static bool IsTextSector(const char* sector, size_t len);
     // For a sector that is not text: the length of its text when it holds text and then only NUL
