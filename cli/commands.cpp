@@ -481,6 +481,26 @@ void TellRestart(const TRestoreResult& result)
                 profile->Folder.c_str());
 }
 
+// Restores the messages nums of listed into the new mail file target and reports it.
+int RestoreAndReport(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& target)
+{
+    TTerminalProgress progress;
+    TRestoreResult result;
+    try {
+        const TInterruptCancels interrupt;
+        result = RestoreListed(listed, nums, target, &progress);
+    } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
+        Error(std::string(e.what()) + " Nothing was written.");
+        return kSomeFailed;
+    }
+    const std::string& written = result.File.Path;
+    const TBatchReport report
+        = RenderBatchResult(result, TBatchJob::Restore, target, written, TReportStyle::CommandLine);
+    PrintSummary(report);
+    TellRestart(result);
+    return PrintProblems(report, result);
+}
+
 int RestoreSeveral(const TCommandArgs& args)
 {
     const TIndexedFiles mail(args);
@@ -546,21 +566,7 @@ int Restore(const TCommandArgs& args)
         std::printf("No message is selected: nothing was written.\n");
         return mail.Status(unread ? kSomeFailed : kAllDone);
     }
-    TTerminalProgress progress;
-    TRestoreResult result;
-    try {
-        const TInterruptCancels interrupt;
-        result = RestoreListed(mail.Listed, nums, target, &progress);
-    } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
-        Error(std::string(e.what()) + " Nothing was written.");
-        return mail.Status(kSomeFailed);
-    }
-    const std::string& written = result.File.Path;
-    const TBatchReport report
-        = RenderBatchResult(result, TBatchJob::Restore, target, written, TReportStyle::CommandLine);
-    PrintSummary(report);
-    TellRestart(result);
-    const int status = PrintProblems(report, result);
+    const int status = RestoreAndReport(mail.Listed, nums, target);
     return mail.Status(unread ? kSomeFailed : status);
 }
 
@@ -606,12 +612,12 @@ private:
     std::string FLabel;
 };
 
-TListWriter::TExtraColumns CarveColumns(const TEmail& email, const TCarveInfo& info)
+TListWriter::TExtraColumns CarveColumns(const TListWriter& writer, const TEmail& email, const TCarveInfo& info)
 {
     const auto flag = [](bool on) { return std::string(on ? "true" : "false"); };
     return { { "offset", std::to_string(email.MessageStart) }, { "copies", std::to_string(info.Copies) },
         { "damaged_end", flag(info.DamagedEnd) }, { "version", flag(info.Version) },
-        { "in_mail_file", flag(info.InMailFile) } };
+        { "in_mail_file", flag(info.InMailFile) }, { "kind", writer.TextValue(CarveKindText(info)) } };
 }
 
 int Carve(const TCommandArgs& args)
@@ -630,10 +636,18 @@ int Carve(const TCommandArgs& args)
     const TEmailArray& emails = *listed.Emails;
     if (args.To)
         return ExportAndReport(listed, SelectMessages(*listed.Open(), emails, args.Selection()), *args.To);
+    if (args.RestoreTo) {
+        const std::vector<size_t> nums = SelectMessages(*listed.Open(), emails, args.Selection());
+        if (nums.empty()) {
+            std::printf("No message is selected: nothing was written.\n");
+            return kAllDone;
+        }
+        return RestoreAndReport(listed, nums, RestoreTargetForScan(*args.RestoreTo, listed.Path));
+    }
     const TListWriter writer(args.Format);
-    if (!PrintRows(
-            writer.Heading(CarveColumns(TEmail {}, TCarveInfo {})), emails.size(), [&](std::string& out, size_t num) {
-                writer.AppendRow(out, num, emails[num], CarveColumns(emails[num], listed.Carve->at(num)));
+    if (!PrintRows(writer.Heading(CarveColumns(writer, TEmail {}, TCarveInfo {})), emails.size(),
+            [&](std::string& out, size_t num) {
+                writer.AppendRow(out, num, emails[num], CarveColumns(writer, emails[num], listed.Carve->at(num)));
             }))
         return kSomeFailed;
     return kAllDone;
