@@ -10,6 +10,7 @@
 #include "jobs/indexjob.h"
 #include "jobs/profileindexjob.h"
 #include "mailbox/batchresult.h"
+#include "mailbox/messagefolder.h"
 #include "platform/fileio.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -528,10 +530,44 @@ int RestoreSeveral(const TCommandArgs& args)
     return mail.Status(unread ? kSomeFailed : status);
 }
 
+// A folder stored one file per message: its messages in the order of their files' names, with a
+// last column `file`, the message's file below the folder.
+int ListMessageFolder(const TCommandArgs& args)
+{
+    const TMessageFolderIndex folder = ReadMessageFolder(args.Operands.at(0));
+    bool problem = !folder.NotRead.empty();
+    for (const std::string& error : folder.NotRead)
+        Error(error);
+    const TMessageSelection selection = args.Selection();
+    std::vector<size_t> nums;
+    for (size_t i = 0; i < folder.Emails.size(); ++i) {
+        try {
+            // Each message is a file of its own: the selection reads it there.
+            const TReadOnlyFile file((std::filesystem::path(folder.Folder) / folder.Files[i]).string());
+            bool unread = false;
+            if (!Selected(file, TEmailArray { folder.Emails[i] }, selection, unread).empty())
+                nums.push_back(i);
+            problem = problem || unread;
+        } catch (const EFileError& e) {
+            Error(e.what());
+            problem = true;
+        }
+    }
+    const TListWriter writer(args.Format);
+    if (!PrintRows(writer.Heading({ { "file", {} } }), nums.size(), [&](std::string& out, size_t i) {
+            writer.AppendRow(
+                out, nums[i], folder.Emails[nums[i]], { { "file", writer.TextValue(folder.Files[nums[i]]) } });
+        }))
+        return kSomeFailed;
+    return problem ? kSomeFailed : kAllDone;
+}
+
 int List(const TCommandArgs& args)
 {
     if (SeveralFiles(args))
         return ListSeveral(args);
+    if (IsMessageFolder(args.Operands.at(0)))
+        return ListMessageFolder(args);
     const TIndexedFile mail(args.Operands.at(0));
     bool unread = false;
     const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), args.Selection(), unread);
