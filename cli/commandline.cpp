@@ -417,7 +417,8 @@ void TDeclarations::DeclareList()
 {
     CLI::App* list = FApp.add_subcommand("list",
         "Lists the messages of a mail file, deleted ones included, in file order: number, status (deleted or "
-        "normal), date, from, to, subject, decoded as the window shows them. "
+        "normal), date, from, to, subject, decoded as the window shows them. A folder stored one file per "
+        "message (holding cur/ and new/) lists its message files, by name, with a last column file. "
             + kSeveralFiles);
     MailFilesOperands(list);
     list->add_flag("--deleted", FArgs.Deleted, "only messages marked deleted");
