@@ -443,7 +443,8 @@ TEST(CarverFiles, HeaderBlockAtASectorStart)
 }
 
 // Messages stored as files of their own beside a mail file's blocks: a file padded with NUL
-// bytes, one filling its blocks exactly with the next file right behind it, one whose last
+// bytes, one filling its blocks exactly with the next file right behind it (its header block
+// crossing a sector), one whose last
 // block still holds an older file's text after its padded last sector; a mail file holding a
 // copy of the first file, a message whose separator line ends at a sector's end and one whose
 // body holds a forwarded message's header block at a sector's start.
@@ -456,7 +457,11 @@ TEST(CarverFiles, FilesFoundOnceBesideMailFileRecords)
         return text + "\r\n" + body;
     };
     const std::string a = fileOf(10, Body(10, 30));
-    std::string b = fileOf(11, Body(11, 40));
+    // A header block crossing a sector with a header block's shape at the sector's start.
+    std::string received = "X-Pad: " + std::string(kSector - 9, 'p') + "\r\n";
+    for (int hop = 0; hop < 4; ++hop)
+        received += "Received: from hop" + std::to_string(hop) + ".example.org\r\n";
+    std::string b = received + fileOf(11, Body(11, 40));
     b += std::string(2 * kBlock - 2 - b.size(), 'b') + "\r\n"; // exactly two blocks
     const std::string c = fileOf(12, Body(12, 50)) + "last line\r\n";
     ASSERT_NE(c.size() % kSector, 0u);
