@@ -4,13 +4,16 @@
 #include "mailbox/headergrammar.h"
 #include "mailbox/linescanner.h"
 #include "platform/fileio.h"
+#include "platform/scratchfile.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 
 #if defined(__x86_64__)
@@ -287,14 +290,154 @@ TCopyKey KeyOf(const TWindowBytes& bytes, const TEmail& email, std::string& scra
     return key;
 }
 
+// An array of plain records whose first inMemory elements are held in memory and the rest in an
+// unnamed temporary file, read and written one at a time: a hostile image's millions of records
+// cost the index a bounded amount of memory. Elements never written read as zero bytes.
+template <class T> class TSpilledArray {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    explicit TSpilledArray(size_t inMemory)
+        : FInMemory(inMemory)
+    {
+    }
+    size_t Size() const { return FSize; }
+    T Get(size_t i) const
+    {
+        T value {};
+        if (i < FInMemory)
+            return FMemory[i];
+        if (FFile)
+            FFile->ReadAt(Offset(i), &value, sizeof value);
+        return value;
+    }
+    void Set(size_t i, const T& value)
+    {
+        if (i < FInMemory)
+            FMemory[i] = value;
+        else
+            File().WriteAt(Offset(i), &value, sizeof value);
+    }
+    void PushBack(const T& value)
+    {
+        if (FSize < FInMemory)
+            FMemory.push_back(value);
+        else
+            File().WriteAt(Offset(FSize), &value, sizeof value);
+        ++FSize;
+    }
+    // n elements, all zero bytes.
+    void ResizeZeroed(size_t n)
+    {
+        FMemory.assign(std::min(n, FInMemory), T {});
+        FSize = n;
+    }
+    // Elements [first, first + n) into out, the file's part in one read.
+    void Read(size_t first, size_t n, T* out) const
+    {
+        const size_t inMemory = first < FInMemory ? std::min(n, FInMemory - first) : 0;
+        std::copy_n(FMemory.begin() + static_cast<std::ptrdiff_t>(first), inMemory, out);
+        if (n > inMemory) {
+            if (FFile)
+                FFile->ReadAt(Offset(first + inMemory), out + inMemory, (n - inMemory) * sizeof(T));
+            else
+                std::fill_n(out + inMemory, n - inMemory, T {});
+        }
+    }
+
+private:
+    int64_t Offset(size_t i) const { return static_cast<int64_t>((i - FInMemory) * sizeof(T)); }
+    TScratchFile& File()
+    {
+        if (!FFile)
+            FFile = std::make_unique<TScratchFile>();
+        return *FFile;
+    }
+
+    size_t FInMemory;
+    size_t FSize = 0;
+    std::vector<T> FMemory;
+    std::unique_ptr<TScratchFile> FFile;
+};
+
+// A hash table from digests to plain values (open addressing, linear probing, at most half full)
+// over a TSpilledArray: in memory up to its bound, in a temporary file past it.
+template <class V> class TSpilledHash {
+public:
+    explicit TSpilledHash(size_t slotsInMemory)
+        : FSlotsInMemory(slotsInMemory)
+        , FSlots(slotsInMemory)
+    {
+        FSlots.ResizeZeroed(kFirstCapacity);
+    }
+    // The slot that holds key (found), or the free one where it goes.
+    size_t Find(const TDigest& key, bool& found) const
+    {
+        const size_t mask = FSlots.Size() - 1;
+        for (size_t i = TDigestHash {}(key)&mask;; i = (i + 1) & mask) {
+            const TSlot slot = FSlots.Get(i);
+            if (!slot.Used || slot.Key == key) {
+                found = slot.Used;
+                return i;
+            }
+        }
+    }
+    V Value(size_t slot) const { return FSlots.Get(slot).Value; }
+    // Sets the value of the slot Find gave for key; a slot index given before is invalid after.
+    void Set(size_t slot, const TDigest& key, const V& value)
+    {
+        const bool added = !FSlots.Get(slot).Used;
+        FSlots.Set(slot, TSlot { key, value, 1 });
+        if (added && ++FCount * 2 > FSlots.Size())
+            Grow();
+    }
+
+private:
+    struct TSlot {
+        TDigest Key;
+        V Value;
+        uint8_t Used; // zero bytes: a free slot
+    };
+    static constexpr size_t kFirstCapacity = 1024;
+    static constexpr size_t kChunk = 4096;
+
+    void Grow()
+    {
+        TSpilledArray<TSlot> old(FSlotsInMemory);
+        std::swap(old, FSlots);
+        FSlots.ResizeZeroed(old.Size() * 2);
+        const size_t mask = FSlots.Size() - 1;
+        std::vector<TSlot> chunk(kChunk);
+        for (size_t first = 0; first < old.Size(); first += kChunk) {
+            const size_t n = std::min(kChunk, old.Size() - first);
+            old.Read(first, n, chunk.data());
+            for (size_t k = 0; k < n; ++k) {
+                if (!chunk[k].Used)
+                    continue;
+                size_t i = TDigestHash {}(chunk[k].Key) & mask;
+                while (FSlots.Get(i).Used)
+                    i = (i + 1) & mask;
+                FSlots.Set(i, chunk[k]);
+            }
+        }
+    }
+
+    size_t FSlotsInMemory;
+    TSpilledArray<TSlot> FSlots;
+    size_t FCount = 0;
+};
+
 // The list being built: each record the scanner ends becomes a row or a copy of one.
 class TCopyIndex : public IRecordSink {
 public:
-    TCopyIndex(
-        TCarveResults& results, const TWindowBytes& bytes, const std::unordered_set<TDigest, TDigestHash>& mailFileKeys)
+    TCopyIndex(TCarveResults& results, const TWindowBytes& bytes,
+        const std::unordered_set<TDigest, TDigestHash>& mailFileKeys, size_t rowsInMemory)
         : FResults(results)
         , FBytes(bytes)
         , FMailFileKeys(mailFileKeys)
+        , FRows(rowsInMemory)
+        , FByKey(2 * rowsInMemory)
+        , FByIdentity(2 * rowsInMemory)
     {
     }
 
@@ -306,15 +449,18 @@ public:
         const TCopyKey key = KeyOf(FBytes, email, FScratch, !notes.NoSeparator);
         const bool damaged = notes.AtDataEnd && FRunEndsDamaged;
         size_t row = kNone;
-        if (const auto known = FByKey.find(key.Key); known != FByKey.end()) {
-            row = known->second;
+        bool known = false;
+        const size_t keySlot = FByKey.Find(key.Key, known);
+        if (known) {
+            row = FByKey.Value(keySlot);
             AddCopy(row, std::move(email), key, damaged, notes.ValuesCut);
         } else {
-            const auto first = FByIdentity.find(key.Identity);
-            if (first != FByIdentity.end())
-                row = MatchPrefix(first->second.First, email, key, damaged, notes.ValuesCut);
+            bool identityKnown = false;
+            const size_t identitySlot = FByIdentity.Find(key.Identity, identityKnown);
+            if (identityKnown)
+                row = MatchPrefix(FByIdentity.Value(identitySlot).First, email, key, damaged, notes.ValuesCut);
             if (row == kNone)
-                row = AddRow(std::move(email), key, damaged, notes.ValuesCut, first);
+                row = AddRow(std::move(email), key, damaged, notes.ValuesCut, identitySlot, identityKnown);
         }
         TCarveInfo& info = FResults.Info[row];
         bool& kind = notes.NoSeparator ? info.FoundAsFile : info.FoundInMailFileText;
@@ -373,14 +519,24 @@ private:
         TCarveInfo& info = FResults.Info[row];
         info.DamagedEnd = damaged;
         info.ValuesCut = valuesCut;
-        TRow& r = FRows[row];
+        TRow r = FRows.Get(row);
         if (!(r.Key == key.Key)) {
             r.Key = key.Key;
-            FByKey.emplace(key.Key, row);
+            AddKey(key.Key, row);
             info.InMailFile = info.InMailFile || FMailFileKeys.contains(key.Key);
         }
         r.RawBody = key.RawBody;
         r.RawBodyLength = key.RawBodyLength;
+        FRows.Set(row, r);
+    }
+
+    // The first row found with a key keeps it.
+    void AddKey(const TDigest& key, size_t row)
+    {
+        bool known = false;
+        const size_t slot = FByKey.Find(key, known);
+        if (!known)
+            FByKey.Set(slot, key, row);
     }
 
     void AddCopy(size_t row, TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut)
@@ -397,8 +553,8 @@ private:
     size_t MatchPrefix(size_t row, TEmail& email, const TCopyKey& key, bool damaged, bool valuesCut)
     {
         for (size_t checks = 0; row != kNone && checks < kMaxPrefixChecks;
-             row = FRows[row].NextSameIdentity, ++checks) {
-            const TRow& r = FRows[row];
+             row = FRows.Get(row).NextSameIdentity, ++checks) {
+            const TRow r = FRows.Get(row);
             const bool rowDamaged = FResults.Info[row].DamagedEnd;
             if (damaged && key.RawBodyLength <= r.RawBodyLength
                 && DigestRange(FBytes, BodyOf(FResults.Emails[row]), key.RawBodyLength, FScratch) == key.RawBody) {
@@ -416,8 +572,9 @@ private:
 
     static int64_t BodyOf(const TEmail& email) { return email.BodyStart > 0 ? email.BodyStart : email.MessageEnd; }
 
-    size_t AddRow(TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut,
-        std::unordered_map<TDigest, TIdentityRows, TDigestHash>::iterator identity)
+    // identitySlot: where FByIdentity holds (known) or would hold the key's identity.
+    size_t AddRow(
+        TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut, size_t identitySlot, bool identityKnown)
     {
         const size_t row = FResults.Emails.size();
         TCarveInfo info;
@@ -426,15 +583,18 @@ private:
         info.InMailFile = FMailFileKeys.contains(key.Key);
         FResults.Emails.push_back(std::move(email));
         FResults.Info.push_back(info);
-        FRows.push_back({ key.Key, key.RawBody, key.RawBodyLength, kNone });
-        FByKey.emplace(key.Key, row);
-        if (identity == FByIdentity.end()) {
-            FByIdentity.emplace(key.Identity, TIdentityRows { row, row });
+        FRows.PushBack({ key.Key, key.RawBody, key.RawBodyLength, kNone });
+        AddKey(key.Key, row);
+        if (!identityKnown) {
+            FByIdentity.Set(identitySlot, key.Identity, TIdentityRows { row, row, false });
             return row;
         }
-        TIdentityRows& rows = identity->second;
-        FRows[rows.Last].NextSameIdentity = row;
+        TIdentityRows rows = FByIdentity.Value(identitySlot);
+        TRow last = FRows.Get(rows.Last);
+        last.NextSameIdentity = row;
+        FRows.Set(rows.Last, last);
         rows.Last = row;
+        FByIdentity.Set(identitySlot, key.Identity, rows);
         if (!key.HasId)
             return row;
         // Another body under a Message-ID already listed: every row of it is a version. Only the
@@ -443,7 +603,8 @@ private:
         FResults.Info[row].Version = true;
         if (!rows.Versions) {
             rows.Versions = true;
-            for (size_t r = rows.First; r != row; r = FRows[r].NextSameIdentity)
+            FByIdentity.Set(identitySlot, key.Identity, rows);
+            for (size_t r = rows.First; r != row; r = FRows.Get(r).NextSameIdentity)
                 if (!FResults.Info[r].Version) {
                     FResults.Info[r].Version = true;
                     Changed(r);
@@ -456,9 +617,9 @@ private:
     const TWindowBytes& FBytes;
     std::string FScratch; // bytes read back for keys, when not in the block in hand
     const std::unordered_set<TDigest, TDigestHash>& FMailFileKeys;
-    std::vector<TRow> FRows; // beside FResults.Emails
-    std::unordered_map<TDigest, size_t, TDigestHash> FByKey;
-    std::unordered_map<TDigest, TIdentityRows, TDigestHash> FByIdentity;
+    TSpilledArray<TRow> FRows; // beside FResults.Emails
+    TSpilledHash<size_t> FByKey; // the row of each key
+    TSpilledHash<TIdentityRows> FByIdentity; // the rows of each identity
     bool FRunEndsDamaged = false;
     size_t FFirstNew = 0;
     std::vector<size_t> FChanged;
@@ -677,7 +838,7 @@ TCarveResults TCarver::Carve(const ICarveSource& source)
     const int64_t size = source.Size();
     const TSectorReader reader(source, results.Unreadable);
     TWindowBytes bytes(reader);
-    TCopyIndex index(results, bytes, FMailFileKeys);
+    TCopyIndex index(results, bytes, FMailFileKeys, FIndexRowsInMemory);
     TLineScanner scanner(index, bytes, MaxCarvedValue);
     const auto started = std::chrono::steady_clock::now();
     const auto showProgress = [&](int64_t offset) {

@@ -5,6 +5,7 @@
 #include "mailbox/emailrange.h"
 #include "mailbox/messageindex.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -144,7 +145,12 @@ public:
     // Tests use small blocks (rounded up to whole sectors) so that lines and records cross them.
     void SetBlockSize(size_t bytes);
     void SetProgressInterval(std::chrono::milliseconds interval) { FProgressInterval = interval; }
+    // Tests make the copy index continue in its temporary file after a few rows.
+    void SetIndexRowsInMemory(size_t rows) { FIndexRowsInMemory = std::max<size_t>(rows, 1); }
 
+    // The copy index (what finds a row's copies and versions) holds this many rows in memory, about
+    // 200 bytes each; past that its tables continue in an unnamed temporary file.
+    static constexpr size_t IndexRowsInMemory = size_t { 1 } << 17;
     // Header blocks of files are looked for over at most this many bytes from a sector's start.
     static constexpr size_t MaxFileHeaderBlock = size_t { 64 } << 10;
     // True when text starts with a header block that starts a message of its own: at least three
@@ -172,6 +178,7 @@ private:
     IProgress* FProgress;
     ICarveListener* FListener;
     size_t FBlockSize = DefaultBlockSize;
+    size_t FIndexRowsInMemory = IndexRowsInMemory;
     std::chrono::milliseconds FProgressInterval = TPumpThrottle::DefaultInterval;
     std::unordered_set<TDigest, TDigestHash> FMailFileKeys;
 };

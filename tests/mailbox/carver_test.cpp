@@ -534,6 +534,30 @@ TEST(CarverFiles, FilesFoundOnceBesideMailFileRecords)
     }
 }
 
+// Past its memory bound the copy index continues in a temporary file: the same rows, copies and
+// versions, over tables that grow there (1200 records: 800 bodies under 400 Message-IDs).
+TEST(CarverCopies, TheIndexPastItsMemoryBoundFindsTheSameRows)
+{
+    std::string text;
+    for (int i = 0; i < 1200; ++i)
+        text += "From - Mon Jan 01 00:00:00 2024\r\nMessage-ID: <m" + std::to_string(i % 400)
+            + "@example.org>\r\nSubject: s\r\n\r\nbody " + std::to_string(i % 800) + "\r\n";
+    TImage image(text.size() + 4 * kBlock);
+    image.Put(kBlock, text);
+    const TMemorySource source(image.Bytes());
+    const TCarveResults all = TCarver().Carve(source);
+    ASSERT_EQ(all.Emails.size(), 800u);
+    EXPECT_EQ(std::count_if(all.Info.begin(), all.Info.end(), [](const TCarveInfo& i) { return i.Copies == 2; }), 400);
+    EXPECT_TRUE(std::all_of(all.Info.begin(), all.Info.end(), [](const TCarveInfo& i) { return i.Version; }));
+    for (const size_t rows : { size_t { 1 }, size_t { 100 } }) {
+        TCarver bounded;
+        bounded.SetIndexRowsInMemory(rows);
+        const TCarveResults r = bounded.Carve(source);
+        EXPECT_EQ(r.Emails, all.Emails) << rows;
+        EXPECT_EQ(r.Info, all.Info) << rows;
+    }
+}
+
 // A real file system: a mail file of 50 messages, then compacted to the 25 even ones as a mail
 // client does it (new file written, old one removed, new one renamed over it).
 TEST(CarverExt4, CompactedAwayMessagesFoundOnce)
