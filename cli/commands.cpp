@@ -632,7 +632,7 @@ public:
             std::fprintf(stderr, "\r%*s\r", 80, "");
     }
     void ProcessMessages() override { }
-    void Found(const TCarveResults& results, const TCarveBatch&) override { FFound = results.Emails.size(); }
+    void Found(const TCarveResults& results, const TCarveBatch&) override { FFound = results.Rows(); }
 
 private:
     void Show() const
@@ -656,37 +656,48 @@ TListWriter::TExtraColumns CarveColumns(const TListWriter& writer, const TEmail&
         { "in_mail_file", flag(info.InMailFile) }, { "kind", writer.TextValue(CarveKindText(info)) } };
 }
 
+// The rows carve lists without --to or --restore-to held in memory at most; the rest are read
+// back from the scan's temporary file as they are printed.
+constexpr size_t kCarveRowsInMemory = size_t { 1 } << 16;
+
 int Carve(const TCommandArgs& args)
 {
     std::vector<std::string> mailFiles;
     if (args.MailFile)
         mailFiles.push_back(*args.MailFile);
     TTerminalCarveProgress progress;
+    const auto unreadable = [&](const std::vector<TByteRange>& ranges) {
+        for (const TByteRange& bad : ranges)
+            Error("could not read " + std::to_string(bad.Length) + " bytes at offset " + std::to_string(bad.Start)
+                + " of \"" + args.Operands[0] + "\": skipped.");
+    };
+    if (!args.To && !args.RestoreTo) {
+        const TCarveResults found
+            = CarveDiskOrImage(args.Operands[0], mailFiles, kCarveRowsInMemory, &progress, &progress);
+        unreadable(found.Unreadable);
+        const TListWriter writer(args.Format);
+        if (!PrintRows(writer.Heading(CarveColumns(writer, TEmail {}, TCarveInfo {})), found.Rows(),
+                [&](std::string& out, size_t num) {
+                    const TEmail email = found.EmailOf(num);
+                    writer.AppendRow(out, num, email, CarveColumns(writer, email, found.InfoOf(num)));
+                }))
+            return kSomeFailed;
+        return kAllDone;
+    }
+    // Selecting and writing read the found messages as a listed source.
     const TDiskScanResult found
         = ScanDiskOrImage(args.Operands[0], mailFiles, TMailFileErrors::Throw, &progress, &progress);
     const TListedSource& listed = found.Listed;
-    for (const TByteRange& bad : found.Unreadable)
-        Error("could not read " + std::to_string(bad.Length) + " bytes at offset " + std::to_string(bad.Start)
-            + " of \"" + listed.Path + "\": skipped.");
-
+    unreadable(found.Unreadable);
     const TEmailArray& emails = *listed.Emails;
+    const std::vector<size_t> nums = SelectMessages(*listed.Open(), emails, args.Selection());
     if (args.To)
-        return ExportAndReport(listed, SelectMessages(*listed.Open(), emails, args.Selection()), *args.To);
-    if (args.RestoreTo) {
-        const std::vector<size_t> nums = SelectMessages(*listed.Open(), emails, args.Selection());
-        if (nums.empty()) {
-            std::printf("No message is selected: nothing was written.\n");
-            return kAllDone;
-        }
-        return RestoreAndReport(listed, nums, RestoreTargetForScan(*args.RestoreTo, listed.Path));
+        return ExportAndReport(listed, nums, *args.To);
+    if (nums.empty()) {
+        std::printf("No message is selected: nothing was written.\n");
+        return kAllDone;
     }
-    const TListWriter writer(args.Format);
-    if (!PrintRows(writer.Heading(CarveColumns(writer, TEmail {}, TCarveInfo {})), emails.size(),
-            [&](std::string& out, size_t num) {
-                writer.AppendRow(out, num, emails[num], CarveColumns(writer, emails[num], listed.Carve->at(num)));
-            }))
-        return kSomeFailed;
-    return kAllDone;
+    return RestoreAndReport(listed, nums, RestoreTargetForScan(*args.RestoreTo, listed.Path));
 }
 
 int Scan(const TCommandArgs& args)

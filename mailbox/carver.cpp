@@ -427,14 +427,126 @@ private:
     size_t FCount = 0;
 };
 
+} // namespace
+
+// Rows of the list past its bound in memory: each row a record appended to an unnamed temporary
+// file (a row changed later is appended again), found through its offset.
+class TCarveRowFile {
+public:
+    TCarveRowFile()
+        : FOffsets(TCarver::IndexRowsInMemory)
+    {
+    }
+    size_t Size() const { return FOffsets.Size(); }
+    void Append(const TEmail& email, const TCarveInfo& info) { FOffsets.PushBack(Write(email, info)); }
+    void Put(size_t row, const TEmail& email, const TCarveInfo& info) { FOffsets.Set(row, Write(email, info)); }
+    void Get(size_t row, TEmail& email, TCarveInfo& info) const
+    {
+        const int64_t at = FOffsets.Get(row);
+        uint32_t length = 0;
+        FFile.ReadAt(at, &length, sizeof length);
+        std::string record(length, '\0');
+        FFile.ReadAt(at + static_cast<int64_t>(sizeof length), record.data(), length);
+        size_t p = 0;
+        const auto take = [&](void* out, size_t n) {
+            std::memcpy(out, record.data() + p, n);
+            p += n;
+        };
+        TFixed fixed;
+        take(&fixed, sizeof fixed);
+        email = TEmail {};
+        for (std::string* value : { &email.From, &email.To, &email.Subject, &email.Date }) {
+            uint32_t n = 0;
+            take(&n, sizeof n);
+            value->assign(record, p, n);
+            p += n;
+        }
+        email.MessageStart = fixed.MessageStart;
+        email.BodyStart = fixed.BodyStart;
+        email.MessageEnd = fixed.MessageEnd;
+        email.Digest = fixed.Digest;
+        if (fixed.HasStatus & 1)
+            email.MozillaStatus = fixed.Status;
+        if (fixed.HasStatus & 2)
+            email.MozillaStatus2 = fixed.Status2;
+        email.ValuesCut = fixed.ValuesCut;
+        email.Fragment = fixed.Fragment;
+        info = fixed.Info;
+    }
+
+private:
+    struct TFixed {
+        int64_t MessageStart, BodyStart, MessageEnd;
+        uint64_t Digest;
+        uint32_t Status, Status2;
+        uint8_t HasStatus, ValuesCut, Fragment;
+        TCarveInfo Info;
+    };
+    int64_t Write(const TEmail& email, const TCarveInfo& info)
+    {
+        TFixed fixed {};
+        fixed.MessageStart = email.MessageStart;
+        fixed.BodyStart = email.BodyStart;
+        fixed.MessageEnd = email.MessageEnd;
+        fixed.Digest = email.Digest;
+        fixed.Status = email.MozillaStatus.value_or(0);
+        fixed.Status2 = email.MozillaStatus2.value_or(0);
+        fixed.HasStatus = static_cast<uint8_t>((email.MozillaStatus ? 1 : 0) | (email.MozillaStatus2 ? 2 : 0));
+        fixed.ValuesCut = email.ValuesCut;
+        fixed.Fragment = email.Fragment;
+        fixed.Info = info;
+        std::string record(sizeof(uint32_t), '\0');
+        record.append(reinterpret_cast<const char*>(&fixed), sizeof fixed);
+        for (const std::string* value : { &email.From, &email.To, &email.Subject, &email.Date }) {
+            const auto n = static_cast<uint32_t>(value->size());
+            record.append(reinterpret_cast<const char*>(&n), sizeof n);
+            record.append(*value);
+        }
+        const auto length = static_cast<uint32_t>(record.size() - sizeof(uint32_t));
+        std::memcpy(record.data(), &length, sizeof length);
+        return FFile.Append(record.data(), record.size());
+    }
+
+    TScratchFile FFile;
+    TSpilledArray<int64_t> FOffsets;
+};
+
+size_t TCarveResults::Rows() const
+{
+    return Emails.size() + (Spilled ? Spilled->Size() : 0);
+}
+
+TEmail TCarveResults::EmailOf(size_t row) const
+{
+    if (row < Emails.size())
+        return Emails[row];
+    TEmail email;
+    TCarveInfo info;
+    Spilled->Get(row - Emails.size(), email, info);
+    return email;
+}
+
+TCarveInfo TCarveResults::InfoOf(size_t row) const
+{
+    if (row < Info.size())
+        return Info[row];
+    TEmail email;
+    TCarveInfo info;
+    Spilled->Get(row - Emails.size(), email, info);
+    return info;
+}
+
+namespace {
+
 // The list being built: each record the scanner ends becomes a row or a copy of one.
 class TCopyIndex : public IRecordSink {
 public:
     TCopyIndex(TCarveResults& results, const TWindowBytes& bytes,
-        const std::unordered_set<TDigest, TDigestHash>& mailFileKeys, size_t rowsInMemory)
+        const std::unordered_set<TDigest, TDigestHash>& mailFileKeys, size_t rowsInMemory, size_t listInMemory)
         : FResults(results)
         , FBytes(bytes)
         , FMailFileKeys(mailFileKeys)
+        , FListInMemory(listInMemory)
         , FRows(rowsInMemory)
         , FByKey(2 * rowsInMemory)
         , FByIdentity(2 * rowsInMemory)
@@ -462,18 +574,27 @@ public:
             if (row == kNone)
                 row = AddRow(std::move(email), key, damaged, notes.ValuesCut, identitySlot, identityKnown);
         }
-        TCarveInfo& info = FResults.Info[row];
-        bool& kind = notes.NoSeparator ? info.FoundAsFile : info.FoundInMailFileText;
-        if (!kind) {
-            kind = true;
+        const TCarveInfo& shown = InfoAt(row);
+        if (!(notes.NoSeparator ? shown.FoundAsFile : shown.FoundInMailFileText)) {
+            TCarveInfo& info = ChangeInfo(row);
+            (notes.NoSeparator ? info.FoundAsFile : info.FoundInMailFileText) = true;
             Changed(row);
         }
+    }
+
+    // A spilled row changed last is written back.
+    void Store()
+    {
+        if (FLoaded.Dirty)
+            FResults.Spilled->Put(FLoaded.Row - FResults.Emails.size(), FLoaded.Email, FLoaded.Info);
+        FLoaded.Dirty = false;
     }
 
     // Hands the rows added or changed since the last call to progress.
     void Flush(ICarveListener* listener)
     {
-        if (!listener || (FFirstNew == FResults.Emails.size() && FChanged.empty()))
+        Store();
+        if (!listener || (FFirstNew == FResults.Rows() && FChanged.empty()))
             return;
         TCarveBatch batch;
         batch.FirstNew = FFirstNew;
@@ -481,7 +602,7 @@ public:
         FChanged.erase(std::unique(FChanged.begin(), FChanged.end()), FChanged.end());
         batch.Changed = std::move(FChanged);
         FChanged.clear();
-        FFirstNew = FResults.Emails.size();
+        FFirstNew = FResults.Rows();
         listener->Found(FResults, batch);
     }
 
@@ -498,6 +619,42 @@ private:
         bool Versions = false; // it has two rows or more: all of them are marked as versions
     };
 
+    struct TLoadedRow {
+        size_t Row = kNone;
+        TEmail Email;
+        TCarveInfo Info;
+        bool Dirty = false; // changed since it was read
+    };
+
+    // A row of the list, in memory or read back from the spilled rows (one at a time).
+    TLoadedRow& Load(size_t row)
+    {
+        if (FLoaded.Row != row) {
+            Store();
+            FResults.Spilled->Get(row - FResults.Emails.size(), FLoaded.Email, FLoaded.Info);
+            FLoaded.Row = row;
+        }
+        return FLoaded;
+    }
+    const TEmail& EmailAt(size_t row) { return row < FResults.Emails.size() ? FResults.Emails[row] : Load(row).Email; }
+    const TCarveInfo& InfoAt(size_t row) { return row < FResults.Info.size() ? FResults.Info[row] : Load(row).Info; }
+    TEmail& ChangeEmail(size_t row)
+    {
+        if (row < FResults.Emails.size())
+            return FResults.Emails[row];
+        TLoadedRow& loaded = Load(row);
+        loaded.Dirty = true;
+        return loaded.Email;
+    }
+    TCarveInfo& ChangeInfo(size_t row)
+    {
+        if (row < FResults.Info.size())
+            return FResults.Info[row];
+        TLoadedRow& loaded = Load(row);
+        loaded.Dirty = true;
+        return loaded.Info;
+    }
+
     void Changed(size_t row)
     {
         if (row < FFirstNew)
@@ -505,18 +662,18 @@ private:
     }
 
     // A copy is better when it does not end at a damaged block, has a closed header block, is longer.
-    bool Better(const TEmail& email, bool damaged, size_t row) const
+    bool Better(const TEmail& email, bool damaged, size_t row)
     {
-        const TEmail& shown = FResults.Emails[row];
+        const TEmail& shown = EmailAt(row);
         const auto rank
             = [](const TEmail& e, bool d) { return std::tuple(!d, e.BodyStart > 0, e.MessageEnd - e.MessageStart); };
-        return rank(email, damaged) > rank(shown, FResults.Info[row].DamagedEnd);
+        return rank(email, damaged) > rank(shown, InfoAt(row).DamagedEnd);
     }
 
     void Show(size_t row, TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut)
     {
-        FResults.Emails[row] = std::move(email);
-        TCarveInfo& info = FResults.Info[row];
+        ChangeEmail(row) = std::move(email);
+        TCarveInfo& info = ChangeInfo(row);
         info.DamagedEnd = damaged;
         info.ValuesCut = valuesCut;
         TRow r = FRows.Get(row);
@@ -541,7 +698,7 @@ private:
 
     void AddCopy(size_t row, TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut)
     {
-        ++FResults.Info[row].Copies;
+        ++ChangeInfo(row).Copies;
         if (Better(email, damaged, row))
             Show(row, std::move(email), key, damaged, valuesCut);
         Changed(row);
@@ -555,9 +712,9 @@ private:
         for (size_t checks = 0; row != kNone && checks < kMaxPrefixChecks;
              row = FRows.Get(row).NextSameIdentity, ++checks) {
             const TRow r = FRows.Get(row);
-            const bool rowDamaged = FResults.Info[row].DamagedEnd;
+            const bool rowDamaged = InfoAt(row).DamagedEnd;
             if (damaged && key.RawBodyLength <= r.RawBodyLength
-                && DigestRange(FBytes, BodyOf(FResults.Emails[row]), key.RawBodyLength, FScratch) == key.RawBody) {
+                && DigestRange(FBytes, BodyOf(EmailAt(row)), key.RawBodyLength, FScratch) == key.RawBody) {
                 AddCopy(row, std::move(email), key, damaged, valuesCut);
                 return row;
             }
@@ -576,13 +733,21 @@ private:
     size_t AddRow(
         TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut, size_t identitySlot, bool identityKnown)
     {
-        const size_t row = FResults.Emails.size();
+        const size_t row = FResults.Rows();
         TCarveInfo info;
         info.DamagedEnd = damaged;
         info.ValuesCut = valuesCut;
         info.InMailFile = FMailFileKeys.contains(key.Key);
-        FResults.Emails.push_back(std::move(email));
-        FResults.Info.push_back(info);
+        if (key.HasId && identityKnown)
+            info.Version = true; // another body under a Message-ID already listed
+        if (row < FListInMemory) {
+            FResults.Emails.push_back(std::move(email));
+            FResults.Info.push_back(info);
+        } else {
+            if (!FResults.Spilled)
+                FResults.Spilled = std::make_shared<TCarveRowFile>();
+            FResults.Spilled->Append(email, info);
+        }
         FRows.PushBack({ key.Key, key.RawBody, key.RawBodyLength, kNone });
         AddKey(key.Key, row);
         if (!identityKnown) {
@@ -600,13 +765,12 @@ private:
         // Another body under a Message-ID already listed: every row of it is a version. Only the
         // second row has older rows to mark (the first); the rows before a third are marked
         // already, so each row is marked once however many versions come.
-        FResults.Info[row].Version = true;
         if (!rows.Versions) {
             rows.Versions = true;
             FByIdentity.Set(identitySlot, key.Identity, rows);
             for (size_t r = rows.First; r != row; r = FRows.Get(r).NextSameIdentity)
-                if (!FResults.Info[r].Version) {
-                    FResults.Info[r].Version = true;
+                if (!InfoAt(r).Version) {
+                    ChangeInfo(r).Version = true;
                     Changed(r);
                 }
         }
@@ -617,6 +781,8 @@ private:
     const TWindowBytes& FBytes;
     std::string FScratch; // bytes read back for keys, when not in the block in hand
     const std::unordered_set<TDigest, TDigestHash>& FMailFileKeys;
+    size_t FListInMemory;
+    TLoadedRow FLoaded;
     TSpilledArray<TRow> FRows; // beside FResults.Emails
     TSpilledHash<size_t> FByKey; // the row of each key
     TSpilledHash<TIdentityRows> FByIdentity; // the rows of each identity
@@ -838,7 +1004,7 @@ TCarveResults TCarver::Carve(const ICarveSource& source)
     const int64_t size = source.Size();
     const TSectorReader reader(source, results.Unreadable);
     TWindowBytes bytes(reader);
-    TCopyIndex index(results, bytes, FMailFileKeys, FIndexRowsInMemory);
+    TCopyIndex index(results, bytes, FMailFileKeys, FIndexRowsInMemory, FRowsInMemory);
     TLineScanner scanner(index, bytes, MaxCarvedValue);
     const auto started = std::chrono::steady_clock::now();
     const auto showProgress = [&](int64_t offset) {

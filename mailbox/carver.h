@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,11 +64,19 @@ struct TCarveInfo {
 // The kinds a row was found as, in words: "mail file", "file" or "mail file, file".
 std::string CarveKindText(const TCarveInfo& info);
 
+class TCarveRowFile;
+
 // The carved messages, each once, in the order their first copy was found. Emails are ranges in
 // the source like a mail file's index, so preview and export read them from the source's handle.
+// Rows past the carver's bound of rows in memory (SetRowsInMemory) are in Spilled, an unnamed
+// temporary file: Rows(), EmailOf() and InfoOf() read every row, wherever it is.
 struct TCarveResults {
-    TEmailArray Emails;
+    TEmailArray Emails; // the rows held in memory: the first ones
     std::vector<TCarveInfo> Info;
+    std::shared_ptr<TCarveRowFile> Spilled; // the rows after them, when there are more
+    size_t Rows() const;
+    TEmail EmailOf(size_t row) const;
+    TCarveInfo InfoOf(size_t row) const;
     // Ranges that could not be read (bad sectors); they were skipped as if not text.
     std::vector<TByteRange> Unreadable;
     // The scan was cancelled: the list holds what was found up to then.
@@ -145,6 +154,9 @@ public:
     // Tests use small blocks (rounded up to whole sectors) so that lines and records cross them.
     void SetBlockSize(size_t bytes);
     void SetProgressInterval(std::chrono::milliseconds interval) { FProgressInterval = interval; }
+    // Keeps at most rows of the list in memory (none is dropped: the rest go to TCarveResults::Spilled).
+    // Unbounded unless set: a listener that reads results.Emails (the window) sees every row there.
+    void SetRowsInMemory(size_t rows) { FRowsInMemory = std::max<size_t>(rows, 1); }
     // Tests make the copy index continue in its temporary file after a few rows.
     void SetIndexRowsInMemory(size_t rows) { FIndexRowsInMemory = std::max<size_t>(rows, 1); }
 
@@ -179,6 +191,7 @@ private:
     ICarveListener* FListener;
     size_t FBlockSize = DefaultBlockSize;
     size_t FIndexRowsInMemory = IndexRowsInMemory;
+    size_t FRowsInMemory = static_cast<size_t>(-1);
     std::chrono::milliseconds FProgressInterval = TPumpThrottle::DefaultInterval;
     std::unordered_set<TDigest, TDigestHash> FMailFileKeys;
 };

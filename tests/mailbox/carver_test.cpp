@@ -339,7 +339,7 @@ public:
         EXPECT_EQ(batch.FirstNew, Rows.size());
         for (size_t row : batch.Changed)
             EXPECT_LT(row, Rows.size());
-        Rows.resize(results.Emails.size());
+        Rows.resize(results.Rows());
         ++Batches;
     }
 
@@ -534,8 +534,9 @@ TEST(CarverFiles, FilesFoundOnceBesideMailFileRecords)
     }
 }
 
-// Past its memory bound the copy index continues in a temporary file: the same rows, copies and
-// versions, over tables that grow there (1200 records: 800 bodies under 400 Message-IDs).
+// Past its memory bound the copy index continues in a temporary file, and so does the list past
+// its own: the same rows, copies and versions, over tables that grow there (1200 records: 800
+// bodies under 400 Message-IDs).
 TEST(CarverCopies, TheIndexPastItsMemoryBoundFindsTheSameRows)
 {
     std::string text;
@@ -550,11 +551,25 @@ TEST(CarverCopies, TheIndexPastItsMemoryBoundFindsTheSameRows)
     EXPECT_EQ(std::count_if(all.Info.begin(), all.Info.end(), [](const TCarveInfo& i) { return i.Copies == 2; }), 400);
     EXPECT_TRUE(std::all_of(all.Info.begin(), all.Info.end(), [](const TCarveInfo& i) { return i.Version; }));
     for (const size_t rows : { size_t { 1 }, size_t { 100 } }) {
+        SCOPED_TRACE(rows);
         TCarver bounded;
         bounded.SetIndexRowsInMemory(rows);
         const TCarveResults r = bounded.Carve(source);
-        EXPECT_EQ(r.Emails, all.Emails) << rows;
-        EXPECT_EQ(r.Info, all.Info) << rows;
+        EXPECT_EQ(r.Emails, all.Emails);
+        EXPECT_EQ(r.Info, all.Info);
+        // Rows past the bound of the list in memory are read back from its temporary file.
+        TRecordingProgress progress;
+        TCarver spilling(nullptr, &progress);
+        spilling.SetRowsInMemory(rows);
+        spilling.SetBlockSize(kBlock);
+        const TCarveResults s = spilling.Carve(source);
+        EXPECT_EQ(s.Emails.size(), rows);
+        ASSERT_EQ(s.Rows(), all.Emails.size());
+        EXPECT_EQ(progress.Rows.size(), all.Emails.size());
+        for (size_t i = 0; i < s.Rows(); ++i) {
+            EXPECT_EQ(s.EmailOf(i), all.Emails[i]) << i;
+            EXPECT_EQ(s.InfoOf(i), all.Info[i]) << i;
+        }
     }
 }
 
