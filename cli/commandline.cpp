@@ -176,16 +176,39 @@ std::vector<const CLI::App*> Groups(const CLI::App& command)
     return groups;
 }
 
+// The option declared after option that excludes it (CLI11's excludes go both ways) and goes
+// with the same one: given instead of it, with the same options going with it. Or null.
+const CLI::Option* Alternative(const CLI::App& command, const CLI::Option* option)
+{
+    const std::vector<const CLI::Option*> options = NamedOptions(command);
+    for (auto it = std::find(options.begin(), options.end(), option); it != options.end(); ++it)
+        if (*it != option && Parent(*it) == Parent(option)
+            && (*it)->get_excludes().contains(const_cast<CLI::Option*>(option)))
+            return *it;
+    return nullptr;
+}
+
+bool IsAlternative(const CLI::App& command, const CLI::Option* option)
+{
+    for (const CLI::Option* other : NamedOptions(command))
+        if (other != option && Alternative(command, other) == option)
+            return true;
+    return false;
+}
+
 // The options going with parent (null: the command itself) in usage syntax: required ones, then
 // the selection group "(a | b | c)", then optional ones in brackets; each followed by those going
-// with it.
+// with it. An option given instead of another one shows beside it: "(--to F | --restore-to P)".
 std::string UsageItems(const CLI::App& command, const CLI::Option* parent)
 {
     std::string required, grouped, optional;
     for (const CLI::Option* option : NamedOptions(command)) {
-        if (Parent(option) != parent || option == OperandsInstead(command))
+        if (Parent(option) != parent || option == OperandsInstead(command) || IsAlternative(command, option))
             continue;
-        const std::string item = OptionText(option) + UsageItems(command, option);
+        const CLI::Option* instead = Alternative(command, option);
+        const std::string name
+            = instead ? "(" + OptionText(option) + " | " + OptionText(instead) + ")" : OptionText(option);
+        const std::string item = name + UsageItems(command, option) + (instead ? UsageItems(command, instead) : "");
         (option->get_required() ? required += " " + item : optional += " [" + item + "]");
     }
     for (const CLI::App* group : Groups(command)) {
@@ -340,7 +363,7 @@ private:
 
     CLI::App FApp;
     TCommandArgs FArgs;
-    std::string FNumbers, FKeyword, FTo, FMailFile, FProfile, FFormat = "tsv";
+    std::string FNumbers, FKeyword, FTo, FRestoreTo, FMailFile, FProfile, FFormat = "tsv";
     std::vector<std::string> FOperands;
 };
 
@@ -428,7 +451,8 @@ void TDeclarations::DeclareList()
     CLI::App* list = FApp.add_subcommand("list",
         Tr(QT_TRANSLATE_NOOP("quillmend-cli",
             "Lists the messages of a mail file, deleted ones included, in file order: number, status (deleted or "
-            "normal), date, from, to, subject, decoded as the window shows them."))
+            "normal), date, from, to, subject, decoded as the window shows them. A folder stored one file per "
+            "message (holding cur/ and new/) lists its message files, by name, with a last column file."))
             + " " + Tr(kSeveralFiles));
     MailFilesOperands(list);
     list->add_flag("--deleted", FArgs.Deleted, "only messages marked deleted");
@@ -492,8 +516,9 @@ void TDeclarations::DeclareCarve()
             "something overwrites it. SOURCE is only read. Each message is listed once, in the order found, as "
             "`list` lists a mail file, with the byte offset where it was found, how many copies were found, "
             "whether it ends at a damaged block (its rest may be lost), whether other versions of it were found, "
-            "and whether the mail file given still holds it. With --to, the selected messages are exported as "
-            "`export` does instead.")));
+            "whether it was found as a message of a mail file or as a file of its own (kind), and whether the "
+            "mail file given still holds it. With --to, the selected messages are exported as `export` does "
+            "instead; with --restore-to, they are written into one new mail folder as `restore` does.")));
     MailFileOperand(carve, "SOURCE");
     carve
         ->add_option("--mail-file", FMailFile,
@@ -506,9 +531,19 @@ void TDeclarations::DeclareCarve()
                           ->type_name("FOLDER")
                           ->check(NotEmpty(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Say where to write: --to."))))
                           ->check(kFolder);
-    CLI::Option_group* selection
-        = Selection(carve, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Selection, with --to (exactly one):")));
+    carve
+        ->add_option("--restore-to", FRestoreTo,
+            Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                "write the selected messages into one new mail folder in FOLDER (in a profile folder: its "
+                "Mail/Local Folders), or into the new mail file named")))
+        ->type_name("FOLDER_OR_PROFILE")
+        ->check(NotEmpty(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Say where to write: --restore-to."))))
+        ->check(kFolderOrNewFile)
+        ->excludes(to);
+    CLI::Option_group* selection = Selection(
+        carve, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Selection, with --to or --restore-to (exactly one):")));
     selection->require_option(0, 1);
+    // With --restore-to given instead, they go with it (Parse).
     for (CLI::Option* option : selection->get_options())
         option->needs(to);
     Keyword(carve,
@@ -531,6 +566,24 @@ void TDeclarations::DeclareScan()
 void TDeclarations::Parse(std::vector<std::string> args)
 {
     std::reverse(args.begin(), args.end()); // CLI11 takes the arguments last first
+    // carve's selection goes with --to or with --restore-to, whichever is given.
+    if (std::find(args.begin(), args.end(), "--restore-to") != args.end()
+        || std::any_of(args.begin(), args.end(), [](const std::string& a) { return a.starts_with("--restore-to="); }))
+        if (CLI::App* carve = FApp.get_subcommand_ptr("carve").get()) {
+            CLI::Option* to = carve->get_option("--to");
+            CLI::Option* restoreTo = carve->get_option("--restore-to");
+            for (CLI::Option* option : carve->get_options())
+                if (option->get_needs().contains(to)) {
+                    option->remove_needs(to);
+                    option->needs(restoreTo);
+                }
+            for (CLI::App* group : carve->get_subcommands([](const CLI::App* app) { return app->get_name().empty(); }))
+                for (CLI::Option* option : group->get_options())
+                    if (option->get_needs().contains(to)) {
+                        option->remove_needs(to);
+                        option->needs(restoreTo);
+                    }
+        }
     FApp.parse(args);
     if (const CLI::App* carve = Command(); carve && carve->get_name() == "carve")
         CheckCarve(*carve);
@@ -548,10 +601,12 @@ void TDeclarations::CheckMailFiles(const CLI::App& command) const
         throw EUsage(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Give mail files or --profile, not both.")));
 }
 
-// With --to, carve exports: say which messages.
+// With --to, carve exports, with --restore-to it restores: say which messages. A selection
+// goes with one of them.
 void TDeclarations::CheckCarve(const CLI::App& carve) const
 {
-    if (carve.get_option("--to")->count() > 0 && Groups(carve).front()->count_all() == 0)
+    const bool writing = carve.get_option("--to")->count() > 0 || carve.get_option("--restore-to")->count() > 0;
+    if (writing && Groups(carve).front()->count_all() == 0)
         throw EUsage(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Say which messages: --deleted, --numbers LIST or --all.")));
 }
 
@@ -579,6 +634,8 @@ TCommandArgs TDeclarations::Args() const
         args.To = FTo;
     if (given("--mail-file"))
         args.MailFile = FMailFile;
+    if (given("--restore-to"))
+        args.RestoreTo = FRestoreTo;
     if (given("--profile"))
         args.Profile = FProfile;
     if (args.Command == "search")
@@ -629,10 +686,15 @@ std::string TDeclarations::Diagnosis(const CLI::ParseError& error, const CLI::Ap
         if (!name.empty() || message.starts_with("FOLDER: ") || message.starts_with("KEYWORD: "))
             return message.substr(message.find(": ") + 2); // our own validators say it all
     }
+    if (dynamic_cast<const CLI::ExcludesError*>(&error)) {
+        const size_t space = message.find(' ');
+        return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Give %1 or %2, not both."),
+            { message.substr(0, space), message.substr(message.rfind(' ') + 1) });
+    }
     if (dynamic_cast<const CLI::RequiresError*>(&error)) {
         if (message.ends_with(" requires --to"))
-            return Tr(
-                QT_TRANSLATE_NOOP("quillmend-cli", "A selection goes with --to: say where to export the messages."));
+            return Tr(QT_TRANSLATE_NOOP(
+                "quillmend-cli", "A selection goes with --to or --restore-to: say where to write the messages."));
         return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "%1 needs %2."),
             { message.substr(0, message.find(' ')), message.substr(message.rfind(' ') + 1) });
     }

@@ -12,6 +12,7 @@
 #include "jobs/mailfileslist.h"
 #include "jobs/profileindexjob.h"
 #include "mailbox/batchresult.h"
+#include "mailbox/messagefolder.h"
 #include "platform/fileio.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -459,6 +461,26 @@ void TellRestart(const TRestoreResult& result)
                     .c_str());
 }
 
+// Restores the messages nums of listed into the new mail file target and reports it.
+int RestoreAndReport(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& target)
+{
+    TTerminalProgress progress;
+    TRestoreResult result;
+    try {
+        const TInterruptCancels interrupt;
+        result = RestoreListed(listed, nums, target, &progress);
+    } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
+        Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "%1 Nothing was written."), { e.what() }));
+        return kSomeFailed;
+    }
+    const std::string& written = result.File.Path;
+    const TBatchReport report
+        = RenderBatchResult(result, TBatchJob::Restore, target, written, TReportStyle::CommandLine);
+    PrintSummary(report);
+    TellRestart(result);
+    return PrintProblems(report, result);
+}
+
 int RestoreSeveral(const TCommandArgs& args)
 {
     const TIndexedFiles mail(args);
@@ -487,10 +509,44 @@ int RestoreSeveral(const TCommandArgs& args)
     return mail.Status(unread ? kSomeFailed : status);
 }
 
+// A folder stored one file per message: its messages in the order of their files' names, with a
+// last column `file`, the message's file below the folder.
+int ListMessageFolder(const TCommandArgs& args)
+{
+    const TMessageFolderIndex folder = ReadMessageFolder(args.Operands.at(0));
+    bool problem = !folder.NotRead.empty();
+    for (const std::string& error : folder.NotRead)
+        Error(error);
+    const TMessageSelection selection = args.Selection();
+    std::vector<size_t> nums;
+    for (size_t i = 0; i < folder.Emails.size(); ++i) {
+        try {
+            // Each message is a file of its own: the selection reads it there.
+            const TReadOnlyFile file((std::filesystem::path(folder.Folder) / folder.Files[i]).string());
+            bool unread = false;
+            if (!Selected(file, TEmailArray { folder.Emails[i] }, selection, unread).empty())
+                nums.push_back(i);
+            problem = problem || unread;
+        } catch (const EFileError& e) {
+            Error(e.what());
+            problem = true;
+        }
+    }
+    const TListWriter writer(args.Format);
+    if (!PrintRows(writer.Heading({ { "file", {} } }), nums.size(), [&](std::string& out, size_t i) {
+            writer.AppendRow(
+                out, nums[i], folder.Emails[nums[i]], { { "file", writer.TextValue(folder.Files[nums[i]]) } });
+        }))
+        return kSomeFailed;
+    return problem ? kSomeFailed : kAllDone;
+}
+
 int List(const TCommandArgs& args)
 {
     if (SeveralFiles(args))
         return ListSeveral(args);
+    if (IsMessageFolder(args.Operands.at(0)))
+        return ListMessageFolder(args);
     const TIndexedFile mail(args.Operands.at(0));
     bool unread = false;
     const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), args.Selection(), unread);
@@ -526,21 +582,7 @@ int Restore(const TCommandArgs& args)
             "%s\n", Tr(QT_TRANSLATE_NOOP("quillmend-cli", "No message is selected: nothing was written.")).c_str());
         return mail.Status(unread ? kSomeFailed : kAllDone);
     }
-    TTerminalProgress progress;
-    TRestoreResult result;
-    try {
-        const TInterruptCancels interrupt;
-        result = RestoreListed(mail.Listed, nums, target, &progress);
-    } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
-        Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "%1 Nothing was written."), { e.what() }));
-        return mail.Status(kSomeFailed);
-    }
-    const std::string& written = result.File.Path;
-    const TBatchReport report
-        = RenderBatchResult(result, TBatchJob::Restore, target, written, TReportStyle::CommandLine);
-    PrintSummary(report);
-    TellRestart(result);
-    const int status = PrintProblems(report, result);
+    const int status = RestoreAndReport(mail.Listed, nums, target);
     return mail.Status(unread ? kSomeFailed : status);
 }
 
@@ -577,7 +619,7 @@ public:
             std::fprintf(stderr, "\r%*s\r", 80, "");
     }
     void ProcessMessages() override { }
-    void Found(const TCarveResults& results, const TCarveBatch&) override { FFound = results.Emails.size(); }
+    void Found(const TCarveResults& results, const TCarveBatch&) override { FFound = results.Rows(); }
 
 private:
     void Show() const
@@ -596,13 +638,17 @@ private:
     std::string FLabel;
 };
 
-TListWriter::TExtraColumns CarveColumns(const TEmail& email, const TCarveInfo& info)
+TListWriter::TExtraColumns CarveColumns(const TListWriter& writer, const TEmail& email, const TCarveInfo& info)
 {
     const auto flag = [](bool on) { return std::string(on ? "true" : "false"); };
     return { { "offset", std::to_string(email.MessageStart) }, { "copies", std::to_string(info.Copies) },
         { "damaged_end", flag(info.DamagedEnd) }, { "version", flag(info.Version) },
-        { "in_mail_file", flag(info.InMailFile) } };
+        { "in_mail_file", flag(info.InMailFile) }, { "kind", writer.TextValue(CarveKindText(info)) } };
 }
+
+// The rows carve lists without --to or --restore-to held in memory at most; the rest are read
+// back from the scan's temporary file as they are printed.
+constexpr size_t kCarveRowsInMemory = size_t { 1 } << 16;
 
 int Carve(const TCommandArgs& args)
 {
@@ -610,24 +656,40 @@ int Carve(const TCommandArgs& args)
     if (args.MailFile)
         mailFiles.push_back(*args.MailFile);
     TTerminalCarveProgress progress;
+    const auto unreadable = [&](const std::vector<TByteRange>& ranges) {
+        for (const TByteRange& bad : ranges)
+            Error(TrN(QT_TRANSLATE_N_NOOP("quillmend-cli", "could not read %n bytes at offset %1 of \"%2\": skipped."),
+                "could not read %n byte at offset %1 of \"%2\": skipped.", bad.Length,
+                { std::to_string(bad.Start), args.Operands[0] }));
+    };
+    if (!args.To && !args.RestoreTo) {
+        const TCarveResults found
+            = CarveDiskOrImage(args.Operands[0], mailFiles, kCarveRowsInMemory, &progress, &progress);
+        unreadable(found.Unreadable);
+        const TListWriter writer(args.Format);
+        if (!PrintRows(writer.Heading(CarveColumns(writer, TEmail {}, TCarveInfo {})), found.Rows(),
+                [&](std::string& out, size_t num) {
+                    const TEmail email = found.EmailOf(num);
+                    writer.AppendRow(out, num, email, CarveColumns(writer, email, found.InfoOf(num)));
+                }))
+            return kSomeFailed;
+        return kAllDone;
+    }
+    // Selecting and writing read the found messages as a listed source.
     const TDiskScanResult found
         = ScanDiskOrImage(args.Operands[0], mailFiles, TMailFileErrors::Throw, &progress, &progress);
     const TListedSource& listed = found.Listed;
-    for (const TByteRange& bad : found.Unreadable)
-        Error(TrN(QT_TRANSLATE_N_NOOP("quillmend-cli", "could not read %n bytes at offset %1 of \"%2\": skipped."),
-            "could not read %n byte at offset %1 of \"%2\": skipped.", bad.Length,
-            { std::to_string(bad.Start), listed.Path }));
-
+    unreadable(found.Unreadable);
     const TEmailArray& emails = *listed.Emails;
+    const std::vector<size_t> nums = SelectMessages(*listed.Open(), emails, args.Selection());
     if (args.To)
-        return ExportAndReport(listed, SelectMessages(*listed.Open(), emails, args.Selection()), *args.To);
-    const TListWriter writer(args.Format);
-    if (!PrintRows(
-            writer.Heading(CarveColumns(TEmail {}, TCarveInfo {})), emails.size(), [&](std::string& out, size_t num) {
-                writer.AppendRow(out, num, emails[num], CarveColumns(emails[num], listed.Carve->at(num)));
-            }))
-        return kSomeFailed;
-    return kAllDone;
+        return ExportAndReport(listed, nums, *args.To);
+    if (nums.empty()) {
+        std::printf(
+            "%s\n", Tr(QT_TRANSLATE_NOOP("quillmend-cli", "No message is selected: nothing was written.")).c_str());
+        return kAllDone;
+    }
+    return RestoreAndReport(listed, nums, RestoreTargetForScan(*args.RestoreTo, listed.Path));
 }
 
 int Scan(const TCommandArgs& args)

@@ -147,6 +147,9 @@ std::optional<TByteEdit> ClearBit(const TStatusValue& value, uint32_t expected, 
 struct TMessageShape {
     std::vector<TByteEdit> Edits;
     bool SeparatorCrLf = false;
+    // The message starts with its header block (a message found on a disk as a file of its
+    // own): a mail folder needs a separator line before it.
+    bool NoSeparator = false;
 };
 
 TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmail& email)
@@ -162,12 +165,17 @@ TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmail& email)
     if (!lines.Next(offset, line, crlf))
         return shape;
     shape.SeparatorCrLf = crlf;
+    shape.NoSeparator = !IsSeparatorLine(line);
     if (!deleted)
         return shape;
+    std::optional<THeaderLines> again; // the first line is a header line too: read it again
+    if (shape.NoSeparator)
+        again.emplace(mailFile, email.MessageStart, end);
+    THeaderLines& headerLines = again ? *again : lines;
 
     std::array<std::optional<TStatusValue>, 2> values; // the first of each name counts
     int current = -1; // the status value folded lines continue, if any
-    while (lines.Next(offset, line, crlf) && !IsEmptyLine(line)) {
+    while (headerLines.Next(offset, line, crlf) && !IsEmptyLine(line)) {
         const std::string_view text = LineText(line);
         if (!text.empty() && (text[0] == ' ' || text[0] == '\t')) {
             if (current >= 0)
@@ -254,6 +262,8 @@ void AppendMessage(const TMessageCopier& copier, const TReadOnlyFile& mailFile, 
     CheckListedMessage(mailFile, email);
     const TMessageShape shape = ReadShape(mailFile, email);
     const int64_t before = writer.Size();
+    if (shape.NoSeparator)
+        writer.Write(shape.SeparatorCrLf ? "From - \r\n" : "From - \n");
     try {
         copier.Write(mailFile, email, writer, shape.Edits, ExportBlockSize, throttle);
     } catch (const EReadError&) {

@@ -84,10 +84,6 @@
         <translation>alle Nachrichten</translation>
     </message>
     <message>
-        <source>Lists the messages of a mail file, deleted ones included, in file order: number, status (deleted or normal), date, from, to, subject, decoded as the window shows them.</source>
-        <translation>Listet die Nachrichten einer Mail-Datei in der Reihenfolge der Datei auf, gelöschte eingeschlossen: Nummer, Status (deleted oder normal), Datum, Von, An, Betreff, decodiert, wie das Fenster sie zeigt.</translation>
-    </message>
-    <message>
         <source>only messages whose body holds K, letters in any case</source>
         <translation>nur Nachrichten, deren Text K enthält, ohne Beachtung der Groß-/Kleinschreibung</translation>
     </message>
@@ -128,20 +124,12 @@
         <translation>K in den decodierten Textteilen und in den decodierten Feldern Betreff, Von und An suchen (wie „Decodierten Text durchsuchen“ im Fenster)</translation>
     </message>
     <message>
-        <source>Finds the messages left on a disk image (as dd or ddrescue write it) or a partition or disk (/dev/sdb1): mail of folders compacted or deleted in Thunderbird often stays on the disk until something overwrites it. SOURCE is only read. Each message is listed once, in the order found, as `list` lists a mail file, with the byte offset where it was found, how many copies were found, whether it ends at a damaged block (its rest may be lost), whether other versions of it were found, and whether the mail file given still holds it. With --to, the selected messages are exported as `export` does instead.</source>
-        <translation>Findet die Nachrichten, die auf einem Datenträgerabbild (wie dd oder ddrescue es schreiben), einer Partition oder einem Datenträger (/dev/sdb1) übrig sind: Mail aus Ordnern, die in Thunderbird komprimiert oder gelöscht wurden, bleibt oft auf dem Datenträger, bis etwas sie überschreibt. SOURCE wird nur gelesen. Jede Nachricht wird einmal aufgelistet, in der Reihenfolge des Fundes, so wie `list` eine Mail-Datei auflistet, mit der Byte-Position, an der sie gefunden wurde, der Zahl der gefundenen Kopien und ob sie an einem beschädigten Block endet (ihr Rest kann verloren sein), ob andere Versionen von ihr gefunden wurden und ob die angegebene Mail-Datei sie noch enthält. Mit --to werden die ausgewählten Nachrichten stattdessen exportiert, wie `export` es tut.</translation>
-    </message>
-    <message>
         <source>a mail file whose messages count as &quot;in a mail file&quot;</source>
         <translation>eine Mail-Datei, deren Nachrichten als „in einer Mail-Datei“ gelten</translation>
     </message>
     <message>
         <source>export the selected messages to FOLDER</source>
         <translation>die ausgewählten Nachrichten nach FOLDER exportieren</translation>
-    </message>
-    <message>
-        <source>Selection, with --to (exactly one):</source>
-        <translation>Auswahl, mit --to (genau eine):</translation>
     </message>
     <message>
         <source>Prints the mail files found in the folders and all folders below them (the fixed drives when no folder is given), one per line: each mail file beside its .msf summary file. A name holding a control character (a line break, an escape sequence) is printed quoted as $&apos;...&apos; with those bytes escaped.</source>
@@ -186,10 +174,6 @@
     <message>
         <source>Unknown format &quot;%1&quot;: say tsv, csv or json.</source>
         <translation>Unbekanntes Format „%1“: Geben Sie tsv, csv oder json an.</translation>
-    </message>
-    <message>
-        <source>A selection goes with --to: say where to export the messages.</source>
-        <translation>Eine Auswahl gehört zu --to: Geben Sie an, wohin die Nachrichten exportiert werden sollen.</translation>
     </message>
     <message>
         <source>%1 needs %2.</source>
@@ -297,6 +281,34 @@
     <message>
         <source>Cannot start the window &quot;%1&quot;. %2</source>
         <translation>Das Fenster „%1“ kann nicht gestartet werden. %2</translation>
+    </message>
+    <message>
+        <source>Lists the messages of a mail file, deleted ones included, in file order: number, status (deleted or normal), date, from, to, subject, decoded as the window shows them. A folder stored one file per message (holding cur/ and new/) lists its message files, by name, with a last column file.</source>
+        <translation>Listet die Nachrichten einer Mail-Datei in der Reihenfolge der Datei auf, gelöschte eingeschlossen: Nummer, Status (deleted oder normal), Datum, Von, An, Betreff, decodiert, wie das Fenster sie zeigt. Ein Ordner, der eine Datei je Nachricht speichert (mit cur/ und new/), listet seine Nachrichtendateien nach Namen auf, mit einer letzten Spalte file.</translation>
+    </message>
+    <message>
+        <source>Finds the messages left on a disk image (as dd or ddrescue write it) or a partition or disk (/dev/sdb1): mail of folders compacted or deleted in Thunderbird often stays on the disk until something overwrites it. SOURCE is only read. Each message is listed once, in the order found, as `list` lists a mail file, with the byte offset where it was found, how many copies were found, whether it ends at a damaged block (its rest may be lost), whether other versions of it were found, whether it was found as a message of a mail file or as a file of its own (kind), and whether the mail file given still holds it. With --to, the selected messages are exported as `export` does instead; with --restore-to, they are written into one new mail folder as `restore` does.</source>
+        <translation>Findet die Nachrichten, die auf einem Datenträgerabbild (wie dd oder ddrescue es schreiben), einer Partition oder einem Datenträger (/dev/sdb1) übrig sind: Mail aus Ordnern, die in Thunderbird komprimiert oder gelöscht wurden, bleibt oft auf dem Datenträger, bis etwas sie überschreibt. SOURCE wird nur gelesen. Jede Nachricht wird einmal aufgelistet, in der Reihenfolge des Fundes, so wie `list` eine Mail-Datei auflistet, mit der Byte-Position, an der sie gefunden wurde, der Zahl der gefundenen Kopien, ob sie an einem beschädigten Block endet (ihr Rest kann verloren sein), ob andere Versionen von ihr gefunden wurden, ob sie als Nachricht einer Mail-Datei oder als eigene Datei gefunden wurde (kind) und ob die angegebene Mail-Datei sie noch enthält. Mit --to werden die ausgewählten Nachrichten stattdessen exportiert, wie `export` es tut; mit --restore-to werden sie in einen neuen Mail-Ordner geschrieben, wie `restore` es tut.</translation>
+    </message>
+    <message>
+        <source>write the selected messages into one new mail folder in FOLDER (in a profile folder: its Mail/Local Folders), or into the new mail file named</source>
+        <translation>die ausgewählten Nachrichten in einen neuen Mail-Ordner in FOLDER schreiben (in einem Profilordner: dessen Mail/Local Folders) oder in die genannte neue Mail-Datei</translation>
+    </message>
+    <message>
+        <source>Say where to write: --restore-to.</source>
+        <translation>Geben Sie an, wohin geschrieben werden soll: --restore-to.</translation>
+    </message>
+    <message>
+        <source>Selection, with --to or --restore-to (exactly one):</source>
+        <translation>Auswahl, mit --to oder --restore-to (genau eine):</translation>
+    </message>
+    <message>
+        <source>Give %1 or %2, not both.</source>
+        <translation>Geben Sie %1 oder %2 an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>A selection goes with --to or --restore-to: say where to write the messages.</source>
+        <translation>Eine Auswahl gehört zu --to oder --restore-to: Geben Sie an, wohin die Nachrichten geschrieben werden sollen.</translation>
     </message>
 </context>
 </TS>

@@ -84,10 +84,6 @@
         <translation>todos los mensajes</translation>
     </message>
     <message>
-        <source>Lists the messages of a mail file, deleted ones included, in file order: number, status (deleted or normal), date, from, to, subject, decoded as the window shows them.</source>
-        <translation>Lista los mensajes de un archivo de correo, incluidos los eliminados, en el orden del archivo: número, estado (deleted o normal), fecha, De, Para, Asunto, decodificados como los muestra la ventana.</translation>
-    </message>
-    <message>
         <source>only messages whose body holds K, letters in any case</source>
         <translation>solo los mensajes cuyo cuerpo contiene K, sin distinguir mayúsculas y minúsculas</translation>
     </message>
@@ -128,20 +124,12 @@
         <translation>buscar K en las partes de texto decodificadas y en los campos Asunto, De y Para decodificados (como «Buscar en el texto decodificado» en la ventana)</translation>
     </message>
     <message>
-        <source>Finds the messages left on a disk image (as dd or ddrescue write it) or a partition or disk (/dev/sdb1): mail of folders compacted or deleted in Thunderbird often stays on the disk until something overwrites it. SOURCE is only read. Each message is listed once, in the order found, as `list` lists a mail file, with the byte offset where it was found, how many copies were found, whether it ends at a damaged block (its rest may be lost), whether other versions of it were found, and whether the mail file given still holds it. With --to, the selected messages are exported as `export` does instead.</source>
-        <translation>Encuentra los mensajes que quedan en una imagen de disco (tal como la escriben dd o ddrescue), una partición o un disco (/dev/sdb1): el correo de carpetas compactadas o eliminadas en Thunderbird suele quedarse en el disco hasta que algo lo sobrescribe. SOURCE solo se lee. Cada mensaje se lista una vez, en el orden en que se encuentra, como `list` lista un archivo de correo, con la posición en bytes donde se encontró, cuántas copias se encontraron, si termina en un bloque dañado (el resto puede haberse perdido), si se encontraron otras versiones y si el archivo de correo dado todavía lo contiene. Con --to, los mensajes seleccionados se exportan en su lugar, como hace `export`.</translation>
-    </message>
-    <message>
         <source>a mail file whose messages count as &quot;in a mail file&quot;</source>
         <translation>un archivo de correo cuyos mensajes cuentan como «en un archivo de correo»</translation>
     </message>
     <message>
         <source>export the selected messages to FOLDER</source>
         <translation>exportar los mensajes seleccionados a FOLDER</translation>
-    </message>
-    <message>
-        <source>Selection, with --to (exactly one):</source>
-        <translation>Selección, con --to (exactamente una):</translation>
     </message>
     <message>
         <source>Prints the mail files found in the folders and all folders below them (the fixed drives when no folder is given), one per line: each mail file beside its .msf summary file. A name holding a control character (a line break, an escape sequence) is printed quoted as $&apos;...&apos; with those bytes escaped.</source>
@@ -186,10 +174,6 @@
     <message>
         <source>Unknown format &quot;%1&quot;: say tsv, csv or json.</source>
         <translation>Formato «%1» desconocido: indique tsv, csv o json.</translation>
-    </message>
-    <message>
-        <source>A selection goes with --to: say where to export the messages.</source>
-        <translation>Una selección va con --to: indique adónde exportar los mensajes.</translation>
     </message>
     <message>
         <source>%1 needs %2.</source>
@@ -297,6 +281,34 @@
     <message>
         <source>Cannot start the window &quot;%1&quot;. %2</source>
         <translation>No se puede iniciar la ventana «%1». %2</translation>
+    </message>
+    <message>
+        <source>Lists the messages of a mail file, deleted ones included, in file order: number, status (deleted or normal), date, from, to, subject, decoded as the window shows them. A folder stored one file per message (holding cur/ and new/) lists its message files, by name, with a last column file.</source>
+        <translation>Lista los mensajes de un archivo de correo, incluidos los eliminados, en el orden del archivo: número, estado (deleted o normal), fecha, De, Para, Asunto, decodificados como los muestra la ventana. Una carpeta que guarda un archivo por mensaje (con cur/ y new/) lista sus archivos de mensaje, por nombre, con una última columna file.</translation>
+    </message>
+    <message>
+        <source>Finds the messages left on a disk image (as dd or ddrescue write it) or a partition or disk (/dev/sdb1): mail of folders compacted or deleted in Thunderbird often stays on the disk until something overwrites it. SOURCE is only read. Each message is listed once, in the order found, as `list` lists a mail file, with the byte offset where it was found, how many copies were found, whether it ends at a damaged block (its rest may be lost), whether other versions of it were found, whether it was found as a message of a mail file or as a file of its own (kind), and whether the mail file given still holds it. With --to, the selected messages are exported as `export` does instead; with --restore-to, they are written into one new mail folder as `restore` does.</source>
+        <translation>Encuentra los mensajes que quedan en una imagen de disco (tal como la escriben dd o ddrescue), una partición o un disco (/dev/sdb1): el correo de carpetas compactadas o eliminadas en Thunderbird suele quedarse en el disco hasta que algo lo sobrescribe. SOURCE solo se lee. Cada mensaje se lista una vez, en el orden en que se encuentra, como `list` lista un archivo de correo, con la posición en bytes donde se encontró, cuántas copias se encontraron, si termina en un bloque dañado (el resto puede haberse perdido), si se encontraron otras versiones, si se encontró como mensaje de un archivo de correo o como archivo propio (kind) y si el archivo de correo dado todavía lo contiene. Con --to, los mensajes seleccionados se exportan en su lugar, como hace `export`; con --restore-to, se escriben en una nueva carpeta de correo, como hace `restore`.</translation>
+    </message>
+    <message>
+        <source>write the selected messages into one new mail folder in FOLDER (in a profile folder: its Mail/Local Folders), or into the new mail file named</source>
+        <translation>escribir los mensajes seleccionados en una nueva carpeta de correo en FOLDER (en una carpeta de perfil: su Mail/Local Folders), o en el nuevo archivo de correo indicado</translation>
+    </message>
+    <message>
+        <source>Say where to write: --restore-to.</source>
+        <translation>Indique dónde escribir: --restore-to.</translation>
+    </message>
+    <message>
+        <source>Selection, with --to or --restore-to (exactly one):</source>
+        <translation>Selección, con --to o --restore-to (exactamente una):</translation>
+    </message>
+    <message>
+        <source>Give %1 or %2, not both.</source>
+        <translation>Indique %1 o %2, no ambos.</translation>
+    </message>
+    <message>
+        <source>A selection goes with --to or --restore-to: say where to write the messages.</source>
+        <translation>Una selección va con --to o --restore-to: indique adónde escribir los mensajes.</translation>
     </message>
 </context>
 </TS>

@@ -84,10 +84,6 @@
         <translation>tous les messages</translation>
     </message>
     <message>
-        <source>Lists the messages of a mail file, deleted ones included, in file order: number, status (deleted or normal), date, from, to, subject, decoded as the window shows them.</source>
-        <translation>Liste les messages d&apos;un fichier de courrier, supprimés compris, dans l&apos;ordre du fichier&#xa0;: numéro, état (deleted ou normal), date, De, À, Sujet, décodés comme la fenêtre les affiche.</translation>
-    </message>
-    <message>
         <source>only messages whose body holds K, letters in any case</source>
         <translation>seulement les messages dont le corps contient K, sans tenir compte de la casse</translation>
     </message>
@@ -128,20 +124,12 @@
         <translation>chercher K dans les parties de texte décodées et dans les champs Sujet, De et À décodés (comme «&#xa0;Rechercher dans le texte décodé&#xa0;» dans la fenêtre)</translation>
     </message>
     <message>
-        <source>Finds the messages left on a disk image (as dd or ddrescue write it) or a partition or disk (/dev/sdb1): mail of folders compacted or deleted in Thunderbird often stays on the disk until something overwrites it. SOURCE is only read. Each message is listed once, in the order found, as `list` lists a mail file, with the byte offset where it was found, how many copies were found, whether it ends at a damaged block (its rest may be lost), whether other versions of it were found, and whether the mail file given still holds it. With --to, the selected messages are exported as `export` does instead.</source>
-        <translation>Trouve les messages restés sur une image disque (telle que dd ou ddrescue l&apos;écrivent), une partition ou un disque (/dev/sdb1)&#xa0;: le courrier des dossiers compactés ou supprimés dans Thunderbird reste souvent sur le disque jusqu&apos;à ce que quelque chose l&apos;écrase. SOURCE est seulement lu. Chaque message est listé une fois, dans l&apos;ordre où il a été trouvé, comme `list` liste un fichier de courrier, avec la position en octets où il a été trouvé, le nombre de copies trouvées, s&apos;il se termine sur un bloc endommagé (sa fin peut être perdue), si d&apos;autres versions ont été trouvées et si le fichier de courrier donné le contient encore. Avec --to, les messages sélectionnés sont exportés à la place, comme le fait `export`.</translation>
-    </message>
-    <message>
         <source>a mail file whose messages count as &quot;in a mail file&quot;</source>
         <translation>un fichier de courrier dont les messages comptent comme «&#xa0;dans un fichier de courrier&#xa0;»</translation>
     </message>
     <message>
         <source>export the selected messages to FOLDER</source>
         <translation>exporter les messages sélectionnés dans FOLDER</translation>
-    </message>
-    <message>
-        <source>Selection, with --to (exactly one):</source>
-        <translation>Sélection, avec --to (exactement une)&#xa0;:</translation>
     </message>
     <message>
         <source>Prints the mail files found in the folders and all folders below them (the fixed drives when no folder is given), one per line: each mail file beside its .msf summary file. A name holding a control character (a line break, an escape sequence) is printed quoted as $&apos;...&apos; with those bytes escaped.</source>
@@ -186,10 +174,6 @@
     <message>
         <source>Unknown format &quot;%1&quot;: say tsv, csv or json.</source>
         <translation>Format «&#xa0;%1&#xa0;» inconnu&#xa0;: indiquez tsv, csv ou json.</translation>
-    </message>
-    <message>
-        <source>A selection goes with --to: say where to export the messages.</source>
-        <translation>Une sélection va avec --to&#xa0;: indiquez où exporter les messages.</translation>
     </message>
     <message>
         <source>%1 needs %2.</source>
@@ -297,6 +281,34 @@
     <message>
         <source>Cannot start the window &quot;%1&quot;. %2</source>
         <translation>Impossible de lancer la fenêtre «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Lists the messages of a mail file, deleted ones included, in file order: number, status (deleted or normal), date, from, to, subject, decoded as the window shows them. A folder stored one file per message (holding cur/ and new/) lists its message files, by name, with a last column file.</source>
+        <translation>Liste les messages d&apos;un fichier de courrier, supprimés compris, dans l&apos;ordre du fichier&#xa0;: numéro, état (deleted ou normal), date, De, À, Sujet, décodés comme la fenêtre les affiche. Un dossier qui range un fichier par message (avec cur/ et new/) liste ses fichiers de messages, par nom, avec une dernière colonne file.</translation>
+    </message>
+    <message>
+        <source>Finds the messages left on a disk image (as dd or ddrescue write it) or a partition or disk (/dev/sdb1): mail of folders compacted or deleted in Thunderbird often stays on the disk until something overwrites it. SOURCE is only read. Each message is listed once, in the order found, as `list` lists a mail file, with the byte offset where it was found, how many copies were found, whether it ends at a damaged block (its rest may be lost), whether other versions of it were found, whether it was found as a message of a mail file or as a file of its own (kind), and whether the mail file given still holds it. With --to, the selected messages are exported as `export` does instead; with --restore-to, they are written into one new mail folder as `restore` does.</source>
+        <translation>Trouve les messages restés sur une image disque (telle que dd ou ddrescue l&apos;écrivent), une partition ou un disque (/dev/sdb1)&#xa0;: le courrier des dossiers compactés ou supprimés dans Thunderbird reste souvent sur le disque jusqu&apos;à ce que quelque chose l&apos;écrase. SOURCE est seulement lu. Chaque message est listé une fois, dans l&apos;ordre où il a été trouvé, comme `list` liste un fichier de courrier, avec la position en octets où il a été trouvé, le nombre de copies trouvées, s&apos;il se termine sur un bloc endommagé (sa fin peut être perdue), si d&apos;autres versions ont été trouvées, s&apos;il a été trouvé comme message d&apos;un fichier de courrier ou comme fichier à part (kind) et si le fichier de courrier donné le contient encore. Avec --to, les messages sélectionnés sont exportés à la place, comme le fait `export`&#xa0;; avec --restore-to, ils sont écrits dans un nouveau dossier de courrier, comme le fait `restore`.</translation>
+    </message>
+    <message>
+        <source>write the selected messages into one new mail folder in FOLDER (in a profile folder: its Mail/Local Folders), or into the new mail file named</source>
+        <translation>écrire les messages sélectionnés dans un nouveau dossier de courrier dans FOLDER (dans un dossier de profil&#xa0;: son Mail/Local Folders), ou dans le nouveau fichier de courrier nommé</translation>
+    </message>
+    <message>
+        <source>Say where to write: --restore-to.</source>
+        <translation>Indiquez où écrire&#xa0;: --restore-to.</translation>
+    </message>
+    <message>
+        <source>Selection, with --to or --restore-to (exactly one):</source>
+        <translation>Sélection, avec --to ou --restore-to (exactement une)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Give %1 or %2, not both.</source>
+        <translation>Indiquez %1 ou %2, pas les deux.</translation>
+    </message>
+    <message>
+        <source>A selection goes with --to or --restore-to: say where to write the messages.</source>
+        <translation>Une sélection va avec --to ou --restore-to&#xa0;: indiquez où écrire les messages.</translation>
     </message>
 </context>
 </TS>
