@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace quillmend {
@@ -421,6 +422,43 @@ void TMimeMessage::ForEachLeaf(const std::function<void(GMimeObject*)>& Visit) c
         VisitLeaves(g_mime_message_get_mime_part(FMessage.get()), Visit, 0);
 }
 
+namespace {
+
+// GMime's charset filter over a converter lent by the cache (TUtf8Converter) instead of one it
+// opens and closes itself: the same conversion, byte for byte. The converter is taken back before
+// the filter is finalised, so GMime never closes it; declared before the filter chain that holds
+// the filter, so the chain lets go of it first.
+class TCachedCharsetFilter {
+public:
+    explicit TCachedCharsetFilter(const char* Charset)
+        : FConverter(Charset)
+    {
+        if (!FConverter.Known())
+            return;
+        auto* filter = static_cast<GMimeFilterCharset*>(g_object_new(GMIME_TYPE_FILTER_CHARSET, nullptr));
+        filter->from_charset = g_strdup(Charset);
+        filter->to_charset = g_strdup("UTF-8");
+        filter->cd = FConverter.Handle();
+        FFilter.reset(filter);
+    }
+    ~TCachedCharsetFilter()
+    {
+        if (FFilter)
+            FFilter->cd = reinterpret_cast<iconv_t>(-1);
+    }
+    TCachedCharsetFilter(const TCachedCharsetFilter&) = delete;
+    TCachedCharsetFilter& operator=(const TCachedCharsetFilter&) = delete;
+
+    // Null when iconv does not know the charset.
+    GMimeFilter* Filter() const { return FFilter ? GMIME_FILTER(FFilter.get()) : nullptr; }
+
+private:
+    TUtf8Converter FConverter;
+    TGObject<GMimeFilterCharset> FFilter;
+};
+
+} // namespace
+
 void DecodePart(GMimePart* Part, bool Charset, const std::function<bool(std::string_view)>& Sink, bool* CharsetFailed)
 {
     GMimeDataWrapper* content = g_mime_part_get_content(Part);
@@ -428,6 +466,7 @@ void DecodePart(GMimePart* Part, bool Charset, const std::function<bool(std::str
     if (!source)
         return;
     g_mime_stream_reset(source);
+    std::optional<TCachedCharsetFilter> convert;
     TGObject<GMimeStream> filtered(g_mime_stream_filter_new(source));
     auto* chain = GMIME_STREAM_FILTER(filtered.get());
     const auto add = [chain](GMimeFilter* filter) {
@@ -441,8 +480,9 @@ void DecodePart(GMimePart* Part, bool Charset, const std::function<bool(std::str
         if (charset && NamesWindows1252(charset))
             charset = "windows-1252";
         if (charset && g_ascii_strcasecmp(charset, "utf-8") != 0) {
-            if (GMimeFilter* convert = g_mime_filter_charset_new(charset, "UTF-8"))
-                add(convert);
+            convert.emplace(charset);
+            if (GMimeFilter* filter = convert->Filter())
+                g_mime_stream_filter_add(chain, filter); // the chain takes a reference of its own
             else if (CharsetFailed)
                 *CharsetFailed = true;
         }
