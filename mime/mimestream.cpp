@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <unistd.h>
+#include <utility>
 
 namespace quillmend {
 
@@ -320,6 +321,28 @@ void VisitLeaves(GMimeObject* Part, const std::function<void(GMimeObject*)>& Vis
 
 } // namespace
 
+TMessageBytes::TMessageBytes(const TReadOnlyFile& File, int64_t Start, int64_t End)
+    : FArray(g_byte_array_sized_new(static_cast<guint>(std::max<int64_t>(End - Start, 0))))
+    , FStart(Start)
+{
+    g_byte_array_set_size(FArray, static_cast<guint>(std::max<int64_t>(End - Start, 0)));
+    int error = 0;
+    const size_t got = File.ReadAtReporting(Start, reinterpret_cast<char*>(FArray->data), FArray->len, error);
+    g_byte_array_set_size(FArray, static_cast<guint>(got));
+    FWhole = error == 0;
+}
+
+TMessageBytes::~TMessageBytes()
+{
+    if (FArray)
+        g_byte_array_free(FArray, TRUE);
+}
+
+std::string_view TMessageBytes::Bytes() const
+{
+    return { reinterpret_cast<const char*>(FArray->data), FArray->len };
+}
+
 TMimeMessage::TMimeMessage(const TReadOnlyFile& File, int64_t Start, int64_t End)
 {
     Parse(File, Start, End, nullptr);
@@ -354,11 +377,44 @@ void TMimeMessage::Parse(const TReadOnlyFile& File, int64_t Start, int64_t End, 
     FSource = std::make_shared<TStreamSource>();
     FSource->File = File.Duplicate();
     TGObject<GMimeStream> stream(NewFileStream(FSource, headers, FEnd));
-    TGObject<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
+    ParseStream(stream.get(), 0);
+}
+
+TMimeMessage::TMimeMessage(TMessageBytes&& Bytes, const TReadOnlyFile& File, const TMimeCaps& Caps)
+{
+    TGMime::Get();
+    const std::string_view bytes = Bytes.Bytes();
+    const int64_t start = Bytes.Start();
+    const size_t lf = bytes.find('\n');
+    const size_t headers = lf == bytes.npos ? bytes.size() : lf + 1;
+    FFile = &File;
+    FCaps = &Caps;
+    FEnd = start + static_cast<int64_t>(bytes.size());
+    // As over the file: GMime is handed the message up to the line that would start one part
+    // too many.
+    int64_t boundaries = 0;
+    for (size_t at = headers; at < bytes.size();) {
+        if (bytes.substr(at, 2) == "--" && ++boundaries > Caps.MaxBoundaries && FBoundariesSkipped++ == 0)
+            FEnd = start + static_cast<int64_t>(at);
+        const size_t next = bytes.find('\n', at);
+        if (next == bytes.npos)
+            break;
+        at = next + 1;
+    }
+    const auto end = FEnd - start;
+    TGObject<GMimeStream> stream(g_mime_stream_mem_new_with_byte_array(std::exchange(Bytes.FArray, nullptr)));
+    g_mime_stream_set_bounds(stream.get(), static_cast<gint64>(headers), end);
+    ParseStream(stream.get(), start);
+}
+
+void TMimeMessage::ParseStream(GMimeStream* Stream, int64_t Base)
+{
+    FBase = Base;
+    TGObject<GMimeParser> parser(g_mime_parser_new_with_stream(Stream));
     g_mime_parser_set_persist_stream(parser.get(), TRUE);
     g_mime_parser_set_format(parser.get(), GMIME_FORMAT_MESSAGE);
-    if (Caps) {
-        FStream = stream.get();
+    if (FCaps) {
+        FStream = Stream;
         g_mime_parser_set_header_regex(parser.get(), "^", OnHeader, this);
     }
     std::unique_ptr<GMimeParserOptions, TOptionsFree> options(
@@ -375,8 +431,8 @@ void TMimeMessage::OnHeader(GMimeParser*, const char*, const char*, gint64, gpoi
         return;
     // The stream ends where the parser has read to: it parses what it holds and stops. The
     // header lines of the rest are counted.
-    const int64_t cut = self->FStream->position;
-    g_mime_stream_set_bounds(self->FStream, self->FStream->bound_start, cut);
+    const int64_t cut = self->FBase + self->FStream->position;
+    g_mime_stream_set_bounds(self->FStream, self->FStream->bound_start, self->FStream->position);
     self->FStream = nullptr;
     ForEachLine(*self->FFile, cut, self->FEnd, [self](int64_t, std::string_view first) {
         if (first.empty() || first[0] == '\n' || first == "\r\n")
