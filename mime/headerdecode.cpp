@@ -277,6 +277,9 @@ void AppendRawText(std::string& out, std::string_view text)
 
 std::string Decoded(std::string_view raw)
 {
+    // Most values are one line of plain text: shown without a copy of their own first.
+    if (raw.find('\n') == raw.npos && NeedsNoDecoding(raw))
+        return Displayable(raw);
     const std::string line = Unfolded(raw);
     if (NeedsNoDecoding(line))
         return Displayable(line);
