@@ -22,6 +22,8 @@ namespace {
 // Messages handed to a searching thread at a time: enough that taking one costs nothing beside
 // the search, few enough that the first matches show at once and the threads end together.
 constexpr size_t kBatch = 32;
+// A searching thread reads a long body in blocks of this size: one block per thread in memory.
+constexpr size_t kThreadBlock = size_t { 1 } << 20;
 
 // What the search made of one message.
 struct TVerdict {
@@ -144,7 +146,7 @@ private:
                 Verdict.NotSearchedWhole = !searched.Complete();
                 Verdict.Found = searched.Found;
             } else {
-                Verdict.Found = BodyContains(FFile, email, FKeyword, &Throttle);
+                Verdict.Found = BodyContains(FFile, email, FKeyword, &Throttle, kThreadBlock);
             }
         } catch (const EFileError& e) {
             Verdict.NotRead = e.what();

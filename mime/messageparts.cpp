@@ -390,7 +390,7 @@ namespace {
 
 // Messages up to this size are read into memory whole for the decoded search, one per thread
 // searching; longer ones are parsed over the mail file.
-constexpr int64_t kReadWhole = int64_t { 8 } << 20;
+constexpr int64_t kReadWhole = int64_t { 4 } << 20;
 
 char AsciiLower(char c)
 {
