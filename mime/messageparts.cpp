@@ -526,6 +526,30 @@ std::optional<bool> SearchPlainText(std::string_view Message, const TCaseFoldSea
     return Keyword.Find(Message.substr(body)) != TCaseFoldSearcher::npos;
 }
 
+// GMime decodes the encoded words of the header fields it reads while it parses, each through a
+// converter it opens and closes, and iconv unloads a charset's module with its last converter:
+// a converter of each charset named in the header block is kept in the cache (TUtf8Converter),
+// which keeps the module loaded for GMime's own converters too. ISO-8859-1 and Windows-1252,
+// which the header decoding reads without iconv, are among them.
+void KeepCharsetsLoaded(std::string_view Message)
+{
+    thread_local std::vector<std::string> kept; // the labels this thread has seen
+    const size_t headerEnd = std::min(Message.find("\n\r\n"), Message.find("\n\n"));
+    const std::string_view headers = Message.substr(0, headerEnd);
+    for (size_t at = headers.find("=?"); at != headers.npos; at = headers.find("=?", at + 2)) {
+        const size_t end = headers.find('?', at + 2);
+        if (end == headers.npos)
+            break;
+        std::string label(headers.substr(at + 2, std::min<size_t>(end - at - 2, 64)));
+        label = label.substr(0, label.find('*'));
+        std::transform(label.begin(), label.end(), label.begin(), AsciiLower);
+        if (label.empty() || std::find(kept.begin(), kept.end(), label) != kept.end() || kept.size() >= 256)
+            continue;
+        kept.push_back(label);
+        const TUtf8Converter converter(label.c_str());
+    }
+}
+
 } // namespace
 
 TDecodedSearchResult SearchDecodedMessage(
@@ -539,6 +563,8 @@ TDecodedSearchResult SearchDecodedMessage(
             bytes.reset(); // read over the file, which tells where the read error stands
         else if (const std::optional<bool> found = SearchPlainText(bytes->Bytes(), Keyword, caps))
             return { *found };
+        else
+            KeepCharsetsLoaded(bytes->Bytes());
     }
     std::optional<TMimeMessage> parsed;
     if (bytes)
