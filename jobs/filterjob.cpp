@@ -138,7 +138,9 @@ private:
         if (FFilter.DeletedOnly && !MarkedDeleted(email))
             return;
         try {
-            CheckListedMessage(FFile, email);
+            // CheckListedMessage without asking the handle twice which file it is on.
+            if (FFile.Size() < email.MessageEnd || !ListedHeaderUnchanged(FFile, email))
+                throw EMailFileChangedError(FFile.FileName());
             if (FFilter.Decoded) {
                 const TByteRange range = EmailMessage(email);
                 const TDecodedSearchResult searched
