@@ -761,6 +761,12 @@ TParsedCommandLine ParseCommand(const std::vector<std::string>& args)
     if (declarations.Command() == nullptr)
         return BadUsage(
             "quillmend: " + Tr(QT_TRANSLATE_NOOP("quillmend-cli", "No command given. See quillmend --help.")) + "\n");
+    // "--version=0 list ...": the version turned off, then a command. A command is named first.
+    if (args.front() != declarations.Command()->get_name())
+        return BadUsage("quillmend: "
+            + Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Name the command first: quillmend %1 .... See quillmend --help."),
+                { declarations.Command()->get_name() })
+            + "\n");
     TParsedCommandLine parsed;
     parsed.Action = TParsedCommandLine::TAction::Run;
     parsed.Args = declarations.Args();

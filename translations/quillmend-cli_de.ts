@@ -310,5 +310,9 @@
         <source>A selection goes with --to or --restore-to: say where to write the messages.</source>
         <translation>Eine Auswahl gehört zu --to oder --restore-to: Geben Sie an, wohin die Nachrichten geschrieben werden sollen.</translation>
     </message>
+    <message>
+        <source>Name the command first: quillmend %1 .... See quillmend --help.</source>
+        <translation>Nennen Sie zuerst den Befehl: quillmend %1 .... Siehe quillmend --help.</translation>
+    </message>
 </context>
 </TS>

@@ -310,5 +310,9 @@
         <source>A selection goes with --to or --restore-to: say where to write the messages.</source>
         <translation>Una selección va con --to o --restore-to: indique adónde escribir los mensajes.</translation>
     </message>
+    <message>
+        <source>Name the command first: quillmend %1 .... See quillmend --help.</source>
+        <translation>Indique primero el comando: quillmend %1 .... Consulte quillmend --help.</translation>
+    </message>
 </context>
 </TS>

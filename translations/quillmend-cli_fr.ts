@@ -310,5 +310,9 @@
         <source>A selection goes with --to or --restore-to: say where to write the messages.</source>
         <translation>Une sélection va avec --to ou --restore-to&#xa0;: indiquez où écrire les messages.</translation>
     </message>
+    <message>
+        <source>Name the command first: quillmend %1 .... See quillmend --help.</source>
+        <translation>Indiquez d&apos;abord la commande&#xa0;: quillmend %1 .... Voir quillmend --help.</translation>
+    </message>
 </context>
 </TS>

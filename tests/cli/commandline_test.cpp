@@ -204,6 +204,10 @@ TEST_F(Parser, HelpOffersExactlyTheOptionsEachCommandTakes)
         EXPECT_EQ(parsed.Action, TAction::BadUsage) << off;
         EXPECT_EQ(parsed.Text, "quillmend: No command given. See quillmend --help.\n") << off;
     }
+    // Nor does it put a command after it (found by the fuzz target): the command comes first.
+    const TParsedCommandLine after = ParseCommandLine({ "--version=-0", "list", "box" });
+    EXPECT_EQ(after.Action, TAction::BadUsage);
+    EXPECT_EQ(after.Text, "quillmend: Name the command first: quillmend list .... See quillmend --help.\n");
 }
 
 TEST(TerminalName, EscapesWhatWouldSplitTheLineOrReachTheTerminal)
