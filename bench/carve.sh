@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Carves a generated 4 GiB disk image (random bytes with a few thousand messages scattered in
 # it, a fifth of them twice) beside grep -c '^From ' on the same image, page cache warm, best of
-# three each, and prints the ratio; then a 1 GiB image of the same kind, to show that memory
-# does not grow with the image.
+# three each, and prints the ratio; then the same with every other message a file of its own
+# (no separator line: both kinds of record); then a 1 GiB image of the first kind, to show that
+# memory does not grow with the image; then the hostile images: 100,000 versions under one
+# Message-ID, and 1 million records 512 bytes apart (time and peak memory).
 #   bench/carve.sh [BUILD_DIR] [SIZE_MIB] [MESSAGES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,9 +19,12 @@ cmake --build "$build" --target bench_genmbox bench_genimage bench_carve >/dev/n
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 . bench/benchlib.sh
-for mib in "$size" 1024; do
-  image=bench-data/carve-${mib}M.img
-  [ -f "$image" ] || "$build/bench/bench_genimage" "$image" "$mib" "$mail" "$messages"
+for run in "$size" "$size-files" 1024; do
+  mib=${run%-files}
+  image=bench-data/carve-${run}M.img
+  files=
+  [ "$run" = "$mib" ] || files=--files
+  [ -f "$image" ] || "$build/bench/bench_genimage" "$image" "$mib" "$mail" "$messages" 1 $files
   cat "$image" > /dev/null
   grep_s=$(best grep -c '^From ' "$image")
   carve_line=$("$build/bench/bench_carve" "$image" 3)
@@ -28,4 +33,14 @@ for mib in "$size" 1024; do
   echo "grep -c '^From ': ${grep_s} s"
   echo "$carve_line"
   awk -v c="$carve_s" -v g="$grep_s" 'BEGIN { printf "ratio carve/grep: %.2fx   (target: at most 1.3x)\n\n", c/g }'
+done
+
+for hostile in "--versions 100000" "--dense 1000000"; do
+  set -- $hostile
+  image=bench-data/carve-hostile${1#-}-$2.img
+  [ -f "$image" ] || "$build/bench/bench_genimage" "$1" "$image" "$2"
+  cat "$image" > /dev/null
+  echo "hostile image: $image ($(stat -c %s "$image") bytes)"
+  "$build/bench/bench_carve" "$image" 1
+  echo
 done

@@ -1,4 +1,5 @@
-// Carves a disk image headless and prints wall time, throughput, rows and peak memory.
+// Carves a disk image headless, as `quillmend carve` does (at most 65,536 rows in memory), and
+// prints wall time, throughput, rows and peak memory.
 //
 //   bench_carve IMAGE [RUNS]
 #include "benchutil.h"
@@ -26,11 +27,15 @@ int main(int argc, char** argv)
         long damaged = 0;
         for (int r = 0; r < runs; ++r) {
             const double s = WallSeconds([&] {
-                const TCarveResults found = TCarver().Carve(argv[1]);
-                rows = found.Emails.size();
+                // As the command line carves: a bounded list in memory, the rest spilled.
+                TCarver carver;
+                carver.SetRowsInMemory(size_t { 1 } << 16);
+                const TCarveResults found = carver.Carve(argv[1]);
+                rows = found.Rows();
                 copies = 0;
                 damaged = 0;
-                for (const TCarveInfo& info : found.Info) {
+                for (size_t row = 0; row < rows; ++row) {
+                    const TCarveInfo info = found.InfoOf(row);
                     copies += info.Copies;
                     damaged += info.DamagedEnd ? 1 : 0;
                 }

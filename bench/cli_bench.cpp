@@ -89,6 +89,28 @@ int main(int argc, char* argv[])
         ::close(dir);
         return ok;
     };
+    // The floor of a whole-or-nothing writer that never replaces a file: each file made without a
+    // name (O_TMPFILE), written, linked once into the folder and closed; one syncfs at the end.
+    const auto unnamedFiles = [&] {
+        fs::create_directory(exportDir);
+        const int dir = ::open(exportDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        bool ok = dir >= 0;
+        for (size_t num = 0; ok && num < emails.size(); ++num) {
+            const size_t size = static_cast<size_t>(emails[num].MessageEnd - emails[num].MessageStart);
+            if (filler.size() < size)
+                filler.resize(size, 'x');
+            const int fd = ::openat(dir, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0644);
+            const std::string name = "RecoveredEmail" + std::to_string(num) + ".eml";
+            ok = fd >= 0 && ::write(fd, filler.data(), size) == static_cast<ssize_t>(size)
+                && ::linkat(
+                       AT_FDCWD, ("/proc/self/fd/" + std::to_string(fd)).c_str(), dir, name.c_str(), AT_SYMLINK_FOLLOW)
+                    == 0;
+            ::close(fd);
+        }
+        ok = ok && ::syncfs(dir) == 0 && ::fsync(dir) == 0;
+        ::close(dir);
+        return ok;
+    };
     const std::string quiet = " > /dev/null";
     std::vector<TContender> exports = {
         { "quillmend export --all", exportDir,
@@ -98,6 +120,7 @@ int main(int argc, char* argv[])
                     + ShellQuote(exportDir.string()) + " --all" + quiet);
             } },
         { "create+write+close + syncfs", exportDir, plainFiles },
+        { "O_TMPFILE+write+linkat+close + syncfs", exportDir, unnamedFiles },
     };
     std::vector<TContender> restores = {
         { "quillmend restore --all", restoreDir,
@@ -119,9 +142,11 @@ int main(int argc, char* argv[])
     std::printf("file %s: %zu messages, %.1f MB\n", mailFile.c_str(), emails.size(), static_cast<double>(bytes) / 1e6);
     for (const auto* group : { &exports, &restores })
         for (const TContender& c : *group)
-            std::printf("%-32s %8.3f s\n", c.Name, c.Best);
+            std::printf("%-40s %8.3f s\n", c.Name, c.Best);
     std::printf(
         "ratio export/(create+write+close + syncfs): %.2fx (target at most 1.3x)\n", exports[0].Best / exports[1].Best);
+    std::printf("ratio export/(O_TMPFILE+write+linkat+close + syncfs): %.2fx (target at most 1.2x)\n",
+        exports[0].Best / exports[2].Best);
     std::printf("ratio restore/(cp + sync -f): %.2fx (target at most 1.5x)\n", restores[0].Best / restores[1].Best);
     return 0;
 }

@@ -1,9 +1,13 @@
 // Writes a disk image for the carving benchmark: random bytes (a filled disk, not a sparse
 // file) with messages of a mail file scattered among them, each at a 4 KiB block start and
 // followed by NUL bytes to its block's end as a file's last block; every fifth message is
-// written twice, as the old and the new file of a compaction leave it.
+// written twice, as the old and the new file of a compaction leave it. With --files every other
+// message is written as a file of its own (a file-per-message folder's: no separator line).
+// The hostile images are text only: COUNT records under one Message-ID, each another version
+// (--versions), or COUNT records of 512 bytes each, each another message (--dense).
 //
-//   bench_genimage OUTPUT SIZE_MIB MAILFILE MESSAGES [SEED]
+//   bench_genimage OUTPUT SIZE_MIB MAILFILE MESSAGES [SEED] [--files]
+//   bench_genimage --versions|--dense OUTPUT COUNT
 #include "mailbox/emailparser.h"
 #include "platform/fileio.h"
 
@@ -72,10 +76,37 @@ private:
     uint64_t FState;
 };
 
+// A record of exactly 512 bytes: separator line, header block, body filled up with text.
+std::string HostileRecord(bool sameId, long n)
+{
+    const std::string id = sameId ? "<draft@example.org>" : "<m" + std::to_string(n) + "@example.org>";
+    std::string record = "From - Mon Jan 01 00:00:00 2024\r\nFrom: ann@example.org\r\nSubject: record "
+        + std::to_string(n) + "\r\nMessage-ID: " + id + "\r\n\r\nversion " + std::to_string(n) + " ";
+    record.resize(510, 'x');
+    return record + "\r\n";
+}
+
+int Hostile(const std::string& mode, const char* output, long count)
+{
+    std::FILE* out = std::fopen(output, "wb");
+    if (!out)
+        return 1;
+    for (long n = 0; n < count; ++n) {
+        const std::string record = HostileRecord(mode == "--versions", n);
+        if (std::fwrite(record.data(), 1, record.size(), out) != record.size())
+            return 1;
+    }
+    std::fclose(out);
+    std::printf("%s: %ld records of 512 bytes (%s)\n", output, count, mode.c_str() + 2);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && (std::string(argv[1]) == "--versions" || std::string(argv[1]) == "--dense"))
+        return Hostile(argv[1], argv[2], std::atol(argv[3]));
     if (argc < 5) {
         std::fprintf(stderr, "usage: %s OUTPUT SIZE_MIB MAILFILE MESSAGES [SEED]\n", argv[0]);
         return 2;
@@ -85,10 +116,16 @@ int main(int argc, char** argv)
         const TReadOnlyFile mail(argv[3]);
         TEmailArray emails = TEmailParser().ParseFile(mail);
         emails.resize(std::min<size_t>(emails.size(), static_cast<size_t>(std::atoll(argv[4]))));
+        const bool asFiles = argc > 6 && std::string(argv[6]) == "--files";
         std::vector<std::string> files;
         for (size_t i = 0; i < emails.size(); ++i)
-            for (int copy = 0; copy < (i % 5 == 0 ? 2 : 1); ++copy)
-                files.push_back(mail.ReadRange(emails[i].MessageStart, emails[i].MessageEnd - emails[i].MessageStart));
+            for (int copy = 0; copy < (i % 5 == 0 ? 2 : 1); ++copy) {
+                std::string bytes
+                    = mail.ReadRange(emails[i].MessageStart, emails[i].MessageEnd - emails[i].MessageStart);
+                if (asFiles && i % 2 == 1)
+                    bytes.erase(0, bytes.find('\n') + 1); // a file of its own starts with its header block
+                files.push_back(std::move(bytes));
+            }
         std::FILE* out = std::fopen(argv[1], "wb");
         if (!out)
             throw std::runtime_error(std::string("cannot create ") + argv[1]);

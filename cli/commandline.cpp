@@ -1,5 +1,7 @@
 #include "cli/commandline.h"
 
+#include "cli/clitext.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -26,10 +28,10 @@ TMessageSelection TCommandArgs::Selection() const
 
 namespace {
 
-const std::string kSeveralFiles
-    = "With several mail files or --profile, the rows of all of them, in the order given (a profile's by account, "
-      "then folder), with a last column, folder: the mail file's path below the profile's Mail or ImapMail folder, "
-      "or the path as given; message numbers count on through the combined list.";
+const char* const kSeveralFiles = QT_TRANSLATE_NOOP("quillmend-cli",
+    "With several mail files or --profile, the rows of all of them, in the order given (a profile's by account, "
+    "then folder), with a last column, folder: the mail file's path below the profile's Mail or ImapMail folder, "
+    "or the path as given; message numbers count on through the combined list.");
 
 constexpr std::array<std::string_view, 6> kCommands = { "list", "search", "export", "restore", "carve", "scan" };
 const std::vector<std::string> kFormats = { "tsv", "csv", "json" };
@@ -79,8 +81,13 @@ std::string UnknownCommand(std::string_view word)
         for (const std::string_view command : kCommands)
             if (const size_t distance = EditDistance(word, command); distance < best)
                 best = distance, nearest = command;
-    std::string text = "quillmend: unknown command '" + std::string(word) + "'";
-    return text + (nearest.empty() ? "; see quillmend --help.\n" : "; did you mean '" + std::string(nearest) + "'?\n");
+    const std::string typed(word);
+    return "quillmend: "
+        + (nearest.empty()
+                ? Tr(QT_TRANSLATE_NOOP("quillmend-cli", "unknown command '%1'; see quillmend --help."), { typed })
+                : Tr(
+                    QT_TRANSLATE_NOOP("quillmend-cli", "unknown command '%1'; did you mean '%2'?"), { typed, nearest }))
+        + "\n";
 }
 
 bool IsFolder(const std::string& path)
@@ -91,7 +98,7 @@ bool IsFolder(const std::string& path)
 
 std::string NotAFolder(const std::string& path)
 {
-    return "\"" + path + "\" is not a folder.";
+    return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "\"%1\" is not a folder."), { path });
 }
 
 // --to of export and carve, and scan's folders.
@@ -169,16 +176,39 @@ std::vector<const CLI::App*> Groups(const CLI::App& command)
     return groups;
 }
 
+// The option declared after option that excludes it (CLI11's excludes go both ways) and goes
+// with the same one: given instead of it, with the same options going with it. Or null.
+const CLI::Option* Alternative(const CLI::App& command, const CLI::Option* option)
+{
+    const std::vector<const CLI::Option*> options = NamedOptions(command);
+    for (auto it = std::find(options.begin(), options.end(), option); it != options.end(); ++it)
+        if (*it != option && Parent(*it) == Parent(option)
+            && (*it)->get_excludes().contains(const_cast<CLI::Option*>(option)))
+            return *it;
+    return nullptr;
+}
+
+bool IsAlternative(const CLI::App& command, const CLI::Option* option)
+{
+    for (const CLI::Option* other : NamedOptions(command))
+        if (other != option && Alternative(command, other) == option)
+            return true;
+    return false;
+}
+
 // The options going with parent (null: the command itself) in usage syntax: required ones, then
 // the selection group "(a | b | c)", then optional ones in brackets; each followed by those going
-// with it.
+// with it. An option given instead of another one shows beside it: "(--to F | --restore-to P)".
 std::string UsageItems(const CLI::App& command, const CLI::Option* parent)
 {
     std::string required, grouped, optional;
     for (const CLI::Option* option : NamedOptions(command)) {
-        if (Parent(option) != parent || option == OperandsInstead(command))
+        if (Parent(option) != parent || option == OperandsInstead(command) || IsAlternative(command, option))
             continue;
-        const std::string item = OptionText(option) + UsageItems(command, option);
+        const CLI::Option* instead = Alternative(command, option);
+        const std::string name
+            = instead ? "(" + OptionText(option) + " | " + OptionText(instead) + ")" : OptionText(option);
+        const std::string item = name + UsageItems(command, option) + (instead ? UsageItems(command, instead) : "");
         (option->get_required() ? required += " " + item : optional += " [" + item + "]");
     }
     for (const CLI::App* group : Groups(command)) {
@@ -206,7 +236,16 @@ std::string Usage(const CLI::App& command)
     return usage + UsageItems(command, nullptr);
 }
 
-// text with its lines wrapped at kHelpWidth: it starts at column, later lines at indent.
+// The columns a UTF-8 word takes on a terminal: one per character (the help's translations are
+// in Latin letters).
+size_t Width(std::string_view word)
+{
+    return static_cast<size_t>(
+        std::count_if(word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// text with its lines wrapped at kHelpWidth: it starts at column, later lines at indent. Words
+// are split at spaces only: a no-break space (French before ':' and inside quotes) holds.
 std::string Wrapped(const std::string& text, size_t column, size_t indent)
 {
     std::string out;
@@ -216,7 +255,7 @@ std::string Wrapped(const std::string& text, size_t column, size_t indent)
         if (end == std::string::npos)
             end = text.size();
         const std::string_view word = std::string_view(text).substr(start, end - start);
-        if (!lineStart && column + 1 + word.size() > kHelpWidth) {
+        if (!lineStart && column + 1 + Width(word) > kHelpWidth) {
             out += "\n" + std::string(indent, ' ');
             column = indent;
             lineStart = true;
@@ -226,7 +265,7 @@ std::string Wrapped(const std::string& text, size_t column, size_t indent)
             ++column;
         }
         out += word;
-        column += word.size();
+        column += Width(word);
         lineStart = false;
         start = end + 1;
     }
@@ -242,7 +281,8 @@ std::string OptionLine(const CLI::Option* option)
 
 std::string CommandHelp(const CLI::App& command)
 {
-    std::string text = "Usage: " + Usage(command) + "\n\n" + Wrapped(command.get_description(), 0, 0) + "\n";
+    std::string text = Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Usage: %1"), { Usage(command) }) + "\n\n"
+        + Wrapped(command.get_description(), 0, 0) + "\n";
     const std::vector<const CLI::Option*> options = NamedOptions(command);
     if (!options.empty())
         text += "\n";
@@ -258,18 +298,28 @@ std::string CommandHelp(const CLI::App& command)
 
 std::string MainHelp(const CLI::App& app)
 {
-    std::string text = "Quillmend " QUILLMEND_VERSION " - gets e-mail back out of Thunderbird mail files.\n\n"
-                       "Usage:\n"
-                       "  quillmend                 start the window\n"
-                       "  quillmend MAILFILE        start the window with that mail file open\n";
+    // A usage line and what it does, the texts lined up.
+    const auto line = [](std::string usage, const std::string& what) {
+        usage.resize(std::max<size_t>(usage.size() + 2, 26), ' ');
+        return "  " + usage + what + "\n";
+    };
+    std::string text
+        = Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Quillmend %1 - gets e-mail back out of Thunderbird mail files."),
+              { QUILLMEND_VERSION })
+        + "\n\n" + Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Usage:")) + "\n"
+        + line("quillmend", Tr(QT_TRANSLATE_NOOP("quillmend-cli", "start the window")))
+        + line(
+            "quillmend MAILFILE", Tr(QT_TRANSLATE_NOOP("quillmend-cli", "start the window with that mail file open")));
     for (const CLI::App* command : app.get_subcommands({}))
         text += "  " + Usage(*command) + "\n";
-    return text
-        + "  quillmend COMMAND --help  what a command does\n"
-          "  quillmend --version\n\n"
-          "Exit status: 0 all done, 1 some messages failed or a mail file could not be read fully (each\n"
-          "named on stderr; of several mail files, the others are still done), 2 bad usage or the mail\n"
-          "file cannot be opened. Mail files are only ever read.\n";
+    return text + line("quillmend COMMAND --help", Tr(QT_TRANSLATE_NOOP("quillmend-cli", "what a command does")))
+        + "  quillmend --version\n\n"
+        + Wrapped(Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                      "Exit status: 0 all done, 1 some messages failed or a mail file could not be read fully (each "
+                      "named on stderr; of several mail files, the others are still done), 2 bad usage or the mail "
+                      "file cannot be opened. Mail files are only ever read.")),
+            0, 0)
+        + "\n";
 }
 
 class THelpFormatter : public CLI::FormatterBase {
@@ -313,7 +363,7 @@ private:
 
     CLI::App FApp;
     TCommandArgs FArgs;
-    std::string FNumbers, FKeyword, FTo, FMailFile, FProfile, FFormat = "tsv";
+    std::string FNumbers, FKeyword, FTo, FRestoreTo, FMailFile, FProfile, FFormat = "tsv";
     std::vector<std::string> FOperands;
 };
 
@@ -325,19 +375,22 @@ TDeclarations::TDeclarations()
     FApp.require_subcommand(0, 1);
     DeclareList();
     DeclareSearch();
-    DeclareWriting("export", "FOLDER", kFolder, "the existing folder to write the .eml files into",
-        "Writes each selected message to FOLDER as RecoveredEmail<number>.eml, as the window's \"Export "
-        "Selected\" does: never over another file (a taken name gets \" (2)\"), each file whole or not at all, "
-        "all flushed to disk before the command ends. From several mail files (or --profile), <number> counts on "
-        "through the combined list, as `list` numbers it.");
+    DeclareWriting("export", "FOLDER", kFolder,
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli", "the existing folder to write the .eml files into")),
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+            "Writes each selected message to FOLDER as RecoveredEmail<number>.eml, as the window's \"Export "
+            "Selected\" does: never over another file (a taken name gets \" (2)\"), each file whole or not at all, "
+            "all flushed to disk before the command ends. From several mail files (or --profile), <number> counts on "
+            "through the combined list, as `list` numbers it.")));
     DeclareWriting("restore", "FOLDER_OR_FILE", kFolderOrNewFile,
-        "a folder to make the new mail file in, or the new mail file's name",
-        "Writes the selected messages into ONE new mail file that Thunderbird opens as a folder, their "
-        "deleted flags cleared. Given a folder (such as a profile's \"Mail/Local Folders\"), the file is named "
-        "after the mail file: \"Inbox (recovered)\". It never replaces anything (\"Inbox (recovered) (2)\"), "
-        "appears whole or not at all and is flushed to disk before the command ends. From several mail files (or "
-        "--profile), the messages of all of them go into the one new file, named \"Recovered YYYY-MM-DD\" (today) "
-        "in a folder given. Restart Thunderbird to see the new folder.");
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli", "a folder to make the new mail file in, or the new mail file's name")),
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+            "Writes the selected messages into ONE new mail file that Thunderbird opens as a folder, their "
+            "deleted flags cleared. Given a folder (such as a profile's \"Mail/Local Folders\"), the file is named "
+            "after the mail file: \"Inbox (recovered)\". It never replaces anything (\"Inbox (recovered) (2)\"), "
+            "appears whole or not at all and is flushed to disk before the command ends. From several mail files (or "
+            "--profile), the messages of all of them go into the one new file, named \"Recovered YYYY-MM-DD\" (today) "
+            "in a folder given. Restart Thunderbird to see the new folder.")));
     DeclareCarve();
     DeclareScan();
 }
@@ -353,8 +406,9 @@ void TDeclarations::MailFilesOperands(CLI::App* command)
     command->add_option("MAILFILE", FOperands, "")->expected(0, -1);
     command
         ->add_option("--profile", FProfile,
-            "every mail file of the Thunderbird profile in PATH (below its Mail and ImapMail folders, with or "
-            "without a .msf beside it) instead of MAILFILE; without PATH, the profile Thunderbird starts with")
+            Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                "every mail file of the Thunderbird profile in PATH (below its Mail and ImapMail folders, with or "
+                "without a .msf beside it) instead of MAILFILE; without PATH, the profile Thunderbird starts with")))
         ->type_name("PATH")
         ->expected(0, 1);
 }
@@ -363,7 +417,7 @@ CLI::Option* TDeclarations::Keyword(CLI::App* command, const std::string& descri
 {
     return command->add_option("--keyword", FKeyword, description)
         ->type_name("K")
-        ->check(NotEmpty("The keyword is empty."));
+        ->check(NotEmpty(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The keyword is empty."))));
 }
 
 CLI::Option* TDeclarations::Format(CLI::App* command, const std::string& description)
@@ -378,46 +432,57 @@ CLI::Option_group* TDeclarations::Selection(CLI::App* command, const std::string
     CLI::Option_group* selection = command->add_option_group("selection", heading);
     selection->set_help_flag(); // the command's --help is the one
     selection->add_flag("--deleted", FArgs.Deleted,
-        "the messages Thunderbird marks deleted (X-Mozilla-Status 0x0008 or X-Mozilla-Status2 0x00200000) but "
-        "that are still in the file");
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+            "the messages Thunderbird marks deleted (X-Mozilla-Status 0x0008 or X-Mozilla-Status2 0x00200000) but "
+            "that are still in the file")));
     selection
         ->add_option("--numbers", FNumbers,
-            "the messages numbered so, e.g. 3,7,12-20 (numbers as `list` shows them, from 0, counting on through "
-            "the combined list of several mail files), in that order")
+            Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                "the messages numbered so, e.g. 3,7,12-20 (numbers as `list` shows them, from 0, counting on through "
+                "the combined list of several mail files), in that order")))
         ->type_name("LIST")
         ->check(kMessageNumbers);
-    selection->add_flag("--all", FArgs.All, "every message");
+    selection->add_flag("--all", FArgs.All, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "every message")));
     return selection;
 }
 
 void TDeclarations::DeclareList()
 {
     CLI::App* list = FApp.add_subcommand("list",
-        "Lists the messages of a mail file, deleted ones included, in file order: number, status (deleted or "
-        "normal), date, from, to, subject, decoded as the window shows them. "
-            + kSeveralFiles);
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+            "Lists the messages of a mail file, deleted ones included, in file order: number, status (deleted or "
+            "normal), date, from, to, subject, decoded as the window shows them. A folder stored one file per "
+            "message (holding cur/ and new/) lists its message files, by name, with a last column file."))
+            + " " + Tr(kSeveralFiles));
     MailFilesOperands(list);
     list->add_flag("--deleted", FArgs.Deleted, "only messages marked deleted");
-    CLI::Option* keyword = Keyword(list, "only messages whose body holds K, letters in any case");
-    list->add_flag("--decoded", FArgs.Decoded, "look for K in the decoded text and decoded Subject, From and To")
+    CLI::Option* keyword = Keyword(
+        list, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "only messages whose body holds K, letters in any case")));
+    list->add_flag("--decoded", FArgs.Decoded,
+            Tr(QT_TRANSLATE_NOOP("quillmend-cli", "look for K in the decoded text and decoded Subject, From and To")))
         ->needs(keyword);
     Format(list,
-        "tsv (the default), csv (RFC 4180) or json (one object per line, with the raw header bytes in base64 "
-        "and the message's offsets)");
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+            "tsv (the default), csv (RFC 4180) or json (one object per line, with the raw header bytes in base64 "
+            "and the message's offsets)")));
 }
 
 void TDeclarations::DeclareSearch()
 {
     CLI::App* search = FApp.add_subcommand("search",
-        "Lists the messages whose body holds KEYWORD, letters in any case, as `list --keyword KEYWORD` does: "
-        "for finding a mail when the folder that held it is not known. "
-            + kSeveralFiles);
-    search->add_option("KEYWORD", FKeyword, "")->required()->check(NotEmpty("The keyword is empty."));
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+            "Lists the messages whose body holds KEYWORD, letters in any case, as `list --keyword KEYWORD` does: "
+            "for finding a mail when the folder that held it is not known."))
+            + " " + Tr(kSeveralFiles));
+    search->add_option("KEYWORD", FKeyword, "")
+        ->required()
+        ->check(NotEmpty(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The keyword is empty."))));
     MailFilesOperands(search);
     search->add_flag("--deleted", FArgs.Deleted, "only messages marked deleted");
-    search->add_flag(
-        "--decoded", FArgs.Decoded, "look for KEYWORD in the decoded text and decoded Subject, From and To");
-    Format(search, "tsv (the default), csv or json, as for `list`");
+    search->add_flag("--decoded", FArgs.Decoded,
+        Tr(QT_TRANSLATE_NOOP(
+            "quillmend-cli", "look for KEYWORD in the decoded text and decoded Subject, From and To")));
+    Format(search, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "tsv (the default), csv or json, as for `list`")));
 }
 
 void TDeclarations::DeclareWriting(const std::string& name, const std::string& toName, const CLI::Validator& to,
@@ -428,57 +493,97 @@ void TDeclarations::DeclareWriting(const std::string& name, const std::string& t
     command->add_option("--to", FTo, toText)
         ->type_name(toName)
         ->required()
-        ->check(NotEmpty("Say where to write: --to."))
+        ->check(NotEmpty(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Say where to write: --to."))))
         ->check(to);
-    Selection(command, "Selection (exactly one):")->require_option(1);
-    CLI::Option* keyword
-        = Keyword(command, "of those, only messages whose body holds K, letters in any case (as the window's filter)");
+    Selection(command, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Selection (exactly one):")))->require_option(1);
+    CLI::Option* keyword = Keyword(command,
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+            "of those, only messages whose body holds K, letters in any case (as the window's filter)")));
     command
         ->add_flag("--decoded", FArgs.Decoded,
-            "look for K in the decoded text parts and the decoded Subject, From and To (as the window's \"Search "
-            "decoded text\")")
+            Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                "look for K in the decoded text parts and the decoded Subject, From and To (as the window's \"Search "
+                "decoded text\")")))
         ->needs(keyword);
 }
 
 void TDeclarations::DeclareCarve()
 {
     CLI::App* carve = FApp.add_subcommand("carve",
-        "Finds the messages left on a disk image (as dd or ddrescue write it) or a partition or disk "
-        "(/dev/sdb1): mail of folders compacted or deleted in Thunderbird often stays on the disk until "
-        "something overwrites it. SOURCE is only read. Each message is listed once, in the order found, as "
-        "`list` lists a mail file, with the byte offset where it was found, how many copies were found, "
-        "whether it ends at a damaged block (its rest may be lost), whether other versions of it were found, "
-        "and whether the mail file given still holds it. With --to, the selected messages are exported as "
-        "`export` does instead.");
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+            "Finds the messages left on a disk image (as dd or ddrescue write it) or a partition or disk "
+            "(/dev/sdb1): mail of folders compacted or deleted in Thunderbird often stays on the disk until "
+            "something overwrites it. SOURCE is only read. Each message is listed once, in the order found, as "
+            "`list` lists a mail file, with the byte offset where it was found, how many copies were found, "
+            "whether it ends at a damaged block (its rest may be lost), whether other versions of it were found, "
+            "whether it was found as a message of a mail file or as a file of its own (kind), and whether the "
+            "mail file given still holds it. With --to, the selected messages are exported as `export` does "
+            "instead; with --restore-to, they are written into one new mail folder as `restore` does.")));
     MailFileOperand(carve, "SOURCE");
-    carve->add_option("--mail-file", FMailFile, "a mail file whose messages count as \"in a mail file\"")
+    carve
+        ->add_option("--mail-file", FMailFile,
+            Tr(QT_TRANSLATE_NOOP("quillmend-cli", "a mail file whose messages count as \"in a mail file\"")))
         ->type_name("FILE");
-    Format(carve, "tsv (the default), csv or json, as for `list`");
-    CLI::Option* to = carve->add_option("--to", FTo, "export the selected messages to FOLDER")
+    Format(carve, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "tsv (the default), csv or json, as for `list`")));
+    CLI::Option* to = carve
+                          ->add_option("--to", FTo,
+                              Tr(QT_TRANSLATE_NOOP("quillmend-cli", "export the selected messages to FOLDER")))
                           ->type_name("FOLDER")
-                          ->check(NotEmpty("Say where to write: --to."))
+                          ->check(NotEmpty(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Say where to write: --to."))))
                           ->check(kFolder);
-    CLI::Option_group* selection = Selection(carve, "Selection, with --to (exactly one):");
+    carve
+        ->add_option("--restore-to", FRestoreTo,
+            Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                "write the selected messages into one new mail folder in FOLDER (in a profile folder: its "
+                "Mail/Local Folders), or into the new mail file named")))
+        ->type_name("FOLDER_OR_PROFILE")
+        ->check(NotEmpty(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Say where to write: --restore-to."))))
+        ->check(kFolderOrNewFile)
+        ->excludes(to);
+    CLI::Option_group* selection = Selection(
+        carve, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Selection, with --to or --restore-to (exactly one):")));
     selection->require_option(0, 1);
+    // With --restore-to given instead, they go with it (Parse).
     for (CLI::Option* option : selection->get_options())
         option->needs(to);
-    Keyword(carve, "of those, only messages whose body holds K, letters in any case (as the window's filter)")
+    Keyword(carve,
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+            "of those, only messages whose body holds K, letters in any case (as the window's filter)")))
         ->needs(to);
 }
 
 void TDeclarations::DeclareScan()
 {
     CLI::App* scan = FApp.add_subcommand("scan",
-        "Prints the mail files found in the folders and all folders below them (the fixed drives when no "
-        "folder is given), one per line: each mail file beside its .msf summary file. A name holding a "
-        "control character (a line break, an escape sequence) is printed quoted as $'...' with those "
-        "bytes escaped.");
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+            "Prints the mail files found in the folders and all folders below them (the fixed drives when no "
+            "folder is given), one per line: each mail file beside its .msf summary file. A name holding a "
+            "control character (a line break, an escape sequence) is printed quoted as $'...' with those "
+            "bytes escaped.")));
     scan->add_option("FOLDER", FOperands, "")->check(kFolder);
 }
 
 void TDeclarations::Parse(std::vector<std::string> args)
 {
     std::reverse(args.begin(), args.end()); // CLI11 takes the arguments last first
+    // carve's selection goes with --to or with --restore-to, whichever is given.
+    if (std::find(args.begin(), args.end(), "--restore-to") != args.end()
+        || std::any_of(args.begin(), args.end(), [](const std::string& a) { return a.starts_with("--restore-to="); }))
+        if (CLI::App* carve = FApp.get_subcommand_ptr("carve").get()) {
+            CLI::Option* to = carve->get_option("--to");
+            CLI::Option* restoreTo = carve->get_option("--restore-to");
+            for (CLI::Option* option : carve->get_options())
+                if (option->get_needs().contains(to)) {
+                    option->remove_needs(to);
+                    option->needs(restoreTo);
+                }
+            for (CLI::App* group : carve->get_subcommands([](const CLI::App* app) { return app->get_name().empty(); }))
+                for (CLI::Option* option : group->get_options())
+                    if (option->get_needs().contains(to)) {
+                        option->remove_needs(to);
+                        option->needs(restoreTo);
+                    }
+        }
     FApp.parse(args);
     if (const CLI::App* carve = Command(); carve && carve->get_name() == "carve")
         CheckCarve(*carve);
@@ -491,16 +596,18 @@ void TDeclarations::CheckMailFiles(const CLI::App& command) const
 {
     const bool profile = command.get_option("--profile")->count() > 0;
     if (FOperands.empty() && !profile)
-        throw EUsage("No mail file given: name mail files or say --profile.");
+        throw EUsage(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "No mail file given: name mail files or say --profile.")));
     if (!FOperands.empty() && profile)
-        throw EUsage("Give mail files or --profile, not both.");
+        throw EUsage(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Give mail files or --profile, not both.")));
 }
 
-// With --to, carve exports: say which messages.
+// With --to, carve exports, with --restore-to it restores: say which messages. A selection
+// goes with one of them.
 void TDeclarations::CheckCarve(const CLI::App& carve) const
 {
-    if (carve.get_option("--to")->count() > 0 && Groups(carve).front()->count_all() == 0)
-        throw EUsage("Say which messages: --deleted, --numbers LIST or --all.");
+    const bool writing = carve.get_option("--to")->count() > 0 || carve.get_option("--restore-to")->count() > 0;
+    if (writing && Groups(carve).front()->count_all() == 0)
+        throw EUsage(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Say which messages: --deleted, --numbers LIST or --all.")));
 }
 
 const CLI::App* TDeclarations::Command() const
@@ -527,6 +634,8 @@ TCommandArgs TDeclarations::Args() const
         args.To = FTo;
     if (given("--mail-file"))
         args.MailFile = FMailFile;
+    if (given("--restore-to"))
+        args.RestoreTo = FRestoreTo;
     if (given("--profile"))
         args.Profile = FProfile;
     if (args.Command == "search")
@@ -550,48 +659,57 @@ std::string TDeclarations::Diagnosis(const CLI::ParseError& error, const CLI::Ap
     // taken for a second operand.
     for (const std::string& extra : command.remaining())
         if (extra.starts_with("-") && extra != "-")
-            return "Unknown option \"" + extra + "\" for \"" + command.get_name() + "\".";
+            return Tr(
+                QT_TRANSLATE_NOOP("quillmend-cli", "Unknown option \"%1\" for \"%2\"."), { extra, command.get_name() });
     const bool tooManyOperands = dynamic_cast<const CLI::ExtrasError*>(&error)
         || (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && message.starts_with("SOURCE:"));
     if (tooManyOperands && command.get_name() == "scan")
-        return "Give the folders before \"--\" or all after it.";
+        return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Give the folders before \"--\" or all after it."));
     if (tooManyOperands)
-        return source ? "More than one source given." : "More than one mail file given.";
+        return source ? Tr(QT_TRANSLATE_NOOP("quillmend-cli", "More than one source given."))
+                      : Tr(QT_TRANSLATE_NOOP("quillmend-cli", "More than one mail file given."));
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
         std::string name = NameIn(message);
         const CLI::Option* option = name.empty() ? nullptr : command.get_option_no_throw(name);
         if (option && option->count() > 1)
-            return "The option " + name + " is given twice.";
+            return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The option %1 is given twice."), { name });
         if (option)
-            return "The option " + name + " needs a value.";
+            return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The option %1 needs a value."), { name });
     }
     if (dynamic_cast<const CLI::ValidationError*>(&error)) {
         const std::string name = NameIn(message);
         if (name == "--format") {
             const CLI::Option* format = command.get_option_no_throw(name);
             const std::string value = format && !format->results().empty() ? format->results().back() : "";
-            return "Unknown format \"" + value + "\": say tsv, csv or json.";
+            return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Unknown format \"%1\": say tsv, csv or json."), { value });
         }
         if (!name.empty() || message.starts_with("FOLDER: ") || message.starts_with("KEYWORD: "))
             return message.substr(message.find(": ") + 2); // our own validators say it all
     }
+    if (dynamic_cast<const CLI::ExcludesError*>(&error)) {
+        const size_t space = message.find(' ');
+        return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Give %1 or %2, not both."),
+            { message.substr(0, space), message.substr(message.rfind(' ') + 1) });
+    }
     if (dynamic_cast<const CLI::RequiresError*>(&error)) {
         if (message.ends_with(" requires --to"))
-            return "A selection goes with --to: say where to export the messages.";
-        return message.substr(0, message.find(' ')) + " needs " + message.substr(message.rfind(' ') + 1) + ".";
+            return Tr(QT_TRANSLATE_NOOP(
+                "quillmend-cli", "A selection goes with --to or --restore-to: say where to write the messages."));
+        return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "%1 needs %2."),
+            { message.substr(0, message.find(' ')), message.substr(message.rfind(' ') + 1) });
     }
     if (dynamic_cast<const CLI::RequiredError*>(&error)) {
         if (message.starts_with("KEYWORD"))
-            return "No keyword given.";
+            return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "No keyword given."));
         if (message.starts_with("SOURCE"))
-            return "No disk image or device given.";
+            return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "No disk image or device given."));
         if (message.starts_with("--to"))
-            return "Say where to write: --to.";
+            return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Say where to write: --to."));
         const std::vector<const CLI::App*> groups = Groups(command);
         if (!groups.empty() && groups.front()->count_all() > 1)
-            return "Give only one of --deleted, --numbers and --all.";
+            return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Give only one of --deleted, --numbers and --all."));
         if (!groups.empty())
-            return "Say which messages: --deleted, --numbers LIST or --all.";
+            return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Say which messages: --deleted, --numbers LIST or --all."));
     }
     return message;
 }
@@ -614,8 +732,10 @@ TParsedCommandLine BadUsage(std::string text)
 
 TParsedCommandLine BadUsageOf(const CLI::App& command, const std::string& what)
 {
-    return BadUsage("quillmend: " + what + "\nUsage: " + Usage(command) + "\nSee \"quillmend " + command.get_name()
-        + " --help\".\n");
+    return BadUsage("quillmend: " + what + "\n"
+        + Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Usage: %1"), { Usage(command) }) + "\n"
+        + Tr(QT_TRANSLATE_NOOP("quillmend-cli", "See \"%1\"."), { "quillmend " + command.get_name() + " --help" })
+        + "\n");
 }
 
 TParsedCommandLine ParseCommand(const std::vector<std::string>& args)
@@ -631,14 +751,22 @@ TParsedCommandLine ParseCommand(const std::vector<std::string>& args)
     } catch (const CLI::ParseError& error) {
         const CLI::App* command = declarations.Command();
         if (!command) // "--version=x", "--help=x"
-            return BadUsage("quillmend: " + std::string(error.what()) + ". See quillmend --help.\n");
+            return BadUsage("quillmend: "
+                + Tr(QT_TRANSLATE_NOOP("quillmend-cli", "%1. See quillmend --help."), { error.what() }) + "\n");
         return BadUsageOf(*command, declarations.Diagnosis(error, *command));
     } catch (const EUsage& error) {
         return BadUsageOf(*declarations.Command(), error.what());
     }
     // "--version=0" turns the version off and names no command: nothing was asked for.
     if (declarations.Command() == nullptr)
-        return BadUsage("quillmend: No command given. See quillmend --help.\n");
+        return BadUsage(
+            "quillmend: " + Tr(QT_TRANSLATE_NOOP("quillmend-cli", "No command given. See quillmend --help.")) + "\n");
+    // "--version=0 list ...": the version turned off, then a command. A command is named first.
+    if (args.front() != declarations.Command()->get_name())
+        return BadUsage("quillmend: "
+            + Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Name the command first: quillmend %1 .... See quillmend --help."),
+                { declarations.Command()->get_name() })
+            + "\n");
     TParsedCommandLine parsed;
     parsed.Action = TParsedCommandLine::TAction::Run;
     parsed.Args = declarations.Args();
@@ -660,14 +788,18 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
     if (first.starts_with("-") && first != "-") {
         if (IsWindowOption(first))
             return {};
-        return BadUsage("quillmend: Unknown option \"" + first + "\". See quillmend --help.\n");
+        return BadUsage("quillmend: "
+            + Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Unknown option \"%1\". See quillmend --help."), { first }) + "\n");
     }
     std::error_code error;
     if (std::filesystem::exists(first, error))
         return {}; // a mail file for the window to open
     if (first.find('/') != std::string::npos)
-        return BadUsage(
-            "quillmend: \"" + first + "\" is neither a command nor an existing file. See quillmend --help.\n");
+        return BadUsage("quillmend: "
+            + Tr(QT_TRANSLATE_NOOP(
+                     "quillmend-cli", "\"%1\" is neither a command nor an existing file. See quillmend --help."),
+                { first })
+            + "\n");
     return BadUsage(UnknownCommand(first));
 }
 

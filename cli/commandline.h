@@ -27,6 +27,7 @@ struct TCommandArgs {
     bool Decoded = false;
     std::optional<std::string> To; // never empty
     std::optional<std::string> MailFile; // carve's --mail-file
+    std::optional<std::string> RestoreTo; // carve's --restore-to, never empty
     TListFormat Format = TListFormat::Tsv;
 
     // The messages the arguments select: --deleted, --numbers, --keyword and --decoded.

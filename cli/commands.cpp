@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/clitext.h"
 #include "cli/listformat.h"
 #include "cli/terminaltext.h"
 #include "discovery/msffiles.h"
@@ -11,6 +12,7 @@
 #include "jobs/mailfileslist.h"
 #include "jobs/profileindexjob.h"
 #include "mailbox/batchresult.h"
+#include "mailbox/messagefolder.h"
 #include "platform/fileio.h"
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -148,6 +151,35 @@ private:
     bool FClosed = false;
 };
 
+// The note on bytes before a mail file's first separator line.
+std::string NoMessageBytes(size_t bytes, const std::string& file, bool listedAsFragment)
+{
+    if (listedAsFragment)
+        return TrN(QT_TRANSLATE_N_NOOP("quillmend-cli",
+                       "%n bytes of %1 lie in no message (before the first separator line); they are listed as a "
+                       "fragment."),
+            "%n byte of %1 lies in no message (before the first separator line); it is listed as a fragment.", bytes,
+            { file });
+    return TrN(
+        QT_TRANSLATE_N_NOOP("quillmend-cli", "%n bytes of %1 lie in no message (before the first separator line)."),
+        "%n byte of %1 lies in no message (before the first separator line).", bytes, { file });
+}
+
+// Says that message number was not searched whole, or could not be searched for reason.
+void NotSearchedWhole(size_t number)
+{
+    Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                 "message %1 was not searched whole (too many parts or header lines); a match in the rest is not "
+                 "found."),
+        { std::to_string(number) }));
+}
+
+void NotSearched(size_t number, const std::string& reason)
+{
+    Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "message %1 could not be searched: %2"),
+        { std::to_string(number), reason }));
+}
+
 // The mail file (a summary file "X.msf" stands for X), open, and its message index.
 // What went wrong while the file was read (a read error, the file shrank) is told on stderr
 // once the command's work is done, and makes the exit status 1.
@@ -166,9 +198,8 @@ struct TIndexedFile {
         Problem = std::move(indexed.Problem);
         WithoutSeparator = std::move(indexed.WithoutSeparator);
         if (WithoutSeparator.empty() && indexed.BytesInNoMessage > 0)
-            Error(std::to_string(indexed.BytesInNoMessage) + " bytes of " + File.FileName()
-                + " lie in no message (before the first separator line)"
-                + (!Emails().empty() && Emails().front().Fragment ? "; they are listed as a fragment." : "."));
+            Error(NoMessageBytes(
+                indexed.BytesInNoMessage, File.FileName(), !Emails().empty() && Emails().front().Fragment));
     }
     const TEmailArray& Emails() const { return *Listed.Emails; }
     // The exit status after the command's own: a problem in reading makes it 1.
@@ -195,12 +226,9 @@ std::vector<size_t> Selected(
     std::vector<TMessageFailure> notRead;
     std::vector<size_t> nums = SelectMessages(file, emails, selection, nullptr, &notSearchedWhole, &notRead);
     for (const size_t num : notSearchedWhole)
-        std::fprintf(stderr,
-            "quillmend: message %zu was not searched whole (too many parts or header lines); "
-            "a match in the rest is not found.\n",
-            num);
+        NotSearchedWhole(num);
     for (const TMessageFailure& failure : notRead)
-        std::fprintf(stderr, "quillmend: message %zu could not be searched: %s\n", failure.Num, failure.Reason.c_str());
+        NotSearched(failure.Num, failure.Reason);
     problem = problem || !notRead.empty();
     return nums;
 }
@@ -262,8 +290,10 @@ TMailFileNames MailFileNames(const TCommandArgs& args)
     if (folder.empty()) {
         const std::optional<TThunderbirdProfile> profile = DefaultThunderbirdProfile();
         if (!profile)
-            throw EUsageNow("No Thunderbird profile found in " + HomeFolder()
-                + " (.thunderbird, Snap, Flatpak): give its folder, --profile PATH.");
+            throw EUsageNow(Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                                   "No Thunderbird profile found in %1 (.thunderbird, Snap, Flatpak): give its folder, "
+                                   "--profile PATH."),
+                { HomeFolder() }));
         folder = profile->Folder;
     }
     for (const TProfileMailFile& file : ProfileMailFiles(folder)) {
@@ -271,7 +301,9 @@ TMailFileNames MailFileNames(const TCommandArgs& args)
         names.Folders.push_back(file.Relative);
     }
     if (names.Paths.empty())
-        throw EUsageNow("No mail file found in the profile \"" + folder + "\" (below its Mail and ImapMail folders).");
+        throw EUsageNow(Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                               "No mail file found in the profile \"%1\" (below its Mail and ImapMail folders)."),
+            { folder }));
     return names;
 }
 
@@ -288,9 +320,8 @@ public:
             const TFileOutcome& file = FListed.Files[i];
             const TListedPart& part = FListed.Listed.Parts[i];
             if (file.Error.empty() && file.WithoutSeparator.empty() && file.BytesInNoMessage > 0)
-                Error(std::to_string(file.BytesInNoMessage) + " bytes of " + part.Path
-                    + " lie in no message (before the first separator line)"
-                    + (part.Count > 0 && Emails()[part.First].Fragment ? "; they are listed as a fragment." : "."));
+                Error(
+                    NoMessageBytes(file.BytesInNoMessage, part.Path, part.Count > 0 && Emails()[part.First].Fragment));
         }
     }
 
@@ -309,9 +340,11 @@ public:
             std::vector<bool> taken(total);
             for (const TNumberRange& range : *selection.Numbers) {
                 if (range.Last >= total)
-                    throw ESelectionError("There is no message " + std::to_string(range.Last) + ": the "
-                        + std::to_string(FNames.Paths.size()) + " mail files hold " + std::to_string(total)
-                        + " messages, numbered from 0.");
+                    throw ESelectionError(TrN(QT_TRANSLATE_N_NOOP("quillmend-cli",
+                                                  "There is no message %1: the %2 mail files hold %n messages, "
+                                                  "numbered from 0."),
+                        "There is no message %1: the %2 mail files hold %n message, numbered from 0.", total,
+                        { std::to_string(range.Last), std::to_string(FNames.Paths.size()) }));
                 for (size_t number = range.First; number <= range.Last; ++number)
                     if (!taken[number]) {
                         taken[number] = true;
@@ -375,7 +408,7 @@ template <class TAppendRow> bool PrintRows(const std::string& Heading, size_t Co
         out.FlushIfFull();
     }
     if (!out.Finish()) {
-        Error("Cannot write the list to the standard output.");
+        Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot write the list to the standard output.")));
         return false;
     }
     return true;
@@ -421,8 +454,31 @@ void TellRestart(const TRestoreResult& result)
     // A folder with the same messages already there: nothing new to see.
     if (!written.empty() && !result.File.AlreadyThere)
         if (const std::optional<TThunderbirdProfile> profile = ProfileAround(written); profile && profile->InUse)
-            std::printf("Thunderbird is running with the profile \"%s\": restart it to see the new folder.\n",
-                profile->Folder.c_str());
+            std::printf("%s\n",
+                Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                       "Thunderbird is running with the profile \"%1\": restart it to see the new folder."),
+                    { profile->Folder })
+                    .c_str());
+}
+
+// Restores the messages nums of listed into the new mail file target and reports it.
+int RestoreAndReport(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& target)
+{
+    TTerminalProgress progress;
+    TRestoreResult result;
+    try {
+        const TInterruptCancels interrupt;
+        result = RestoreListed(listed, nums, target, &progress);
+    } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
+        Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "%1 Nothing was written."), { e.what() }));
+        return kSomeFailed;
+    }
+    const std::string& written = result.File.Path;
+    const TBatchReport report
+        = RenderBatchResult(result, TBatchJob::Restore, target, written, TReportStyle::CommandLine);
+    PrintSummary(report);
+    TellRestart(result);
+    return PrintProblems(report, result);
 }
 
 int RestoreSeveral(const TCommandArgs& args)
@@ -432,7 +488,8 @@ int RestoreSeveral(const TCommandArgs& args)
     bool unread = false;
     const std::vector<size_t> nums = mail.Selected(args.Selection(), unread);
     if (nums.empty()) {
-        std::printf("No message is selected: nothing was written.\n");
+        std::printf(
+            "%s\n", Tr(QT_TRANSLATE_NOOP("quillmend-cli", "No message is selected: nothing was written.")).c_str());
         return mail.Status(unread ? kSomeFailed : kAllDone);
     }
     TTerminalProgress progress;
@@ -441,7 +498,7 @@ int RestoreSeveral(const TCommandArgs& args)
         const TInterruptCancels interrupt;
         result = RestoreListed(mail.Listed(), nums, target, &progress);
     } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
-        Error(std::string(e.what()) + " Nothing was written.");
+        Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "%1 Nothing was written."), { e.what() }));
         return mail.Status(kSomeFailed);
     }
     const TBatchReport report
@@ -452,10 +509,44 @@ int RestoreSeveral(const TCommandArgs& args)
     return mail.Status(unread ? kSomeFailed : status);
 }
 
+// A folder stored one file per message: its messages in the order of their files' names, with a
+// last column `file`, the message's file below the folder.
+int ListMessageFolder(const TCommandArgs& args)
+{
+    const TMessageFolderIndex folder = ReadMessageFolder(args.Operands.at(0));
+    bool problem = !folder.NotRead.empty();
+    for (const std::string& error : folder.NotRead)
+        Error(error);
+    const TMessageSelection selection = args.Selection();
+    std::vector<size_t> nums;
+    for (size_t i = 0; i < folder.Emails.size(); ++i) {
+        try {
+            // Each message is a file of its own: the selection reads it there.
+            const TReadOnlyFile file((std::filesystem::path(folder.Folder) / folder.Files[i]).string());
+            bool unread = false;
+            if (!Selected(file, TEmailArray { folder.Emails[i] }, selection, unread).empty())
+                nums.push_back(i);
+            problem = problem || unread;
+        } catch (const EFileError& e) {
+            Error(e.what());
+            problem = true;
+        }
+    }
+    const TListWriter writer(args.Format);
+    if (!PrintRows(writer.Heading({ { "file", {} } }), nums.size(), [&](std::string& out, size_t i) {
+            writer.AppendRow(
+                out, nums[i], folder.Emails[nums[i]], { { "file", writer.TextValue(folder.Files[nums[i]]) } });
+        }))
+        return kSomeFailed;
+    return problem ? kSomeFailed : kAllDone;
+}
+
 int List(const TCommandArgs& args)
 {
     if (SeveralFiles(args))
         return ListSeveral(args);
+    if (IsMessageFolder(args.Operands.at(0)))
+        return ListMessageFolder(args);
     const TIndexedFile mail(args.Operands.at(0));
     bool unread = false;
     const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), args.Selection(), unread);
@@ -487,25 +578,19 @@ int Restore(const TCommandArgs& args)
     bool unread = false;
     const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), args.Selection(), unread);
     if (nums.empty()) {
-        std::printf("No message is selected: nothing was written.\n");
+        std::printf(
+            "%s\n", Tr(QT_TRANSLATE_NOOP("quillmend-cli", "No message is selected: nothing was written.")).c_str());
         return mail.Status(unread ? kSomeFailed : kAllDone);
     }
-    TTerminalProgress progress;
-    TRestoreResult result;
-    try {
-        const TInterruptCancels interrupt;
-        result = RestoreListed(mail.Listed, nums, target, &progress);
-    } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
-        Error(std::string(e.what()) + " Nothing was written.");
-        return mail.Status(kSomeFailed);
-    }
-    const std::string& written = result.File.Path;
-    const TBatchReport report
-        = RenderBatchResult(result, TBatchJob::Restore, target, written, TReportStyle::CommandLine);
-    PrintSummary(report);
-    TellRestart(result);
-    const int status = PrintProblems(report, result);
+    const int status = RestoreAndReport(mail.Listed, nums, target);
     return mail.Status(unread ? kSomeFailed : status);
+}
+
+// A percentage as wide as "100".
+std::string Percent(int value)
+{
+    std::string text = std::to_string(value);
+    return std::string(text.size() < 3 ? 3 - text.size() : 0, ' ') + text;
 }
 
 // The carver's progress on stderr, only when it is a terminal: percentage, messages found and
@@ -534,14 +619,17 @@ public:
             std::fprintf(stderr, "\r%*s\r", 80, "");
     }
     void ProcessMessages() override { }
-    void Found(const TCarveResults& results, const TCarveBatch&) override { FFound = results.Emails.size(); }
+    void Found(const TCarveResults& results, const TCarveBatch&) override { FFound = results.Rows(); }
 
 private:
     void Show() const
     {
         if (FShown)
-            std::fprintf(stderr, "\rScanning %3d%%, %zu messages found, %s   ",
-                static_cast<int>(FPosition * 100 / FMax), FFound, FLabel.c_str());
+            std::fprintf(stderr, "\r%s   ",
+                TrN(QT_TRANSLATE_N_NOOP("quillmend-cli", "Scanning %1%, %n messages found, %2"),
+                    "Scanning %1%, %n message found, %2", FFound,
+                    { Percent(static_cast<int>(FPosition * 100 / FMax)), FLabel })
+                    .c_str());
     }
     bool FShown;
     int64_t FMax = 1;
@@ -550,13 +638,17 @@ private:
     std::string FLabel;
 };
 
-TListWriter::TExtraColumns CarveColumns(const TEmail& email, const TCarveInfo& info)
+TListWriter::TExtraColumns CarveColumns(const TListWriter& writer, const TEmail& email, const TCarveInfo& info)
 {
     const auto flag = [](bool on) { return std::string(on ? "true" : "false"); };
     return { { "offset", std::to_string(email.MessageStart) }, { "copies", std::to_string(info.Copies) },
         { "damaged_end", flag(info.DamagedEnd) }, { "version", flag(info.Version) },
-        { "in_mail_file", flag(info.InMailFile) } };
+        { "in_mail_file", flag(info.InMailFile) }, { "kind", writer.TextValue(CarveKindText(info)) } };
 }
+
+// The rows carve lists without --to or --restore-to held in memory at most; the rest are read
+// back from the scan's temporary file as they are printed.
+constexpr size_t kCarveRowsInMemory = size_t { 1 } << 16;
 
 int Carve(const TCommandArgs& args)
 {
@@ -564,23 +656,40 @@ int Carve(const TCommandArgs& args)
     if (args.MailFile)
         mailFiles.push_back(*args.MailFile);
     TTerminalCarveProgress progress;
+    const auto unreadable = [&](const std::vector<TByteRange>& ranges) {
+        for (const TByteRange& bad : ranges)
+            Error(TrN(QT_TRANSLATE_N_NOOP("quillmend-cli", "could not read %n bytes at offset %1 of \"%2\": skipped."),
+                "could not read %n byte at offset %1 of \"%2\": skipped.", bad.Length,
+                { std::to_string(bad.Start), args.Operands[0] }));
+    };
+    if (!args.To && !args.RestoreTo) {
+        const TCarveResults found
+            = CarveDiskOrImage(args.Operands[0], mailFiles, kCarveRowsInMemory, &progress, &progress);
+        unreadable(found.Unreadable);
+        const TListWriter writer(args.Format);
+        if (!PrintRows(writer.Heading(CarveColumns(writer, TEmail {}, TCarveInfo {})), found.Rows(),
+                [&](std::string& out, size_t num) {
+                    const TEmail email = found.EmailOf(num);
+                    writer.AppendRow(out, num, email, CarveColumns(writer, email, found.InfoOf(num)));
+                }))
+            return kSomeFailed;
+        return kAllDone;
+    }
+    // Selecting and writing read the found messages as a listed source.
     const TDiskScanResult found
         = ScanDiskOrImage(args.Operands[0], mailFiles, TMailFileErrors::Throw, &progress, &progress);
     const TListedSource& listed = found.Listed;
-    for (const TByteRange& bad : found.Unreadable)
-        Error("could not read " + std::to_string(bad.Length) + " bytes at offset " + std::to_string(bad.Start)
-            + " of \"" + listed.Path + "\": skipped.");
-
+    unreadable(found.Unreadable);
     const TEmailArray& emails = *listed.Emails;
+    const std::vector<size_t> nums = SelectMessages(*listed.Open(), emails, args.Selection());
     if (args.To)
-        return ExportAndReport(listed, SelectMessages(*listed.Open(), emails, args.Selection()), *args.To);
-    const TListWriter writer(args.Format);
-    if (!PrintRows(
-            writer.Heading(CarveColumns(TEmail {}, TCarveInfo {})), emails.size(), [&](std::string& out, size_t num) {
-                writer.AppendRow(out, num, emails[num], CarveColumns(emails[num], listed.Carve->at(num)));
-            }))
-        return kSomeFailed;
-    return kAllDone;
+        return ExportAndReport(listed, nums, *args.To);
+    if (nums.empty()) {
+        std::printf(
+            "%s\n", Tr(QT_TRANSLATE_NOOP("quillmend-cli", "No message is selected: nothing was written.")).c_str());
+        return kAllDone;
+    }
+    return RestoreAndReport(listed, nums, RestoreTargetForScan(*args.RestoreTo, listed.Path));
 }
 
 int Scan(const TCommandArgs& args)
@@ -596,7 +705,7 @@ int Scan(const TCommandArgs& args)
         out.Append("\n");
     }
     if (!out.Finish()) {
-        Error("Cannot write the list to the standard output.");
+        Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot write the list to the standard output.")));
         return kSomeFailed;
     }
     return kAllDone;

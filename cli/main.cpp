@@ -3,6 +3,7 @@
 // QUILLMEND_WINDOW_FOLDER relative to this program's folder, which then takes this process's place
 // with the same arguments.
 
+#include "cli/clitext.h"
 #include "cli/commandline.h"
 #include "cli/commands.h"
 #include "platform/casetable.h"
@@ -32,7 +33,8 @@ int StartWindow(char* argv[])
         return 1;
     }
     const std::string reason = ExecProgram(program, argv);
-    std::fprintf(stderr, "quillmend: Cannot start the window \"%s\". %s\n", program.c_str(), reason.c_str());
+    std::fprintf(stderr, "quillmend: %s\n",
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot start the window \"%1\". %2"), { program, reason }).c_str());
     return 1;
 }
 
@@ -40,6 +42,12 @@ int StartWindow(char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // Messages in the user's language from the start: bad usage is told while parsing. Without
+    // the program's folder they stay English.
+    try {
+        OpenCliCatalog(ProgramFolder());
+    } catch (const EFileError&) {
+    }
     const TParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (parsed.Action) {
     case TParsedCommandLine::TAction::Window:

@@ -1,5 +1,6 @@
 // The carver on any disk contents gives the same rows at any block size (blocks are whole
-// sectors; lines, records and sectors cross them), and rows that lie within the source.
+// sectors; lines, records and sectors cross them) and past its bounds in memory, and rows that
+// lie within the source.
 #include "fuzzcheck.h"
 #include "mailbox/carver.h"
 
@@ -49,6 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TCarver blocks;
     blocks.SetBlockSize(TCarver::SectorSize * (1 + data[0] % 8));
     Require(SameRows(once, blocks.Carve(disk)));
+    // Past their bounds in memory the index and the list continue in temporary files: the same rows.
+    TCarver spilling;
+    spilling.SetRowsInMemory(1);
+    spilling.SetIndexRowsInMemory(1);
+    const TCarveResults spilled = spilling.Carve(disk);
+    Require(spilled.Rows() == once.Emails.size());
+    for (size_t row = 0; row < spilled.Rows(); ++row)
+        Require(spilled.EmailOf(row) == once.Emails[row] && spilled.InfoOf(row) == once.Info[row]);
     for (const TEmail& email : once.Emails)
         Require(email.MessageStart >= 0 && email.MessageStart < email.MessageEnd && email.MessageEnd <= disk.Size());
     return 0;

@@ -31,4 +31,15 @@ TDiskScanResult ScanDiskOrImage(const std::string& source, const std::vector<std
     return result;
 }
 
+TCarveResults CarveDiskOrImage(const std::string& source, const std::vector<std::string>& mailFiles,
+    size_t rowsInMemory, IProgress* progress, ICarveListener* listener)
+{
+    const TReadOnlyFile file(source, TDiskOrImage {});
+    TCarver carver(progress, listener);
+    carver.SetRowsInMemory(rowsInMemory);
+    for (const std::string& mailFile : mailFiles)
+        carver.AddMailFile(mailFile);
+    return carver.Carve(TFileCarveSource(file));
+}
+
 } // namespace quillmend

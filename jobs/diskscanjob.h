@@ -29,4 +29,10 @@ enum class TMailFileErrors { Throw, Note };
 TDiskScanResult ScanDiskOrImage(const std::string& source, const std::vector<std::string>& mailFiles,
     TMailFileErrors mailFileErrors, IProgress* progress = nullptr, ICarveListener* listener = nullptr);
 
+// The same scan for a front end that reads the rows one by one (TCarveResults::EmailOf): at most
+// rowsInMemory rows are held in memory, the rest in a temporary file. Mail files that cannot be
+// indexed throw.
+TCarveResults CarveDiskOrImage(const std::string& source, const std::vector<std::string>& mailFiles,
+    size_t rowsInMemory, IProgress* progress = nullptr, ICarveListener* listener = nullptr);
+
 } // namespace quillmend

@@ -53,6 +53,15 @@ std::string RestoreTargetFor(const std::string& to, const std::string& sourcePat
     return std::filesystem::is_directory(to, error) ? RestoreTargetIn(to, sourcePath) : to;
 }
 
+std::string RestoreTargetForScan(const std::string& to, const std::string& sourcePath)
+{
+    std::error_code error;
+    const std::filesystem::path localFolders = std::filesystem::path(to) / "Mail" / "Local Folders";
+    if (std::filesystem::is_directory(localFolders, error))
+        return RestoreTargetIn(localFolders.string(), sourcePath);
+    return RestoreTargetFor(to, sourcePath);
+}
+
 TRestoreResult RestoreListed(const TListedSource& listed, const std::vector<size_t>& nums,
     const std::string& targetPath, IProgress* progress, TFolderFlush::TSyncFileSystem sync)
 {

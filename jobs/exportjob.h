@@ -28,6 +28,9 @@ TBatchResult ExportListed(const TListedSource& listed, const std::vector<size_t>
 // Where a restore of the listed source into to goes: an existing folder gets the new mail file
 // named after the source (RestoreTargetIn); any other path is the new mail file's own.
 std::string RestoreTargetFor(const std::string& to, const std::string& sourcePath);
+// The same for a restore from a disk scan, where to may also be a Thunderbird profile folder: the
+// new mail file goes into its Mail/Local Folders, where Thunderbird shows it.
+std::string RestoreTargetForScan(const std::string& to, const std::string& sourcePath);
 
 // The messages of nums into ONE new mail file at targetPath (RestoreMessages). Throws
 // EFCreateError or EWriteError when the file cannot be made (nothing is written then).

@@ -40,10 +40,15 @@ struct TFilterResult {
 };
 
 // The messages of nums (positions in emails, in that order) that filter lets through. Bodies
-// are read from file only for a keyword. Progress, when given, is opened with "Searching" and
-// the count; found, when given, hears of each match as soon as it is made.
+// are read from file only for a keyword, then on every core (threads when not 0): batches of
+// messages go to a pool of threads, and the results come back on the calling thread in the order
+// of nums. Progress, when given, is opened with "Searching" and the count, and is shown and
+// pumped from the calling thread while it waits; a cancel stops the threads at their next
+// message and keeps the matches before the first message not yet taken. found, when given, hears
+// of each match in that order as soon as it and every message before it are searched.
 TFilterResult FilterMessages(const TReadOnlyFile& file, const TEmailArray& emails, const std::vector<size_t>& nums,
-    const TMessageFilter& filter, IProgress* progress = nullptr, const std::function<void(size_t)>& found = {});
+    const TMessageFilter& filter, IProgress* progress = nullptr, const std::function<void(size_t)>& found = {},
+    unsigned threads = 0);
 // The same for a filter without a keyword: only the index is looked at, so no file is needed (a
 // mail file gone since it was listed can still be filtered). Throws std::invalid_argument for a
 // filter with a keyword.

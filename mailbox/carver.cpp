@@ -4,13 +4,16 @@
 #include "mailbox/headergrammar.h"
 #include "mailbox/linescanner.h"
 #include "platform/fileio.h"
+#include "platform/scratchfile.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 
 #if defined(__x86_64__)
@@ -162,16 +165,20 @@ std::string_view Trimmed(std::string_view s)
     return s.substr(first, s.find_last_not_of(" \t") + 1 - first);
 }
 
-// Reads header lines after the separator line: the first Message-ID, and a digest of every
-// line except Thunderbird's status lines, which a compaction may rewrite. Line ends do not count.
-void KeyHeaderBlock(std::string_view block, TCopyKey& key)
+// Reads header lines (after the separator line, when the record has one): the first
+// Message-ID, and a digest of every line except Thunderbird's status lines, which a compaction
+// may rewrite. Line ends do not count.
+void KeyHeaderBlock(std::string_view block, bool separatorLine, TCopyKey& key)
 {
     TDigester digest;
     std::string id;
     bool skipping = false; // inside a header that does not count (folded lines too)
     bool inId = false;
-    size_t p = block.find('\n');
-    p = p == std::string_view::npos ? block.size() : p + 1;
+    size_t p = 0;
+    if (separatorLine) {
+        p = block.find('\n');
+        p = p == std::string_view::npos ? block.size() : p + 1;
+    }
     while (p < block.size()) {
         size_t lf = block.find('\n', p);
         if (lf == std::string_view::npos)
@@ -245,14 +252,14 @@ std::optional<TDigest> DigestRange(const TWindowBytes& bytes, int64_t start, int
     return digest.Finish();
 }
 
-TCopyKey KeyOf(const TWindowBytes& bytes, const TEmail& email, std::string& scratch)
+TCopyKey KeyOf(const TWindowBytes& bytes, const TEmail& email, std::string& scratch, bool separatorLine = true)
 {
     TCopyKey key;
     const int64_t headerEnd = email.BodyStart > 0 ? email.BodyStart : email.MessageEnd;
     KeyHeaderBlock(
         bytes.View(email.MessageStart,
             static_cast<size_t>(std::min<int64_t>(headerEnd - email.MessageStart, kMaxKeyedHeader)), scratch),
-        key);
+        separatorLine, key);
 
     const int64_t bodyStart = headerEnd;
     key.RawBodyLength = email.MessageEnd - bodyStart;
@@ -283,14 +290,266 @@ TCopyKey KeyOf(const TWindowBytes& bytes, const TEmail& email, std::string& scra
     return key;
 }
 
+// An array of plain records whose first inMemory elements are held in memory and the rest in an
+// unnamed temporary file, read and written one at a time: a hostile image's millions of records
+// cost the index a bounded amount of memory. Elements never written read as zero bytes.
+template <class T> class TSpilledArray {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    explicit TSpilledArray(size_t inMemory)
+        : FInMemory(inMemory)
+    {
+    }
+    size_t Size() const { return FSize; }
+    T Get(size_t i) const
+    {
+        T value {};
+        if (i < FInMemory)
+            return FMemory[i];
+        if (FFile)
+            FFile->ReadAt(Offset(i), &value, sizeof value);
+        return value;
+    }
+    void Set(size_t i, const T& value)
+    {
+        if (i < FInMemory)
+            FMemory[i] = value;
+        else
+            File().WriteAt(Offset(i), &value, sizeof value);
+    }
+    void PushBack(const T& value)
+    {
+        if (FSize < FInMemory)
+            FMemory.push_back(value);
+        else
+            File().WriteAt(Offset(FSize), &value, sizeof value);
+        ++FSize;
+    }
+    // n elements, all zero bytes.
+    void ResizeZeroed(size_t n)
+    {
+        FMemory.assign(std::min(n, FInMemory), T {});
+        FSize = n;
+    }
+    // Elements [first, first + n) into out, the file's part in one read.
+    void Read(size_t first, size_t n, T* out) const
+    {
+        const size_t inMemory = first < FInMemory ? std::min(n, FInMemory - first) : 0;
+        std::copy_n(FMemory.begin() + static_cast<std::ptrdiff_t>(first), inMemory, out);
+        if (n > inMemory) {
+            if (FFile)
+                FFile->ReadAt(Offset(first + inMemory), out + inMemory, (n - inMemory) * sizeof(T));
+            else
+                std::fill_n(out + inMemory, n - inMemory, T {});
+        }
+    }
+
+private:
+    int64_t Offset(size_t i) const { return static_cast<int64_t>((i - FInMemory) * sizeof(T)); }
+    TScratchFile& File()
+    {
+        if (!FFile)
+            FFile = std::make_unique<TScratchFile>();
+        return *FFile;
+    }
+
+    size_t FInMemory;
+    size_t FSize = 0;
+    std::vector<T> FMemory;
+    std::unique_ptr<TScratchFile> FFile;
+};
+
+// A hash table from digests to plain values (open addressing, linear probing, at most half full)
+// over a TSpilledArray: in memory up to its bound, in a temporary file past it.
+template <class V> class TSpilledHash {
+public:
+    explicit TSpilledHash(size_t slotsInMemory)
+        : FSlotsInMemory(slotsInMemory)
+        , FSlots(slotsInMemory)
+    {
+        FSlots.ResizeZeroed(kFirstCapacity);
+    }
+    // The slot that holds key (found), or the free one where it goes.
+    size_t Find(const TDigest& key, bool& found) const
+    {
+        const size_t mask = FSlots.Size() - 1;
+        for (size_t i = TDigestHash {}(key)&mask;; i = (i + 1) & mask) {
+            const TSlot slot = FSlots.Get(i);
+            if (!slot.Used || slot.Key == key) {
+                found = slot.Used;
+                return i;
+            }
+        }
+    }
+    V Value(size_t slot) const { return FSlots.Get(slot).Value; }
+    // Sets the value of the slot Find gave for key; a slot index given before is invalid after.
+    void Set(size_t slot, const TDigest& key, const V& value)
+    {
+        const bool added = !FSlots.Get(slot).Used;
+        FSlots.Set(slot, TSlot { key, value, 1 });
+        if (added && ++FCount * 2 > FSlots.Size())
+            Grow();
+    }
+
+private:
+    struct TSlot {
+        TDigest Key;
+        V Value;
+        uint8_t Used; // zero bytes: a free slot
+    };
+    static constexpr size_t kFirstCapacity = 1024;
+    static constexpr size_t kChunk = 4096;
+
+    void Grow()
+    {
+        TSpilledArray<TSlot> old(FSlotsInMemory);
+        std::swap(old, FSlots);
+        FSlots.ResizeZeroed(old.Size() * 2);
+        const size_t mask = FSlots.Size() - 1;
+        std::vector<TSlot> chunk(kChunk);
+        for (size_t first = 0; first < old.Size(); first += kChunk) {
+            const size_t n = std::min(kChunk, old.Size() - first);
+            old.Read(first, n, chunk.data());
+            for (size_t k = 0; k < n; ++k) {
+                if (!chunk[k].Used)
+                    continue;
+                size_t i = TDigestHash {}(chunk[k].Key) & mask;
+                while (FSlots.Get(i).Used)
+                    i = (i + 1) & mask;
+                FSlots.Set(i, chunk[k]);
+            }
+        }
+    }
+
+    size_t FSlotsInMemory;
+    TSpilledArray<TSlot> FSlots;
+    size_t FCount = 0;
+};
+
+} // namespace
+
+// Rows of the list past its bound in memory: each row a record appended to an unnamed temporary
+// file (a row changed later is appended again), found through its offset.
+class TCarveRowFile {
+public:
+    TCarveRowFile()
+        : FOffsets(TCarver::IndexRowsInMemory)
+    {
+    }
+    size_t Size() const { return FOffsets.Size(); }
+    void Append(const TEmail& email, const TCarveInfo& info) { FOffsets.PushBack(Write(email, info)); }
+    void Put(size_t row, const TEmail& email, const TCarveInfo& info) { FOffsets.Set(row, Write(email, info)); }
+    void Get(size_t row, TEmail& email, TCarveInfo& info) const
+    {
+        const int64_t at = FOffsets.Get(row);
+        uint32_t length = 0;
+        FFile.ReadAt(at, &length, sizeof length);
+        std::string record(length, '\0');
+        FFile.ReadAt(at + static_cast<int64_t>(sizeof length), record.data(), length);
+        size_t p = 0;
+        const auto take = [&](void* out, size_t n) {
+            std::memcpy(out, record.data() + p, n);
+            p += n;
+        };
+        TFixed fixed;
+        take(&fixed, sizeof fixed);
+        email = TEmail {};
+        for (std::string* value : { &email.From, &email.To, &email.Subject, &email.Date }) {
+            uint32_t n = 0;
+            take(&n, sizeof n);
+            value->assign(record, p, n);
+            p += n;
+        }
+        email.MessageStart = fixed.MessageStart;
+        email.BodyStart = fixed.BodyStart;
+        email.MessageEnd = fixed.MessageEnd;
+        email.Digest = fixed.Digest;
+        if (fixed.HasStatus & 1)
+            email.MozillaStatus = fixed.Status;
+        if (fixed.HasStatus & 2)
+            email.MozillaStatus2 = fixed.Status2;
+        email.ValuesCut = fixed.ValuesCut;
+        email.Fragment = fixed.Fragment;
+        info = fixed.Info;
+    }
+
+private:
+    struct TFixed {
+        int64_t MessageStart, BodyStart, MessageEnd;
+        uint64_t Digest;
+        uint32_t Status, Status2;
+        uint8_t HasStatus, ValuesCut, Fragment;
+        TCarveInfo Info;
+    };
+    int64_t Write(const TEmail& email, const TCarveInfo& info)
+    {
+        TFixed fixed {};
+        fixed.MessageStart = email.MessageStart;
+        fixed.BodyStart = email.BodyStart;
+        fixed.MessageEnd = email.MessageEnd;
+        fixed.Digest = email.Digest;
+        fixed.Status = email.MozillaStatus.value_or(0);
+        fixed.Status2 = email.MozillaStatus2.value_or(0);
+        fixed.HasStatus = static_cast<uint8_t>((email.MozillaStatus ? 1 : 0) | (email.MozillaStatus2 ? 2 : 0));
+        fixed.ValuesCut = email.ValuesCut;
+        fixed.Fragment = email.Fragment;
+        fixed.Info = info;
+        std::string record(sizeof(uint32_t), '\0');
+        record.append(reinterpret_cast<const char*>(&fixed), sizeof fixed);
+        for (const std::string* value : { &email.From, &email.To, &email.Subject, &email.Date }) {
+            const auto n = static_cast<uint32_t>(value->size());
+            record.append(reinterpret_cast<const char*>(&n), sizeof n);
+            record.append(*value);
+        }
+        const auto length = static_cast<uint32_t>(record.size() - sizeof(uint32_t));
+        std::memcpy(record.data(), &length, sizeof length);
+        return FFile.Append(record.data(), record.size());
+    }
+
+    TScratchFile FFile;
+    TSpilledArray<int64_t> FOffsets;
+};
+
+size_t TCarveResults::Rows() const
+{
+    return Emails.size() + (Spilled ? Spilled->Size() : 0);
+}
+
+TEmail TCarveResults::EmailOf(size_t row) const
+{
+    if (row < Emails.size())
+        return Emails[row];
+    TEmail email;
+    TCarveInfo info;
+    Spilled->Get(row - Emails.size(), email, info);
+    return email;
+}
+
+TCarveInfo TCarveResults::InfoOf(size_t row) const
+{
+    if (row < Info.size())
+        return Info[row];
+    TEmail email;
+    TCarveInfo info;
+    Spilled->Get(row - Emails.size(), email, info);
+    return info;
+}
+
+namespace {
+
 // The list being built: each record the scanner ends becomes a row or a copy of one.
 class TCopyIndex : public IRecordSink {
 public:
-    TCopyIndex(
-        TCarveResults& results, const TWindowBytes& bytes, const std::unordered_set<TDigest, TDigestHash>& mailFileKeys)
+    TCopyIndex(TCarveResults& results, const TWindowBytes& bytes,
+        const std::unordered_set<TDigest, TDigestHash>& mailFileKeys, size_t rowsInMemory, size_t listInMemory)
         : FResults(results)
         , FBytes(bytes)
         , FMailFileKeys(mailFileKeys)
+        , FListInMemory(listInMemory)
+        , FRows(rowsInMemory)
+        , FByKey(2 * rowsInMemory)
+        , FByIdentity(2 * rowsInMemory)
     {
     }
 
@@ -299,22 +558,43 @@ public:
 
     void Record(TEmail&& email, const TRecordNotes& notes) override
     {
-        const TCopyKey key = KeyOf(FBytes, email, FScratch);
+        const TCopyKey key = KeyOf(FBytes, email, FScratch, !notes.NoSeparator);
         const bool damaged = notes.AtDataEnd && FRunEndsDamaged;
-        if (const auto known = FByKey.find(key.Key); known != FByKey.end()) {
-            AddCopy(known->second, std::move(email), key, damaged, notes.ValuesCut);
-            return;
+        size_t row = kNone;
+        bool known = false;
+        const size_t keySlot = FByKey.Find(key.Key, known);
+        if (known) {
+            row = FByKey.Value(keySlot);
+            AddCopy(row, std::move(email), key, damaged, notes.ValuesCut);
+        } else {
+            bool identityKnown = false;
+            const size_t identitySlot = FByIdentity.Find(key.Identity, identityKnown);
+            if (identityKnown)
+                row = MatchPrefix(FByIdentity.Value(identitySlot).First, email, key, damaged, notes.ValuesCut);
+            if (row == kNone)
+                row = AddRow(std::move(email), key, damaged, notes.ValuesCut, identitySlot, identityKnown);
         }
-        const auto first = FByIdentity.find(key.Identity);
-        if (first != FByIdentity.end() && MatchPrefix(first->second.First, email, key, damaged, notes.ValuesCut))
-            return;
-        AddRow(std::move(email), key, damaged, notes.ValuesCut, first);
+        const TCarveInfo& shown = InfoAt(row);
+        if (!(notes.NoSeparator ? shown.FoundAsFile : shown.FoundInMailFileText)) {
+            TCarveInfo& info = ChangeInfo(row);
+            (notes.NoSeparator ? info.FoundAsFile : info.FoundInMailFileText) = true;
+            Changed(row);
+        }
+    }
+
+    // A spilled row changed last is written back.
+    void Store()
+    {
+        if (FLoaded.Dirty)
+            FResults.Spilled->Put(FLoaded.Row - FResults.Emails.size(), FLoaded.Email, FLoaded.Info);
+        FLoaded.Dirty = false;
     }
 
     // Hands the rows added or changed since the last call to progress.
     void Flush(ICarveListener* listener)
     {
-        if (!listener || (FFirstNew == FResults.Emails.size() && FChanged.empty()))
+        Store();
+        if (!listener || (FFirstNew == FResults.Rows() && FChanged.empty()))
             return;
         TCarveBatch batch;
         batch.FirstNew = FFirstNew;
@@ -322,7 +602,7 @@ public:
         FChanged.erase(std::unique(FChanged.begin(), FChanged.end()), FChanged.end());
         batch.Changed = std::move(FChanged);
         FChanged.clear();
-        FFirstNew = FResults.Emails.size();
+        FFirstNew = FResults.Rows();
         listener->Found(FResults, batch);
     }
 
@@ -336,7 +616,44 @@ private:
     struct TIdentityRows {
         size_t First = kNone;
         size_t Last = kNone;
+        bool Versions = false; // it has two rows or more: all of them are marked as versions
     };
+
+    struct TLoadedRow {
+        size_t Row = kNone;
+        TEmail Email;
+        TCarveInfo Info;
+        bool Dirty = false; // changed since it was read
+    };
+
+    // A row of the list, in memory or read back from the spilled rows (one at a time).
+    TLoadedRow& Load(size_t row)
+    {
+        if (FLoaded.Row != row) {
+            Store();
+            FResults.Spilled->Get(row - FResults.Emails.size(), FLoaded.Email, FLoaded.Info);
+            FLoaded.Row = row;
+        }
+        return FLoaded;
+    }
+    const TEmail& EmailAt(size_t row) { return row < FResults.Emails.size() ? FResults.Emails[row] : Load(row).Email; }
+    const TCarveInfo& InfoAt(size_t row) { return row < FResults.Info.size() ? FResults.Info[row] : Load(row).Info; }
+    TEmail& ChangeEmail(size_t row)
+    {
+        if (row < FResults.Emails.size())
+            return FResults.Emails[row];
+        TLoadedRow& loaded = Load(row);
+        loaded.Dirty = true;
+        return loaded.Email;
+    }
+    TCarveInfo& ChangeInfo(size_t row)
+    {
+        if (row < FResults.Info.size())
+            return FResults.Info[row];
+        TLoadedRow& loaded = Load(row);
+        loaded.Dirty = true;
+        return loaded.Info;
+    }
 
     void Changed(size_t row)
     {
@@ -345,33 +662,43 @@ private:
     }
 
     // A copy is better when it does not end at a damaged block, has a closed header block, is longer.
-    bool Better(const TEmail& email, bool damaged, size_t row) const
+    bool Better(const TEmail& email, bool damaged, size_t row)
     {
-        const TEmail& shown = FResults.Emails[row];
+        const TEmail& shown = EmailAt(row);
         const auto rank
             = [](const TEmail& e, bool d) { return std::tuple(!d, e.BodyStart > 0, e.MessageEnd - e.MessageStart); };
-        return rank(email, damaged) > rank(shown, FResults.Info[row].DamagedEnd);
+        return rank(email, damaged) > rank(shown, InfoAt(row).DamagedEnd);
     }
 
     void Show(size_t row, TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut)
     {
-        FResults.Emails[row] = std::move(email);
-        TCarveInfo& info = FResults.Info[row];
+        ChangeEmail(row) = std::move(email);
+        TCarveInfo& info = ChangeInfo(row);
         info.DamagedEnd = damaged;
         info.ValuesCut = valuesCut;
-        TRow& r = FRows[row];
+        TRow r = FRows.Get(row);
         if (!(r.Key == key.Key)) {
             r.Key = key.Key;
-            FByKey.emplace(key.Key, row);
+            AddKey(key.Key, row);
             info.InMailFile = info.InMailFile || FMailFileKeys.contains(key.Key);
         }
         r.RawBody = key.RawBody;
         r.RawBodyLength = key.RawBodyLength;
+        FRows.Set(row, r);
+    }
+
+    // The first row found with a key keeps it.
+    void AddKey(const TDigest& key, size_t row)
+    {
+        bool known = false;
+        const size_t slot = FByKey.Find(key, known);
+        if (!known)
+            FByKey.Set(slot, key, row);
     }
 
     void AddCopy(size_t row, TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut)
     {
-        ++FResults.Info[row].Copies;
+        ++ChangeInfo(row).Copies;
         if (Better(email, damaged, row))
             Show(row, std::move(email), key, damaged, valuesCut);
         Changed(row);
@@ -379,63 +706,86 @@ private:
 
     // A copy cut at a damaged block is a copy of a row whose body starts with its body; a row
     // shown from such a copy takes a longer copy whose body starts with the row's.
-    bool MatchPrefix(size_t row, TEmail& email, const TCopyKey& key, bool damaged, bool valuesCut)
+    // Returns the row it is a copy of, or kNone.
+    size_t MatchPrefix(size_t row, TEmail& email, const TCopyKey& key, bool damaged, bool valuesCut)
     {
         for (size_t checks = 0; row != kNone && checks < kMaxPrefixChecks;
-             row = FRows[row].NextSameIdentity, ++checks) {
-            const TRow& r = FRows[row];
-            const bool rowDamaged = FResults.Info[row].DamagedEnd;
+             row = FRows.Get(row).NextSameIdentity, ++checks) {
+            const TRow r = FRows.Get(row);
+            const bool rowDamaged = InfoAt(row).DamagedEnd;
             if (damaged && key.RawBodyLength <= r.RawBodyLength
-                && DigestRange(FBytes, BodyOf(FResults.Emails[row]), key.RawBodyLength, FScratch) == key.RawBody) {
+                && DigestRange(FBytes, BodyOf(EmailAt(row)), key.RawBodyLength, FScratch) == key.RawBody) {
                 AddCopy(row, std::move(email), key, damaged, valuesCut);
-                return true;
+                return row;
             }
             if (rowDamaged && key.RawBodyLength > r.RawBodyLength
                 && DigestRange(FBytes, BodyOf(email), r.RawBodyLength, FScratch) == r.RawBody) {
                 AddCopy(row, std::move(email), key, damaged, valuesCut);
-                return true;
+                return row;
             }
         }
-        return false;
+        return kNone;
     }
 
     static int64_t BodyOf(const TEmail& email) { return email.BodyStart > 0 ? email.BodyStart : email.MessageEnd; }
 
-    void AddRow(TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut,
-        std::unordered_map<TDigest, TIdentityRows, TDigestHash>::iterator identity)
+    // identitySlot: where FByIdentity holds (known) or would hold the key's identity.
+    size_t AddRow(
+        TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut, size_t identitySlot, bool identityKnown)
     {
-        const size_t row = FResults.Emails.size();
+        const size_t row = FResults.Rows();
         TCarveInfo info;
         info.DamagedEnd = damaged;
         info.ValuesCut = valuesCut;
         info.InMailFile = FMailFileKeys.contains(key.Key);
-        FResults.Emails.push_back(std::move(email));
-        FResults.Info.push_back(info);
-        FRows.push_back({ key.Key, key.RawBody, key.RawBodyLength, kNone });
-        FByKey.emplace(key.Key, row);
-        if (identity == FByIdentity.end()) {
-            FByIdentity.emplace(key.Identity, TIdentityRows { row, row });
-            return;
+        if (key.HasId && identityKnown)
+            info.Version = true; // another body under a Message-ID already listed
+        if (row < FListInMemory) {
+            FResults.Emails.push_back(std::move(email));
+            FResults.Info.push_back(info);
+        } else {
+            if (!FResults.Spilled)
+                FResults.Spilled = std::make_shared<TCarveRowFile>();
+            FResults.Spilled->Append(email, info);
         }
-        FRows[identity->second.Last].NextSameIdentity = row;
-        identity->second.Last = row;
+        FRows.PushBack({ key.Key, key.RawBody, key.RawBodyLength, kNone });
+        AddKey(key.Key, row);
+        if (!identityKnown) {
+            FByIdentity.Set(identitySlot, key.Identity, TIdentityRows { row, row, false });
+            return row;
+        }
+        TIdentityRows rows = FByIdentity.Value(identitySlot);
+        TRow last = FRows.Get(rows.Last);
+        last.NextSameIdentity = row;
+        FRows.Set(rows.Last, last);
+        rows.Last = row;
+        FByIdentity.Set(identitySlot, key.Identity, rows);
         if (!key.HasId)
-            return;
-        // Another body under a Message-ID already listed: every row of it is a version.
-        for (size_t r = identity->second.First; r != kNone; r = FRows[r].NextSameIdentity)
-            if (!FResults.Info[r].Version) {
-                FResults.Info[r].Version = true;
-                Changed(r);
-            }
+            return row;
+        // Another body under a Message-ID already listed: every row of it is a version. Only the
+        // second row has older rows to mark (the first); the rows before a third are marked
+        // already, so each row is marked once however many versions come.
+        if (!rows.Versions) {
+            rows.Versions = true;
+            FByIdentity.Set(identitySlot, key.Identity, rows);
+            for (size_t r = rows.First; r != row; r = FRows.Get(r).NextSameIdentity)
+                if (!InfoAt(r).Version) {
+                    ChangeInfo(r).Version = true;
+                    Changed(r);
+                }
+        }
+        return row;
     }
 
     TCarveResults& FResults;
     const TWindowBytes& FBytes;
     std::string FScratch; // bytes read back for keys, when not in the block in hand
     const std::unordered_set<TDigest, TDigestHash>& FMailFileKeys;
-    std::vector<TRow> FRows; // beside FResults.Emails
-    std::unordered_map<TDigest, size_t, TDigestHash> FByKey;
-    std::unordered_map<TDigest, TIdentityRows, TDigestHash> FByIdentity;
+    size_t FListInMemory;
+    TLoadedRow FLoaded;
+    TSpilledArray<TRow> FRows; // beside FResults.Emails
+    TSpilledHash<size_t> FByKey; // the row of each key
+    TSpilledHash<TIdentityRows> FByIdentity; // the rows of each identity
     bool FRunEndsDamaged = false;
     size_t FFirstNew = 0;
     std::vector<size_t> FChanged;
@@ -484,6 +834,88 @@ __attribute__((target("avx2"))) bool IsTextSectorAvx2(const char* p)
         && static_cast<size_t>(stray) * 100 <= TCarver::SectorSize * TCarver::MaxControlPercent;
 }
 #endif
+
+// A header line's name longer than this does not start a file's header block, nor a line
+// longer than kMaxProbedLine: the look at each sector's start stays short in a body.
+constexpr size_t kMaxProbedName = 76;
+constexpr size_t kMaxProbedLine = 4096;
+
+// Which of the names that mark the start of a message a header line's name is, as a bit.
+unsigned MessageStartName(std::string_view name)
+{
+    static constexpr std::string_view kNames[]
+        = { "From", "Date", "Message-ID", "Subject", "Received", "Return-Path", "X-Mozilla-Status" };
+    for (size_t i = 0; i < std::size(kNames); ++i)
+        if (SameHeaderName(name, kNames[i]))
+            return 1U << i;
+    return 0;
+}
+
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// What the start of a text says of a header block there: one is there, none is, or the text
+// ends before it could tell.
+enum class TProbe { No, Yes, Cut };
+TProbe ProbeHeaderBlock(std::string_view text);
+
+} // namespace
+
+std::string CarveKindText(const TCarveInfo& info)
+{
+    if (info.FoundInMailFileText && info.FoundAsFile)
+        return "mail file, file";
+    return info.FoundAsFile ? "file" : "mail file";
+}
+
+bool TCarver::StartsHeaderBlock(std::string_view text)
+{
+    return ProbeHeaderBlock(text) == TProbe::Yes;
+}
+
+namespace {
+
+TProbe ProbeHeaderBlock(std::string_view text)
+{
+    int headers = 0;
+    unsigned names = 0;
+    for (size_t p = 0; p < text.size();) {
+        const std::string_view rest = text.substr(p, kMaxProbedLine);
+        size_t lineEnd = 0; // where the line's text ends, before its name was checked
+        if (rest[0] == ' ' || rest[0] == '\t') {
+            if (headers == 0)
+                return TProbe::No; // a folded line continues a header above it
+        } else if (rest[0] == '\n' || rest.starts_with("\r\n")) {
+            return headers >= 3 && std::popcount(names) >= 2 ? TProbe::Yes : TProbe::No;
+        } else if (rest == "\r") {
+            return TProbe::Cut;
+        } else {
+            // A name of printable bytes starting with a letter, then its colon: most sectors of a
+            // body fail here, within their first few bytes.
+            if (!IsAsciiLetter(rest[0]))
+                return TProbe::No;
+            size_t i = 1;
+            while (i < rest.size() && i <= kMaxProbedName && rest[i] > ' ' && rest[i] < 127 && rest[i] != ':')
+                ++i;
+            if (i == rest.size() && p + i == text.size())
+                return TProbe::Cut;
+            if (i >= rest.size() || rest[i] != ':')
+                return TProbe::No;
+            ++headers;
+            names |= MessageStartName(rest.substr(0, i));
+            lineEnd = i;
+        }
+        const size_t lf = rest.find('\n', lineEnd);
+        if (std::memchr(rest.data(), '\0', std::min(lf, rest.size())) != nullptr)
+            return TProbe::No; // not text: a file's padding
+        if (lf == std::string_view::npos)
+            return p + rest.size() == text.size() ? TProbe::Cut : TProbe::No; // cut, or a line too long
+        p += lf + 1;
+    }
+    return TProbe::Cut;
+}
 
 } // namespace
 
@@ -572,7 +1004,7 @@ TCarveResults TCarver::Carve(const ICarveSource& source)
     const int64_t size = source.Size();
     const TSectorReader reader(source, results.Unreadable);
     TWindowBytes bytes(reader);
-    TCopyIndex index(results, bytes, FMailFileKeys);
+    TCopyIndex index(results, bytes, FMailFileKeys, FIndexRowsInMemory, FRowsInMemory);
     TLineScanner scanner(index, bytes, MaxCarvedValue);
     const auto started = std::chrono::steady_clock::now();
     const auto showProgress = [&](int64_t offset) {
@@ -592,33 +1024,52 @@ TCarveResults TCarver::Carve(const ICarveSource& source)
     std::vector<char> buffer(FBlockSize);
     char* const buf = buffer.data();
     int64_t offset = 0;
+    size_t n = 0; // bytes in buf
+    size_t runStart = 0; // where in buf the open stretch's bytes not yet handed over start
+    std::string probeScratch;
+    // At the start of sector s (text, or textLen bytes of text before a file's NUL padding):
+    // opens the stretch, and starts a file's record when a header block starts there that is
+    // not part of a record already open.
+    const auto startSector = [&](size_t s, size_t textLen) {
+        // Text sectors run on in the block in hand; a file's last sector ends at its padding.
+        const bool runsOn = textLen == SectorSize;
+        const std::string_view text(buf + s, std::min(runsOn ? n - s : textLen, MaxFileHeaderBlock));
+        TProbe probe = ProbeHeaderBlock(text);
+        // A header block cut by the block's end is read again from the source.
+        if (probe == TProbe::Cut && runsOn && text.size() < MaxFileHeaderBlock)
+            probe = ProbeHeaderBlock(bytes.View(offset + static_cast<int64_t>(s), MaxFileHeaderBlock, probeScratch));
+        const bool header = probe == TProbe::Yes;
+        if (!inRun) {
+            scanner.Restart(offset + static_cast<int64_t>(s), TLastLine::Drop);
+            inRun = true;
+            runStart = s;
+        }
+        if (!header)
+            return;
+        scanner.Block(buf + runStart, s - runStart);
+        runStart = s;
+        if (!scanner.InHeaderBlock() && !scanner.InSeparatorRecord())
+            scanner.StartHeaderBlock();
+    };
     while (offset < size) {
         if (progress.Cancelled()) {
             results.Cancelled = true;
             break;
         }
-        const size_t n
-            = reader.Read(offset, buf, static_cast<size_t>(std::min<int64_t>(size - offset, FBlockSize)), true);
+        n = reader.Read(offset, buf, static_cast<size_t>(std::min<int64_t>(size - offset, FBlockSize)), true);
         if (n == 0)
             break;
         bytes.SetWindow(offset, buf, n);
-        size_t runStart = 0; // where in buf the open stretch's bytes not yet handed over start
+        runStart = 0;
         for (size_t s = 0; s < n; s += SectorSize) {
             const size_t len = std::min(SectorSize, n - s);
             if (IsTextSector(buf + s, len)) {
-                if (!inRun) {
-                    scanner.Restart(offset + static_cast<int64_t>(s), TLastLine::Drop);
-                    inRun = true;
-                    runStart = s;
-                }
+                startSector(s, len);
                 continue;
             }
             const size_t text = TextBeforeZeroFill(buf + s, len);
-            if (text > 0 && !inRun) {
-                scanner.Restart(offset + static_cast<int64_t>(s), TLastLine::Drop);
-                inRun = true;
-                runStart = s;
-            }
+            if (text > 0)
+                startSector(s, text);
             if (inRun) {
                 scanner.Block(buf + runStart, s + text - runStart);
                 // Text up to a line end, then NUL bytes to the sector's end: a file ended here.

@@ -5,11 +5,14 @@
 #include "mailbox/emailrange.h"
 #include "mailbox/messageindex.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -50,15 +53,30 @@ struct TCarveInfo {
     bool Version = false; // another row holds another version under the same Message-ID
     bool ValuesCut = false; // a header value was longer than TCarver::MaxCarvedValue and was cut there
     bool InMailFile = false; // one of the mail files given to the carver still holds the message
+    // The kinds of record its copies were found as: a message of a mail file's text (after a
+    // separator line), a message stored as a file of its own (a header block at a sector's start).
+    bool FoundInMailFileText = false;
+    bool FoundAsFile = false;
 
     bool operator==(const TCarveInfo&) const = default;
 };
 
+// The kinds a row was found as, in words: "mail file", "file" or "mail file, file".
+std::string CarveKindText(const TCarveInfo& info);
+
+class TCarveRowFile;
+
 // The carved messages, each once, in the order their first copy was found. Emails are ranges in
 // the source like a mail file's index, so preview and export read them from the source's handle.
+// Rows past the carver's bound of rows in memory (SetRowsInMemory) are in Spilled, an unnamed
+// temporary file: Rows(), EmailOf() and InfoOf() read every row, wherever it is.
 struct TCarveResults {
-    TEmailArray Emails;
+    TEmailArray Emails; // the rows held in memory: the first ones
     std::vector<TCarveInfo> Info;
+    std::shared_ptr<TCarveRowFile> Spilled; // the rows after them, when there are more
+    size_t Rows() const;
+    TEmail EmailOf(size_t row) const;
+    TCarveInfo InfoOf(size_t row) const;
     // Ranges that could not be read (bad sectors); they were skipped as if not text.
     std::vector<TByteRange> Unreadable;
     // The scan was cancelled: the list holds what was found up to then.
@@ -89,6 +107,15 @@ public:
 // text stretch ends, at the first sector that is not text. A file's last sector holds its end
 // and then NUL bytes: that text counts, and a record ending there after a complete line is
 // whole; any other record cut by a sector that is not text "ends at a damaged block".
+//
+// A message stored as a file of its own (a file-per-message folder, a saved .eml) has no
+// separator line: its file starts at a block boundary with its header block. A sector that
+// starts with a header block (StartsHeaderBlock) starts such a record, unless it lies in a
+// message of a mail file's text (a forwarded message's header block there is part of its body)
+// or in a header block already open (a separator line's own, or a long one crossing sectors).
+// It ends where the next record starts, or with the text stretch: a file's last sector is
+// written whole, its end padded with NUL bytes, so the text before the padding is its end even
+// when the rest of its last block still holds an older file's text.
 //
 // Copies of one message (live file, old file, journal) are listed once; see Carve.
 class TCarver {
@@ -127,7 +154,21 @@ public:
     // Tests use small blocks (rounded up to whole sectors) so that lines and records cross them.
     void SetBlockSize(size_t bytes);
     void SetProgressInterval(std::chrono::milliseconds interval) { FProgressInterval = interval; }
+    // Keeps at most rows of the list in memory (none is dropped: the rest go to TCarveResults::Spilled).
+    // Unbounded unless set: a listener that reads results.Emails (the window) sees every row there.
+    void SetRowsInMemory(size_t rows) { FRowsInMemory = std::max<size_t>(rows, 1); }
+    // Tests make the copy index continue in its temporary file after a few rows.
+    void SetIndexRowsInMemory(size_t rows) { FIndexRowsInMemory = std::max<size_t>(rows, 1); }
 
+    // The copy index (what finds a row's copies and versions) holds this many rows in memory, about
+    // 200 bytes each; past that its tables continue in an unnamed temporary file.
+    static constexpr size_t IndexRowsInMemory = size_t { 1 } << 17;
+    // Header blocks of files are looked for over at most this many bytes from a sector's start.
+    static constexpr size_t MaxFileHeaderBlock = size_t { 64 } << 10;
+    // True when text starts with a header block that starts a message of its own: at least three
+    // header lines ("Name: value", folded lines allowed), at least two of them From, Date,
+    // Message-ID, Subject, Received, Return-Path or X-Mozilla-Status, closed by an empty line.
+    static bool StartsHeaderBlock(std::string_view text);
     // True when the len bytes (a sector, shorter at the source's end) look like mail text.
     static bool IsTextSector(const char* sector, size_t len);
     // For a sector that is not text: the length of its text when it holds text and then only NUL
@@ -149,6 +190,8 @@ private:
     IProgress* FProgress;
     ICarveListener* FListener;
     size_t FBlockSize = DefaultBlockSize;
+    size_t FIndexRowsInMemory = IndexRowsInMemory;
+    size_t FRowsInMemory = static_cast<size_t>(-1);
     std::chrono::milliseconds FProgressInterval = TPumpThrottle::DefaultInterval;
     std::unordered_set<TDigest, TDigestHash> FMailFileKeys;
 };

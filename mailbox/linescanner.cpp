@@ -154,6 +154,7 @@ struct TMessageState {
     bool Open = false;
     bool InHeaders = false;
     bool ValuesCut = false;
+    bool NoSeparator = false; // started at its header block (TLineScanner::StartHeaderBlock)
     int Target = kNoSlot; // the value the header line above fed; folded lines extend it
     std::array<std::string, 2> Status;
     std::array<bool, 2> StatusSeen {};
@@ -194,6 +195,18 @@ public:
 
     // Whether every line must be handed over: in a header block, or while a candidate waits.
     bool LineByLine() const { return FCurrent.InHeaders || FPending; }
+    bool InSeparatorRecord() const { return FCurrent.Open && !FCurrent.NoSeparator; }
+
+    // A record without a separator line starts at offset, a line start: the open one ends there.
+    void StartHeaderBlock(int64_t offset)
+    {
+        if (FPending)
+            Reject();
+        if (FCurrent.Open)
+            End(FCurrent, offset, false);
+        Start(FCurrent, offset);
+        FCurrent.NoSeparator = true;
+    }
 
     // A whole line, line end included (none for the data's last line when atDataEnd).
     void Line(int64_t offset, std::string_view line, bool atDataEnd = false)
@@ -416,7 +429,7 @@ private:
         m.Open = false;
         m.Email.MessageEnd = offset;
         m.Email.ValuesCut = m.ValuesCut;
-        FSink.Record(std::move(m.Email), TRecordNotes { m.ValuesCut, atDataEnd });
+        FSink.Record(std::move(m.Email), TRecordNotes { m.ValuesCut, atDataEnd, m.NoSeparator });
     }
 
     IRecordSink& FSink;
@@ -739,6 +752,26 @@ void TLineScanner::Restart(int64_t offset, TLastLine lastLine)
     FImpl->BlockOffset = offset;
     FImpl->LinesEnd = offset;
     FImpl->LineStart = true;
+}
+
+void TLineScanner::StartHeaderBlock()
+{
+    // A line cut here belongs to the record that ends here.
+    FImpl->Carry.Abandon();
+    FImpl->Rules.StartHeaderBlock(FImpl->BlockOffset);
+    FImpl->LinesEnd = FImpl->BlockOffset;
+    FImpl->LineStart = true;
+}
+
+bool TLineScanner::InHeaderBlock() const
+{
+    // Outside a header block the carry holds only a line that may become a separator line.
+    return FImpl->Rules.LineByLine() || FImpl->Carry.Open();
+}
+
+bool TLineScanner::InSeparatorRecord() const
+{
+    return FImpl->Rules.InSeparatorRecord();
 }
 
 int64_t TLineScanner::Offset() const

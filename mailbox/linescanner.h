@@ -35,6 +35,9 @@ public:
 struct TRecordNotes {
     bool ValuesCut = false; // a header value was longer than the scanner's cap and was cut there
     bool AtDataEnd = false; // the record ran up to the end of the data, no separator ended it
+    // The record started with its header block, not with a separator line (StartHeaderBlock): a
+    // message stored as a file of its own.
+    bool NoSeparator = false;
 };
 
 // What the end of the data does with bytes after the last LF.
@@ -76,6 +79,17 @@ public:
     void Finish(TLastLine lastLine = TLastLine::Keep);
     // Finishes, then starts afresh at offset as at the start of a file: a line starts there.
     void Restart(int64_t offset, TLastLine lastLine = TLastLine::Keep);
+
+    // A record starts at the next byte (Offset()) with its header block, without a separator
+    // line: a message stored as a file of its own. The open record ends there, a line cut there
+    // included.
+    void StartHeaderBlock();
+    // Whether the next byte is within a header block or right after a separator line: a header
+    // block is open, a separator line waits for the header block that confirms it, or a line that
+    // may be a separator line is cut there. A header block found there is that record's own.
+    bool InHeaderBlock() const;
+    // Whether the open record started at a separator line (a message of a mail file).
+    bool InSeparatorRecord() const;
 
     // The offset of the next byte to hand over.
     int64_t Offset() const;

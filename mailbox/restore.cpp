@@ -26,11 +26,21 @@ public:
     static constexpr size_t KeptBytes = 256;
 
     THeaderLines(const TReadOnlyFile& file, int64_t start, int64_t end)
-        : FFile(file)
+        : FFile(&file)
         , FOffset(start)
         , FEnd(end)
         , FSize(static_cast<size_t>(std::clamp<int64_t>(end - start, 1, MaxBlock)))
         , FBuffer(std::make_unique_for_overwrite<char[]>(FSize))
+    {
+    }
+    // The same over bytes read before: those of [start, start + bytes.size()).
+    THeaderLines(std::string_view bytes, int64_t start)
+        : FFile(nullptr)
+        , FOffset(start)
+        , FEnd(start + static_cast<int64_t>(bytes.size()))
+        , FSize(0)
+        , FMemory(bytes)
+        , FMemoryStart(start)
     {
     }
 
@@ -46,7 +56,7 @@ public:
         for (;;) {
             if (FPos == FFilled && !Fill())
                 return true; // the block's last line has no line end (or the file shrank)
-            const char* at = FBuffer.get() + FPos;
+            const char* at = FView + FPos;
             const size_t left = FFilled - FPos;
             const auto* lf = static_cast<const char*>(std::memchr(at, '\n', left));
             const size_t take = lf ? static_cast<size_t>(lf - at) + 1 : left;
@@ -64,20 +74,33 @@ public:
 private:
     bool Fill()
     {
+        if (!FFile) {
+            const size_t from = static_cast<size_t>(FOffset - FMemoryStart);
+            FView = FMemory.data() + from;
+            FFilled = FMemory.size() - from;
+            FPos = 0;
+            if (FFilled == 0)
+                FOffset = FEnd;
+            return FFilled > 0;
+        }
         const size_t want = static_cast<size_t>(std::min<int64_t>(FEnd - FOffset, static_cast<int64_t>(FSize)));
-        FFilled = want > 0 ? FFile.ReadAt(FOffset, FBuffer.get(), want) : 0;
+        FFilled = want > 0 ? FFile->ReadAt(FOffset, FBuffer.get(), want) : 0;
+        FView = FBuffer.get();
         FPos = 0;
         if (FFilled == 0)
             FOffset = FEnd;
         return FFilled > 0;
     }
 
-    const TReadOnlyFile& FFile;
+    const TReadOnlyFile* FFile; // null: the lines are read from FMemory
     int64_t FOffset;
     int64_t FEnd;
     static constexpr int64_t MaxBlock = 64 * 1024;
     size_t FSize;
     std::unique_ptr<char[]> FBuffer;
+    std::string_view FMemory;
+    int64_t FMemoryStart = 0;
+    const char* FView = nullptr; // the bytes filled: FBuffer's, or FMemory's
     size_t FPos = 0;
     size_t FFilled = 0;
     char FLastByte = 0;
@@ -147,27 +170,38 @@ std::optional<TByteEdit> ClearBit(const TStatusValue& value, uint32_t expected, 
 struct TMessageShape {
     std::vector<TByteEdit> Edits;
     bool SeparatorCrLf = false;
+    // The message starts with its header block (a message found on a disk as a file of its
+    // own): a mail folder needs a separator line before it.
+    bool NoSeparator = false;
 };
 
-TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmail& email)
+// A header block never closed runs to the message's end.
+int64_t HeaderBlockEnd(const TEmail& email)
+{
+    return email.BodyStart > email.MessageStart ? email.BodyStart : email.MessageEnd;
+}
+
+TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmail& email, THeaderLines& lines)
 {
     TMessageShape shape;
     const bool deleted = MarkedDeleted(email);
-    // A header block never closed runs to the message's end.
-    const int64_t end = email.BodyStart > email.MessageStart ? email.BodyStart : email.MessageEnd;
-    THeaderLines lines(mailFile, email.MessageStart, end);
     int64_t offset = 0;
     std::string line;
     bool crlf = false;
     if (!lines.Next(offset, line, crlf))
         return shape;
     shape.SeparatorCrLf = crlf;
+    shape.NoSeparator = !IsSeparatorLine(line);
     if (!deleted)
         return shape;
+    std::optional<THeaderLines> again; // the first line is a header line too: read it again
+    if (shape.NoSeparator)
+        again.emplace(mailFile, email.MessageStart, HeaderBlockEnd(email));
+    THeaderLines& headerLines = again ? *again : lines;
 
     std::array<std::optional<TStatusValue>, 2> values; // the first of each name counts
     int current = -1; // the status value folded lines continue, if any
-    while (lines.Next(offset, line, crlf) && !IsEmptyLine(line)) {
+    while (headerLines.Next(offset, line, crlf) && !IsEmptyLine(line)) {
         const std::string_view text = LineText(line);
         if (!text.empty() && (text[0] == ' ' || text[0] == '\t')) {
             if (current >= 0)
@@ -196,6 +230,12 @@ TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmail& email)
         shape.Edits.push_back(*edit);
     }
     return shape;
+}
+
+TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmail& email)
+{
+    THeaderLines lines(mailFile, email.MessageStart, HeaderBlockEnd(email));
+    return ReadShape(mailFile, email, lines);
 }
 
 // Where one restored message stands in the new mail file.
@@ -254,6 +294,8 @@ void AppendMessage(const TMessageCopier& copier, const TReadOnlyFile& mailFile, 
     CheckListedMessage(mailFile, email);
     const TMessageShape shape = ReadShape(mailFile, email);
     const int64_t before = writer.Size();
+    if (shape.NoSeparator)
+        writer.Write(shape.SeparatorCrLf ? "From - \r\n" : "From - \n");
     try {
         copier.Write(mailFile, email, writer, shape.Edits, ExportBlockSize, throttle);
     } catch (const EReadError&) {
@@ -264,6 +306,193 @@ void AppendMessage(const TMessageCopier& copier, const TReadOnlyFile& mailFile, 
     if (email.MessageEnd > email.MessageStart && mailFile.ReadAt(email.MessageEnd - 1, &last, 1) == 1 && last != '\n')
         writer.Write(shape.SeparatorCrLf ? "\r\n" : "\n");
 }
+
+// Messages that follow one another in one mail file, restored as one stretch: copied within the
+// kernel where it copies (TAtomicFileWriter::Append, a reflink on file systems that share
+// blocks), then the deleted flags' digits written over their copies. A message joins once its
+// separator line and header block, read in one go, pass the copier's checks (the digest, no
+// "MSG_FLAG_EXPUNGED" to rewrite, status values as listed); any other message is written by the
+// copier on its own (AppendMessage), which also gives its error. A stretch that cannot be copied
+// whole (the mail file shrank, a read error) is taken back and its messages written one by one
+// that way, so each failure is the message's own.
+class TRestoreRuns {
+public:
+    TRestoreRuns(TAtomicFileWriter& Writer, const TMessageCopier& Copier, std::vector<TWrittenRange>& Written,
+        TRestoreResult& Result)
+        : FWriter(Writer)
+        , FCopier(Copier)
+        , FWritten(Written)
+        , FResult(Result)
+        , FFlag("MSG_FLAG_EXPUNGED")
+    {
+    }
+
+    // Restores the message of Source (a handle on it is File), now or with the stretch it joins.
+    // Throws EReadError when it cannot be (nothing of it is written).
+    void Add(size_t Source, const TReadOnlyFile& File, const TEmail& Email, size_t Number, TPumpThrottle* Throttle)
+    {
+        const bool continues = !FMessages.empty() && FSource == Source && FFile == &File && FEnd == Email.MessageStart;
+        char before = '\n';
+        std::optional<TMessageShape> shape = QuickShape(File, Email, continues, before);
+        if (!shape || !continues || before != '\n')
+            Flush(); // a message that needs the copier, or a stretch that ends here
+        if (!shape) {
+            const int64_t start = FWriter.Size();
+            AppendMessage(FCopier, File, Email, FWriter, Throttle);
+            Written(start, FWriter.Size());
+            return;
+        }
+        if (FMessages.empty()) {
+            FSource = Source;
+            FFile = &File;
+            FStart = Email.MessageStart;
+            FAt = FWriter.Size();
+        }
+        FEnd = Email.MessageEnd;
+        for (const TByteEdit& edit : shape->Edits)
+            FEdits.push_back({ FAt + edit.Offset - FStart, edit.Byte });
+        FMessages.push_back({ &Email, Number, shape->SeparatorCrLf });
+        if (FEnd - FStart >= kMaxStretch)
+            Flush();
+    }
+
+    // Before a message of another source is asked for its file (only one may be open).
+    void EndIfOtherSource(size_t Source)
+    {
+        if (!FMessages.empty() && FSource != Source)
+            Flush();
+    }
+
+    // Writes the stretch gathered so far.
+    void Flush()
+    {
+        if (FMessages.empty())
+            return;
+        const int64_t length = FEnd - FStart;
+        int64_t copied = -1;
+        try {
+            copied = FWriter.Append(*FFile, FStart, length);
+        } catch (const EReadError&) {
+        }
+        if (copied != length) {
+            FWriter.Truncate(FAt);
+            WriteOneByOne();
+            return;
+        }
+        for (const TByteEdit& edit : FEdits)
+            FWriter.Overwrite(edit.Offset, std::string_view(&edit.Byte, 1));
+        // Inside the stretch each message ends in LF (checked as the next one joined); the last
+        // one may not.
+        char last = 0;
+        int error = 0;
+        if (FFile->ReadAtReporting(FEnd - 1, &last, 1, error) == 1 && last != '\n')
+            FWriter.Write(FMessages.back().SeparatorCrLf ? "\r\n" : "\n");
+        for (size_t i = 0; i < FMessages.size(); ++i) {
+            const TEmail& email = *FMessages[i].Email;
+            Written(FAt + email.MessageStart - FStart,
+                i + 1 == FMessages.size() ? FWriter.Size() : FAt + email.MessageEnd - FStart);
+        }
+        Clear();
+    }
+
+private:
+    // The message's shape from one read of its separator line and header block (and, when it
+    // continues the stretch, of the byte before it: the last of the message before), checked as
+    // the copier would; nullopt when the copier must write it.
+    std::optional<TMessageShape> QuickShape(
+        const TReadOnlyFile& File, const TEmail& Email, bool WithByteBefore, char& Before)
+    {
+        if (Email.Fragment || Email.MessageStart < 0 || Email.MessageEnd <= Email.MessageStart)
+            return std::nullopt;
+        const int64_t headerEnd = HeaderBlockEnd(Email);
+        const int64_t digestEnd = HeaderDigestEnd(Email);
+        const int64_t readEnd = std::max(headerEnd, digestEnd);
+        if (readEnd - Email.MessageStart > kQuickHeader || readEnd > Email.MessageEnd)
+            return std::nullopt;
+        const int64_t from = Email.MessageStart - (WithByteBefore ? 1 : 0);
+        FHead.resize(static_cast<size_t>(readEnd - from));
+        int error = 0;
+        if (File.ReadAtReporting(from, FHead.data(), FHead.size(), error) != FHead.size())
+            return std::nullopt;
+        std::string_view head(FHead);
+        if (WithByteBefore) {
+            Before = head.front();
+            head.remove_prefix(1);
+        }
+        if (Email.Digest != 0
+            && HeaderDigestOf(Email, head.substr(0, static_cast<size_t>(digestEnd - Email.MessageStart)))
+                != Email.Digest)
+            return std::nullopt;
+        const std::string_view block = head.substr(0, static_cast<size_t>(headerEnd - Email.MessageStart));
+        if (FFlag.Find(block) != TCaseInsensitiveSearcher::npos)
+            return std::nullopt;
+        THeaderLines lines(block, Email.MessageStart);
+        try {
+            TMessageShape shape = ReadShape(File, Email, lines);
+            // A message found as a file of its own needs a separator line written before it:
+            // the copier writes it, a stretch copy would not.
+            if (shape.NoSeparator)
+                return std::nullopt;
+            return shape;
+        } catch (const EReadError&) {
+            return std::nullopt;
+        }
+    }
+
+    void WriteOneByOne()
+    {
+        const std::vector<TMessage> messages = std::move(FMessages);
+        const TReadOnlyFile& file = *FFile;
+        Clear();
+        for (const TMessage& message : messages)
+            try {
+                const int64_t start = FWriter.Size();
+                AppendMessage(FCopier, file, *message.Email, FWriter, nullptr);
+                Written(start, FWriter.Size());
+            } catch (const EReadError& e) {
+                FResult.Failures.push_back({ message.Number, e.what() });
+            }
+    }
+
+    void Written(int64_t Start, int64_t End)
+    {
+        FWritten.push_back({ Start, End });
+        ++FResult.Written;
+    }
+
+    void Clear()
+    {
+        FMessages.clear();
+        FEdits.clear();
+        FFile = nullptr;
+    }
+
+    // A header block longer than this goes to the copier, which reads it block by block.
+    static constexpr int64_t kQuickHeader = int64_t { 256 } << 10;
+    // A stretch is written once this long, so that progress is shown and a cancel heard.
+    static constexpr int64_t kMaxStretch = int64_t { 64 } << 20;
+
+    struct TMessage {
+        const TEmail* Email;
+        size_t Number;
+        bool SeparatorCrLf;
+    };
+
+    TAtomicFileWriter& FWriter;
+    const TMessageCopier& FCopier;
+    std::vector<TWrittenRange>& FWritten;
+    TRestoreResult& FResult;
+    const TCaseInsensitiveSearcher FFlag;
+    std::string FHead;
+    // The stretch: [FStart, FEnd) of FFile (source FSource), to be written at FAt.
+    std::vector<TMessage> FMessages;
+    std::vector<TByteEdit> FEdits; // at offsets in the new file
+    size_t FSource = 0;
+    const TReadOnlyFile* FFile = nullptr;
+    int64_t FStart = 0;
+    int64_t FEnd = 0;
+    int64_t FAt = 0;
+};
 
 } // namespace
 
@@ -324,6 +553,7 @@ TRestoreResult RestoreItems(const std::vector<TBatchItem>& items, IBatchSources&
         TJobProgress shown(progress, "Restoring", static_cast<int64_t>(items.size()));
         shown.Show(0);
         const TMessageCopier copier;
+        TRestoreRuns runs(writer, copier, written, result);
         for (size_t i = 0; i < items.size(); ++i) {
             // Between two messages the file holds whole messages only: a safe place to stop.
             if (shown.Step(static_cast<int64_t>(i))) {
@@ -336,20 +566,20 @@ TRestoreResult RestoreItems(const std::vector<TBatchItem>& items, IBatchSources&
                 const std::string& path = sources.Path(item.Source);
                 if (item.Num >= emails.size())
                     throw EReadError(path, "It holds no message " + std::to_string(item.Num) + ".");
+                runs.EndIfOtherSource(item.Source);
                 const TReadOnlyFile& mailFile = sources.File(item.Source);
                 if (emails[item.Num].Fragment)
                     throw EReadError(path,
                         "Row " + std::to_string(item.Number)
                             + " is a fragment (bytes in no message, without a separator line): a mail folder "
                               "holds whole messages only. Export it instead.");
-                const int64_t start = writer.Size();
-                AppendMessage(copier, mailFile, emails[item.Num], writer, shown.Throttle());
-                written.push_back({ start, writer.Size() });
-                ++result.Written;
+                runs.Add(item.Source, mailFile, emails[item.Num], item.Number, shown.Throttle());
             } catch (const EReadError& e) {
+                runs.Flush(); // the messages before it are written (or fail) first
                 result.Failures.push_back({ item.Number, e.what() });
             }
         }
+        runs.Flush();
         if (!result.Cancelled)
             shown.Show(static_cast<int64_t>(items.size()));
     }

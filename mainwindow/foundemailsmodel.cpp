@@ -203,15 +203,7 @@ void TFoundEmailsModel::SetRowsChecked(const std::vector<int>& Rows, bool Checke
     for (const int row : Rows) {
         if (row < 0 || row >= rowCount())
             continue;
-        TRow& checked = FRows[static_cast<size_t>(row)];
-        FCheckedCount += static_cast<int>(Checked) - static_cast<int>(checked.Checked);
-        checked.Checked = Checked;
-        if (const TEmail* email = EmailOf(checked); email != nullptr) {
-            if (Checked)
-                CheckedOf(checked.Num).insert(CheckKey(*email));
-            else
-                CheckedOf(checked.Num).erase(CheckKey(*email));
-        }
+        SetRowChecked(FRows[static_cast<size_t>(row)], Checked);
         first = std::min(first, row);
         last = std::max(last, row);
     }
@@ -390,20 +382,24 @@ QVariant TFoundEmailsModel::DisplayText(const TRow& Row, int Column) const
     return {};
 }
 
+void TFoundEmailsModel::SetRowChecked(TRow& Row, bool Checked)
+{
+    FCheckedCount += static_cast<int>(Checked) - static_cast<int>(Row.Checked);
+    Row.Checked = Checked;
+    // The mark goes with the message, to come back when it is listed again.
+    if (const TEmail* email = EmailOf(Row); email != nullptr) {
+        if (Checked)
+            CheckedOf(Row.Num).insert(CheckKey(*email));
+        else
+            CheckedOf(Row.Num).erase(CheckKey(*email));
+    }
+}
+
 bool TFoundEmailsModel::setData(const QModelIndex& Index, const QVariant& Value, int Role)
 {
     if (Role != Qt::CheckStateRole || !Index.isValid() || Index.column() != ItemNum || Index.row() >= rowCount())
         return false;
-    TRow& row = FRows[static_cast<size_t>(Index.row())];
-    const bool checked = Value.value<Qt::CheckState>() == Qt::Checked;
-    FCheckedCount += static_cast<int>(checked) - static_cast<int>(row.Checked);
-    row.Checked = checked;
-    if (const TEmail* email = EmailOf(row); email != nullptr) {
-        if (checked)
-            CheckedOf(row.Num).insert(CheckKey(*email));
-        else
-            CheckedOf(row.Num).erase(CheckKey(*email));
-    }
+    SetRowChecked(FRows[static_cast<size_t>(Index.row())], Value.value<Qt::CheckState>() == Qt::Checked);
     emit dataChanged(Index, Index, { Qt::CheckStateRole });
     return true;
 }

@@ -157,6 +157,8 @@ private:
     static constexpr size_t kShownCacheRows = 4096;
 
     const TEmail* EmailOf(const TRow& Row) const;
+    // Checks or unchecks Row and its message, without telling the view.
+    void SetRowChecked(TRow& Row, bool Checked);
     // The part a message is of (an index into FParts; 0 when there are none).
     size_t PartOf(int Num) const;
     // The checked messages of the mail file Num is of.

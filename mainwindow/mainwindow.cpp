@@ -796,16 +796,10 @@ void TMainWindow::ScanDiskOrImage(const std::string& Source)
         throw;
     }
     // A cancelled scan is kept as well: what it found is listed and can be listed again.
-    FLoadNote = TDiskScanAction::Note(scanned, Source, SecondsSince(timer));
-    FListed = std::move(scanned.Listed);
-    FScans[Source] = { FListed, FLoadNote };
+    QString note = TDiskScanAction::Note(scanned, Source, SecondsSince(timer));
+    FScans[Source] = { std::move(scanned.Listed), std::move(note) };
     FTree->AddScan(Source);
-    FStale = false;
-    FStaleParts.clear();
-    ListMessages(nullptr);
-    FList->SortAgain(true);
-    UpdateStatus();
-    ShowCarveInfo();
+    ListScan(Source);
     if (!scanned.MailFilesNotRead.empty())
         FDialogs.ShowError(
             this, tr("Scan Disk Or Image"), TDiskScanAction::MailFilesNotReadText(scanned.MailFilesNotRead));

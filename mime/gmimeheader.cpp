@@ -3,7 +3,6 @@
 #include "mime/gmimeglue.h"
 
 #include <cerrno>
-#include <iconv.h>
 
 namespace quillmend {
 
@@ -19,11 +18,10 @@ std::optional<int64_t> GMimeDateSeconds(const std::string& line)
 bool GMimeConvert(std::string& out, const std::string& charset, std::string_view bytes)
 {
     static constexpr std::string_view kReplacement = "\xef\xbf\xbd"; // U+FFFD in UTF-8
-    // GMime's iconv keeps its cache of converters from g_mime_init() on.
-    TGMime::Get();
-    iconv_t cd = g_mime_iconv_open("UTF-8", charset.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    const TUtf8Converter converter(charset.c_str());
+    if (!converter.Known())
         return false;
+    iconv_t cd = converter.Handle();
     auto* in = const_cast<char*>(bytes.data());
     size_t inLeft = bytes.size();
     char block[4096];
@@ -46,7 +44,6 @@ bool GMimeConvert(std::string& out, const std::string& charset, std::string_view
     size_t outLeft = sizeof block;
     iconv(cd, nullptr, nullptr, &outAt, &outLeft);
     out.append(block, static_cast<size_t>(outAt - block));
-    g_mime_iconv_close(cd);
     return true;
 }
 

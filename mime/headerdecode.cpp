@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <iterator>
 
 namespace quillmend {
@@ -277,6 +277,9 @@ void AppendRawText(std::string& out, std::string_view text)
 
 std::string Decoded(std::string_view raw)
 {
+    // Most values are one line of plain text: shown without a copy of their own first.
+    if (raw.find('\n') == raw.npos && NeedsNoDecoding(raw))
+        return Displayable(raw);
     const std::string line = Unfolded(raw);
     if (NeedsNoDecoding(line))
         return Displayable(line);
@@ -564,10 +567,21 @@ std::string IsoUtc(int64_t seconds)
     const int64_t days = FloorDiv(seconds, 86400);
     const int64_t time = seconds - days * 86400;
     const TCivilDay day = CivilFromDays(days);
-    char text[64];
-    std::snprintf(text, sizeof text, "%d-%02d-%02dT%02d:%02d:%02dZ", day.Year, day.Month, day.Day,
-        static_cast<int>(time / 3600), static_cast<int>(time / 60 % 60), static_cast<int>(time % 60));
-    return text;
+    // "%d-%02d-%02dT%02d:%02d:%02dZ", written by hand: the list prints one per message.
+    char text[32];
+    char* at = std::to_chars(text, text + 8, day.Year).ptr;
+    const auto two = [&at](char separator, int value) {
+        *at++ = separator;
+        *at++ = static_cast<char>('0' + value / 10);
+        *at++ = static_cast<char>('0' + value % 10);
+    };
+    two('-', day.Month);
+    two('-', day.Day);
+    two('T', static_cast<int>(time / 3600));
+    two(':', static_cast<int>(time / 60 % 60));
+    two(':', static_cast<int>(time % 60));
+    *at++ = 'Z';
+    return std::string(text, at);
 }
 
 } // namespace quillmend

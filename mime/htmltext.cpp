@@ -1,6 +1,7 @@
 #include "mime/htmltext.h"
 
 #include <libxml/HTMLparser.h>
+#include <libxml/parser.h>
 
 #include <algorithm>
 #include <array>
@@ -85,6 +86,10 @@ THtmlText::THtmlText()
     FState->Handler.startElement = TState::OnStart;
     FState->Handler.endElement = TState::OnEnd;
     FState->Handler.characters = TState::OnCharacters;
+    // libxml2 sets up its globals on first use, which is safe only once: the decoded search
+    // parses HTML on several threads at once. A function-local static runs it exactly once.
+    static const bool initialised = (xmlInitParser(), true);
+    (void)initialised;
     FState->Context
         = htmlCreatePushParserCtxt(&FState->Handler, FState.get(), nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8);
     if (FState->Context)

@@ -386,10 +386,192 @@ private:
 
 } // namespace
 
+namespace {
+
+// Messages up to this size are read into memory whole for the decoded search, one per thread
+// searching; longer ones are parsed over the mail file.
+constexpr int64_t kReadWhole = int64_t { 4 } << 20;
+
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == text.npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first);
+}
+
+// Seven-bit bytes without NUL, a word at a time.
+bool PlainAscii(std::string_view bytes)
+{
+    constexpr uint64_t kLow = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        uint64_t word;
+        std::copy_n(bytes.data() + i, 8, reinterpret_cast<char*>(&word));
+        // A byte with its high bit set, or a zero byte ((w - 1) & ~w sets its high bit).
+        if ((word | ((word - kLow) & ~word)) & kHigh)
+            return false;
+    }
+    return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(),
+        [](char c) { return c != '\0' && static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The charset labels whose text in seven-bit ASCII bytes is that same text: no conversion
+// changes it.
+bool AsciiCompatibleCharset(const char* Charset)
+{
+    return !Charset || g_ascii_strcasecmp(Charset, "utf-8") == 0 || g_ascii_strcasecmp(Charset, "utf8") == 0
+        || NamesWindows1252(Charset);
+}
+
+// The decoded search of a message that needs no decoding: one text/plain part (no Content-Type,
+// or text/plain in ASCII, UTF-8 or Windows-1252 and its aliases), no transfer encoding or 7bit,
+// 8bit, binary, every byte seven-bit ASCII and no NUL, a header block of well-formed fields
+// within the caps, and a keyword of printable ASCII. Its decoded text is then its body with CR LF
+// made LF, which no such keyword can tell apart; its header values are decoded as the decoder
+// does. nullopt for any other message: GMime reads it.
+std::optional<bool> SearchPlainText(std::string_view Message, const TCaseFoldSearcher& Keyword, const TMimeCaps& Caps)
+{
+    if (!Keyword.PrintableAscii() || Keyword.Empty() || !PlainAscii(Message))
+        return std::nullopt;
+    const size_t headers = Message.find('\n');
+    if (headers == Message.npos)
+        return std::nullopt;
+    struct TField {
+        std::string_view Name;
+        std::string_view Value;
+        int Count = 0;
+    };
+    TField fields[] = { { "Subject", {}, 0 }, { "From", {}, 0 }, { "To", {}, 0 }, { "Content-Type", {}, 0 },
+        { "Content-Transfer-Encoding", {}, 0 } };
+    TField* last = nullptr; // the field a folded line continues
+    int64_t count = 0;
+    size_t at = headers + 1;
+    size_t body = Message.npos;
+    while (at < Message.size()) {
+        const size_t lf = Message.find('\n', at);
+        if (lf == Message.npos)
+            return std::nullopt; // a header block without its empty line
+        std::string_view line = Message.substr(at, lf - at);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty()) {
+            body = lf + 1;
+            break;
+        }
+        if (std::any_of(line.begin(), line.end(), [](char c) { return (c < ' ' && c != '\t') || c == 0x7f; }))
+            return std::nullopt;
+        if (line[0] == ' ' || line[0] == '\t') {
+            if (at == headers + 1 || Trimmed(line).empty())
+                return std::nullopt;
+            if (last)
+                last->Value = Message.substr(static_cast<size_t>(last->Value.data() - Message.data()),
+                    static_cast<size_t>(line.data() + line.size() - last->Value.data()));
+        } else {
+            const size_t colon = line.find(':');
+            if (colon == 0 || colon == line.npos || ++count > Caps.MaxHeaders
+                || std::any_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(colon),
+                    [](char c) { return c <= ' ' || c > '~'; }))
+                return std::nullopt;
+            last = nullptr;
+            for (TField& field : fields)
+                if (SameName(line.substr(0, colon), field.Name) && field.Count++ == 0) {
+                    field.Value = line.substr(colon + 1);
+                    last = &field;
+                }
+        }
+        at = lf + 1;
+    }
+    if (body == Message.npos
+        || std::any_of(std::begin(fields), std::end(fields), [](const TField& f) { return f.Count > 1; }))
+        return std::nullopt;
+    int64_t boundaries = 0;
+    for (size_t line = headers + 1; line < Message.size();) {
+        if (Message.substr(line, 2) == "--" && ++boundaries > Caps.MaxBoundaries)
+            return std::nullopt;
+        const size_t lf = Message.find('\n', line);
+        line = lf == Message.npos ? Message.size() : lf + 1;
+    }
+    if (fields[3].Count > 0) {
+        const std::string_view type = Trimmed(fields[3].Value);
+        if (type.size() < 10 || !SameName(type.substr(0, 10), "text/plain")
+            || (type.size() > 10 && type[10] != ';' && type[10] != ' ' && type[10] != '\t'))
+            return std::nullopt;
+        const std::string value(type);
+        TGObject<GMimeContentType> parsed(g_mime_content_type_parse(TGMime::Get().ParserOptions(), value.c_str()));
+        const TGString mime(parsed ? g_mime_content_type_get_mime_type(parsed.get()) : nullptr);
+        if (!mime || g_ascii_strcasecmp(mime.get(), "text/plain") != 0
+            || !AsciiCompatibleCharset(g_mime_content_type_get_parameter(parsed.get(), "charset")))
+            return std::nullopt;
+    }
+    if (fields[4].Count > 0) {
+        const std::string_view encoding = Trimmed(fields[4].Value);
+        if (!SameName(encoding, "7bit") && !SameName(encoding, "8bit") && !SameName(encoding, "binary"))
+            return std::nullopt;
+    }
+    for (const TField& field : { fields[0], fields[1], fields[2] })
+        if (Keyword.Find(Nfc(DecodeWholeHeaderText(field.Value))) != TCaseFoldSearcher::npos)
+            return true;
+    return Keyword.Find(Message.substr(body)) != TCaseFoldSearcher::npos;
+}
+
+// GMime decodes the encoded words of the header fields it reads while it parses, each through a
+// converter it opens and closes, and iconv unloads a charset's module with its last converter:
+// a converter of each charset named in the header block is kept in the cache (TUtf8Converter),
+// which keeps the module loaded for GMime's own converters too. ISO-8859-1 and Windows-1252,
+// which the header decoding reads without iconv, are among them.
+void KeepCharsetsLoaded(std::string_view Message)
+{
+    thread_local std::vector<std::string> kept; // the labels this thread has seen
+    const size_t headerEnd = std::min(Message.find("\n\r\n"), Message.find("\n\n"));
+    const std::string_view headers = Message.substr(0, headerEnd);
+    for (size_t at = headers.find("=?"); at != headers.npos; at = headers.find("=?", at + 2)) {
+        const size_t end = headers.find('?', at + 2);
+        if (end == headers.npos)
+            break;
+        std::string label(headers.substr(at + 2, std::min<size_t>(end - at - 2, 64)));
+        label = label.substr(0, label.find('*'));
+        std::transform(label.begin(), label.end(), label.begin(), AsciiLower);
+        if (label.empty() || std::find(kept.begin(), kept.end(), label) != kept.end() || kept.size() >= 256)
+            continue;
+        kept.push_back(label);
+        const TUtf8Converter converter(label.c_str());
+    }
+}
+
+} // namespace
+
 TDecodedSearchResult SearchDecodedMessage(
     const TReadOnlyFile& File, int64_t Start, int64_t End, const TCaseFoldSearcher& Keyword)
 {
-    const TMimeMessage mime(File, Start, End, TMimeCaps {});
+    const TMimeCaps caps;
+    std::optional<TMessageBytes> bytes;
+    if (End - Start <= kReadWhole) {
+        bytes.emplace(File, Start, End);
+        if (!bytes->Whole())
+            bytes.reset(); // read over the file, which tells where the read error stands
+        else if (const std::optional<bool> found = SearchPlainText(bytes->Bytes(), Keyword, caps))
+            return { *found };
+        else
+            KeepCharsetsLoaded(bytes->Bytes());
+    }
+    std::optional<TMimeMessage> parsed;
+    if (bytes)
+        parsed.emplace(std::move(*bytes), File, caps);
+    else
+        parsed.emplace(File, Start, End, caps);
+    const TMimeMessage& mime = *parsed;
     TDecodedSearch search(Keyword);
     search.Message(mime.Message(), 0);
     // A read error is not the message's end: without a match, the message was not searched.

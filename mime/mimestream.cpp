@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unistd.h>
+#include <utility>
 
 namespace quillmend {
 
@@ -319,6 +321,28 @@ void VisitLeaves(GMimeObject* Part, const std::function<void(GMimeObject*)>& Vis
 
 } // namespace
 
+TMessageBytes::TMessageBytes(const TReadOnlyFile& File, int64_t Start, int64_t End)
+    : FArray(g_byte_array_sized_new(static_cast<guint>(std::max<int64_t>(End - Start, 0))))
+    , FStart(Start)
+{
+    g_byte_array_set_size(FArray, static_cast<guint>(std::max<int64_t>(End - Start, 0)));
+    int error = 0;
+    const size_t got = File.ReadAtReporting(Start, reinterpret_cast<char*>(FArray->data), FArray->len, error);
+    g_byte_array_set_size(FArray, static_cast<guint>(got));
+    FWhole = error == 0;
+}
+
+TMessageBytes::~TMessageBytes()
+{
+    if (FArray)
+        g_byte_array_free(FArray, TRUE);
+}
+
+std::string_view TMessageBytes::Bytes() const
+{
+    return { reinterpret_cast<const char*>(FArray->data), FArray->len };
+}
+
 TMimeMessage::TMimeMessage(const TReadOnlyFile& File, int64_t Start, int64_t End)
 {
     Parse(File, Start, End, nullptr);
@@ -353,11 +377,44 @@ void TMimeMessage::Parse(const TReadOnlyFile& File, int64_t Start, int64_t End, 
     FSource = std::make_shared<TStreamSource>();
     FSource->File = File.Duplicate();
     TGObject<GMimeStream> stream(NewFileStream(FSource, headers, FEnd));
-    TGObject<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
+    ParseStream(stream.get(), 0);
+}
+
+TMimeMessage::TMimeMessage(TMessageBytes&& Bytes, const TReadOnlyFile& File, const TMimeCaps& Caps)
+{
+    TGMime::Get();
+    const std::string_view bytes = Bytes.Bytes();
+    const int64_t start = Bytes.Start();
+    const size_t lf = bytes.find('\n');
+    const size_t headers = lf == bytes.npos ? bytes.size() : lf + 1;
+    FFile = &File;
+    FCaps = &Caps;
+    FEnd = start + static_cast<int64_t>(bytes.size());
+    // As over the file: GMime is handed the message up to the line that would start one part
+    // too many.
+    int64_t boundaries = 0;
+    for (size_t at = headers; at < bytes.size();) {
+        if (bytes.substr(at, 2) == "--" && ++boundaries > Caps.MaxBoundaries && FBoundariesSkipped++ == 0)
+            FEnd = start + static_cast<int64_t>(at);
+        const size_t next = bytes.find('\n', at);
+        if (next == bytes.npos)
+            break;
+        at = next + 1;
+    }
+    const auto end = FEnd - start;
+    TGObject<GMimeStream> stream(g_mime_stream_mem_new_with_byte_array(std::exchange(Bytes.FArray, nullptr)));
+    g_mime_stream_set_bounds(stream.get(), static_cast<gint64>(headers), end);
+    ParseStream(stream.get(), start);
+}
+
+void TMimeMessage::ParseStream(GMimeStream* Stream, int64_t Base)
+{
+    FBase = Base;
+    TGObject<GMimeParser> parser(g_mime_parser_new_with_stream(Stream));
     g_mime_parser_set_persist_stream(parser.get(), TRUE);
     g_mime_parser_set_format(parser.get(), GMIME_FORMAT_MESSAGE);
-    if (Caps) {
-        FStream = stream.get();
+    if (FCaps) {
+        FStream = Stream;
         g_mime_parser_set_header_regex(parser.get(), "^", OnHeader, this);
     }
     std::unique_ptr<GMimeParserOptions, TOptionsFree> options(
@@ -374,8 +431,8 @@ void TMimeMessage::OnHeader(GMimeParser*, const char*, const char*, gint64, gpoi
         return;
     // The stream ends where the parser has read to: it parses what it holds and stops. The
     // header lines of the rest are counted.
-    const int64_t cut = self->FStream->position;
-    g_mime_stream_set_bounds(self->FStream, self->FStream->bound_start, cut);
+    const int64_t cut = self->FBase + self->FStream->position;
+    g_mime_stream_set_bounds(self->FStream, self->FStream->bound_start, self->FStream->position);
     self->FStream = nullptr;
     ForEachLine(*self->FFile, cut, self->FEnd, [self](int64_t, std::string_view first) {
         if (first.empty() || first[0] == '\n' || first == "\r\n")
@@ -421,6 +478,43 @@ void TMimeMessage::ForEachLeaf(const std::function<void(GMimeObject*)>& Visit) c
         VisitLeaves(g_mime_message_get_mime_part(FMessage.get()), Visit, 0);
 }
 
+namespace {
+
+// GMime's charset filter over a converter lent by the cache (TUtf8Converter) instead of one it
+// opens and closes itself: the same conversion, byte for byte. The converter is taken back before
+// the filter is finalised, so GMime never closes it; declared before the filter chain that holds
+// the filter, so the chain lets go of it first.
+class TCachedCharsetFilter {
+public:
+    explicit TCachedCharsetFilter(const char* Charset)
+        : FConverter(Charset)
+    {
+        if (!FConverter.Known())
+            return;
+        auto* filter = static_cast<GMimeFilterCharset*>(g_object_new(GMIME_TYPE_FILTER_CHARSET, nullptr));
+        filter->from_charset = g_strdup(Charset);
+        filter->to_charset = g_strdup("UTF-8");
+        filter->cd = FConverter.Handle();
+        FFilter.reset(filter);
+    }
+    ~TCachedCharsetFilter()
+    {
+        if (FFilter)
+            FFilter->cd = reinterpret_cast<iconv_t>(-1);
+    }
+    TCachedCharsetFilter(const TCachedCharsetFilter&) = delete;
+    TCachedCharsetFilter& operator=(const TCachedCharsetFilter&) = delete;
+
+    // Null when iconv does not know the charset.
+    GMimeFilter* Filter() const { return FFilter ? GMIME_FILTER(FFilter.get()) : nullptr; }
+
+private:
+    TUtf8Converter FConverter;
+    TGObject<GMimeFilterCharset> FFilter;
+};
+
+} // namespace
+
 void DecodePart(GMimePart* Part, bool Charset, const std::function<bool(std::string_view)>& Sink, bool* CharsetFailed)
 {
     GMimeDataWrapper* content = g_mime_part_get_content(Part);
@@ -428,6 +522,7 @@ void DecodePart(GMimePart* Part, bool Charset, const std::function<bool(std::str
     if (!source)
         return;
     g_mime_stream_reset(source);
+    std::optional<TCachedCharsetFilter> convert;
     TGObject<GMimeStream> filtered(g_mime_stream_filter_new(source));
     auto* chain = GMIME_STREAM_FILTER(filtered.get());
     const auto add = [chain](GMimeFilter* filter) {
@@ -441,8 +536,9 @@ void DecodePart(GMimePart* Part, bool Charset, const std::function<bool(std::str
         if (charset && NamesWindows1252(charset))
             charset = "windows-1252";
         if (charset && g_ascii_strcasecmp(charset, "utf-8") != 0) {
-            if (GMimeFilter* convert = g_mime_filter_charset_new(charset, "UTF-8"))
-                add(convert);
+            convert.emplace(charset);
+            if (GMimeFilter* filter = convert->Filter())
+                g_mime_stream_filter_add(chain, filter); // the chain takes a reference of its own
             else if (CharsetFailed)
                 *CharsetFailed = true;
         }

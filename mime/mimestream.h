@@ -21,6 +21,30 @@ struct TMimeCaps {
     int64_t MaxBoundaries = 10000; // lines starting with "--": each may start a part
 };
 
+// A message's bytes read into memory with one read (as many as the system needs), for a search
+// that reads the whole message anyway: GMime's parser then reads memory instead of making a
+// read and a seek on the mail file for each of its small reads.
+class TMessageBytes {
+public:
+    // Reads [Start, End) of File. Whole() is false when a read error stopped it: what was read
+    // before is kept, and the reader should read the message through the file instead, which
+    // tells a read error apart from the message's end. A file that ends before End is no error.
+    TMessageBytes(const TReadOnlyFile& File, int64_t Start, int64_t End);
+    ~TMessageBytes();
+    TMessageBytes(const TMessageBytes&) = delete;
+    TMessageBytes& operator=(const TMessageBytes&) = delete;
+
+    std::string_view Bytes() const;
+    bool Whole() const { return FWhole; }
+    int64_t Start() const { return FStart; }
+
+private:
+    friend class TMimeMessage;
+    GByteArray* FArray; // handed to GMime's memory stream (which then frees it) or freed here
+    int64_t FStart;
+    bool FWhole = true;
+};
+
 // One message of a mail file as GMime's object tree, parsed over the message's byte range
 // without reading it into memory: the parser keeps the mail file's stream and each part's
 // content stays a range of it, read only when decoded. Used from one thread at a time.
@@ -31,6 +55,9 @@ public:
     TMimeMessage(const TReadOnlyFile& File, int64_t Start, int64_t End);
     // The same within Caps.
     TMimeMessage(const TReadOnlyFile& File, int64_t Start, int64_t End, const TMimeCaps& Caps);
+    // The same from the message's bytes read whole before (Bytes.Whole()), which it takes over;
+    // File is where they were read, for what the caps leave out.
+    TMimeMessage(TMessageBytes&& Bytes, const TReadOnlyFile& File, const TMimeCaps& Caps);
 
     // The message; null only when the range holds nothing GMime reads as one.
     GMimeMessage* Message() const { return FMessage.get(); }
@@ -61,12 +88,16 @@ private:
     static void OnWarning(gint64 Offset, GMimeParserWarning Code, const gchar* Item, gpointer Self);
     static void OnHeader(GMimeParser* Parser, const char* Name, const char* Value, gint64 Offset, gpointer Self);
     void Parse(const TReadOnlyFile& File, int64_t Start, int64_t End, const TMimeCaps* Caps);
+    // Parses with Stream, which holds the message from Headers to FEnd; Base is the offset in the
+    // mail file of the stream's position 0.
+    void ParseStream(GMimeStream* Stream, int64_t Base);
 
     std::shared_ptr<TStreamSource> FSource; // what the message's stream reads from
     TGObject<GMimeMessage> FMessage;
     GMimeStream* FStream = nullptr; // the parser's, while it parses
     const TMimeCaps* FCaps = nullptr;
     const TReadOnlyFile* FFile = nullptr;
+    int64_t FBase = 0; // the mail file's offset of the stream's position 0
     int64_t FEnd = 0;
     int64_t FHeaders = 0;
     int64_t FBoundariesSkipped = 0;

@@ -134,6 +134,24 @@ size_t TReadOnlyFile::ReadAt(int64_t offset, char* buffer, size_t len) const
     return done;
 }
 
+int64_t TReadOnlyFile::CopyInKernel(int64_t offset, int64_t len, int to) const
+{
+    if (offset < 0 || len < 0 || (FFaultOffset >= offset && FFaultOffset - offset < len)) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (FRefuseCopy != 0) {
+        errno = FRefuseCopy;
+        return -1;
+    }
+    auto from = static_cast<loff_t>(offset);
+    ssize_t n;
+    do
+        n = ::copy_file_range(FHandle, &from, to, nullptr, static_cast<size_t>(len), 0);
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
 void TReadOnlyFile::FailReadsAt(int64_t offset, int error)
 {
     FFaultOffset = offset;
@@ -206,6 +224,7 @@ TReadOnlyFile::TReadOnlyFile(const TReadOnlyFile& other, int handle)
     , FBlockDevice(other.FBlockDevice)
     , FFaultOffset(other.FFaultOffset)
     , FFaultError(other.FFaultError)
+    , FRefuseCopy(other.FRefuseCopy)
 {
 }
 

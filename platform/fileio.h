@@ -88,6 +88,19 @@ public:
     // for an unreadable sector), through this handle; the bytes before it read as they are.
     void FailReadsAt(int64_t offset, int error);
 
+    // Copies up to len bytes at offset to the file open as handle to, at that handle's own offset
+    // (which moves on by the count), within the kernel: copy_file_range, so the bytes never pass
+    // through this process and a file system that shares blocks makes a reflink. Returns the count
+    // copied, 0 at the file's end; -1 with errno when the kernel does not copy between the two
+    // files (EXDEV across file systems, EINVAL, ENOSYS, EOPNOTSUPP) or either side failed (the
+    // caller then reads and writes, which tells a read error from a write error). A range that
+    // holds a read error set with FailReadsAt is refused (EINVAL), and so is every copy after
+    // RefuseKernelCopy.
+    int64_t CopyInKernel(int64_t offset, int64_t len, int to) const;
+    // For tests: from now on CopyInKernel through this handle fails with error (EXDEV: the copy
+    // crosses file systems).
+    void RefuseKernelCopy(int error) { FRefuseCopy = error; }
+
     // The first offset at or after from that holds data rather than a hole of a sparse file
     // (the size when only a hole follows); from itself where the file system cannot tell.
     int64_t NextDataOffset(int64_t from) const;
@@ -112,6 +125,7 @@ private:
     bool FBlockDevice = false;
     int64_t FFaultOffset = -1; // FailReadsAt
     int FFaultError = 0;
+    int FRefuseCopy = 0; // RefuseKernelCopy
 };
 
 // Whether path leads to something now (through symbolic links): false once the file was moved,

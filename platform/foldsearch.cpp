@@ -117,6 +117,7 @@ template <int Width> struct TSplat {
 } // namespace
 
 TCaseFoldSearcher::TCaseFoldSearcher(std::string_view keyword)
+    : FPrintableAscii(std::all_of(keyword.begin(), keyword.end(), [](char c) { return c >= ' ' && c <= '~'; }))
 {
     const auto* bytes = reinterpret_cast<const uint8_t*>(keyword.data());
     const auto length = static_cast<int32_t>(keyword.size());

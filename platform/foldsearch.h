@@ -35,6 +35,8 @@ public:
     bool Empty() const { return FUnits.empty(); }
     // The longest byte sequence a match can be.
     size_t MaxMatchSize() const { return FMaxMatch; }
+    // Whether the keyword is printable ASCII (space to tilde), so no match holds a line end or NUL.
+    bool PrintableAscii() const { return FPrintableAscii; }
 
     static constexpr size_t npos = std::string_view::npos;
 
@@ -53,6 +55,7 @@ private:
 
     std::vector<TUnit> FUnits;
     size_t FMaxMatch = 0;
+    bool FPrintableAscii = true;
     // Candidates: a byte that can start the first unit, and (for a match made of each unit's
     // usual form, FSpan bytes long) a byte that can end the last unit FSpan - 1 bytes further.
     std::array<bool, 256> FCanStart {};

@@ -1,12 +1,15 @@
 #include "platform/safewrite.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -85,11 +88,38 @@ int CreateUnnamed(int folder)
     do
         fd = ::openat(folder, ".", O_RDWR | O_TMPFILE | O_CLOEXEC, NewFileMode);
     while (fd < 0 && errno == EINTR);
-    if (fd >= 0 && ::access(ProcFdPath(fd).c_str(), F_OK) != 0) {
+    // Whether /proc is there to name handles is asked once: it does not change while the
+    // program runs.
+    static const bool procNamesHandles = ::access("/proc/self/fd", F_OK) == 0;
+    if (fd >= 0 && !procNamesHandles) {
         ::close(fd);
         fd = -1;
     }
     return fd;
+}
+
+// Local disk file systems report a failed write at syncfs (which TFolderFlush checks), never
+// only at close.
+bool FileSystemReportsAtClose(int folder)
+{
+    struct statfs fs { };
+    if (::fstatfs(folder, &fs) != 0)
+        return true;
+    static constexpr unsigned long kLocal[] = {
+        0xEF53, // ext2, ext3, ext4
+        0x58465342, // XFS
+        0x9123683E, // Btrfs
+        0x01021994, // tmpfs
+        0xF2F52010, // F2FS
+        0x2FC12FC1, // ZFS
+        0x5346544E, // NTFS (ntfs3)
+        0x4D44, // FAT
+        0x2011BAB0, // exFAT
+        0x3153464A, // JFS
+        0x52654973, // ReiserFS
+    };
+    const auto type = static_cast<unsigned long>(fs.f_type);
+    return std::find(std::begin(kLocal), std::end(kLocal), type) == std::end(kLocal);
 }
 
 // Gives the unnamed file a name in folder. Like link(), it fails with EEXIST when anything
@@ -155,6 +185,12 @@ TTargetFolder::TTargetFolder(const std::string& path)
         throw EFileError("Cannot open folder", path,
             isLink ? "It is a symbolic link; choose the folder it points to." : SystemReason(err));
     }
+    struct stat held { };
+    if (::fstat(FHandle, &held) == 0) {
+        FDevice = held.st_dev;
+        FInode = held.st_ino;
+    }
+    FReportsAtClose = FileSystemReportsAtClose(FHandle);
 }
 
 TTargetFolder::~TTargetFolder()
@@ -180,10 +216,10 @@ void TTargetFolder::CheckInPlace() const
     std::string path = FPath.empty() ? std::string(".") : FPath;
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
-    struct stat held {
-    }, named {};
-    if (::fstat(FHandle, &held) != 0 || ::lstat(path.c_str(), &named) != 0 || held.st_dev != named.st_dev
-        || held.st_ino != named.st_ino)
+    // The handle's folder is the one opened: only the path is looked at again.
+    struct stat named { };
+    if ((FDevice == 0 && FInode == 0) || ::lstat(path.c_str(), &named) != 0 || named.st_dev != FDevice
+        || named.st_ino != FInode)
         throw EFolderReplacedError(FPath);
 }
 
@@ -257,6 +293,58 @@ void TAtomicFileWriter::Write(std::string_view bytes)
     }
 }
 
+int64_t TAtomicFileWriter::Append(const TReadOnlyFile& source, int64_t offset, int64_t len)
+{
+    if (FHandle < 0)
+        throw EWriteError(FFileName, "The file is already closed.");
+    int64_t done = 0;
+    while (FKernelCopy && done < len) {
+        const int64_t n = source.CopyInKernel(offset + done, len - done, FHandle);
+        if (n == 0)
+            return done; // the source ends here
+        if (n < 0) {
+            // Refused (another file system, a kernel without it) or failed on either side: the
+            // rest is read and written, which says which side it was.
+            FKernelCopy = false;
+            break;
+        }
+        done += n;
+        FSize += n;
+    }
+    constexpr int64_t kBlock = int64_t { 4 } << 20;
+    while (done < len) {
+        const auto want = static_cast<size_t>(std::min(len - done, kBlock));
+        if (FCopyBuffer.size() < want)
+            FCopyBuffer.resize(want);
+        const size_t got = source.ReadAt(offset + done, FCopyBuffer.data(), want);
+        Write(std::string_view(FCopyBuffer.data(), got));
+        done += static_cast<int64_t>(got);
+        if (got < want)
+            break;
+    }
+    return done;
+}
+
+void TAtomicFileWriter::Overwrite(int64_t offset, std::string_view bytes)
+{
+    if (FHandle < 0)
+        throw EWriteError(FFileName, "The file is already closed.");
+    if (offset < 0 || offset + static_cast<int64_t>(bytes.size()) > FSize)
+        throw EWriteError(FFileName, "Cannot write over bytes that were never written.");
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(FHandle, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : ENOSPC;
+            Discard();
+            throw EWriteError(FFileName, SystemReason(err));
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+        offset += n;
+    }
+}
+
 void TAtomicFileWriter::Truncate(int64_t size)
 {
     if (FHandle < 0)
@@ -284,15 +372,7 @@ void TAtomicFileWriter::Commit()
 
 void TAtomicFileWriter::CommitUnnamed()
 {
-    // Some file systems (network ones above all) report a failed write only at close. Closing
-    // a duplicate asks for that report while the file still has no name; the handle itself
-    // must stay open until the link, or the file is gone.
-    const int duplicate = ::dup(FHandle);
-    if (duplicate < 0 || ::close(duplicate) != 0) {
-        const int err = errno;
-        Discard();
-        throw EWriteError(FFileName, SystemReason(err));
-    }
+    CheckLateWriteErrors();
     // A free final name takes the file at once: one directory entry per file, none to remove.
     if (LinkUnnamed(FHandle, FFolder->Handle(), FName) != 0) {
         // Something stands there: link under a fresh name, then rename over it.
@@ -337,7 +417,10 @@ void TAtomicFileWriter::CommitNamed()
 void TAtomicFileWriter::CheckLateWriteErrors()
 {
     // Some file systems (network ones above all) report a failed write only at close. Closing
-    // a duplicate asks for that report while the handle stays open for the link or a comparison.
+    // a duplicate asks for that report while the handle stays open for the link or a comparison
+    // (an unnamed file is gone once its last handle closes).
+    if (!FFolder->ReportsWriteErrorsAtClose())
+        return;
     const int duplicate = ::dup(FHandle);
     if (duplicate < 0 || ::close(duplicate) != 0) {
         const int err = errno;

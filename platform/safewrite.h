@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fileerror.h"
+#include "platform/fileio.h"
 
 #include <cstdint>
 #include <functional>
@@ -65,10 +66,17 @@ public:
     void CheckInPlace() const;
     // Whether anything (a file, a folder, a symbolic link) stands at name in the folder.
     bool Holds(const std::string& name) const;
+    // Whether the folder's file system may report a failed write only when a file is closed
+    // (network and user-space file systems): every file system but the local disk ones this knows
+    // (ext4, XFS, Btrfs, tmpfs and others, which report them at syncfs).
+    bool ReportsWriteErrorsAtClose() const { return FReportsAtClose; }
 
 private:
     std::string FPath;
     int FHandle = -1;
+    bool FReportsAtClose = true;
+    uint64_t FDevice = 0; // the folder's identity when opened
+    uint64_t FInode = 0;
 };
 
 // Writes a file so that programs see it whole or not at all. The bytes go to a file without a
@@ -105,6 +113,15 @@ public:
 
     // Appends bytes; throws EWriteError on any failure.
     void Write(std::string_view bytes);
+    // Appends len bytes of source from offset on, copied within the kernel where it copies between
+    // the two files (TReadOnlyFile::CopyInKernel), else read and written in blocks; the bytes are
+    // the same either way. Returns the count appended, short when the source ends first. Throws
+    // EReadError at a read error of the source (what was appended before stays, for Truncate),
+    // EWriteError as Write.
+    int64_t Append(const TReadOnlyFile& source, int64_t offset, int64_t len);
+    // Writes bytes over bytes written before, at offset (and offset + bytes.size() at most
+    // Size()); the end stays where it is. Throws EWriteError as Write.
+    void Overwrite(int64_t offset, std::string_view bytes);
     // The number of bytes written so far.
     int64_t Size() const { return FSize; }
     // Drops everything written from size on, so that the next Write appends there: takes back a
@@ -139,6 +156,8 @@ private:
     void Discard() noexcept;
 
     std::unique_ptr<TTargetFolder> FOwnFolder; // for a writer made with a path
+    std::string FCopyBuffer; // Append's blocks where the kernel does not copy
+    bool FKernelCopy = true; // until the kernel refuses a copy into this file
     const TTargetFolder* FFolder = nullptr;
     std::string FName; // the final name within FFolder
     std::string FFileName; // FFolder's path and FName, as shown

@@ -5,6 +5,8 @@
 # Usage: bash scripts/check-package.sh [BUILD_FOLDER]   (build-pkg when none is given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The checks read the program's English help.
+export LC_ALL=C.UTF-8 LANGUAGE=
 start=$SECONDS
 deb=$(bash scripts/package.sh "${1:-build-pkg}" | tail -n 1)
 
@@ -30,13 +32,17 @@ grep -q $'^1\tdeleted\t' <<<"$list" || fail "list does not mark message 1 delete
 for file in share/applications/quillmend.desktop share/icons/hicolor/scalable/apps/quillmend.svg \
   share/metainfo/io.github.quillmend.Quillmend.metainfo.xml share/man/man1/quillmend.1.gz \
   share/bash-completion/completions/quillmend share/zsh/vendor-completions/_quillmend \
-  share/doc/quillmend/copyright share/doc/quillmend/changelog.gz; do
+  share/doc/quillmend/copyright share/doc/quillmend/changelog.gz \
+  share/locale/{de,fr,es}/LC_MESSAGES/quillmend.mo; do
   [ -f "$usr/$file" ] || fail "missing /usr/$file"
 done
 for size in 16 22 24 32 48 64 128 256; do
   png=$usr/share/icons/hicolor/${size}x$size/apps/quillmend.png
   grep -q "PNG image data, $size x $size" <<<"$(file -b "$png")" || fail "no ${size}x$size icon"
 done
+
+# The installed program finds its translations beside it.
+{ LANGUAGE=de "$quillmend" lsit 2>&1 || true; } | grep -q 'Unbekannter Befehl' || fail "the program does not speak German"
 
 desktop-file-validate "$usr/share/applications/quillmend.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$usr/share/metainfo/io.github.quillmend.Quillmend.metainfo.xml" >/dev/null ||

@@ -4,8 +4,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  # the translations: lupdate, lrelease and CMake's Qt6LinguistTools (translations/)
-  qt6-l10n-tools qt6-tools-dev
+  # the translations: lupdate, lrelease, lconvert and CMake's Qt6LinguistTools (translations/);
+  # msgfmt for the command line's catalogs
+  qt6-l10n-tools qt6-tools-dev gettext
   libgtest-dev libgmock-dev
   libgmime-3.0-dev libicu-dev libcli11-dev
   clang-format e2fsprogs locales

@@ -47,7 +47,7 @@ _quillmend()
             _quillmend_filenames
             return 0
             ;;
-        --mail-file)
+        --mail-file | --restore-to)
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
             _quillmend_filenames
             return 0
@@ -85,7 +85,7 @@ _quillmend()
         list) options="--profile --deleted --keyword --decoded --format --help" ;;
         search) options="--profile --deleted --decoded --format --help" ;;
         export | restore) options="--profile --to --deleted --numbers --all --keyword --decoded --help" ;;
-        carve) options="--mail-file --format --to --deleted --numbers --all --keyword --help" ;;
+        carve) options="--mail-file --format --to --restore-to --deleted --numbers --all --keyword --help" ;;
         scan) options="--help" ;;
         *) return 0 ;;
     esac

@@ -2,6 +2,8 @@
 // a process without a display.
 
 #include "cli/programrun.h"
+#include "mailbox/emailparser.h"
+#include "platform/fileio.h"
 #include "support/mailbuilder.h"
 #include "support/tempdir.h"
 
@@ -58,10 +60,13 @@ std::string Padded(std::string text)
 }
 
 // A disk image: garbage, a deleted message (also in the live mail file), garbage, a message
-// found twice, and a long message whose third sector was zeroed (overwritten).
+// found twice, a long message whose third sector was zeroed (overwritten), and a message stored
+// as a file of its own (no separator line).
 struct TImage {
     std::string Deleted = Message("deleted", "only on disk?", "0009", "the deleted one\r\n");
     std::string Twice = Message("twice", "found twice", "0001", "two copies\r\n");
+    std::string File
+        = Message("file", "a file", "0009", "a file's body\r\n").substr(TMailBuilder::kSeparator.size() + 2);
     std::string Long;
     std::string Bytes;
 
@@ -74,7 +79,7 @@ struct TImage {
         std::string damaged = Padded(Long);
         std::fill(damaged.begin() + 2 * kSector, damaged.begin() + 3 * kSector, '\0');
         Bytes = Garbage(4) + Padded(Deleted) + Garbage(2) + Padded(Twice) + Garbage(1) + Padded(Twice) + Garbage(3)
-            + damaged + Garbage(2);
+            + damaged + Garbage(2) + Padded(File) + Garbage(1);
     }
 };
 
@@ -101,21 +106,26 @@ TEST_F(Carve, ListsEachMessageOnceWithWhereItWasFoundAndWhatIsKnownOfIt)
     const TProgramRun run = Quillmend({ "carve", ImagePath, "--mail-file", MailFile });
     ASSERT_EQ(run.Status, 0) << run.Err;
     const std::vector<std::string> lines = Lines(run.Out);
-    ASSERT_EQ(lines.size(), 4u) << run.Out;
+    ASSERT_EQ(lines.size(), 5u) << run.Out;
     EXPECT_EQ(lines[0],
-        "number\tstatus\tdate\tfrom\tto\tsubject\tdate_utc\toffset\tcopies\tdamaged_end\tversion\tin_mail_file");
+        "number\tstatus\tdate\tfrom\tto\tsubject\tdate_utc\toffset\tcopies\tdamaged_end\tversion\tin_mail_file\t"
+        "kind");
     const std::string deletedAt = std::to_string(4 * kSector);
     const std::string twiceAt = std::to_string(4 * kSector + Padded(Image.Deleted).size() + 2 * kSector);
     EXPECT_EQ(Fields(lines[1]),
         (std::vector<std::string> { "0", "deleted", "", "ann@example.org", "bob@example.org", "only on disk?", "",
-            deletedAt, "1", "false", "false", "true" }));
+            deletedAt, "1", "false", "false", "true", "mail file" }));
     EXPECT_EQ(Fields(lines[2]),
         (std::vector<std::string> { "1", "normal", "", "ann@example.org", "bob@example.org", "found twice", "", twiceAt,
-            "2", "false", "false", "false" }));
+            "2", "false", "false", "false", "mail file" }));
     const std::vector<std::string> cut = Fields(lines[3]);
-    ASSERT_EQ(cut.size(), 12u);
+    ASSERT_EQ(cut.size(), 13u);
     EXPECT_EQ(cut[5], "cut short");
     EXPECT_EQ(cut[9], "true"); // ends at the zeroed sector
+    const std::vector<std::string> file = Fields(lines[4]);
+    ASSERT_EQ(file.size(), 13u);
+    EXPECT_EQ(file[5], "a file");
+    EXPECT_EQ(file[12], "file");
 }
 
 TEST_F(Carve, JsonAndCsvCarryTheSameColumns)
@@ -123,7 +133,7 @@ TEST_F(Carve, JsonAndCsvCarryTheSameColumns)
     const TProgramRun json = Quillmend({ "carve", ImagePath, "--format", "json" });
     ASSERT_EQ(json.Status, 0) << json.Err;
     const std::vector<std::string> objects = Lines(json.Out);
-    ASSERT_EQ(objects.size(), 3u);
+    ASSERT_EQ(objects.size(), 4u);
     QJsonParseError error {};
     const QJsonObject twice = QJsonDocument::fromJson(QByteArray::fromStdString(objects[1]), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << objects[1];
@@ -132,12 +142,13 @@ TEST_F(Carve, JsonAndCsvCarryTheSameColumns)
     EXPECT_EQ(twice["offset"].toInteger(), twice["message_start"].toInteger());
     EXPECT_FALSE(twice["damaged_end"].toBool());
     EXPECT_FALSE(twice["in_mail_file"].toBool());
+    EXPECT_EQ(twice["kind"].toString(), "mail file");
 
     const TProgramRun csv = Quillmend({ "carve", ImagePath, "--format", "csv" });
     ASSERT_EQ(csv.Status, 0) << csv.Err;
     EXPECT_THAT(csv.Out,
         ::testing::StartsWith("number,status,date,from,to,subject,date_utc,offset,copies,damaged_end,version,"
-                              "in_mail_file\r\n"));
+                              "in_mail_file,kind\r\n"));
 }
 
 TEST_F(Carve, ExportsTheSelectedMessagesByteForByte)
@@ -157,6 +168,39 @@ TEST_F(Carve, ExportsTheSelectedMessagesByteForByte)
     EXPECT_THAT(again.Out, HasSubstr("2 were already there with the same contents"));
 }
 
+// --restore-to writes the selected messages into one new mail folder as `restore` does: a
+// message found as a file gets a separator line, deleted flags are cleared, the mail file reader
+// reads each message back whole.
+TEST_F(Carve, RestoresTheSelectedMessagesIntoOneNewMailFolder)
+{
+    const fs::path profile = Dir.Path() / "profile";
+    fs::create_directories(profile / "Mail" / "Local Folders");
+    const TProgramRun run = Quillmend({ "carve", ImagePath, "--restore-to", profile.string(), "--numbers", "3,0" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::string restored = (profile / "Mail" / "Local Folders" / "disk.img (recovered)").string();
+    ASSERT_TRUE(fs::exists(restored)) << run.Out;
+    const TReadOnlyFile file(restored);
+    const TEmailArray emails = TEmailParser().ParseFile(file);
+    ASSERT_EQ(emails.size(), 2u);
+    const std::string text = ReadWholeFile(restored);
+    const auto bytes = [&](const TEmail& e) {
+        return text.substr(static_cast<size_t>(e.MessageStart), static_cast<size_t>(e.MessageEnd - e.MessageStart));
+    };
+    EXPECT_EQ(emails[0].Subject, " a file");
+    EXPECT_EQ(emails[1].Subject, " only on disk?");
+    std::string file0 = Image.File, deleted = Image.Deleted;
+    file0.replace(file0.find("0009"), 4, "0001");
+    deleted.replace(deleted.find("0009"), 4, "0001");
+    EXPECT_EQ(bytes(emails[0]), "From - \r\n" + file0);
+    EXPECT_EQ(bytes(emails[1]), deleted);
+    EXPECT_EQ(ReadWholeFile(ImagePath), Image.Bytes) << "the image is only read";
+
+    // Into a plain folder, and the same messages again: never over the first file.
+    const TProgramRun again = Quillmend({ "carve", ImagePath, "--restore-to", Dir.Path().string(), "--all" });
+    ASSERT_EQ(again.Status, 0) << again.Err;
+    EXPECT_EQ(TEmailParser().ParseFile(TReadOnlyFile((Dir.Path() / "disk.img (recovered)").string())).size(), 4u);
+}
+
 TEST_F(Carve, BadUsageAndSourcesThatCannotBeReadEndWithStatusTwo)
 {
     const struct {
@@ -167,6 +211,9 @@ TEST_F(Carve, BadUsageAndSourcesThatCannotBeReadEndWithStatusTwo)
         { { "carve", "a.img", "b.img" }, "More than one" },
         { { "carve", ImagePath, "--all" }, "goes with --to" },
         { { "carve", ImagePath, "--to", Dir.Path().string() }, "Say which messages" },
+        { { "carve", ImagePath, "--restore-to", Dir.Path().string() }, "Say which messages" },
+        { { "carve", ImagePath, "--restore-to", Dir.Path().string(), "--to", Dir.Path().string(), "--all" },
+            "--restore-to" },
         { { "carve", ImagePath, "--format", "xml" }, "Unknown format" },
         { { "carve", (Dir.Path() / "missing.img").string() }, "missing.img" },
     };

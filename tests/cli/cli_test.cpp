@@ -135,6 +135,24 @@ TEST_F(CommandLine, ListPrintsEveryMessageInFileOrderDecodedAndWhole)
             "2\tdeleted\t\t\t\tfolded subject\t", "3\tnormal\t\t\t\t" + LongSubject + "\t"));
 }
 
+// A folder stored one file per message lists its messages as a mail file's, with the file of
+// each; --deleted and --keyword read each message in its own file.
+TEST_F(CommandLine, ListOfAPerMessageFolderNamesEachMessagesFile)
+{
+    FDir.Write("Trash/cur/2.eml", "X-Mozilla-Status: 0009\r\nSubject: gone\r\n\r\nthe word needle\r\n");
+    FDir.Write("Trash/cur/1.eml", "Subject: kept\r\nFrom: ann@example.org\r\n\r\nno word\r\n");
+    FDir.Write("Trash/new/3.eml", "Subject: new\r\n\r\nneedle too\r\n");
+    const std::string trash = (FDir.Path() / "Trash").string();
+    const TProgramRun run = Quillmend({ "list", trash });
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_THAT(Lines(run.Out),
+        ElementsAre("number\tstatus\tdate\tfrom\tto\tsubject\tdate_utc\tfile",
+            "0\tnormal\t\tann@example.org\t\tkept\t\tcur/1.eml", "1\tdeleted\t\t\t\tgone\t\tcur/2.eml",
+            "2\tnormal\t\t\t\tnew\t\tnew/3.eml"));
+    EXPECT_THAT(Lines(Quillmend({ "list", trash, "--deleted", "--keyword", "NEEDLE" }).Out),
+        ElementsAre("number\tstatus\tdate\tfrom\tto\tsubject\tdate_utc\tfile", "1\tdeleted\t\t\t\tgone\t\tcur/2.eml"));
+}
+
 // Text before the first separator line is a row of its own, status "fragment", and stderr says
 // how many bytes lie in no message; a file without any separator line says what it looks like
 // and ends with status 1 instead of listing nothing.

@@ -109,9 +109,15 @@ TEST_F(Parser, BadUsageSaysWhatIsWrongThenTheCommandsUsage)
         { { "restore", FMail, "--to", missing + "/x", "--all" }, "\"" + missing + "\" is not a folder." },
         { { "carve" }, "No disk image or device given." },
         { { "carve", "a", "b" }, "More than one source given." },
-        { { "carve", "disk.img", "--all" }, "A selection goes with --to: say where to export the messages." },
-        { { "carve", "disk.img", "--keyword", "k" }, "A selection goes with --to: say where to export the messages." },
+        { { "carve", "disk.img", "--all" },
+            "A selection goes with --to or --restore-to: say where to write the messages." },
+        { { "carve", "disk.img", "--keyword", "k" },
+            "A selection goes with --to or --restore-to: say where to write the messages." },
         { { "carve", "disk.img", "--to", FOut }, "Say which messages: --deleted, --numbers LIST or --all." },
+        { { "carve", "disk.img", "--restore-to", FOut }, "Say which messages: --deleted, --numbers LIST or --all." },
+        { { "carve", "disk.img", "--restore-to", missing + "/x", "--all" }, "\"" + missing + "\" is not a folder." },
+        { { "carve", "disk.img", "--to", FOut, "--restore-to", FOut, "--all" },
+            "Give --to or --restore-to, not both." },
         { { "carve", "disk.img", "--to", FOut, "--all", "--keyword", "k", "--decoded" },
             "Unknown option \"--decoded\" for \"carve\"." },
         { { "scan", missing }, "\"" + missing + "\" is not a folder." },
@@ -164,7 +170,8 @@ TEST_F(Parser, HelpOffersExactlyTheOptionsEachCommandTakes)
         { "search", { "--profile", "--deleted", "--decoded", "--format" } },
         { "export", { "--profile", "--to", "--deleted", "--numbers", "--all", "--keyword", "--decoded" } },
         { "restore", { "--profile", "--to", "--deleted", "--numbers", "--all", "--keyword", "--decoded" } },
-        { "carve", { "--mail-file", "--format", "--to", "--deleted", "--numbers", "--all", "--keyword" } },
+        { "carve",
+            { "--mail-file", "--format", "--to", "--restore-to", "--deleted", "--numbers", "--all", "--keyword" } },
         { "scan", {} },
     };
     for (const auto& [command, options] : taken) {
@@ -179,7 +186,8 @@ TEST_F(Parser, HelpOffersExactlyTheOptionsEachCommandTakes)
                 << command << " " << option;
     }
     EXPECT_EQ(UsageLine(ParseCommandLine({ "carve", "--help" }).Text),
-        "Usage: quillmend carve SOURCE [--mail-file FILE] [--format tsv|csv|json] [--to FOLDER (--deleted | "
+        "Usage: quillmend carve SOURCE [--mail-file FILE] [--format tsv|csv|json] [(--to FOLDER | --restore-to "
+        "FOLDER_OR_PROFILE) (--deleted | "
         "--numbers LIST | --all) [--keyword K]]");
     EXPECT_EQ(UsageLine(ParseCommandLine({ "export", FMail, "--help" }).Text),
         "Usage: quillmend export (MAILFILE... | --profile [PATH]) --to FOLDER (--deleted | --numbers LIST | --all) "
@@ -196,6 +204,10 @@ TEST_F(Parser, HelpOffersExactlyTheOptionsEachCommandTakes)
         EXPECT_EQ(parsed.Action, TAction::BadUsage) << off;
         EXPECT_EQ(parsed.Text, "quillmend: No command given. See quillmend --help.\n") << off;
     }
+    // Nor does it put a command after it (found by the fuzz target): the command comes first.
+    const TParsedCommandLine after = ParseCommandLine({ "--version=-0", "list", "box" });
+    EXPECT_EQ(after.Action, TAction::BadUsage);
+    EXPECT_EQ(after.Text, "quillmend: Name the command first: quillmend list .... See quillmend --help.\n");
 }
 
 TEST(TerminalName, EscapesWhatWouldSplitTheLineOrReachTheTerminal)

@@ -1,7 +1,9 @@
 #include "cli/programrun.h"
 
+#include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -15,19 +17,42 @@ namespace quillmend {
 
 namespace {
 
-std::vector<std::string> ChildEnvironment(const std::string& home)
+std::string NameOf(const std::string& entry)
 {
+    return entry.substr(0, entry.find('='));
+}
+
+bool IsLanguage(const std::string& name)
+{
+    return name == "LANG" || name == "LC_ALL" || name == "LC_MESSAGES" || name == "LANGUAGE";
+}
+
+// The test's environment with environment's entries instead of the same names'. The messages are
+// English whatever the developer's language, unless environment names one: LC_MESSAGES=C, the
+// character set kept (LC_ALL's becomes LANG's, as LC_ALL would override LC_MESSAGES).
+std::vector<std::string> ChildEnvironment(const std::string& home, const std::vector<std::string>& environment)
+{
+    const auto given = [&](const std::string& name) {
+        return std::any_of(
+            environment.begin(), environment.end(), [&](const std::string& entry) { return NameOf(entry) == name; });
+    };
+    const bool language = std::any_of(
+        environment.begin(), environment.end(), [](const std::string& entry) { return IsLanguage(NameOf(entry)); });
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
-        const std::string name = entry.substr(0, entry.find('='));
+        const std::string name = NameOf(entry);
         if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM"
-            || (name == "HOME" && !home.empty()))
+            || (name == "HOME" && !home.empty()) || given(name) || (IsLanguage(name) && language) || name == "LANGUAGE"
+            || name == "LC_MESSAGES" || (name == "LANG" && std::getenv("LC_ALL")))
             continue;
-        env.push_back(entry);
+        env.push_back(name == "LC_ALL" ? "LANG" + entry.substr(name.size()) : entry);
     }
     if (!home.empty())
         env.push_back("HOME=" + home);
+    if (!language)
+        env.push_back("LC_MESSAGES=C");
+    env.insert(env.end(), environment.begin(), environment.end());
     return env;
 }
 
@@ -43,11 +68,11 @@ std::vector<char*> Pointers(std::vector<std::string>& strings)
 } // namespace
 
 TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& home,
-    rlim_t fileSizeLimit, bool interrupted)
+    rlim_t fileSizeLimit, bool interrupted, const std::vector<std::string>& environment)
 {
     std::vector<std::string> argv = { program };
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<std::string> env = ChildEnvironment(home);
+    std::vector<std::string> env = ChildEnvironment(home, environment);
     std::vector<char*> argvPointers = Pointers(argv);
     std::vector<char*> envPointers = Pointers(env);
     int out[2], err[2];

@@ -4,9 +4,11 @@
 #include "jobs/filterjob.h"
 #include "jobs/indexjob.h"
 #include "mailbox/batchresult.h"
+#include "mailbox/bodysearch.h"
 #include "mailbox/emailrange.h"
 #include "mailbox/messagecheck.h"
 #include "mailbox/messageexport.h"
+#include "mime/messageparts.h"
 #include "support/exportsupport.h"
 #include "support/mailbuilder.h"
 #include "support/tempdir.h"
@@ -14,11 +16,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <numeric>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -453,6 +459,109 @@ TEST(CountedProgress, SaysTheCountAndTheTimeLeftOnceKnown)
     };
     for (const auto& c : cases)
         EXPECT_EQ(TCountedProgress::Text("Exporting to \"/out\"", "messages", c.Done, 3400, c.Left), c.Text);
+}
+
+namespace {
+
+// Every fixture mail file, one after another, three times over: a file of a few hundred messages
+// of every kind (charsets, encodings, HTML, attachments, damage), for several batches on
+// several threads.
+class FilterOnThreadsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::vector<std::filesystem::path> fixtures;
+        for (const auto& entry : std::filesystem::directory_iterator(FixturePath("")))
+            if (entry.path().extension() == ".mbox")
+                fixtures.push_back(entry.path());
+        std::sort(fixtures.begin(), fixtures.end());
+        std::string text;
+        for (int round = 0; round < 3; ++round)
+            for (const auto& fixture : fixtures) {
+                const TReadOnlyFile file(fixture.string());
+                text += file.ReadRange(0, file.Size());
+                if (!text.empty() && text.back() != '\n')
+                    text += "\r\n";
+            }
+        Path = Dir.Write("Everything", text);
+        Emails = *IndexMailFile(Path).Listed.Emails;
+        All.resize(Emails.size());
+        std::iota(All.begin(), All.end(), size_t { 0 });
+    }
+
+    // The matches as one reading finds them, message after message, without the pool.
+    std::vector<size_t> OneByOne(const TReadOnlyFile& file, const std::string& keyword, bool decoded) const
+    {
+        const TCaseFoldSearcher searcher(decoded ? NormalisedKeyword(keyword) : keyword);
+        std::vector<size_t> found;
+        for (size_t num : All) {
+            const TByteRange range = EmailMessage(Emails[num]);
+            if (decoded ? DecodedMessageContains(file, range.Start, range.Start + range.Length, searcher)
+                        : BodyContains(file, Emails[num], searcher))
+                found.push_back(num);
+        }
+        return found;
+    }
+
+    TTempDir Dir;
+    std::string Path;
+    TEmailArray Emails;
+    std::vector<size_t> All;
+};
+
+const char* const kKeywords[] = { "the", "MÜLLER", "renée", "straßenfest", "café", "html version", "=3D", "<p>",
+    "attachment", "not in any message", "a" };
+
+} // namespace
+
+TEST_F(FilterOnThreadsTest, FindsWhatOneReadingFindsInFileOrder)
+{
+    ASSERT_GT(All.size(), 100u) << "several batches for each thread";
+    const TReadOnlyFile file(Path);
+    for (const bool decoded : { false, true })
+        for (const char* keyword : kKeywords) {
+            TMessageFilter filter;
+            filter.Keyword = keyword;
+            filter.Decoded = decoded;
+            std::vector<size_t> told;
+            const TFilterResult result = FilterMessages(
+                file, Emails, All, filter, nullptr, [&](size_t num) { told.push_back(num); }, 4);
+            const std::vector<size_t> expected = OneByOne(file, keyword, decoded);
+            EXPECT_EQ(result.Nums, expected) << keyword << (decoded ? " (decoded)" : " (raw)");
+            EXPECT_EQ(told, result.Nums) << keyword;
+            EXPECT_EQ(result.Searched, All.size());
+            EXPECT_FALSE(result.Cancelled);
+        }
+    // In the order given, not the file's, when the numbers come in another order.
+    std::vector<size_t> backwards(All.rbegin(), All.rend());
+    TMessageFilter filter;
+    filter.Keyword = "the";
+    std::vector<size_t> expected = OneByOne(file, "the", false);
+    std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(FilterMessages(file, Emails, backwards, filter, nullptr, {}, 3).Nums, expected);
+}
+
+TEST_F(FilterOnThreadsTest, ACancelMidwayKeepsTheMatchesBeforeItInOrder)
+{
+    const TReadOnlyFile file(Path);
+    TMessageFilter filter;
+    filter.Keyword = "the";
+    filter.Decoded = true;
+    const std::vector<size_t> all = OneByOne(file, "the", true);
+    for (const int64_t cancelAt : { 0, 40, 150 }) {
+        TCancellingProgress progress(cancelAt);
+        std::vector<size_t> told;
+        const TFilterResult result = FilterMessages(
+            file, Emails, All, filter, &progress, [&](size_t num) { told.push_back(num); }, 4);
+        EXPECT_TRUE(result.Cancelled);
+        EXPECT_LE(result.Searched, static_cast<size_t>(cancelAt)) << "one ask per message taken";
+        std::vector<size_t> before;
+        std::copy_if(
+            all.begin(), all.end(), std::back_inserter(before), [&](size_t num) { return num < result.Searched; });
+        EXPECT_EQ(result.Nums, before) << "cancelled at " << cancelAt;
+        EXPECT_EQ(told, result.Nums);
+        EXPECT_TRUE(progress.Closed);
+    }
 }
 
 } // namespace quillmend

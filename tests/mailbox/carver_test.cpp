@@ -339,7 +339,7 @@ public:
         EXPECT_EQ(batch.FirstNew, Rows.size());
         for (size_t row : batch.Changed)
             EXPECT_LT(row, Rows.size());
-        Rows.resize(results.Emails.size());
+        Rows.resize(results.Rows());
         ++Batches;
     }
 
@@ -420,6 +420,159 @@ TEST(CarverCopies, CopiesOnceVersionsApartCompleteCopyShown)
     EXPECT_EQ(RangeOf(image.Bytes(), r.Emails[longRow]), whole.Text());
 }
 
+TEST(CarverFiles, HeaderBlockAtASectorStart)
+{
+    const std::string block = "Return-Path: <a@example.org>\r\nFrom: a@example.org\r\nSubject: Hi\r\n\r\nbody\r\n";
+    const std::vector<std::pair<std::string, bool>> cases = {
+        { block, true },
+        { "From: a\nDate: Mon, 1 Jan 2024\nTo: b\n\nbody\n", true }, // LF line ends
+        { "Received: from x\r\n\tby y\r\n  for z\r\nMessage-ID: <m@x>\r\nTo: b\r\n\r\n", true }, // folded lines
+        { "From: a\r\nSubject: s\r\n\r\n", false }, // two header lines only
+        { "From: a\r\nTo: b\r\nCc: c\r\n\r\n", false }, // one of the names only
+        { "x-mozilla-status: 0001\r\ndate: d\r\nto: b\r\n\r\n", true }, // names in any case
+        { "\tfolded: first\r\nFrom: a\r\nDate: d\r\nTo: b\r\n\r\n", false }, // a folded line first
+        { "00:00 2007\r\nFrom: a\r\nDate: d\r\nTo: b\r\n\r\n", false }, // the end of a separator line
+        { "From: a\r\nDate: d\r\nTo: b\r\nbody line\r\n\r\n", false }, // a line that is not a header
+        { "From: a\r\nDate: d\r\nTo: b\r\n", false }, // never closed
+        { "From: a\r\nDate: d\r\nTo: b\r\n" + std::string(1, '\0') + "\r\n", false }, // NUL padding
+        { "From: a\r\nDate: d\r\nTo: b" + std::string(5000, 'x') + "\r\n\r\n", false }, // a line too long to look at
+        { "", false },
+    };
+    for (const auto& [text, starts] : cases)
+        EXPECT_EQ(TCarver::StartsHeaderBlock(text), starts) << text;
+}
+
+// Messages stored as files of their own beside a mail file's blocks: a file padded with NUL
+// bytes, one filling its blocks exactly with the next file right behind it (its header block
+// crossing a sector), one whose last
+// block still holds an older file's text after its padded last sector; a mail file holding a
+// copy of the first file, a message whose separator line ends at a sector's end and one whose
+// body holds a forwarded message's header block at a sector's start.
+TEST(CarverFiles, FilesFoundOnceBesideMailFileRecords)
+{
+    const auto fileOf = [](int number, std::string body) {
+        std::string text;
+        for (const auto& [name, value] : Headers(number, "0001"))
+            text += name + ": " + value + "\r\n";
+        return text + "\r\n" + body;
+    };
+    const std::string a = fileOf(10, Body(10, 30));
+    // A header block crossing a sector with a header block's shape at the sector's start.
+    std::string received = "X-Pad: " + std::string(kSector - 9, 'p') + "\r\n";
+    for (int hop = 0; hop < 4; ++hop)
+        received += "Received: from hop" + std::to_string(hop) + ".example.org\r\n";
+    std::string b = received + fileOf(11, Body(11, 40));
+    b += std::string(2 * kBlock - 2 - b.size(), 'b') + "\r\n"; // exactly two blocks
+    const std::string c = fileOf(12, Body(12, 50)) + "last line\r\n";
+    ASSERT_NE(c.size() % kSector, 0u);
+
+    TMailBuilder mail;
+    mail.Add(Headers(10, "0001"), a.substr(a.find("\r\n\r\n") + 4));
+    const std::string separator = "From - " + std::string(kSector - mail.Text().size() % kSector - 2 - 7, 'x');
+    mail.Add(Headers(13, "0001"), Body(13, 5), separator);
+    const std::string inner = "From: eve@example.org\r\nDate: Tue, 2 Jan 2024 10:00:00 +0000\r\nSubject: Inner\r\n"
+                              "Message-ID: <inner@example.org>\r\n\r\nforwarded\r\n";
+    ASSERT_EQ((mail.Emails()[1].MessageStart + separator.size() + 2) % kSector, 0u);
+    TMailBuilder probe = mail;
+    probe.Add(Headers(14, "0001"), "");
+    const size_t bodyAt = probe.Text().size();
+    const size_t innerAt = (bodyAt + 300) / kSector * kSector + kSector;
+    std::string body = Body(14, 3);
+    body += std::string(innerAt - bodyAt - body.size() - 4, 'f') + "\r\n\r\n" + inner;
+    mail.Add(Headers(14, "0001"), body);
+
+    TImage image(64 * kBlock);
+    size_t at = image.Garbage(0, kBlock);
+    at = image.Put(at, a);
+    const size_t bAt = at;
+    at = image.Put(at, b);
+    const size_t cAt = at;
+    at = image.Put(at, c);
+    const std::string older = Body(99, 200);
+    const size_t padded = (cAt + c.size() + kSector - 1) / kSector * kSector;
+    image.Put(padded, older.substr(0, at - padded));
+    at = image.Garbage(at, kBlock);
+    const size_t mailAt = at;
+    at = image.Put(at, mail.Text());
+    image.Garbage(at, kBlock);
+    ASSERT_EQ(image.Bytes().substr(mailAt + innerAt, 5), "From:");
+
+    for (const size_t blockSize :
+        { size_t { 512 }, size_t { 4096 }, size_t { 3 * 4096 + 512 }, TCarver::DefaultBlockSize }) {
+        SCOPED_TRACE(blockSize);
+        TCarver carver;
+        carver.SetBlockSize(blockSize);
+        const TCarveResults r = carver.Carve(TMemorySource(image.Bytes()));
+        auto rows = RowsBySubject(r);
+        ASSERT_EQ(rows.size(), 5u) << "a mail file's message split, or a header block found twice";
+        struct TExpected {
+            int Number;
+            size_t At;
+            std::string Bytes;
+            std::string Kind;
+            int Copies;
+        };
+        const std::vector<TExpected> expected = {
+            { 10, mailAt, MessageBytes(mail, 0), "mail file, file", 2 }, // the longer copy shown
+            { 11, bAt, b, "file", 1 },
+            { 12, cAt, c, "file", 1 },
+            { 13, mailAt + mail.Emails()[1].MessageStart, MessageBytes(mail, 1), "mail file", 1 },
+            { 14, mailAt + mail.Emails()[2].MessageStart, MessageBytes(mail, 2), "mail file", 1 },
+        };
+        for (const TExpected& e : expected) {
+            SCOPED_TRACE(e.Number);
+            const auto row = rows.find(" Message " + std::to_string(e.Number));
+            ASSERT_NE(row, rows.end());
+            const TCarveInfo& info = r.Info[row->second];
+            EXPECT_EQ(r.Emails[row->second].MessageStart, static_cast<int64_t>(e.At));
+            EXPECT_EQ(RangeOf(image.Bytes(), r.Emails[row->second]), e.Bytes);
+            EXPECT_EQ(CarveKindText(info), e.Kind);
+            EXPECT_EQ(info.Copies, e.Copies);
+            EXPECT_FALSE(info.DamagedEnd);
+            EXPECT_EQ(r.Emails[row->second].From, " alice@example.org");
+        }
+    }
+}
+
+// Past its memory bound the copy index continues in a temporary file, and so does the list past
+// its own: the same rows, copies and versions, over tables that grow there (1200 records: 800
+// bodies under 400 Message-IDs).
+TEST(CarverCopies, TheIndexPastItsMemoryBoundFindsTheSameRows)
+{
+    std::string text;
+    for (int i = 0; i < 1200; ++i)
+        text += "From - Mon Jan 01 00:00:00 2024\r\nMessage-ID: <m" + std::to_string(i % 400)
+            + "@example.org>\r\nSubject: s\r\n\r\nbody " + std::to_string(i % 800) + "\r\n";
+    TImage image(text.size() + 4 * kBlock);
+    image.Put(kBlock, text);
+    const TMemorySource source(image.Bytes());
+    const TCarveResults all = TCarver().Carve(source);
+    ASSERT_EQ(all.Emails.size(), 800u);
+    EXPECT_EQ(std::count_if(all.Info.begin(), all.Info.end(), [](const TCarveInfo& i) { return i.Copies == 2; }), 400);
+    EXPECT_TRUE(std::all_of(all.Info.begin(), all.Info.end(), [](const TCarveInfo& i) { return i.Version; }));
+    for (const size_t rows : { size_t { 1 }, size_t { 100 } }) {
+        SCOPED_TRACE(rows);
+        TCarver bounded;
+        bounded.SetIndexRowsInMemory(rows);
+        const TCarveResults r = bounded.Carve(source);
+        EXPECT_EQ(r.Emails, all.Emails);
+        EXPECT_EQ(r.Info, all.Info);
+        // Rows past the bound of the list in memory are read back from its temporary file.
+        TRecordingProgress progress;
+        TCarver spilling(nullptr, &progress);
+        spilling.SetRowsInMemory(rows);
+        spilling.SetBlockSize(kBlock);
+        const TCarveResults s = spilling.Carve(source);
+        EXPECT_EQ(s.Emails.size(), rows);
+        ASSERT_EQ(s.Rows(), all.Emails.size());
+        EXPECT_EQ(progress.Rows.size(), all.Emails.size());
+        for (size_t i = 0; i < s.Rows(); ++i) {
+            EXPECT_EQ(s.EmailOf(i), all.Emails[i]) << i;
+            EXPECT_EQ(s.InfoOf(i), all.Info[i]) << i;
+        }
+    }
+}
+
 // A real file system: a mail file of 50 messages, then compacted to the 25 even ones as a mail
 // client does it (new file written, old one removed, new one renamed over it).
 TEST(CarverExt4, CompactedAwayMessagesFoundOnce)
@@ -458,6 +611,86 @@ TEST(CarverExt4, CompactedAwayMessagesFoundOnce)
         const std::string bytes = RangeOf(disk, r.Emails[row->second]);
         EXPECT_TRUE(bytes == MessageBytes(old, static_cast<size_t>(i - 1))
             || (i % 2 == 0 && bytes == MessageBytes(compacted, static_cast<size_t>(i / 2 - 1))));
+    }
+}
+
+// A profile folder on a real file system: a mail file, and a folder stored one file per message
+// (cur/), some of whose files are deleted; one deleted file's last block still holds an older
+// file's text after its last sector, as a block written over by a shorter file does.
+TEST(CarverExt4, DeletedMessageFilesFoundOnceBesideTheMailFile)
+{
+    if (std::system("command -v mkfs.ext4 >/dev/null 2>&1 && command -v debugfs >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "mkfs.ext4 and debugfs are needed";
+    TTempDir dir;
+    const std::string folder = "root/Mail/Local Folders/";
+    TMailBuilder inbox;
+    std::map<int, std::string> files; // message number: the file's bytes
+    for (int i = 1; i <= 6; ++i) {
+        inbox.Add(Headers(i, "0001"), Body(i, 10 + 7 * i));
+        if (i == 3 || i == 4)
+            files[i] = MessageBytes(inbox, static_cast<size_t>(i - 1)).substr(TMailBuilder::kSeparator.size() + 2);
+    }
+    for (int i = 20; i < 30; ++i) {
+        std::string text;
+        for (const auto& [name, value] : Headers(i, "0001"))
+            text += name + ": " + value + "\r\n";
+        files[i] = text + "\r\n" + Body(i, 5 + (i * 13) % 70);
+    }
+    dir.Write(folder + "Inbox", inbox.Text());
+    for (const auto& [i, bytes] : files)
+        dir.Write(folder + "Trash/cur/" + std::to_string(i) + ".eml", bytes);
+    dir.Write(folder + "Trash/new/.keep", "");
+    const std::string image = (dir.Path() / "disk.img").string();
+    const std::string make = "truncate -s 32M '" + image + "' && mkfs.ext4 -q -F -b 4096 -d '"
+        + (dir.Path() / "root").string() + "' '" + image + "'";
+    ASSERT_EQ(std::system(make.c_str()), 0) << make;
+
+    const int withOldText = 25;
+    const std::string& shorter = files[withOldText];
+    ASSERT_NE(shorter.size() % kSector, 0u);
+    // debugfs takes a path with spaces in double quotes.
+    const auto inTrash = [](int i) { return "\"/Mail/Local Folders/Trash/cur/" + std::to_string(i) + ".eml\""; };
+    const std::string where = (dir.Path() / "block").string();
+    const std::string bmap = "debugfs -R 'bmap " + inTrash(withOldText) + " " + std::to_string(shorter.size() / kBlock)
+        + "' '" + image + "' > '" + where + "' 2>/dev/null";
+    ASSERT_EQ(std::system(bmap.c_str()), 0);
+    const size_t lastBlock = std::stoul(ReadWholeFile(where));
+    ASSERT_GT(lastBlock, 0u);
+    {
+        // An older, longer file's text in the sectors after the file's last one, to the block's end.
+        const size_t from = lastBlock * kBlock + (shorter.size() % kBlock + kSector - 1) / kSector * kSector;
+        const std::string older = Body(99, 100).substr(0, (lastBlock + 1) * kBlock - from);
+        std::string disk = ReadWholeFile(image);
+        ASSERT_EQ(disk.substr(from - kSector, kSector).find_first_not_of('\0'), 0u);
+        disk.replace(from, older.size(), older);
+        dir.Write("disk.img", disk);
+    }
+    std::string rm;
+    for (const int i : { 3, 20, 21, 22, 23, withOldText })
+        rm += "rm " + inTrash(i) + "\n";
+    const std::string commands = dir.Write("commands", rm);
+    ASSERT_EQ(std::system(("debugfs -w -f '" + commands + "' '" + image + "' >/dev/null 2>&1").c_str()), 0);
+    const std::string ls = "debugfs -R 'ls \"/Mail/Local Folders/Trash/cur\"' '" + image + "' 2>/dev/null";
+    ASSERT_EQ(std::system((ls + " | grep -q 24.eml").c_str()), 0);
+    ASSERT_NE(std::system((ls + " | grep -q 20.eml").c_str()), 0) << "the file was not deleted";
+
+    const TCarveResults r = TCarver().Carve(image);
+    const auto rows = RowsBySubject(r);
+    const std::string disk = ReadWholeFile(image);
+    EXPECT_EQ(rows.size(), 6u + 10u);
+    for (int i : { 1, 2, 3, 4, 5, 6, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29 }) {
+        SCOPED_TRACE(i);
+        const auto row = rows.find(" Message " + std::to_string(i));
+        ASSERT_NE(row, rows.end());
+        const TCarveInfo& info = r.Info[row->second];
+        const std::string bytes = RangeOf(disk, r.Emails[row->second]);
+        EXPECT_FALSE(info.DamagedEnd);
+        if (i <= 6)
+            EXPECT_EQ(bytes, MessageBytes(inbox, static_cast<size_t>(i - 1)));
+        else
+            EXPECT_EQ(bytes, files[i]) << "a file ends at its end, not in the older text after it";
+        EXPECT_EQ(info.Copies, i == 3 || i == 4 ? 2 : 1);
+        EXPECT_EQ(CarveKindText(info), i == 3 || i == 4 ? "mail file, file" : i <= 6 ? "mail file" : "file");
     }
 }
 

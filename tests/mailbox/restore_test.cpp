@@ -305,3 +305,75 @@ TEST(MessageNumbers, ReadsNumbersAndRangesAndRefusesTheRest)
 }
 
 } // namespace quillmend
+
+namespace quillmend {
+
+// Messages that follow one another are restored as one stretch, copied within the kernel, the
+// deleted flags' digits written over the copy; where the kernel does not copy (across file systems,
+// an old kernel) the bytes are read and written. Both ways give the same bytes, the messages the
+// copier writes on their own (a flag to rewrite) and the failures (a changed message, a file cut
+// short since it was listed) included.
+TEST_F(Restore, AStretchCopiedWithinTheKernelOrReadAndWrittenGivesTheSameBytes)
+{
+    const std::string deletedPlain = "From - Thu Jan 04 10:00:00 2024\r\n"
+                                     "X-Mozilla-Status: 0009\r\n"
+                                     "Subject: plain deleted\r\n"
+                                     "\r\n"
+                                     "text\r\n";
+    const std::string deletedPlainRestored = "From - Thu Jan 04 10:00:00 2024\r\n"
+                                             "X-Mozilla-Status: 0001\r\n"
+                                             "Subject: plain deleted\r\n"
+                                             "\r\n"
+                                             "text\r\n";
+    const std::string changed = "From - Fri Jan 05 10:00:00 2024\r\n"
+                                "Subject: before\r\n"
+                                "\r\n"
+                                "text\r\n";
+    const std::string tail = "From - Sat Jan 06 10:00:00 2024\n"
+                             "X-Mozilla-Status2: 00200000\n"
+                             "\n"
+                             "the last line has no line end";
+    const std::string tailRestored = "From - Sat Jan 06 10:00:00 2024\n"
+                                     "X-Mozilla-Status2: 00000000\n"
+                                     "\n"
+                                     "the last line has no line end\n";
+    const std::string text = deletedPlain + Kept + DeletedCrLf + Kept + deletedPlain + changed + DeletedLf + tail;
+    for (const int refused : { 0, EXDEV, ENOSYS }) {
+        const TSource source = MakeSource(FDir, text);
+        ASSERT_EQ(source.Emails.size(), 8u);
+        // Changed since it was listed: the Subject rewritten in place, same length.
+        std::string now = text;
+        now.replace(now.find("Subject: before"), 15, "Subject: BEFORE");
+        FDir.Write("profile/Mail/Local Folders/Inbox", now);
+        TReadOnlyFile file(source.Path);
+        if (refused != 0)
+            file.RefuseKernelCopy(refused);
+        const std::string target = RestoreTargetIn(FOut, source.Path) + std::to_string(refused);
+        const TRestoreResult result
+            = RestoreMessages(file, source.Emails, { 0, 1, 2, 3, 4, 5, 6, 7 }, target, nullptr, [](int) { return 0; });
+        EXPECT_EQ(result.Written, 7u) << "refused " << refused;
+        ASSERT_EQ(result.Failures.size(), 1u);
+        EXPECT_EQ(result.Failures[0].Num, 5u);
+        EXPECT_THAT(result.Failures[0].Reason, HasSubstr("changed since it was listed"));
+        EXPECT_EQ(ReadWholeFile(result.File.Path),
+            deletedPlainRestored + Kept + DeletedCrLfRestored + Kept + deletedPlainRestored + DeletedLfRestored
+                + tailRestored)
+            << "refused " << refused;
+        EXPECT_EQ(result.CheckFailure, "");
+
+        // Cut short since it was listed: the stretch is taken back, the messages before the cut
+        // are written and the one cut reports it.
+        FDir.Write("profile/Mail/Local Folders/Inbox", text.substr(0, text.size() - 10));
+        TReadOnlyFile cut(source.Path);
+        if (refused != 0)
+            cut.RefuseKernelCopy(refused);
+        const TRestoreResult shorter
+            = RestoreMessages(cut, source.Emails, { 6, 7 }, target + "cut", nullptr, [](int) { return 0; });
+        EXPECT_EQ(shorter.Written, 1u);
+        ASSERT_EQ(shorter.Failures.size(), 1u);
+        EXPECT_EQ(shorter.Failures[0].Num, 7u);
+        EXPECT_EQ(ReadWholeFile(shorter.File.Path), DeletedLfRestored);
+    }
+}
+
+} // namespace quillmend

@@ -370,3 +370,52 @@ TEST(MessageParts, A200MBMessageCostsTheShownTextAndABoundedAmount)
 }
 
 } // namespace quillmend
+
+namespace quillmend {
+
+// The decoded search reads a message of plain ASCII text/plain in its raw bytes: each case is a
+// message that takes that way or only just misses it, and what the decoded text holds (HTML as it
+// shows, a transfer encoding or charset decoded, a NUL a space, only the first Subject).
+TEST(DecodedSearch, PlainAsciiTextFindsWhatItsDecodedTextHolds)
+{
+    const struct {
+        const char* Headers; // after the separator line, up to the empty line
+        std::string Body;
+        const char* Keyword;
+        bool Found;
+    } cases[] = {
+        { "Subject: Hello there\r\nFrom: Ann <ann@example.org>\r\n", "The body has a Keyword.\r\n", "KEYWORD", true },
+        { "Subject: Hello there\r\nFrom: Ann <ann@example.org>\r\n", "The body.\r\n", "ann@", true },
+        { "To: Bob <bob@example.org>\r\nCc: carol@example.org\r\n", "text\r\n", "carol", false },
+        { "Subject: part one\r\n part two\r\n", "text\r\n", "one part", true }, // unfolded
+        { "Subject: =?utf-8?q?M=C3=BCller?=\r\n", "text\r\n", "LLER", true }, // encoded word decoded
+        { "Subject: =?utf-8?q?M=C3=BCller?=\r\n", "text\r\n", "=C3", false },
+        { "Subject: first\r\nSubject: second\r\n", "text\r\n", "second", false }, // the first Subject only
+        { "Content-Type: text/plain; charset=UTF-8; format=flowed\r\nContent-Transfer-Encoding: 7bit\r\n",
+            "flowed text\r\n", "FLOWED", true },
+        { "Content-Type: text/html\r\n", "<p>bold <b>word</b></p>\r\n", "<b>", false },
+        { "Content-Type: text/html\r\n", "<p>bold <b>word</b></p>\r\n", "bold word", true },
+        { "Content-Transfer-Encoding: quoted-printable\r\n", "caf=3D and so=\r\nft\r\n", "=3D", false },
+        { "Content-Transfer-Encoding: quoted-printable\r\n", "caf=3D and so=\r\nft\r\n", "soft", true },
+        { "Content-Transfer-Encoding: base64\r\n", "aGVsbG8gd29ybGQ=\r\n", "hello world", true },
+        { "Content-Type: text/plain; charset=iso-2022-jp\r\n", "\x1b$B$3$s\x1b(B hi\r\n", "$3$s", false },
+        { "Content-Type: text/plain; charset=utf-7\r\n", "caf+AOk-\r\n", "AOk", false },
+        { "Subject: plain\r\n", std::string("a\0b\r\n", 5), "a b", true }, // a NUL is a space
+        { "Subject: plain\r\n", "one\r\ntwo\r\n", "one two", false },
+        { "Subject: plain\r\n", "M\xc3\xbcller\r\n", "LLER", true }, // 8-bit: the decoder's way
+        { "Subject: plain\n", "bare line feeds\n", "line feeds", true },
+        { "Subject : spaced name\r\n", "text\r\n", "text", true },
+        { "Content-Type: multipart/mixed; boundary=b\r\n", "--b\r\n\r\ninner text\r\n--b--\r\n", "INNER", true },
+        { "Content-Type: multipart/mixed; boundary=b\r\n", "--b\r\n\r\ninner text\r\n--b--\r\n", "--b", false },
+    };
+    const TTempDir dir;
+    for (const auto& c : cases) {
+        const std::string message = "From - Mon Jan 15 10:00:00 2024\r\n" + std::string(c.Headers) + "\r\n" + c.Body;
+        const TReadOnlyFile file(dir.Write("Message", message));
+        EXPECT_EQ(
+            DecodedMessageContains(file, 0, file.Size(), TCaseFoldSearcher(NormalisedKeyword(c.Keyword))), c.Found)
+            << c.Headers << " | " << c.Keyword;
+    }
+}
+
+} // namespace quillmend

@@ -1,6 +1,7 @@
-// The window's translations as the tree holds them: every message of every language translated,
-// with the same placeholders and access key as its English text, and none missing or left over
-// from the sources as lupdate reads them.
+// The translations as the tree holds them, the window's (quillmend_*.ts) and the command line's
+// (quillmend-cli_*.ts): every message of every language translated, with the same placeholders
+// and access key as its English text, and none missing or left over from the sources as lupdate
+// reads them.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -16,6 +18,8 @@
 namespace {
 
 const char* const kLanguages[] = { "de", "fr", "es" };
+// The window's .ts files and the command line's.
+const char* const kTsNames[] = { "quillmend_", "quillmend-cli_" };
 
 struct TTsMessage {
     QString Context;
@@ -35,9 +39,10 @@ struct TTsFile {
     std::vector<TTsMessage> Messages;
 };
 
-QString TsPath(const QString& Folder, const char* Language)
+QString TsPath(const QString& Folder, const char* Name, const char* Language)
 {
-    return Folder + QStringLiteral("/quillmend_") + QString::fromLatin1(Language) + QStringLiteral(".ts");
+    return Folder + QStringLiteral("/") + QString::fromLatin1(Name) + QString::fromLatin1(Language)
+        + QStringLiteral(".ts");
 }
 
 TTsFile ReadTs(const QString& Path)
@@ -103,12 +108,13 @@ int AccessKeys(const QString& Text)
     return keys;
 }
 
-class TTsFileTest : public ::testing::TestWithParam<const char*> { };
+class TTsFileTest : public ::testing::TestWithParam<std::tuple<const char*, const char*>> { };
 
 TEST_P(TTsFileTest, EveryMessageIsTranslatedWithItsPlaceholdersAndAccessKey)
 {
-    const TTsFile ts = ReadTs(TsPath(QStringLiteral(QUILLMEND_SOURCE_DIR "/translations"), GetParam()));
-    EXPECT_TRUE(ts.Language.startsWith(QString::fromLatin1(GetParam()))) << ts.Language.toStdString();
+    const auto [name, language] = GetParam();
+    const TTsFile ts = ReadTs(TsPath(QStringLiteral(QUILLMEND_SOURCE_DIR "/translations"), name, language));
+    EXPECT_TRUE(ts.Language.startsWith(QString::fromLatin1(language))) << ts.Language.toStdString();
     ASSERT_GT(ts.Messages.size(), 50u);
     for (const TTsMessage& message : ts.Messages) {
         SCOPED_TRACE(message.Name());
@@ -124,7 +130,22 @@ TEST_P(TTsFileTest, EveryMessageIsTranslatedWithItsPlaceholdersAndAccessKey)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TTsFileTest, ::testing::ValuesIn(kLanguages));
+INSTANTIATE_TEST_SUITE_P(Languages, TTsFileTest,
+    ::testing::Combine(::testing::ValuesIn(kTsNames), ::testing::ValuesIn(kLanguages)),
+    [](const ::testing::TestParamInfo<TTsFileTest::ParamType>& info) {
+        std::string name = std::string(std::get<0>(info.param)) + std::get<1>(info.param);
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+std::vector<std::tuple<const char*, const char*>> TsFiles()
+{
+    std::vector<std::tuple<const char*, const char*>> files;
+    for (const char* name : kTsNames)
+        for (const char* language : kLanguages)
+            files.emplace_back(name, language);
+    return files;
+}
 
 TEST(Translations, LupdateFindsNoMarkedTextMissingFromTheTsFiles)
 {
@@ -132,8 +153,9 @@ TEST(Translations, LupdateFindsNoMarkedTextMissingFromTheTsFiles)
     const QString tree = QStringLiteral(QUILLMEND_SOURCE_DIR "/translations");
     const QTemporaryDir copies;
     ASSERT_TRUE(copies.isValid());
-    for (const char* language : kLanguages)
-        ASSERT_TRUE(QFile::copy(TsPath(tree, language), TsPath(copies.path(), language)));
+    for (const char* name : kTsNames)
+        for (const char* language : kLanguages)
+            ASSERT_TRUE(QFile::copy(TsPath(tree, name, language), TsPath(copies.path(), name, language)));
     QProcess lupdate;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LUPDATE"), QStringLiteral(QUILLMEND_LUPDATE));
@@ -144,10 +166,11 @@ TEST(Translations, LupdateFindsNoMarkedTextMissingFromTheTsFiles)
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
 
-    for (const char* language : kLanguages) {
-        SCOPED_TRACE(language);
-        const std::vector<TTsMessage> inTree = ReadTs(TsPath(tree, language)).Messages;
-        const std::vector<TTsMessage> inSources = ReadTs(TsPath(copies.path(), language)).Messages;
+    for (const auto& [name, language] : TsFiles()) {
+        const std::string file = std::string(name) + language + ".ts";
+        SCOPED_TRACE(file);
+        const std::vector<TTsMessage> inTree = ReadTs(TsPath(tree, name, language)).Messages;
+        const std::vector<TTsMessage> inSources = ReadTs(TsPath(copies.path(), name, language)).Messages;
         const std::set<TTsMessage> had(inTree.begin(), inTree.end());
         const std::set<TTsMessage> wanted(inSources.begin(), inSources.end());
         std::string missing, leftOver;
@@ -157,13 +180,13 @@ TEST(Translations, LupdateFindsNoMarkedTextMissingFromTheTsFiles)
         for (const TTsMessage& message : had)
             if (!wanted.count(message))
                 leftOver += "\n  " + message.Name();
-        EXPECT_TRUE(missing.empty()) << "These texts are marked for translation but are not in translations/quillmend_"
-                                     << language << ".ts. Run `bash scripts/translations.sh` (it adds them to the "
-                                     << "three .ts files), then translate each new entry (type=\"unfinished\") in "
-                                     << "translations/quillmend_de.ts, _fr.ts and _es.ts, in Qt Linguist (`linguist "
-                                     << "translations/quillmend_de.ts`) or in the file itself." << missing;
-        EXPECT_TRUE(leftOver.empty()) << "These entries of translations/quillmend_" << language
-                                      << ".ts are no longer marked for translation in the sources: run `bash "
+        EXPECT_TRUE(missing.empty()) << "These texts are marked for translation but are not in translations/" << file
+                                     << ". Run `bash scripts/translations.sh` (it adds them to the .ts files), then "
+                                     << "translate each new entry (type=\"unfinished\") in translations/" << name
+                                     << "de.ts, _fr.ts and _es.ts, in Qt Linguist (`linguist translations/" << name
+                                     << "de.ts`) or in the file itself." << missing;
+        EXPECT_TRUE(leftOver.empty()) << "These entries of translations/" << file
+                                      << " are no longer marked for translation in the sources: run `bash "
                                       << "scripts/translations.sh`, which drops them." << leftOver;
     }
 }

@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>quillmend-cli</name>
+    <message>
+        <source>With several mail files or --profile, the rows of all of them, in the order given (a profile&apos;s by account, then folder), with a last column, folder: the mail file&apos;s path below the profile&apos;s Mail or ImapMail folder, or the path as given; message numbers count on through the combined list.</source>
+        <translation>Con varios archivos de correo o --profile, las filas de todos ellos, en el orden dado (las de un perfil, por cuenta y luego por carpeta), con una última columna folder: la ruta del archivo de correo bajo la carpeta Mail o ImapMail del perfil, o la ruta tal como se dio; los números de mensaje siguen contando a lo largo de la lista conjunta.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; see quillmend --help.</source>
+        <translation>comando desconocido «%1»; consulte quillmend --help.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; did you mean &apos;%2&apos;?</source>
+        <translation>comando desconocido «%1»; ¿quiso decir «%2»?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>«%1» no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Quillmend %1 - gets e-mail back out of Thunderbird mail files.</source>
+        <translation>Quillmend %1: recupera el correo electrónico de los archivos de correo de Thunderbird.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>start the window</source>
+        <translation>abrir la ventana</translation>
+    </message>
+    <message>
+        <source>start the window with that mail file open</source>
+        <translation>abrir la ventana con ese archivo de correo abierto</translation>
+    </message>
+    <message>
+        <source>what a command does</source>
+        <translation>qué hace un comando</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 all done, 1 some messages failed or a mail file could not be read fully (each named on stderr; of several mail files, the others are still done), 2 bad usage or the mail file cannot be opened. Mail files are only ever read.</source>
+        <translation>Estado de salida: 0 todo hecho, 1 algunos mensajes fallaron o un archivo de correo no se pudo leer entero (cada uno se indica en stderr; con varios archivos de correo, los demás se procesan igualmente), 2 uso incorrecto o el archivo de correo no se puede abrir. Los archivos de correo solo se leen, nunca se modifican.</translation>
+    </message>
+    <message>
+        <source>the existing folder to write the .eml files into</source>
+        <translation>la carpeta existente en la que escribir los archivos .eml</translation>
+    </message>
+    <message>
+        <source>Writes each selected message to FOLDER as RecoveredEmail&lt;number&gt;.eml, as the window&apos;s &quot;Export Selected&quot; does: never over another file (a taken name gets &quot; (2)&quot;), each file whole or not at all, all flushed to disk before the command ends. From several mail files (or --profile), &lt;number&gt; counts on through the combined list, as `list` numbers it.</source>
+        <translation>Escribe cada mensaje seleccionado en FOLDER como RecoveredEmail&lt;number&gt;.eml, como hace «Exportar seleccionados» en la ventana: nunca sobre otro archivo (a un nombre ya usado se le añade « (2)»), cada archivo entero o nada, todo escrito en disco antes de que termine el comando. Desde varios archivos de correo (o con --profile), &lt;number&gt; sigue contando a lo largo de la lista conjunta, tal como la numera `list`.</translation>
+    </message>
+    <message>
+        <source>a folder to make the new mail file in, or the new mail file&apos;s name</source>
+        <translation>una carpeta en la que crear el nuevo archivo de correo, o el nombre del nuevo archivo de correo</translation>
+    </message>
+    <message>
+        <source>Writes the selected messages into ONE new mail file that Thunderbird opens as a folder, their deleted flags cleared. Given a folder (such as a profile&apos;s &quot;Mail/Local Folders&quot;), the file is named after the mail file: &quot;Inbox (recovered)&quot;. It never replaces anything (&quot;Inbox (recovered) (2)&quot;), appears whole or not at all and is flushed to disk before the command ends. From several mail files (or --profile), the messages of all of them go into the one new file, named &quot;Recovered YYYY-MM-DD&quot; (today) in a folder given. Restart Thunderbird to see the new folder.</source>
+        <translation>Escribe los mensajes seleccionados en UN nuevo archivo de correo que Thunderbird abre como carpeta, con su marca de eliminado quitada. Si se da una carpeta (como «Mail/Local Folders» de un perfil, «Carpetas locales» en Thunderbird), el archivo lleva el nombre del archivo de correo: «Inbox (recovered)» para la Bandeja de entrada. Nunca reemplaza nada («Inbox (recovered) (2)»), aparece entero o no aparece y se escribe en disco antes de que termine el comando. Desde varios archivos de correo (o con --profile), los mensajes de todos ellos van al único archivo nuevo, llamado «Recovered AAAA-MM-DD» (la fecha de hoy) en una carpeta dada. Reinicie Thunderbird para ver la nueva carpeta.</translation>
+    </message>
+    <message>
+        <source>every mail file of the Thunderbird profile in PATH (below its Mail and ImapMail folders, with or without a .msf beside it) instead of MAILFILE; without PATH, the profile Thunderbird starts with</source>
+        <translation>cada archivo de correo del perfil de Thunderbird en PATH (bajo sus carpetas Mail e ImapMail, con o sin un .msf al lado) en lugar de MAILFILE; sin PATH, el perfil con el que se inicia Thunderbird</translation>
+    </message>
+    <message>
+        <source>The keyword is empty.</source>
+        <translation>La palabra clave está vacía.</translation>
+    </message>
+    <message>
+        <source>the messages Thunderbird marks deleted (X-Mozilla-Status 0x0008 or X-Mozilla-Status2 0x00200000) but that are still in the file</source>
+        <translation>los mensajes que Thunderbird marca como eliminados (X-Mozilla-Status 0x0008 o X-Mozilla-Status2 0x00200000) pero que siguen en el archivo</translation>
+    </message>
+    <message>
+        <source>the messages numbered so, e.g. 3,7,12-20 (numbers as `list` shows them, from 0, counting on through the combined list of several mail files), in that order</source>
+        <translation>los mensajes con esos números, p. ej. 3,7,12-20 (números como los muestra `list`, desde 0, contando a lo largo de la lista conjunta de varios archivos de correo), en ese orden</translation>
+    </message>
+    <message>
+        <source>every message</source>
+        <translation>todos los mensajes</translation>
+    </message>
+    <message>
+        <source>only messages whose body holds K, letters in any case</source>
+        <translation>solo los mensajes cuyo cuerpo contiene K, sin distinguir mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>look for K in the decoded text and decoded Subject, From and To</source>
+        <translation>buscar K en el texto decodificado y en los campos Asunto, De y Para decodificados</translation>
+    </message>
+    <message>
+        <source>tsv (the default), csv (RFC 4180) or json (one object per line, with the raw header bytes in base64 and the message&apos;s offsets)</source>
+        <translation>tsv (predeterminado), csv (RFC 4180) o json (un objeto por línea, con los bytes sin procesar de las cabeceras en base64 y las posiciones del mensaje en el archivo)</translation>
+    </message>
+    <message>
+        <source>Lists the messages whose body holds KEYWORD, letters in any case, as `list --keyword KEYWORD` does: for finding a mail when the folder that held it is not known.</source>
+        <translation>Lista los mensajes cuyo cuerpo contiene KEYWORD, sin distinguir mayúsculas y minúsculas, como hace `list --keyword KEYWORD`: para encontrar un correo cuando no se sabe en qué carpeta estaba.</translation>
+    </message>
+    <message>
+        <source>look for KEYWORD in the decoded text and decoded Subject, From and To</source>
+        <translation>buscar KEYWORD en el texto decodificado y en los campos Asunto, De y Para decodificados</translation>
+    </message>
+    <message>
+        <source>tsv (the default), csv or json, as for `list`</source>
+        <translation>tsv (predeterminado), csv o json, como en `list`</translation>
+    </message>
+    <message>
+        <source>Say where to write: --to.</source>
+        <translation>Indique dónde escribir: --to.</translation>
+    </message>
+    <message>
+        <source>Selection (exactly one):</source>
+        <translation>Selección (exactamente una):</translation>
+    </message>
+    <message>
+        <source>of those, only messages whose body holds K, letters in any case (as the window&apos;s filter)</source>
+        <translation>de ellos, solo los mensajes cuyo cuerpo contiene K, sin distinguir mayúsculas y minúsculas (como el filtro de la ventana)</translation>
+    </message>
+    <message>
+        <source>look for K in the decoded text parts and the decoded Subject, From and To (as the window&apos;s &quot;Search decoded text&quot;)</source>
+        <translation>buscar K en las partes de texto decodificadas y en los campos Asunto, De y Para decodificados (como «Buscar en el texto decodificado» en la ventana)</translation>
+    </message>
+    <message>
+        <source>a mail file whose messages count as &quot;in a mail file&quot;</source>
+        <translation>un archivo de correo cuyos mensajes cuentan como «en un archivo de correo»</translation>
+    </message>
+    <message>
+        <source>export the selected messages to FOLDER</source>
+        <translation>exportar los mensajes seleccionados a FOLDER</translation>
+    </message>
+    <message>
+        <source>Prints the mail files found in the folders and all folders below them (the fixed drives when no folder is given), one per line: each mail file beside its .msf summary file. A name holding a control character (a line break, an escape sequence) is printed quoted as $&apos;...&apos; with those bytes escaped.</source>
+        <translation>Muestra los archivos de correo encontrados en las carpetas y en todas sus subcarpetas (en las unidades fijas si no se da ninguna carpeta), uno por línea: cada archivo de correo junto a su archivo de resumen .msf. Un nombre que contiene un carácter de control (un salto de línea, una secuencia de escape) se muestra en la forma $&apos;...&apos; con esos bytes escapados.</translation>
+    </message>
+    <message>
+        <source>No mail file given: name mail files or say --profile.</source>
+        <translation>No se ha dado ningún archivo de correo: indique archivos de correo o --profile.</translation>
+    </message>
+    <message>
+        <source>Give mail files or --profile, not both.</source>
+        <translation>Indique archivos de correo o --profile, no ambos.</translation>
+    </message>
+    <message>
+        <source>Say which messages: --deleted, --numbers LIST or --all.</source>
+        <translation>Indique qué mensajes: --deleted, --numbers LIST o --all.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot; for &quot;%2&quot;.</source>
+        <translation>Opción «%1» desconocida para «%2».</translation>
+    </message>
+    <message>
+        <source>Give the folders before &quot;--&quot; or all after it.</source>
+        <translation>Indique las carpetas antes de «--» o todas después.</translation>
+    </message>
+    <message>
+        <source>More than one source given.</source>
+        <translation>Se ha dado más de un origen.</translation>
+    </message>
+    <message>
+        <source>More than one mail file given.</source>
+        <translation>Se ha dado más de un archivo de correo.</translation>
+    </message>
+    <message>
+        <source>The option %1 is given twice.</source>
+        <translation>La opción %1 se ha dado dos veces.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value.</source>
+        <translation>La opción %1 necesita un valor.</translation>
+    </message>
+    <message>
+        <source>Unknown format &quot;%1&quot;: say tsv, csv or json.</source>
+        <translation>Formato «%1» desconocido: indique tsv, csv o json.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2.</source>
+        <translation>%1 requiere %2.</translation>
+    </message>
+    <message>
+        <source>No keyword given.</source>
+        <translation>No se ha dado ninguna palabra clave.</translation>
+    </message>
+    <message>
+        <source>No disk image or device given.</source>
+        <translation>No se ha dado ninguna imagen de disco ni ningún dispositivo.</translation>
+    </message>
+    <message>
+        <source>Give only one of --deleted, --numbers and --all.</source>
+        <translation>Indique solo una de las opciones --deleted, --numbers y --all.</translation>
+    </message>
+    <message>
+        <source>See &quot;%1&quot;.</source>
+        <translation>Consulte «%1».</translation>
+    </message>
+    <message>
+        <source>%1. See quillmend --help.</source>
+        <translation>%1. Consulte quillmend --help.</translation>
+    </message>
+    <message>
+        <source>No command given. See quillmend --help.</source>
+        <translation>No se ha dado ningún comando. Consulte quillmend --help.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;. See quillmend --help.</source>
+        <translation>Opción «%1» desconocida. Consulte quillmend --help.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a command nor an existing file. See quillmend --help.</source>
+        <translation>«%1» no es ni un comando ni un archivo existente. Consulte quillmend --help.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes of %1 lie in no message (before the first separator line); they are listed as a fragment.</source>
+        <translation>
+            <numerusform>%n byte de %1 no pertenece a ningún mensaje (antes de la primera línea separadora); se lista como fragmento.</numerusform>
+            <numerusform>%n bytes de %1 no pertenecen a ningún mensaje (antes de la primera línea separadora); se listan como fragmento.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes of %1 lie in no message (before the first separator line).</source>
+        <translation>
+            <numerusform>%n byte de %1 no pertenece a ningún mensaje (antes de la primera línea separadora).</numerusform>
+            <numerusform>%n bytes de %1 no pertenecen a ningún mensaje (antes de la primera línea separadora).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1 was not searched whole (too many parts or header lines); a match in the rest is not found.</source>
+        <translation>en el mensaje %1 no se ha buscado entero (demasiadas partes o líneas de cabecera); una coincidencia en el resto no se encuentra.</translation>
+    </message>
+    <message>
+        <source>message %1 could not be searched: %2</source>
+        <translation>no se pudo buscar en el mensaje %1: %2</translation>
+    </message>
+    <message>
+        <source>No Thunderbird profile found in %1 (.thunderbird, Snap, Flatpak): give its folder, --profile PATH.</source>
+        <translation>No se ha encontrado ningún perfil de Thunderbird en %1 (.thunderbird, Snap, Flatpak): indique su carpeta, --profile PATH.</translation>
+    </message>
+    <message>
+        <source>No mail file found in the profile &quot;%1&quot; (below its Mail and ImapMail folders).</source>
+        <translation>No se ha encontrado ningún archivo de correo en el perfil «%1» (bajo sus carpetas Mail e ImapMail).</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no message %1: the %2 mail files hold %n messages, numbered from 0.</source>
+        <translation>
+            <numerusform>No hay ningún mensaje %1: los %2 archivos de correo contienen %n mensaje, numerado desde 0.</numerusform>
+            <numerusform>No hay ningún mensaje %1: los %2 archivos de correo contienen %n mensajes, numerados desde 0.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot write the list to the standard output.</source>
+        <translation>No se puede escribir la lista en la salida estándar.</translation>
+    </message>
+    <message>
+        <source>Thunderbird is running with the profile &quot;%1&quot;: restart it to see the new folder.</source>
+        <translation>Thunderbird se está ejecutando con el perfil «%1»: reinícielo para ver la nueva carpeta.</translation>
+    </message>
+    <message>
+        <source>No message is selected: nothing was written.</source>
+        <translation>No hay ningún mensaje seleccionado: no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 No se ha escrito nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanning %1%, %n messages found, %2</source>
+        <translation>
+            <numerusform>Analizando %1 %, %n mensaje encontrado, %2</numerusform>
+            <numerusform>Analizando %1 %, %n mensajes encontrados, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>could not read %n bytes at offset %1 of &quot;%2&quot;: skipped.</source>
+        <translation>
+            <numerusform>no se pudo leer %n byte en la posición %1 de «%2»: omitido.</numerusform>
+            <numerusform>no se pudieron leer %n bytes en la posición %1 de «%2»: omitidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot start the window &quot;%1&quot;. %2</source>
+        <translation>No se puede iniciar la ventana «%1». %2</translation>
+    </message>
+    <message>
+        <source>Lists the messages of a mail file, deleted ones included, in file order: number, status (deleted or normal), date, from, to, subject, decoded as the window shows them. A folder stored one file per message (holding cur/ and new/) lists its message files, by name, with a last column file.</source>
+        <translation>Lista los mensajes de un archivo de correo, incluidos los eliminados, en el orden del archivo: número, estado (deleted o normal), fecha, De, Para, Asunto, decodificados como los muestra la ventana. Una carpeta que guarda un archivo por mensaje (con cur/ y new/) lista sus archivos de mensaje, por nombre, con una última columna file.</translation>
+    </message>
+    <message>
+        <source>Finds the messages left on a disk image (as dd or ddrescue write it) or a partition or disk (/dev/sdb1): mail of folders compacted or deleted in Thunderbird often stays on the disk until something overwrites it. SOURCE is only read. Each message is listed once, in the order found, as `list` lists a mail file, with the byte offset where it was found, how many copies were found, whether it ends at a damaged block (its rest may be lost), whether other versions of it were found, whether it was found as a message of a mail file or as a file of its own (kind), and whether the mail file given still holds it. With --to, the selected messages are exported as `export` does instead; with --restore-to, they are written into one new mail folder as `restore` does.</source>
+        <translation>Encuentra los mensajes que quedan en una imagen de disco (tal como la escriben dd o ddrescue), una partición o un disco (/dev/sdb1): el correo de carpetas compactadas o eliminadas en Thunderbird suele quedarse en el disco hasta que algo lo sobrescribe. SOURCE solo se lee. Cada mensaje se lista una vez, en el orden en que se encuentra, como `list` lista un archivo de correo, con la posición en bytes donde se encontró, cuántas copias se encontraron, si termina en un bloque dañado (el resto puede haberse perdido), si se encontraron otras versiones, si se encontró como mensaje de un archivo de correo o como archivo propio (kind) y si el archivo de correo dado todavía lo contiene. Con --to, los mensajes seleccionados se exportan en su lugar, como hace `export`; con --restore-to, se escriben en una nueva carpeta de correo, como hace `restore`.</translation>
+    </message>
+    <message>
+        <source>write the selected messages into one new mail folder in FOLDER (in a profile folder: its Mail/Local Folders), or into the new mail file named</source>
+        <translation>escribir los mensajes seleccionados en una nueva carpeta de correo en FOLDER (en una carpeta de perfil: su Mail/Local Folders), o en el nuevo archivo de correo indicado</translation>
+    </message>
+    <message>
+        <source>Say where to write: --restore-to.</source>
+        <translation>Indique dónde escribir: --restore-to.</translation>
+    </message>
+    <message>
+        <source>Selection, with --to or --restore-to (exactly one):</source>
+        <translation>Selección, con --to o --restore-to (exactamente una):</translation>
+    </message>
+    <message>
+        <source>Give %1 or %2, not both.</source>
+        <translation>Indique %1 o %2, no ambos.</translation>
+    </message>
+    <message>
+        <source>A selection goes with --to or --restore-to: say where to write the messages.</source>
+        <translation>Una selección va con --to o --restore-to: indique adónde escribir los mensajes.</translation>
+    </message>
+    <message>
+        <source>Name the command first: quillmend %1 .... See quillmend --help.</source>
+        <translation>Indique primero el comando: quillmend %1 .... Consulte quillmend --help.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>quillmend-cli</name>
+    <message>
+        <source>With several mail files or --profile, the rows of all of them, in the order given (a profile&apos;s by account, then folder), with a last column, folder: the mail file&apos;s path below the profile&apos;s Mail or ImapMail folder, or the path as given; message numbers count on through the combined list.</source>
+        <translation>Avec plusieurs fichiers de courrier ou --profile, les lignes de tous, dans l&apos;ordre donné (celles d&apos;un profil par compte, puis par dossier), avec une dernière colonne folder&#xa0;: le chemin du fichier de courrier sous le dossier Mail ou ImapMail du profil, ou le chemin tel qu&apos;il a été donné&#xa0;; les numéros des messages se suivent sur toute la liste réunie.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; see quillmend --help.</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir quillmend --help.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; did you mean &apos;%2&apos;?</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;; vouliez-vous dire «&#xa0;%2&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Quillmend %1 - gets e-mail back out of Thunderbird mail files.</source>
+        <translation>Quillmend %1 – récupère les e-mails des fichiers de courrier de Thunderbird.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilisation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>start the window</source>
+        <translation>ouvrir la fenêtre</translation>
+    </message>
+    <message>
+        <source>start the window with that mail file open</source>
+        <translation>ouvrir la fenêtre avec ce fichier de courrier</translation>
+    </message>
+    <message>
+        <source>what a command does</source>
+        <translation>ce que fait une commande</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 all done, 1 some messages failed or a mail file could not be read fully (each named on stderr; of several mail files, the others are still done), 2 bad usage or the mail file cannot be opened. Mail files are only ever read.</source>
+        <translation>Code de sortie&#xa0;: 0 tout est fait, 1 certains messages ont échoué ou un fichier de courrier n&apos;a pas pu être lu entièrement (chacun est indiqué sur stderr&#xa0;; s&apos;il y a plusieurs fichiers de courrier, les autres sont tout de même traités), 2 mauvaise utilisation ou le fichier de courrier ne peut pas être ouvert. Les fichiers de courrier sont seulement lus, jamais modifiés.</translation>
+    </message>
+    <message>
+        <source>the existing folder to write the .eml files into</source>
+        <translation>le dossier existant où écrire les fichiers .eml</translation>
+    </message>
+    <message>
+        <source>Writes each selected message to FOLDER as RecoveredEmail&lt;number&gt;.eml, as the window&apos;s &quot;Export Selected&quot; does: never over another file (a taken name gets &quot; (2)&quot;), each file whole or not at all, all flushed to disk before the command ends. From several mail files (or --profile), &lt;number&gt; counts on through the combined list, as `list` numbers it.</source>
+        <translation>Écrit chaque message sélectionné dans FOLDER sous le nom RecoveredEmail&lt;number&gt;.eml, comme le fait «&#xa0;Exporter la sélection&#xa0;» dans la fenêtre&#xa0;: jamais par-dessus un autre fichier (un nom déjà pris reçoit «&#xa0;(2)&#xa0;»), chaque fichier entier ou pas du tout, tout étant écrit sur le disque avant la fin de la commande. Depuis plusieurs fichiers de courrier (ou avec --profile), &lt;number&gt; se poursuit sur toute la liste réunie, comme `list` la numérote.</translation>
+    </message>
+    <message>
+        <source>a folder to make the new mail file in, or the new mail file&apos;s name</source>
+        <translation>un dossier où créer le nouveau fichier de courrier, ou le nom du nouveau fichier de courrier</translation>
+    </message>
+    <message>
+        <source>Writes the selected messages into ONE new mail file that Thunderbird opens as a folder, their deleted flags cleared. Given a folder (such as a profile&apos;s &quot;Mail/Local Folders&quot;), the file is named after the mail file: &quot;Inbox (recovered)&quot;. It never replaces anything (&quot;Inbox (recovered) (2)&quot;), appears whole or not at all and is flushed to disk before the command ends. From several mail files (or --profile), the messages of all of them go into the one new file, named &quot;Recovered YYYY-MM-DD&quot; (today) in a folder given. Restart Thunderbird to see the new folder.</source>
+        <translation>Écrit les messages sélectionnés dans UN nouveau fichier de courrier que Thunderbird ouvre comme un dossier, leur marque de suppression retirée. Si un dossier est donné (comme «&#xa0;Mail/Local Folders&#xa0;» d&apos;un profil, «&#xa0;Dossiers locaux&#xa0;» dans Thunderbird), le fichier est nommé d&apos;après le fichier de courrier&#xa0;: «&#xa0;Inbox (recovered)&#xa0;» pour le Courrier entrant. Il ne remplace jamais rien («&#xa0;Inbox (recovered) (2)&#xa0;»), apparaît entier ou pas du tout et est écrit sur le disque avant la fin de la commande. Depuis plusieurs fichiers de courrier (ou avec --profile), les messages de tous vont dans ce seul nouveau fichier, nommé «&#xa0;Recovered AAAA-MM-JJ&#xa0;» (la date du jour) dans un dossier donné. Redémarrez Thunderbird pour voir le nouveau dossier.</translation>
+    </message>
+    <message>
+        <source>every mail file of the Thunderbird profile in PATH (below its Mail and ImapMail folders, with or without a .msf beside it) instead of MAILFILE; without PATH, the profile Thunderbird starts with</source>
+        <translation>chaque fichier de courrier du profil Thunderbird dans PATH (sous ses dossiers Mail et ImapMail, avec ou sans .msf à côté) au lieu de MAILFILE&#xa0;; sans PATH, le profil avec lequel Thunderbird démarre</translation>
+    </message>
+    <message>
+        <source>The keyword is empty.</source>
+        <translation>Le mot-clé est vide.</translation>
+    </message>
+    <message>
+        <source>the messages Thunderbird marks deleted (X-Mozilla-Status 0x0008 or X-Mozilla-Status2 0x00200000) but that are still in the file</source>
+        <translation>les messages que Thunderbird marque comme supprimés (X-Mozilla-Status 0x0008 ou X-Mozilla-Status2 0x00200000) mais qui sont encore dans le fichier</translation>
+    </message>
+    <message>
+        <source>the messages numbered so, e.g. 3,7,12-20 (numbers as `list` shows them, from 0, counting on through the combined list of several mail files), in that order</source>
+        <translation>les messages portant ces numéros, p. ex. 3,7,12-20 (numéros tels que `list` les affiche, à partir de 0, comptés à la suite sur la liste réunie de plusieurs fichiers de courrier), dans cet ordre</translation>
+    </message>
+    <message>
+        <source>every message</source>
+        <translation>tous les messages</translation>
+    </message>
+    <message>
+        <source>only messages whose body holds K, letters in any case</source>
+        <translation>seulement les messages dont le corps contient K, sans tenir compte de la casse</translation>
+    </message>
+    <message>
+        <source>look for K in the decoded text and decoded Subject, From and To</source>
+        <translation>chercher K dans le texte décodé et dans les champs Sujet, De et À décodés</translation>
+    </message>
+    <message>
+        <source>tsv (the default), csv (RFC 4180) or json (one object per line, with the raw header bytes in base64 and the message&apos;s offsets)</source>
+        <translation>tsv (par défaut), csv (RFC 4180) ou json (un objet par ligne, avec les octets bruts des en-têtes en base64 et les positions du message dans le fichier)</translation>
+    </message>
+    <message>
+        <source>Lists the messages whose body holds KEYWORD, letters in any case, as `list --keyword KEYWORD` does: for finding a mail when the folder that held it is not known.</source>
+        <translation>Liste les messages dont le corps contient KEYWORD, sans tenir compte de la casse, comme le fait `list --keyword KEYWORD`&#xa0;: pour retrouver un message quand on ne sait pas dans quel dossier il se trouvait.</translation>
+    </message>
+    <message>
+        <source>look for KEYWORD in the decoded text and decoded Subject, From and To</source>
+        <translation>chercher KEYWORD dans le texte décodé et dans les champs Sujet, De et À décodés</translation>
+    </message>
+    <message>
+        <source>tsv (the default), csv or json, as for `list`</source>
+        <translation>tsv (par défaut), csv ou json, comme pour `list`</translation>
+    </message>
+    <message>
+        <source>Say where to write: --to.</source>
+        <translation>Indiquez où écrire&#xa0;: --to.</translation>
+    </message>
+    <message>
+        <source>Selection (exactly one):</source>
+        <translation>Sélection (exactement une)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>of those, only messages whose body holds K, letters in any case (as the window&apos;s filter)</source>
+        <translation>parmi eux, seulement les messages dont le corps contient K, sans tenir compte de la casse (comme le filtre de la fenêtre)</translation>
+    </message>
+    <message>
+        <source>look for K in the decoded text parts and the decoded Subject, From and To (as the window&apos;s &quot;Search decoded text&quot;)</source>
+        <translation>chercher K dans les parties de texte décodées et dans les champs Sujet, De et À décodés (comme «&#xa0;Rechercher dans le texte décodé&#xa0;» dans la fenêtre)</translation>
+    </message>
+    <message>
+        <source>a mail file whose messages count as &quot;in a mail file&quot;</source>
+        <translation>un fichier de courrier dont les messages comptent comme «&#xa0;dans un fichier de courrier&#xa0;»</translation>
+    </message>
+    <message>
+        <source>export the selected messages to FOLDER</source>
+        <translation>exporter les messages sélectionnés dans FOLDER</translation>
+    </message>
+    <message>
+        <source>Prints the mail files found in the folders and all folders below them (the fixed drives when no folder is given), one per line: each mail file beside its .msf summary file. A name holding a control character (a line break, an escape sequence) is printed quoted as $&apos;...&apos; with those bytes escaped.</source>
+        <translation>Affiche les fichiers de courrier trouvés dans les dossiers et tous leurs sous-dossiers (sur les disques fixes si aucun dossier n&apos;est donné), un par ligne&#xa0;: chaque fichier de courrier à côté de son fichier de résumé .msf. Un nom contenant un caractère de contrôle (un saut de ligne, une séquence d&apos;échappement) est affiché sous la forme $&apos;...&apos; avec ces octets échappés.</translation>
+    </message>
+    <message>
+        <source>No mail file given: name mail files or say --profile.</source>
+        <translation>Aucun fichier de courrier donné&#xa0;: nommez des fichiers de courrier ou indiquez --profile.</translation>
+    </message>
+    <message>
+        <source>Give mail files or --profile, not both.</source>
+        <translation>Donnez des fichiers de courrier ou --profile, pas les deux.</translation>
+    </message>
+    <message>
+        <source>Say which messages: --deleted, --numbers LIST or --all.</source>
+        <translation>Indiquez quels messages&#xa0;: --deleted, --numbers LIST ou --all.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot; for &quot;%2&quot;.</source>
+        <translation>Option «&#xa0;%1&#xa0;» inconnue pour «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Give the folders before &quot;--&quot; or all after it.</source>
+        <translation>Donnez les dossiers avant «&#xa0;--&#xa0;» ou tous après.</translation>
+    </message>
+    <message>
+        <source>More than one source given.</source>
+        <translation>Plus d&apos;une source donnée.</translation>
+    </message>
+    <message>
+        <source>More than one mail file given.</source>
+        <translation>Plus d&apos;un fichier de courrier donné.</translation>
+    </message>
+    <message>
+        <source>The option %1 is given twice.</source>
+        <translation>L&apos;option %1 est donnée deux fois.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value.</source>
+        <translation>L&apos;option %1 nécessite une valeur.</translation>
+    </message>
+    <message>
+        <source>Unknown format &quot;%1&quot;: say tsv, csv or json.</source>
+        <translation>Format «&#xa0;%1&#xa0;» inconnu&#xa0;: indiquez tsv, csv ou json.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2.</source>
+        <translation>%1 nécessite %2.</translation>
+    </message>
+    <message>
+        <source>No keyword given.</source>
+        <translation>Aucun mot-clé donné.</translation>
+    </message>
+    <message>
+        <source>No disk image or device given.</source>
+        <translation>Aucune image disque ni aucun périphérique donné.</translation>
+    </message>
+    <message>
+        <source>Give only one of --deleted, --numbers and --all.</source>
+        <translation>Donnez une seule des options --deleted, --numbers et --all.</translation>
+    </message>
+    <message>
+        <source>See &quot;%1&quot;.</source>
+        <translation>Voir «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1. See quillmend --help.</source>
+        <translation>%1. Voir quillmend --help.</translation>
+    </message>
+    <message>
+        <source>No command given. See quillmend --help.</source>
+        <translation>Aucune commande donnée. Voir quillmend --help.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;. See quillmend --help.</source>
+        <translation>Option «&#xa0;%1&#xa0;» inconnue. Voir quillmend --help.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a command nor an existing file. See quillmend --help.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni une commande ni un fichier existant. Voir quillmend --help.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes of %1 lie in no message (before the first separator line); they are listed as a fragment.</source>
+        <translation>
+            <numerusform>%n octet de %1 n&apos;appartient à aucun message (avant la première ligne de séparation)&#xa0;; il est listé comme fragment.</numerusform>
+            <numerusform>%n octets de %1 n&apos;appartiennent à aucun message (avant la première ligne de séparation)&#xa0;; ils sont listés comme fragment.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes of %1 lie in no message (before the first separator line).</source>
+        <translation>
+            <numerusform>%n octet de %1 n&apos;appartient à aucun message (avant la première ligne de séparation).</numerusform>
+            <numerusform>%n octets de %1 n&apos;appartiennent à aucun message (avant la première ligne de séparation).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1 was not searched whole (too many parts or header lines); a match in the rest is not found.</source>
+        <translation>le message %1 n&apos;a pas été parcouru en entier (trop de parties ou de lignes d&apos;en-tête)&#xa0;; une correspondance dans le reste n&apos;est pas trouvée.</translation>
+    </message>
+    <message>
+        <source>message %1 could not be searched: %2</source>
+        <translation>le message %1 n&apos;a pas pu être parcouru&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No Thunderbird profile found in %1 (.thunderbird, Snap, Flatpak): give its folder, --profile PATH.</source>
+        <translation>Aucun profil Thunderbird trouvé dans %1 (.thunderbird, Snap, Flatpak)&#xa0;: donnez son dossier, --profile PATH.</translation>
+    </message>
+    <message>
+        <source>No mail file found in the profile &quot;%1&quot; (below its Mail and ImapMail folders).</source>
+        <translation>Aucun fichier de courrier trouvé dans le profil «&#xa0;%1&#xa0;» (sous ses dossiers Mail et ImapMail).</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no message %1: the %2 mail files hold %n messages, numbered from 0.</source>
+        <translation>
+            <numerusform>Il n&apos;y a pas de message %1&#xa0;: les %2 fichiers de courrier contiennent %n message, numéroté à partir de 0.</numerusform>
+            <numerusform>Il n&apos;y a pas de message %1&#xa0;: les %2 fichiers de courrier contiennent %n messages, numérotés à partir de 0.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot write the list to the standard output.</source>
+        <translation>Impossible d&apos;écrire la liste sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>Thunderbird is running with the profile &quot;%1&quot;: restart it to see the new folder.</source>
+        <translation>Thunderbird est ouvert avec le profil «&#xa0;%1&#xa0;»&#xa0;: redémarrez-le pour voir le nouveau dossier.</translation>
+    </message>
+    <message>
+        <source>No message is selected: nothing was written.</source>
+        <translation>Aucun message n&apos;est sélectionné&#xa0;: rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 Rien n&apos;a été écrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanning %1%, %n messages found, %2</source>
+        <translation>
+            <numerusform>Analyse %1 %, %n message trouvé, %2</numerusform>
+            <numerusform>Analyse %1 %, %n messages trouvés, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>could not read %n bytes at offset %1 of &quot;%2&quot;: skipped.</source>
+        <translation>
+            <numerusform>impossible de lire %n octet à la position %1 de «&#xa0;%2&#xa0;»&#xa0;: ignoré.</numerusform>
+            <numerusform>impossible de lire %n octets à la position %1 de «&#xa0;%2&#xa0;»&#xa0;: ignorés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot start the window &quot;%1&quot;. %2</source>
+        <translation>Impossible de lancer la fenêtre «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Lists the messages of a mail file, deleted ones included, in file order: number, status (deleted or normal), date, from, to, subject, decoded as the window shows them. A folder stored one file per message (holding cur/ and new/) lists its message files, by name, with a last column file.</source>
+        <translation>Liste les messages d&apos;un fichier de courrier, supprimés compris, dans l&apos;ordre du fichier&#xa0;: numéro, état (deleted ou normal), date, De, À, Sujet, décodés comme la fenêtre les affiche. Un dossier qui range un fichier par message (avec cur/ et new/) liste ses fichiers de messages, par nom, avec une dernière colonne file.</translation>
+    </message>
+    <message>
+        <source>Finds the messages left on a disk image (as dd or ddrescue write it) or a partition or disk (/dev/sdb1): mail of folders compacted or deleted in Thunderbird often stays on the disk until something overwrites it. SOURCE is only read. Each message is listed once, in the order found, as `list` lists a mail file, with the byte offset where it was found, how many copies were found, whether it ends at a damaged block (its rest may be lost), whether other versions of it were found, whether it was found as a message of a mail file or as a file of its own (kind), and whether the mail file given still holds it. With --to, the selected messages are exported as `export` does instead; with --restore-to, they are written into one new mail folder as `restore` does.</source>
+        <translation>Trouve les messages restés sur une image disque (telle que dd ou ddrescue l&apos;écrivent), une partition ou un disque (/dev/sdb1)&#xa0;: le courrier des dossiers compactés ou supprimés dans Thunderbird reste souvent sur le disque jusqu&apos;à ce que quelque chose l&apos;écrase. SOURCE est seulement lu. Chaque message est listé une fois, dans l&apos;ordre où il a été trouvé, comme `list` liste un fichier de courrier, avec la position en octets où il a été trouvé, le nombre de copies trouvées, s&apos;il se termine sur un bloc endommagé (sa fin peut être perdue), si d&apos;autres versions ont été trouvées, s&apos;il a été trouvé comme message d&apos;un fichier de courrier ou comme fichier à part (kind) et si le fichier de courrier donné le contient encore. Avec --to, les messages sélectionnés sont exportés à la place, comme le fait `export`&#xa0;; avec --restore-to, ils sont écrits dans un nouveau dossier de courrier, comme le fait `restore`.</translation>
+    </message>
+    <message>
+        <source>write the selected messages into one new mail folder in FOLDER (in a profile folder: its Mail/Local Folders), or into the new mail file named</source>
+        <translation>écrire les messages sélectionnés dans un nouveau dossier de courrier dans FOLDER (dans un dossier de profil&#xa0;: son Mail/Local Folders), ou dans le nouveau fichier de courrier nommé</translation>
+    </message>
+    <message>
+        <source>Say where to write: --restore-to.</source>
+        <translation>Indiquez où écrire&#xa0;: --restore-to.</translation>
+    </message>
+    <message>
+        <source>Selection, with --to or --restore-to (exactly one):</source>
+        <translation>Sélection, avec --to ou --restore-to (exactement une)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Give %1 or %2, not both.</source>
+        <translation>Indiquez %1 ou %2, pas les deux.</translation>
+    </message>
+    <message>
+        <source>A selection goes with --to or --restore-to: say where to write the messages.</source>
+        <translation>Une sélection va avec --to ou --restore-to&#xa0;: indiquez où écrire les messages.</translation>
+    </message>
+    <message>
+        <source>Name the command first: quillmend %1 .... See quillmend --help.</source>
+        <translation>Indiquez d&apos;abord la commande&#xa0;: quillmend %1 .... Voir quillmend --help.</translation>
+    </message>
+</context>
+</TS>
