@@ -430,9 +430,12 @@ void TMailFileTree::AddFiles(const std::vector<std::string>& Paths)
 QTreeWidgetItem* TMailFileTree::AddScan(const std::string& Source)
 {
     if (!FScanRoot) {
-        FScanRoot = new QTreeWidgetItem(FTree, QStringList { QStringLiteral("Disk Scans") });
+        FScanRoot = new QTreeWidgetItem(
+            FTree, QStringList { QCoreApplication::translate("quillmend::TMailFileTree", "Disk Scans") });
         FScanRoot->setIcon(0, FFolderIcon);
-        FScanRoot->setToolTip(0, QStringLiteral("The disks and images scanned since Quillmend started"));
+        FScanRoot->setToolTip(0,
+            QCoreApplication::translate(
+                "quillmend::TMailFileTree", "The disks and images scanned since Quillmend started"));
     }
     const QByteArray bytes = Bytes(Source);
     QTreeWidgetItem* node = nullptr;

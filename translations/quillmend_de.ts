@@ -600,6 +600,14 @@ Nur die Unterordner dieses Ordners werden angezeigt: Seine eigene Mail-Datei wur
             <numerusform>%Ln Nachrichten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Disk Scans</source>
+        <translation>Durchsuchte Datenträger</translation>
+    </message>
+    <message>
+        <source>The disks and images scanned since Quillmend started</source>
+        <translation>Die seit dem Start von Quillmend durchsuchten Datenträger und Abbilder</translation>
+    </message>
 </context>
 <context>
     <name>quillmend::TMailFilesAction</name>

@@ -600,6 +600,14 @@ Solo se muestran las subcarpetas de esta carpeta: no se encontró su propio arch
             <numerusform>%Ln mensajes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Disk Scans</source>
+        <translation>Discos analizados</translation>
+    </message>
+    <message>
+        <source>The disks and images scanned since Quillmend started</source>
+        <translation>Los discos e imágenes analizados desde que se inició Quillmend</translation>
+    </message>
 </context>
 <context>
     <name>quillmend::TMailFilesAction</name>

@@ -600,6 +600,14 @@ Seuls les sous-dossiers de ce dossier sont affichés : son propre fichier de cou
             <numerusform>%Ln messages</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Disk Scans</source>
+        <translation>Disques analysés</translation>
+    </message>
+    <message>
+        <source>The disks and images scanned since Quillmend started</source>
+        <translation>Les disques et images analysés depuis le lancement de Quillmend</translation>
+    </message>
 </context>
 <context>
     <name>quillmend::TMailFilesAction</name>
