@@ -5,7 +5,7 @@
 #include "jobs/profileindexjob.h"
 #include "mainwindow/windowdisabler.h"
 
-#include <QLocale>
+#include <QCoreApplication>
 #include <QString>
 #include <chrono>
 
@@ -43,9 +43,11 @@ TAutoScanAction::TAutoScanAction(IDialogs& Dialogs, QWidget* Window)
 
 std::string TAutoScanAction::SearchLabel(size_t Found, const std::string& Folder)
 {
-    return LocalBytes(QStringLiteral("%1 mail files found; looking in %2")
-                          .arg(QLocale().toString(static_cast<qulonglong>(Found)),
-                              Shortened(QString::fromLocal8Bit(Folder.data(), static_cast<qsizetype>(Folder.size())))));
+    const int found = static_cast<int>(Found);
+    return LocalBytes(
+        QCoreApplication::translate(
+            "quillmend::TAutoScanAction", "%Ln mail files found; looking in %1", "%1: the folder being searched", found)
+            .arg(Shortened(QString::fromLocal8Bit(Folder.data(), static_cast<qsizetype>(Folder.size())))));
 }
 
 std::vector<std::string> TAutoScanAction::SearchFixedDrives(IProgress* Progress, size_t FoundBefore)
@@ -69,9 +71,11 @@ std::vector<std::string> TAutoScanAction::Run()
     // The main window is disabled before the progress window shows and enabled only once it is
     // gone, also when the search fails.
     TWindowDisabler disabled(FWindow);
+    const QString searching
+        = QCoreApplication::translate("quillmend::TAutoScanAction", "Searching the fixed drives for mail files...");
     const std::unique_ptr<IProgress> progress = FDialogs.NewProgress(
-        QStringLiteral("Auto Scan For Files"), QStringLiteral("Searching the fixed drives for mail files..."), true);
-    progress->Open("Searching the fixed drives for mail files...", 0);
+        QCoreApplication::translate("quillmend::TAutoScanAction", "Auto Scan For Files"), searching, true);
+    progress->Open(LocalBytes(searching), 0);
     struct TCloser {
         IProgress& Progress;
         ~TCloser() { Progress.Close(); }
@@ -83,7 +87,9 @@ std::vector<std::string> TAutoScanAction::Run()
     for (const TThunderbirdProfile& profile : FindThunderbirdProfiles(FHomeFolder)) {
         const QString folder
             = QString::fromLocal8Bit(profile.Folder.data(), static_cast<qsizetype>(profile.Folder.size()));
-        progress->Label(LocalBytes(QStringLiteral("Reading the Thunderbird profile %1").arg(Shortened(folder))));
+        progress->Label(
+            LocalBytes(QCoreApplication::translate("quillmend::TAutoScanAction", "Reading the Thunderbird profile %1")
+                           .arg(Shortened(folder))));
         progress->ProcessMessages();
         if (progress->Cancelled())
             return found;

@@ -4,6 +4,7 @@
 #include "mainwindow/localtext.h"
 #include "mainwindow/messagelist.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -67,16 +68,19 @@ std::string TDiskScanAction::Ask() const
         QStringList items;
         for (const TBlockDevice& device : devices)
             items << DeviceText(device);
-        items << QStringLiteral("A disk image file...");
-        const int chosen = FDialogs.ChooseItem(FWindow, QStringLiteral("Scan Disk Or Image"),
-            QStringLiteral("Disk or partition to look for mail on:"), items);
+        items << QCoreApplication::translate("quillmend::TDiskScanAction", "A disk image file...");
+        const int chosen = FDialogs.ChooseItem(FWindow,
+            QCoreApplication::translate("quillmend::TDiskScanAction", "Scan Disk Or Image"),
+            QCoreApplication::translate("quillmend::TDiskScanAction", "Disk or partition to look for mail on:"), items);
         if (chosen < 0)
             return {};
         if (static_cast<size_t>(chosen) < devices.size())
             return devices[static_cast<size_t>(chosen)].Path;
     }
     // Devices are offered only here: the normal open refuses them.
-    const TOpenFileDialog dialog { QStringLiteral("Scan Disk Or Image"), QStringLiteral("Disk Image Or Device (*)"),
+    const TOpenFileDialog dialog { QCoreApplication::translate("quillmend::TDiskScanAction", "Scan Disk Or Image"),
+        QCoreApplication::translate(
+            "quillmend::TDiskScanAction", "Disk Image Or Device (*)", "a file type; keep \"(*)\" as it stands"),
         QDir::homePath(), true };
     return QFile::encodeName(FDialogs.GetOpenFileName(FWindow, dialog)).toStdString();
 }
@@ -86,21 +90,36 @@ QString TDiskScanAction::DeviceText(const TBlockDevice& Device)
     // Sizes as the disk makers count them (1 GB = 10^9 bytes), as printed on the disk.
     const QString size = QLocale().formattedDataSize(Device.Size, 1, QLocale::DataSizeSIFormat);
     const QString name = LocalText(Device.Name);
+    const QString model = QString::fromUtf8(Device.Model);
+    // A partition stands indented under its disk.
     if (!Device.Parent.empty())
-        return QStringLiteral("    %1: %2 partition%3")
-            .arg(name, size,
-                Device.Label.empty() ? QString() : QStringLiteral(" \"%1\"").arg(QString::fromUtf8(Device.Label)));
-    return QStringLiteral("%1: %2 %3%4")
-        .arg(name, size, Device.Removable ? QStringLiteral("removable disk") : QStringLiteral("disk"),
-            Device.Model.empty() ? QString() : QStringLiteral(", %1").arg(QString::fromUtf8(Device.Model)));
+        return QStringLiteral("    ")
+            + (Device.Label.empty()
+                    ? QCoreApplication::translate("quillmend::TDiskScanAction", "%1: %2 partition", "%2: its size")
+                          .arg(name, size)
+                    : QCoreApplication::translate(
+                        "quillmend::TDiskScanAction", "%1: %2 partition \"%3\"", "%2: its size; %3: its label")
+                          .arg(name, size, QString::fromUtf8(Device.Label)));
+    if (Device.Removable)
+        return model.isEmpty()
+            ? QCoreApplication::translate("quillmend::TDiskScanAction", "%1: %2 removable disk", "%2: its size")
+                  .arg(name, size)
+            : QCoreApplication::translate(
+                "quillmend::TDiskScanAction", "%1: %2 removable disk, %3", "%2: its size; %3: its model")
+                  .arg(name, size, model);
+    return model.isEmpty()
+        ? QCoreApplication::translate("quillmend::TDiskScanAction", "%1: %2 disk", "%2: its size").arg(name, size)
+        : QCoreApplication::translate("quillmend::TDiskScanAction", "%1: %2 disk, %3", "%2: its size; %3: its model")
+              .arg(name, size, model);
 }
 
 TDiskScanResult TDiskScanAction::Run(const std::string& Source, const std::vector<std::string>& MailFiles,
     TMessageList& List, const std::function<void()>& Shown) const
 {
     // The time left shows in the window's label (TCarver::TimeLeftLabel).
-    const std::unique_ptr<IProgress> progress = FDialogs.NewProgress(
-        QStringLiteral("Scanning Disk Or Image"), QStringLiteral("Looking for mail ......"), true);
+    const std::unique_ptr<IProgress> progress
+        = FDialogs.NewProgress(QCoreApplication::translate("quillmend::TDiskScanAction", "Scanning Disk Or Image"),
+            QCoreApplication::translate("quillmend::TDiskScanAction", "Looking for mail ......"), true);
     TLiveRows rows(List, Shown);
     return ScanDiskOrImage(Source, MailFiles, TMailFileErrors::Note, progress.get(), &rows);
 }
@@ -111,23 +130,42 @@ QString TDiskScanAction::Note(const TDiskScanResult& Scan, const std::string& So
     const auto count = [&](bool TCarveInfo::*Mark, bool On) {
         return std::count_if(info.begin(), info.end(), [&](const TCarveInfo& Info) { return Info.*Mark == On; });
     };
-    QString note
-        = QStringLiteral("%1 \"%2\": %3 messages found, %4 only on disk, %5 end at a damaged block")
-              .arg(Scan.Cancelled ? QStringLiteral("Scan cancelled of") : QStringLiteral("Scanned"), LocalText(Source))
-              .arg(Scan.Listed.Emails->size())
-              .arg(count(&TCarveInfo::InMailFile, false))
-              .arg(count(&TCarveInfo::DamagedEnd, true));
-    if (!Scan.Unreadable.empty())
-        note += QStringLiteral(", %1 unreadable blocks skipped").arg(Scan.Unreadable.size());
-    return note + QStringLiteral(" (%1 s)").arg(QLocale().toString(Seconds, 'f', 2));
+    const int found = static_cast<int>(Scan.Listed.Emails->size());
+    const QString source = LocalText(Source);
+    const QString onDisk = QLocale().toString(static_cast<qlonglong>(count(&TCarveInfo::InMailFile, false)));
+    const QString damaged = QLocale().toString(static_cast<qlonglong>(count(&TCarveInfo::DamagedEnd, true)));
+    const QString seconds = QLocale().toString(Seconds, 'f', 2);
+    const QString unreadable = QLocale().toString(static_cast<qulonglong>(Scan.Unreadable.size()));
+    if (Scan.Unreadable.empty())
+        return Scan.Cancelled
+            ? QCoreApplication::translate("quillmend::TDiskScanAction",
+                "Scan cancelled of \"%1\": %Ln messages found, %2 only on disk, %3 end at a damaged block (%4 s)",
+                nullptr, found)
+                  .arg(source, onDisk, damaged, seconds)
+            : QCoreApplication::translate("quillmend::TDiskScanAction",
+                "Scanned \"%1\": %Ln messages found, %2 only on disk, %3 end at a damaged block (%4 s)", nullptr, found)
+                  .arg(source, onDisk, damaged, seconds);
+    return Scan.Cancelled
+        ? QCoreApplication::translate("quillmend::TDiskScanAction",
+            "Scan cancelled of \"%1\": %Ln messages found, %2 only on disk, %3 end at a damaged block, %4 "
+            "unreadable blocks skipped (%5 s)",
+            nullptr, found)
+              .arg(source, onDisk, damaged, unreadable, seconds)
+        : QCoreApplication::translate("quillmend::TDiskScanAction",
+            "Scanned \"%1\": %Ln messages found, %2 only on disk, %3 end at a damaged block, %4 unreadable "
+            "blocks skipped (%5 s)",
+            nullptr, found)
+              .arg(source, onDisk, damaged, unreadable, seconds);
 }
 
 QString TDiskScanAction::MailFilesNotReadText(const std::vector<std::string>& Errors)
 {
-    return QStringLiteral("%1 of the listed mail files could not be read, so the messages they hold are not known: a "
-                          "message found on the disk that is also in one of them is shown as \"only on disk\".\n")
-               .arg(Errors.size())
-        + LocalText(NamedInBox(Errors));
+    const int notRead = static_cast<int>(Errors.size());
+    return QCoreApplication::translate("quillmend::TDiskScanAction",
+        "%Ln of the listed mail files could not be read, so the messages they hold are not known: a message "
+        "found on the disk that is also in one of them is shown as \"only on disk\".\n%1",
+        "%1: one line for each mail file not read", notRead)
+        .arg(LocalText(NamedInBox(Errors)));
 }
 
 QString TDiskScanAction::InfoText(const TListedSource& Listed, int Num)
@@ -135,16 +173,22 @@ QString TDiskScanAction::InfoText(const TListedSource& Listed, int Num)
     if (!Listed.Carved() || Num < 0 || static_cast<size_t>(Num) >= Listed.Carve->size())
         return {};
     const TCarveInfo& info = (*Listed.Carve)[static_cast<size_t>(Num)];
+    const int copies = static_cast<int>(info.Copies);
     QStringList parts;
-    parts << QStringLiteral("Found at byte %1").arg((*Listed.Emails)[static_cast<size_t>(Num)].MessageStart);
-    parts << (info.Copies == 1 ? QStringLiteral("1 copy") : QStringLiteral("%1 copies").arg(info.Copies));
+    parts << QCoreApplication::translate("quillmend::TDiskScanAction", "Found at byte %1")
+                 .arg((*Listed.Emails)[static_cast<size_t>(Num)].MessageStart);
+    parts << (info.Copies == 1
+            ? QCoreApplication::translate("quillmend::TDiskScanAction", "1 copy")
+            : QCoreApplication::translate("quillmend::TDiskScanAction", "%Ln copies", nullptr, copies));
     if (info.DamagedEnd)
-        parts << QStringLiteral("ends at a damaged block");
+        parts << QCoreApplication::translate("quillmend::TDiskScanAction", "ends at a damaged block");
     if (info.Version)
-        parts << QStringLiteral("other versions found");
+        parts << QCoreApplication::translate("quillmend::TDiskScanAction", "other versions found");
     if (info.ValuesCut)
-        parts << QStringLiteral("header values cut at %1 bytes").arg(TCarver::MaxCarvedValue);
-    parts << (info.InMailFile ? QStringLiteral("also in a mail file") : QStringLiteral("only on disk"));
+        parts << QCoreApplication::translate("quillmend::TDiskScanAction", "header values cut at %1 bytes")
+                     .arg(TCarver::MaxCarvedValue);
+    parts << (info.InMailFile ? QCoreApplication::translate("quillmend::TDiskScanAction", "also in a mail file")
+                              : QCoreApplication::translate("quillmend::TDiskScanAction", "only on disk"));
     return parts.join(QStringLiteral(", "));
 }
 

@@ -6,6 +6,8 @@
 #include "mainwindow/resultreport.h"
 #include "mainwindow/windowdisabler.h"
 
+#include <QCoreApplication>
+
 namespace quillmend {
 
 TExportAction::TExportAction(IDialogs& Dialogs, QWidget* Window)
@@ -19,20 +21,24 @@ void TExportAction::Run(
 {
     // Nothing checked means nothing to write: no folder is asked for.
     if (Checked.empty()) {
-        FDialogs.ShowInformation(FWindow, QStringLiteral("Information"),
-            QStringLiteral("No message is checked. Check the messages to export (or press "
-                           "Quick Select All), then press Export Selected."));
+        FDialogs.ShowInformation(FWindow, QCoreApplication::translate("quillmend::TExportAction", "Information"),
+            QCoreApplication::translate("quillmend::TExportAction",
+                "No message is checked. Check the messages to export (or press Quick Select All), then press Export "
+                "Selected."));
         return;
     }
-    const std::string folder
-        = FDialogs.SelectFolder(QStringLiteral("Select Where To Save Recovered Emails"), std::string(), true);
+    const std::string folder = FDialogs.SelectFolder(
+        QCoreApplication::translate("quillmend::TExportAction", "Select Where To Save Recovered Emails"), std::string(),
+        true);
     if (folder.empty())
         return;
     try {
         ProbeFolderWritable(folder);
     } catch (const EFileError& e) {
-        FDialogs.ShowError(FWindow, QStringLiteral("Error"),
-            QStringLiteral("Cannot Write To Output Folder ,Please Select A Writeable Folder\n\n%1")
+        FDialogs.ShowError(FWindow, QCoreApplication::translate("quillmend::TExportAction", "Error"),
+            QCoreApplication::translate("quillmend::TExportAction",
+                "Cannot Write To Output Folder ,Please Select A Writeable Folder\n\n%1",
+                "%1: why, as the system says it")
                 .arg(LocalText(e.what())));
         return;
     }
@@ -40,8 +46,9 @@ void TExportAction::Run(
     {
         TWindowDisabler disabled(FWindow);
         // Up while the flush runs too: it may take a while.
-        const std::unique_ptr<IProgress> window = FDialogs.NewProgress(QStringLiteral("Please Wait Exporting Emails"),
-            QStringLiteral("Please Wait Exporting Emails ......"), true);
+        const std::unique_ptr<IProgress> window = FDialogs.NewProgress(
+            QCoreApplication::translate("quillmend::TExportAction", "Please Wait Exporting Emails"),
+            QCoreApplication::translate("quillmend::TExportAction", "Please Wait Exporting Emails ......"), true);
         TCountedProgress progress(window.get(), "Exporting to \"" + folder + "\"", "messages");
         result = ExportListed(Listed, Checked, folder, &progress, Sync);
     }

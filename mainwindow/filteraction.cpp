@@ -83,8 +83,11 @@ TFilterResult TFilterAction::Run(const TListedSource& Listed, const TMessageFilt
     }
     std::unique_ptr<IProgress> window;
     if (Filter.Decoded)
-        window = FDialogs.NewProgress(QStringLiteral("Please Wait Searching Decoded Text"),
-            QStringLiteral("Please Wait Searching The Decoded Text Of The Messages ......"), true);
+        window = FDialogs.NewProgress(
+            QCoreApplication::translate("quillmend::TFilterAction", "Please Wait Searching Decoded Text"),
+            QCoreApplication::translate(
+                "quillmend::TFilterAction", "Please Wait Searching The Decoded Text Of The Messages ......"),
+            true);
     TCountedProgress counted(window.get(), "Searching the decoded text", "messages");
     TListingProgress progress(window ? &counted : nullptr, [this] { FList.ShowPending(); });
     if (Listed.Several()) {
@@ -110,19 +113,23 @@ TFilterResult TFilterAction::Done(TFilterResult Result)
 QString TFilterAction::Note(const TFilterResult& Result, size_t Total)
 {
     const QLocale locale;
+    const int total = static_cast<int>(Total);
+    const int notWhole = static_cast<int>(Result.NotSearchedWhole.size());
+    const int notRead = static_cast<int>(Result.NotRead.size());
     QStringList notes;
     if (Result.Cancelled)
-        notes << QStringLiteral("Decoded search cancelled after %1 of %2 messages: the matches found so far are listed")
-                     .arg(locale.toString(static_cast<qulonglong>(Result.Searched)),
-                         locale.toString(static_cast<qulonglong>(Total)));
+        notes << QCoreApplication::translate("quillmend::TFilterAction",
+            "Decoded search cancelled after %1 of %Ln messages: the matches found so far are listed", nullptr, total)
+                     .arg(locale.toString(static_cast<qulonglong>(Result.Searched)));
     if (!Result.NotSearchedWhole.empty())
-        notes << QStringLiteral("%1 messages could not be searched whole (too many parts or header lines): a match "
-                                "there may be missed")
-                     .arg(locale.toString(static_cast<qulonglong>(Result.NotSearchedWhole.size())));
+        notes << QCoreApplication::translate("quillmend::TFilterAction",
+            "%Ln messages could not be searched whole (too many parts or header lines): a match there may be "
+            "missed",
+            nullptr, notWhole);
     if (!Result.NotRead.empty())
-        notes << QStringLiteral("%1 messages could not be read to search them: %2")
-                     .arg(locale.toString(static_cast<qulonglong>(Result.NotRead.size())),
-                         QString::fromLocal8Bit(Result.NotRead.front().Reason.c_str()));
+        notes << QCoreApplication::translate("quillmend::TFilterAction",
+            "%Ln messages could not be read to search them: %1", "%1: why the first could not be read", notRead)
+                     .arg(QString::fromLocal8Bit(Result.NotRead.front().Reason.c_str()));
     return notes.join(QStringLiteral(" | "));
 }
 

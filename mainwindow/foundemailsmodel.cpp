@@ -81,7 +81,7 @@ void TFoundEmailsModel::SetParts(std::vector<TListedPart> Parts)
         const TMailFolderName name = MailFolderNameOf(part.Path);
         const QString path = QFile::decodeName(QByteArray::fromStdString(part.Path));
         FFolderTexts << QFile::decodeName(QByteArray::fromStdString(name.Folder));
-        FFolderTips << QStringLiteral("%1 (account %2)\n%3")
+        FFolderTips << tr("%1 (account %2)\n%3", "%1: the folder; %2: its account; %3: the mail file")
                            .arg(FFolderTexts.back(), QFile::decodeName(QByteArray::fromStdString(name.Account)), path);
     }
 }
@@ -316,18 +316,15 @@ QVariant TFoundEmailsModel::CarveData(const TRow& Row, int Column, int Role) con
     if (Role == Qt::ToolTipRole) {
         switch (Column) {
         case WhereFound:
-            return QStringLiteral("Found at byte %1 of the disk or image").arg(offset);
+            return tr("Found at byte %1 of the disk or image").arg(offset);
         case Copies:
-            return info->Version
-                ? QStringLiteral("%1 copies found; other versions of it are listed too").arg(info->Copies)
-                : QStringLiteral("%1 copies found").arg(info->Copies);
+            return info->Version ? tr("%Ln copies found; other versions of it are listed too", nullptr, info->Copies)
+                                 : tr("%Ln copies found", nullptr, info->Copies);
         case OnlyOnDisk:
-            return info->InMailFile
-                ? QStringLiteral("A mail file in the tree still holds this message")
-                : QStringLiteral("No mail file in the tree holds this message: it is only on the disk");
+            return info->InMailFile ? tr("A mail file in the tree still holds this message")
+                                    : tr("No mail file in the tree holds this message: it is only on the disk");
         default:
-            return info->DamagedEnd ? QStringLiteral("The copy ends at a block that is not text: its end may be lost")
-                                    : QString();
+            return info->DamagedEnd ? tr("The copy ends at a block that is not text: its end may be lost") : QString();
         }
     }
     switch (Column) {
@@ -336,9 +333,9 @@ QVariant TFoundEmailsModel::CarveData(const TRow& Row, int Column, int Role) con
     case Copies:
         return QString::number(info->Copies);
     case OnlyOnDisk:
-        return info->InMailFile ? QString() : QStringLiteral("Yes");
+        return info->InMailFile ? QString() : tr("Yes");
     default:
-        return info->DamagedEnd ? QStringLiteral("Yes") : QString();
+        return info->DamagedEnd ? tr("Yes") : QString();
     }
 }
 
@@ -375,8 +372,8 @@ QVariant TFoundEmailsModel::DisplayText(const TRow& Row, int Column) const
         return {};
     if (Column == Status) {
         if (email->Fragment)
-            return QStringLiteral("Fragment"); // bytes that lie in no message, listed as they are
-        return MarkedDeleted(*email) ? QStringLiteral("Deleted") : QString();
+            return tr("Fragment"); // bytes that lie in no message, listed as they are
+        return MarkedDeleted(*email) ? tr("Deleted", "a message's status") : QString();
     }
     if (Column >= Date && Column <= Subject)
         return ShownTexts(Row, *email)[static_cast<size_t>(Column - Date)];
@@ -426,11 +423,12 @@ Qt::ItemFlags TFoundEmailsModel::flags(const QModelIndex& Index) const
 
 QVariant TFoundEmailsModel::headerData(int Section, Qt::Orientation Orientation, int Role) const
 {
-    static const char* const kCaptions[ColumnCount] = { "Item Num", "Date", "From", "To", "Subject", "Status", "Folder",
-        "Where found", "Copies", "Only on disk", "Damaged end" };
+    static const char* const kCaptions[ColumnCount] = { QT_TR_NOOP("Item Num"), QT_TR_NOOP("Date"), QT_TR_NOOP("From"),
+        QT_TR_NOOP("To"), QT_TR_NOOP("Subject"), QT_TR_NOOP("Status"), QT_TR_NOOP("Folder"), QT_TR_NOOP("Where found"),
+        QT_TR_NOOP("Copies"), QT_TR_NOOP("Only on disk"), QT_TR_NOOP("Damaged end") };
     if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole || Section < 0 || Section >= ColumnCount)
         return {};
-    return QString::fromLatin1(kCaptions[Section]);
+    return tr(kCaptions[Section]);
 }
 
 } // namespace quillmend

@@ -5,6 +5,7 @@
 #include "mainwindow/localtext.h"
 #include "mainwindow/messagelist.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -20,7 +21,8 @@ TFilesListed TMailFilesAction::Run(
     const std::vector<std::string>& Paths, const TMessageFilter& Filter, const std::function<void()>& Shown) const
 {
     const std::unique_ptr<IProgress> progress
-        = FDialogs.NewProgress(QStringLiteral("Reading Mail Files"), QStringLiteral("Reading mail files ......"), true);
+        = FDialogs.NewProgress(QCoreApplication::translate("quillmend::TMailFilesAction", "Reading Mail Files"),
+            QCoreApplication::translate("quillmend::TMailFilesAction", "Reading mail files ......"), true);
     return ListMailFiles(Paths, progress.get(), [&](const TListedSource& SoFar, size_t First, size_t Count) {
         if (FList.Model()->Emails() != SoFar.Emails)
             FList.Show(SoFar);
@@ -39,21 +41,31 @@ TFilesListed TMailFilesAction::Run(
 QString TMailFilesAction::Note(const TFilesListed& Listed, double Seconds)
 {
     const QLocale locale;
-    const size_t files = Listed.Files.size();
-    QString note = QStringLiteral("%1 messages of %2 mail files")
-                       .arg(locale.toString(static_cast<qulonglong>(Listed.Listed.Emails->size())),
-                           locale.toString(static_cast<qulonglong>(files)));
-    if (Listed.Counts.Cancelled)
-        note = QStringLiteral("Cancelled after %1 of %2 mail files: %3 messages listed")
-                   .arg(locale.toString(static_cast<qulonglong>(Listed.Counts.Done)),
-                       locale.toString(static_cast<qulonglong>(files)),
-                       locale.toString(static_cast<qulonglong>(Listed.Listed.Emails->size())));
-    else
-        note += QStringLiteral(" loaded in %1 s").arg(locale.toString(Seconds, 'f', 2));
-    if (Listed.Counts.Failed > 0)
-        note += QStringLiteral("; %1 could not be read whole")
-                    .arg(locale.toString(static_cast<qulonglong>(Listed.Counts.Failed)));
-    return note;
+    const int messages = static_cast<int>(Listed.Listed.Emails->size());
+    const int fileCount = static_cast<int>(Listed.Files.size());
+    const QString files
+        = QCoreApplication::translate("quillmend::TMailFilesAction", "%Ln mail files", nullptr, fileCount);
+    const QString failed = locale.toString(static_cast<qulonglong>(Listed.Counts.Failed));
+    // %n is the number of messages; the mail files are said by "%Ln mail files" above.
+    if (Listed.Counts.Cancelled) {
+        const QString done = locale.toString(static_cast<qulonglong>(Listed.Counts.Done));
+        return Listed.Counts.Failed > 0
+            ? QCoreApplication::translate("quillmend::TMailFilesAction",
+                "Cancelled after %1 of %2: %Ln messages listed; %3 could not be read whole",
+                "%2: \"3 mail files\"; %3: how many of the mail files", messages)
+                  .arg(done, files, failed)
+            : QCoreApplication::translate("quillmend::TMailFilesAction",
+                "Cancelled after %1 of %2: %Ln messages listed", "%2: \"3 mail files\"", messages)
+                  .arg(done, files);
+    }
+    const QString seconds = locale.toString(Seconds, 'f', 2);
+    return Listed.Counts.Failed > 0 ? QCoreApplication::translate("quillmend::TMailFilesAction",
+               "%Ln messages of %1 loaded in %2 s; %3 could not be read whole",
+               "%1: \"3 mail files\"; %3: how many of the mail files", messages)
+                                          .arg(files, seconds, failed)
+                                    : QCoreApplication::translate("quillmend::TMailFilesAction",
+                                        "%Ln messages of %1 loaded in %2 s", "%1: \"3 mail files\"", messages)
+                                          .arg(files, seconds);
 }
 
 QString TMailFilesAction::ProblemsText(const TFilesListed& Listed)
@@ -62,18 +74,30 @@ QString TMailFilesAction::ProblemsText(const TFilesListed& Listed)
     for (size_t i = 0; i < Listed.Files.size(); ++i) {
         const TFileOutcome& file = Listed.Files[i];
         const std::string& path = Listed.Listed.Parts[i].Path;
+        // "%1" the mail file, "%2" what the core says about it (English, as the core writes it).
+        const auto line = [&path](const char* Text, const std::string& Said) {
+            return QCoreApplication::translate("quillmend::TMailFilesAction", Text)
+                .arg(LocalText(path), LocalText(Said))
+                .toLocal8Bit()
+                .toStdString();
+        };
         if (!file.Error.empty())
-            lines.push_back(path + ": not read: " + file.Error);
+            lines.push_back(line(QT_TRANSLATE_NOOP("quillmend::TMailFilesAction", "%1: not read: %2"), file.Error));
         else if (!file.Problem.empty())
-            lines.push_back(path + ": read in part, the messages before the error are listed: " + file.Problem);
+            lines.push_back(line(QT_TRANSLATE_NOOP("quillmend::TMailFilesAction",
+                                     "%1: read in part, the messages before the error are listed: %2"),
+                file.Problem));
         else if (!file.WithoutSeparator.empty())
-            lines.push_back(path + ": no message listed: " + file.WithoutSeparator);
+            lines.push_back(line(
+                QT_TRANSLATE_NOOP("quillmend::TMailFilesAction", "%1: no message listed: %2"), file.WithoutSeparator));
     }
     if (lines.empty())
         return {};
-    return QStringLiteral("%1 of the %2 mail files could not be read whole; the messages of the others are listed.\n%3")
-        .arg(QLocale().toString(static_cast<qulonglong>(lines.size())),
-            QLocale().toString(static_cast<qulonglong>(Listed.Files.size())), LocalText(NamedInBox(lines)));
+    const int notWhole = static_cast<int>(lines.size());
+    return QCoreApplication::translate("quillmend::TMailFilesAction",
+        "%Ln of the %1 mail files could not be read whole; the messages of the others are listed.\n%2",
+        "%1: how many mail files were listed; %2: one line for each file not read whole", notWhole)
+        .arg(QLocale().toString(static_cast<qulonglong>(Listed.Files.size())), LocalText(NamedInBox(lines)));
 }
 
 } // namespace quillmend

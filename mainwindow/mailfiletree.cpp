@@ -2,6 +2,7 @@
 
 #include "platform/fileio.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QLocale>
@@ -149,11 +150,13 @@ TMailFileTree::TMailFileTree(QTreeWidget* Tree)
     QHeaderView* header = FTree->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    FAllFiles = new QTreeWidgetItem(FTree, QStringList { QStringLiteral("All mail files") });
+    FAllFiles = new QTreeWidgetItem(
+        FTree, QStringList { QCoreApplication::translate("quillmend::TMailFileTree", "All mail files") });
     FAllFiles->setData(0, kKindRole, kAllFiles);
     FAllFiles->setData(0, kNameRole, FAllFiles->text(0));
     FAllFiles->setIcon(0, FFolderIcon);
-    FAllFiles->setToolTip(0, QStringLiteral("Every mail file found or opened"));
+    FAllFiles->setToolTip(
+        0, QCoreApplication::translate("quillmend::TMailFileTree", "Every mail file found or opened"));
 }
 
 std::string TMailFileTree::NodePath(const QTreeWidgetItem* Node)
@@ -261,7 +264,8 @@ QTreeWidgetItem* TMailFileTree::ChildNamed(QTreeWidgetItem* Parent, const std::s
     node->setText(0, Decoded(Element));
     node->setIcon(0, FFolderIcon);
     node->setToolTip(0,
-        QStringLiteral("%1\nOnly the folder's subfolders are listed: its own mail file was not found.")
+        QCoreApplication::translate("quillmend::TMailFileTree",
+            "%1\nOnly the folder's subfolders are listed: its own mail file was not found.", "%1: the folder")
             .arg(Decoded(Path + std::string(kSubfolders))));
     InsertSorted(Parent, node, FolderComesBefore);
     return node;
@@ -296,7 +300,9 @@ void TMailFileTree::ShowFile(QTreeWidgetItem* Node)
     if (const QString said = Node->data(0, kCountsTipRole).toString(); !said.isEmpty())
         tip += QLatin1Char('\n') + said;
     if (gone)
-        tip += QStringLiteral("\nThis mail file is gone: it was moved, renamed or deleted since it was listed.");
+        tip += u'\n'
+            + QCoreApplication::translate("quillmend::TMailFileTree",
+                "This mail file is gone: it was moved, renamed or deleted since it was listed.");
     Node->setToolTip(0, tip);
     Node->setData(0, Qt::ForegroundRole,
         gone ? QVariant(FTree->palette().brush(QPalette::Disabled, QPalette::Text)) : QVariant());
@@ -308,14 +314,19 @@ void TMailFileTree::ShowCounts(const std::string& Path, size_t Messages, size_t 
     if (!node)
         return;
     const QLocale locale;
-    QString counts = locale.toString(static_cast<qulonglong>(Messages));
-    if (Deleted > 0)
-        counts += QStringLiteral(", %1 deleted").arg(locale.toString(static_cast<qulonglong>(Deleted)));
-    node->setData(0, kCountsRole, counts);
+    const QString messages = locale.toString(static_cast<qulonglong>(Messages));
+    const int messageCount = static_cast<int>(Messages);
+    const int deletedCount = static_cast<int>(Deleted);
+    // In the node's text: "1,234" or "1,234, 12 deleted".
+    node->setData(0, kCountsRole,
+        Deleted > 0 ? QCoreApplication::translate("quillmend::TMailFileTree", "%1, %Ln deleted",
+            "%1: how many messages; %n: how many of them are deleted", deletedCount)
+                          .arg(messages)
+                    : messages);
     node->setData(0, kCountsTipRole,
-        QStringLiteral("%1 messages, %2 of them deleted")
-            .arg(
-                locale.toString(static_cast<qulonglong>(Messages)), locale.toString(static_cast<qulonglong>(Deleted))));
+        QCoreApplication::translate(
+            "quillmend::TMailFileTree", "%1, %Ln of them deleted", "%1: \"1,234 messages\"", deletedCount)
+            .arg(QCoreApplication::translate("quillmend::TMailFileTree", "%Ln messages", nullptr, messageCount)));
     // Indexed just now: it is there.
     node->setData(0, kGoneRole, false);
     ShowFile(node);
@@ -384,7 +395,8 @@ void TMailFileTree::Remove(QTreeWidgetItem* Node)
         Node->setIcon(0, FFolderIcon);
         Node->setText(0, Node->data(0, kNameRole).toString());
         Node->setToolTip(0,
-            QStringLiteral("%1\nOnly the folder's subfolders are listed: its own mail file was not found.")
+            QCoreApplication::translate("quillmend::TMailFileTree",
+                "%1\nOnly the folder's subfolders are listed: its own mail file was not found.", "%1: the folder")
                 .arg(Decoded(path + std::string(kSubfolders))));
         return;
     }
@@ -418,9 +430,12 @@ void TMailFileTree::AddFiles(const std::vector<std::string>& Paths)
 QTreeWidgetItem* TMailFileTree::AddScan(const std::string& Source)
 {
     if (!FScanRoot) {
-        FScanRoot = new QTreeWidgetItem(FTree, QStringList { QStringLiteral("Disk Scans") });
+        FScanRoot = new QTreeWidgetItem(
+            FTree, QStringList { QCoreApplication::translate("quillmend::TMailFileTree", "Disk Scans") });
         FScanRoot->setIcon(0, FFolderIcon);
-        FScanRoot->setToolTip(0, QStringLiteral("The disks and images scanned since Quillmend started"));
+        FScanRoot->setToolTip(0,
+            QCoreApplication::translate(
+                "quillmend::TMailFileTree", "The disks and images scanned since Quillmend started"));
     }
     const QByteArray bytes = Bytes(Source);
     QTreeWidgetItem* node = nullptr;

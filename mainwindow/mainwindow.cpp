@@ -9,6 +9,7 @@
 #include "ui_mainwindow.h"
 #include "widgets/helpwindow.h"
 #include "widgets/messageview.h"
+#include "widgets/previewtext.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,11 +55,12 @@ double SecondsSince(const QElapsedTimer& Timer)
 // What "About Quillmend" says: the version, the license and the libraries it is built on.
 QString AboutText()
 {
-    return QStringLiteral("<p><b>Quillmend %1</b></p>"
-                          "<p>Gets e-mail back out of Thunderbird mail files, deleted messages included. It only "
-                          "reads mail files and disks, and writes new files only where you ask.</p>"
-                          "<p>%2</p>"
-                          "<p>Built with Qt %3 (running on Qt %4), %5.</p>")
+    return TMainWindow::tr("<p><b>Quillmend %1</b></p>"
+                           "<p>Gets e-mail back out of Thunderbird mail files, deleted messages included. It only "
+                           "reads mail files and disks, and writes new files only where you ask.</p>"
+                           "<p>%2</p>"
+                           "<p>Built with Qt %3 (running on Qt %4), %5.</p>",
+        "%2: the license; %5: the libraries")
         .arg(QStringLiteral(QUILLMEND_VERSION), QStringLiteral(QUILLMEND_LICENSE_TEXT), QStringLiteral(QT_VERSION_STR),
             QString::fromLatin1(qVersion()), QStringLiteral(QUILLMEND_LIBRARIES));
 }
@@ -161,22 +163,22 @@ void TMainWindow::SetUpRowMenu()
         line->setSeparator(true);
         list->addAction(line);
     };
-    connect(add("actCheckRows", QStringLiteral("&Check")), &QAction::triggered, this,
+    connect(add("actCheckRows", tr("&Check")), &QAction::triggered, this,
         [this] { RunHandler([this] { FList->SetCheckedRows(true); }); });
-    connect(add("actUncheckRows", QStringLiteral("&Uncheck")), &QAction::triggered, this,
+    connect(add("actUncheckRows", tr("&Uncheck")), &QAction::triggered, this,
         [this] { RunHandler([this] { FList->SetCheckedRows(false); }); });
     separator();
     list->addAction(ui->actExport);
     list->addAction(ui->actRestore);
     separator();
-    connect(add("actCopyRows", QStringLiteral("Cop&y Rows"), QKeySequence::Copy), &QAction::triggered, this,
+    connect(add("actCopyRows", tr("Cop&y Rows"), QKeySequence::Copy), &QAction::triggered, this,
         [this] { QGuiApplication::clipboard()->setText(FList->SelectedRowsText()); });
-    connect(add("actCopyFrom", QStringLiteral("Copy &From")), &QAction::triggered, this,
+    connect(add("actCopyFrom", tr("Copy &From")), &QAction::triggered, this,
         [this] { CopyCurrentCell(TFoundEmailsModel::From); });
-    connect(add("actCopySubject", QStringLiteral("Copy &Subject")), &QAction::triggered, this,
+    connect(add("actCopySubject", tr("Copy &Subject")), &QAction::triggered, this,
         [this] { CopyCurrentCell(TFoundEmailsModel::Subject); });
     separator();
-    connect(add("actShowInFolder", QStringLiteral("Show Mail File In &Folder")), &QAction::triggered, this,
+    connect(add("actShowInFolder", tr("Show Mail File In &Folder")), &QAction::triggered, this,
         [this] { RunHandler([this] { ShowInFolder(); }); });
 }
 
@@ -186,17 +188,17 @@ void TMainWindow::SetUpTreeMenu()
     // click does; Delete forgets the node's mail files (a gone one, say), never touching them.
     QTreeWidget* tree = ui->tvFiles;
     tree->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* list = new QAction(QStringLiteral("&List Messages"), tree);
+    auto* list = new QAction(tr("&List Messages"), tree);
     list->setObjectName(QStringLiteral("actListNode"));
     list->setShortcuts({ QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) });
     list->setShortcutContext(Qt::WidgetShortcut);
     tree->addAction(list);
     Wire(list, &QAction::triggered, &TMainWindow::ListSelectedFile);
-    auto* remove = new QAction(QStringLiteral("&Remove From Tree"), tree);
+    auto* remove = new QAction(tr("&Remove From Tree"), tree);
     remove->setObjectName(QStringLiteral("actRemoveNode"));
     remove->setShortcut(QKeySequence::Delete);
     remove->setShortcutContext(Qt::WidgetShortcut);
-    remove->setToolTip(QStringLiteral("Take the mail files of this node out of the tree; the files stay as they are"));
+    remove->setToolTip(tr("Take the mail files of this node out of the tree; the files stay as they are"));
     tree->addAction(remove);
     Wire(remove, &QAction::triggered, &TMainWindow::RemoveTreeNode);
 }
@@ -241,11 +243,11 @@ void TMainWindow::SetUpMessageView()
 void TMainWindow::SetUpDecodedSearch()
 {
     // Beside the keyword box, whose search it changes.
-    FDecodedSearch = new QCheckBox(QStringLiteral("&Search decoded text"), ui->Filter);
+    FDecodedSearch = new QCheckBox(tr("&Search decoded text"), ui->Filter);
     FDecodedSearch->setObjectName(QStringLiteral("chkDecodedSearch"));
-    FDecodedSearch->setToolTip(QStringLiteral(
-        "Match the keyword in the decoded text of each message (quoted-printable, base64, any charset) and in its "
-        "decoded Subject, From and To; slower than the search of the raw bytes"));
+    FDecodedSearch->setToolTip(
+        tr("Match the keyword in the decoded text of each message (quoted-printable, base64, any charset) and in its "
+           "decoded Subject, From and To; slower than the search of the raw bytes"));
     ui->layFilter->insertWidget(ui->layFilter->indexOf(ui->txtFilter) + 1, FDecodedSearch);
     setTabOrder(ui->txtFilter, FDecodedSearch);
     setTabOrder(FDecodedSearch, ui->chkDeletedOnly);
@@ -261,22 +263,22 @@ void TMainWindow::SetUpSearch()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    auto* label = new QLabel(QStringLiteral("Sea&rch:"), row);
+    auto* label = new QLabel(tr("Sea&rch:"), row);
     FSearch = new QLineEdit(row);
     FSearch->setObjectName(QStringLiteral("txtSearch"));
-    FSearch->setPlaceholderText(QStringLiteral("sender, recipient or subject (Ctrl+F)"));
-    FSearch->setToolTip(QStringLiteral("Shows the listed messages whose From, To or Subject holds every word typed, "
-                                       "letters in any case, as you type"));
+    FSearch->setPlaceholderText(tr("sender, recipient or subject (Ctrl+F)"));
+    FSearch->setToolTip(tr("Shows the listed messages whose From, To or Subject holds every word typed, "
+                           "letters in any case, as you type"));
     FSearch->setClearButtonEnabled(true);
     FSearch->setMinimumWidth(120);
     label->setBuddy(FSearch);
-    FDateFromOn = new QCheckBox(QStringLiteral("Dated fro&m"), row);
+    FDateFromOn = new QCheckBox(tr("Dated fro&m"), row);
     FDateFromOn->setObjectName(QStringLiteral("chkDateFrom"));
-    FDateFromOn->setToolTip(QStringLiteral("Only messages dated on or after this day"));
+    FDateFromOn->setToolTip(tr("Only messages dated on or after this day"));
     FDateFrom = NewDateEdit("dtFrom", FDateFromOn);
-    FDateToOn = new QCheckBox(QStringLiteral("t&o"), row);
+    FDateToOn = new QCheckBox(tr("t&o"), row);
     FDateToOn->setObjectName(QStringLiteral("chkDateTo"));
-    FDateToOn->setToolTip(QStringLiteral("Only messages dated on or before this day"));
+    FDateToOn->setToolTip(tr("Only messages dated on or before this day"));
     FDateTo = NewDateEdit("dtTo", FDateToOn);
     layout->addWidget(label);
     layout->addWidget(FSearch, 1);
@@ -428,7 +430,7 @@ void TMainWindow::ShowHelp()
 
 void TMainWindow::ShowAbout()
 {
-    FDialogs.ShowInformation(this, QStringLiteral("About Quillmend"), AboutText());
+    FDialogs.ShowInformation(this, tr("About Quillmend"), AboutText());
 }
 
 void TMainWindow::FocusSearch()
@@ -489,9 +491,9 @@ void TMainWindow::ListSelectedFile()
         // A mail file gone since it was found is said plainly and its node greyed; one that came
         // back is listed again.
         if (!FTree->CheckFile(path)) {
-            FDialogs.ShowError(this, QStringLiteral("Mail File Gone"),
-                QStringLiteral("\"%1\" is gone: it was moved, renamed or deleted since it was listed. Its node stays "
-                               "greyed in the tree; open the mail file where it is now with Open File.")
+            FDialogs.ShowError(this, tr("Mail File Gone"),
+                tr("\"%1\" is gone: it was moved, renamed or deleted since it was listed. Its node stays "
+                   "greyed in the tree; open the mail file where it is now with Open File.")
                     .arg(LocalText(path)));
             return;
         }
@@ -506,7 +508,7 @@ void TMainWindow::ListSelectedFile()
     if (paths.empty()) {
         if (node == FTree->AllFilesNode())
             FDialogs.ShowInformation(this, node->text(0),
-                QStringLiteral("No mail file is in the tree yet: press Auto Scan For Files or Open File first."));
+                tr("No mail file is in the tree yet: press Auto Scan For Files or Open File first."));
         return;
     }
     LoadMailFiles(paths, node->text(0));
@@ -542,7 +544,7 @@ bool TMainWindow::LoadMailFiles(const std::vector<std::string>& Paths, const QSt
     }
     if (listed.Counts.Done == 0) {
         FList->Restore(std::move(before));
-        FLoadNote = QStringLiteral("Reading of the mail files cancelled: the list is as it was.");
+        FLoadNote = tr("Reading of the mail files cancelled: the list is as it was.");
         UpdateStatus();
         return false;
     }
@@ -575,17 +577,17 @@ bool TMainWindow::ListFile(const std::string& Path, bool KeepSort)
     const TReadOnlyFile bodies(Path);
     TIndexResult indexed = FOpen.Index(bodies);
     if (indexed.Cancelled) {
-        FLoadNote = QStringLiteral("Scan of \"%1\" cancelled: the list is as it was.").arg(LocalText(Path));
+        FLoadNote = tr("Scan of \"%1\" cancelled: the list is as it was.").arg(LocalText(Path));
         UpdateStatus();
         return false;
     }
     // A file that holds no message (empty, binary, a summary file, a message saved without its
     // separator line) is said in a box; the list stays as it was and the file gets no tree node.
     if (indexed.Listed.Emails->empty() && indexed.Problem.empty()) {
-        FDialogs.ShowInformation(this, QStringLiteral("Open File"),
+        FDialogs.ShowInformation(this, tr("Open File"),
             indexed.WithoutSeparator.empty()
-                ? QStringLiteral("\"%1\" holds no messages: it is empty or not a mail file. Open the mail file itself, "
-                                 "the one without .msf.")
+                ? tr("\"%1\" holds no messages: it is empty or not a mail file. Open the mail file itself, "
+                     "the one without .msf.")
                       .arg(LocalText(Path))
                 : LocalText(indexed.WithoutSeparator));
         return false;
@@ -598,21 +600,24 @@ bool TMainWindow::ListFile(const std::string& Path, bool KeepSort)
     FStaleParts.clear();
     const bool whole = ListMessages(&bodies);
     FList->SortAgain(KeepSort);
+    // Bytes outside every message are never hidden: the ones holding text are listed as fragments.
+    const QString seconds = QLocale().toString(SecondsSince(timer), 'f', 2);
+    const QString outside = QLocale().toString(indexed.BytesInNoMessage);
+    const int outsideCount = PluralCount(indexed.BytesInNoMessage);
     if (FListed.Emails->empty())
-        FLoadNote = QStringLiteral("No messages found before the read error");
+        FLoadNote = tr("No messages found before the read error");
+    else if (indexed.BytesInNoMessage > 0)
+        FLoadNote = whole
+            ? tr("Loaded in %1 s; %2 bytes of the file lie in no message", nullptr, outsideCount).arg(seconds, outside)
+            : tr("%1 bytes of the file lie in no message", nullptr, outsideCount).arg(outside);
     else if (whole)
-        FLoadNote = QStringLiteral("Loaded in %1 s").arg(QLocale().toString(SecondsSince(timer), 'f', 2));
+        FLoadNote = tr("Loaded in %1 s").arg(seconds);
     else
         FLoadNote.clear(); // FSearchNote says what the list holds
-    // Bytes outside every message are never hidden: the ones holding text are listed as fragments.
-    if (indexed.BytesInNoMessage > 0 && !FListed.Emails->empty())
-        FLoadNote = (FLoadNote.isEmpty() ? QString() : FLoadNote + QStringLiteral("; "))
-            + QStringLiteral("%1 bytes of the file lie in no message")
-                  .arg(QLocale().toString(indexed.BytesInNoMessage));
     UpdateStatus();
     FTree->ShowCounts(Path, FListed.Emails->size(), FListed.DeletedCount);
     if (!problem.empty())
-        FDialogs.ShowError(this, QStringLiteral("Error"), LocalText(problem));
+        FDialogs.ShowError(this, tr("Error"), LocalText(problem));
     return true;
 }
 
@@ -718,9 +723,9 @@ namespace {
 
 QString SelectedMessages(size_t Count)
 {
-    return Count == 1
-        ? QStringLiteral("the selected message")
-        : QStringLiteral("the %1 selected messages").arg(QLocale().toString(static_cast<qulonglong>(Count)));
+    const int count = static_cast<int>(Count);
+    return Count == 1 ? TMainWindow::tr("the selected message")
+                      : TMainWindow::tr("the %Ln selected messages", nullptr, count);
 }
 
 } // namespace
@@ -730,8 +735,10 @@ void TMainWindow::ExportChecked()
     std::vector<size_t> nums = FList->CheckedNums();
     // Nothing checked: the highlighted rows are what the user means, once asked.
     if (const std::vector<size_t> selected = FList->SelectedNums(); nums.empty() && !selected.empty()) {
-        if (!FDialogs.AskYesNo(this, QStringLiteral("Export Selected"),
-                QStringLiteral("No message is checked. Export %1?").arg(SelectedMessages(selected.size()))))
+        const int count = static_cast<int>(selected.size());
+        if (!FDialogs.AskYesNo(this, tr("Export Selected"),
+                count == 1 ? tr("No message is checked. Export the selected message?")
+                           : tr("No message is checked. Export the %Ln selected messages?", nullptr, count)))
             return;
         nums = selected;
     }
@@ -751,10 +758,10 @@ void TMainWindow::RestoreChecked()
     const std::vector<size_t> listed = FList->ListedNums();
     // Nothing checked: the highlighted rows, or every listed one, as the user picks.
     if (const std::vector<size_t> selected = FList->SelectedNums(); nums.empty() && !selected.empty()) {
-        const QStringList choices { SelectedMessages(selected.size()),
-            QStringLiteral("all %1 listed messages").arg(QLocale().toString(static_cast<qulonglong>(listed.size()))) };
-        const int chosen = FDialogs.ChooseItem(
-            this, QStringLiteral("Restore As Mail Folder"), QStringLiteral("No message is checked. Restore:"), choices);
+        const int all = static_cast<int>(listed.size());
+        const QStringList choices { SelectedMessages(selected.size()), tr("all %Ln listed messages", nullptr, all) };
+        const int chosen
+            = FDialogs.ChooseItem(this, tr("Restore As Mail Folder"), tr("No message is checked. Restore:"), choices);
         if (chosen < 0)
             return;
         nums = chosen == 0 ? selected : listed;
@@ -794,8 +801,8 @@ void TMainWindow::ScanDiskOrImage(const std::string& Source)
     FTree->AddScan(Source);
     ListScan(Source);
     if (!scanned.MailFilesNotRead.empty())
-        FDialogs.ShowError(this, QStringLiteral("Scan Disk Or Image"),
-            TDiskScanAction::MailFilesNotReadText(scanned.MailFilesNotRead));
+        FDialogs.ShowError(
+            this, tr("Scan Disk Or Image"), TDiskScanAction::MailFilesNotReadText(scanned.MailFilesNotRead));
 }
 
 void TMainWindow::ListScan(const std::string& Source)
@@ -878,7 +885,7 @@ void TMainWindow::MarkStale(const QString& Why, bool Told, int Num)
         if (known)
             return;
     } else {
-        FMessageView->ShowNotice(QString::fromLatin1(kStaleListText));
+        FMessageView->ShowNotice(tr(kStaleListText));
         if (FStale)
             return;
         FStale = true;
@@ -886,9 +893,10 @@ void TMainWindow::MarkStale(const QString& Why, bool Told, int Num)
     UpdateStatus();
     if (!Told)
         FDialogs.ShowError(this, QApplication::applicationDisplayName(),
-            Why
-                + QStringLiteral("\n\nThe list stays as it was, marked as out of date. Press F5 (File > Reload) to "
-                                 "read the mail file again."));
+            tr("%1\n\nThe list stays as it was, marked as out of date. Press F5 (File > Reload) to read the mail "
+               "file again.",
+                "%1: what changed in the mail file")
+                .arg(Why));
 }
 
 void TMainWindow::MarkStaleParts(const std::vector<TPartNotSearched>& Parts)
@@ -902,21 +910,22 @@ void TMainWindow::MarkStaleParts(const std::vector<TPartNotSearched>& Parts)
         return;
     UpdateStatus();
     FDialogs.ShowError(this, QApplication::applicationDisplayName(),
-        LocalText(first->Reason)
-            + QStringLiteral("\n\nIts messages were not searched, so none of them is listed; it is marked as out of "
-                             "date. Press F5 (File > Reload) to read the mail files again."));
+        tr("%1\n\nIts messages were not searched, so none of them is listed; it is marked as out of date. Press F5 "
+           "(File > Reload) to read the mail files again.",
+            "%1: why a mail file was not searched")
+            .arg(LocalText(first->Reason)));
 }
 
 QString TMainWindow::StaleText() const
 {
     if (!FListed.Several())
-        return FStale ? QString::fromLatin1(kStaleListText) : QString();
+        return FStale ? tr(kStaleListText) : QString();
     if (FStaleParts.empty())
         return {};
     QStringList names;
     for (const size_t part : FStaleParts)
         names << LocalText(MailFolderNameOf(FListed.Parts[part].Path).Folder);
-    return QStringLiteral("Changed or gone since listed: %1 (its messages are not shown). Press F5 to reload.")
+    return tr("Changed or gone since listed: %1 (its messages are not shown). Press F5 to reload.")
         .arg(names.join(QStringLiteral(", ")));
 }
 
@@ -955,14 +964,14 @@ void TMainWindow::UpdateStatus()
         FListed.Several() ? FListed.Parts.size() : 1);
     QStringList notes;
     if (const TSearchedRows& shown = *FList->Shown(); shown.Searching())
-        notes << QStringLiteral("Search shows %1 of %2 listed")
-                     .arg(QLocale().toString(shown.rowCount()), QLocale().toString(rows.rowCount()))
-                + (shown.Unsearched() > 0 ? QStringLiteral(" (still reading %1)")
-                                                .arg(QLocale().toString(static_cast<qulonglong>(shown.Unsearched())))
-                                          : QString());
+        notes << (shown.Unsearched() > 0
+                ? tr("Search shows %1 of %2 listed (still reading %3)")
+                      .arg(QLocale().toString(shown.rowCount()), QLocale().toString(rows.rowCount()),
+                          QLocale().toString(static_cast<qulonglong>(shown.Unsearched())))
+                : tr("Search shows %1 of %2 listed")
+                      .arg(QLocale().toString(shown.rowCount()), QLocale().toString(rows.rowCount())));
     if (FFilterOn && !FListed.Empty())
-        notes << QStringLiteral("Keyword \"%1\": %2 matches")
-                     .arg(ui->txtFilter->text(), QLocale().toString(rows.rowCount()));
+        notes << tr("Keyword \"%1\": %Ln matches", nullptr, rows.rowCount()).arg(ui->txtFilter->text());
     if (FFilterOn && !FSearchNote.isEmpty())
         notes << FSearchNote;
     if (!FLoadNote.isEmpty())

@@ -41,8 +41,8 @@ class IMessageViewDialogs;
 
 // What the window says, in the status bar and instead of a message, while the list is of a mail
 // file that changed or went away since it was listed.
-inline constexpr const char* kStaleListText
-    = "The mail file changed or is gone since it was listed. Press F5 to reload it.";
+inline constexpr const char* kStaleListText = QT_TRANSLATE_NOOP(
+    "quillmend::TMainWindow", "The mail file changed or is gone since it was listed. Press F5 to reload it.");
 
 // The main window: the tree of mail files, the list of the listed source's messages with the
 // keyword filter, the message view of the current row and a status bar. It only asks and shows:

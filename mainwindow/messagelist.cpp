@@ -87,8 +87,10 @@ void TMessageList::SetUpColumns()
     // "Status" leaves room for the header's sort arrow.
     const int arrow = style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
     FView->setColumnWidth(TFoundEmailsModel::Status,
-        std::max(header->fontMetrics().horizontalAdvance(QStringLiteral("Status")) + arrow,
-            FView->fontMetrics().horizontalAdvance(QStringLiteral("Deleted")))
+        std::max(header->fontMetrics().horizontalAdvance(
+                     FModel->headerData(TFoundEmailsModel::Status, Qt::Horizontal).toString())
+                + arrow,
+            FView->fontMetrics().horizontalAdvance(TFoundEmailsModel::tr("Deleted", "a message's status")))
             + 2 * margin);
     for (int column = TFoundEmailsModel::Date; column <= TFoundEmailsModel::Subject; ++column)
         FView->setColumnWidth(column, kTextColumnWidths[column - TFoundEmailsModel::Date]);
@@ -101,7 +103,9 @@ void TMessageList::SetUpColumns()
     FWantedWidths[1] = FView->columnWidth(TFoundEmailsModel::To);
     // A whole date as the list shows it, in the locale's short form, whatever the font.
     FView->setColumnWidth(TFoundEmailsModel::Date,
-        std::max(header->fontMetrics().horizontalAdvance(QStringLiteral("Date")) + arrow,
+        std::max(header->fontMetrics().horizontalAdvance(
+                     FModel->headerData(TFoundEmailsModel::Date, Qt::Horizontal).toString())
+                + arrow,
             FView->fontMetrics().horizontalAdvance(ShownDate(kWidestDate)))
             + 2 * margin);
     // Columns can be dragged into another order and hidden from the header's menu; the window

@@ -1,5 +1,6 @@
 #include "mainwindow/openaction.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMimeData>
 #include <QUrl>
@@ -15,7 +16,9 @@ TOpenAction::TOpenAction(IDialogs& Dialogs, QWidget* Window)
 
 std::string TOpenAction::Ask() const
 {
-    const TOpenFileDialog dialog { QStringLiteral("Open MSF File"), QStringLiteral("Thunderbird Mail File (*)"),
+    const TOpenFileDialog dialog { QCoreApplication::translate("quillmend::TOpenAction", "Open MSF File"),
+        QCoreApplication::translate(
+            "quillmend::TOpenAction", "Thunderbird Mail File (*)", "a file type; keep \"(*)\" as it stands"),
         QStringLiteral("/") };
     return QFile::encodeName(FDialogs.GetOpenFileName(FWindow, dialog)).toStdString();
 }

@@ -7,6 +7,7 @@
 #include "mainwindow/resultreport.h"
 #include "mainwindow/windowdisabler.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
@@ -26,8 +27,9 @@ QString TRestoreAction::ThunderbirdWarning() const
     const std::vector<TThunderbirdProfile> profiles = FindThunderbirdProfiles(FHomeFolder);
     const bool running
         = std::any_of(profiles.begin(), profiles.end(), [](const TThunderbirdProfile& p) { return p.InUse; });
-    return running ? QStringLiteral("Thunderbird is running: do not compact folders there now, "
-                                    "compacting destroys the deleted mail this program can still see.")
+    return running ? QCoreApplication::translate("quillmend::TRestoreAction",
+               "Thunderbird is running: do not compact folders there now, compacting destroys the deleted "
+               "mail this program can still see.")
                    : QString();
 }
 
@@ -37,12 +39,15 @@ std::vector<size_t> TRestoreAction::Selection(
     if (!Checked.empty())
         return Checked;
     if (Listed.empty()) {
-        FDialogs.ShowInformation(FWindow, QStringLiteral("Information"),
-            QStringLiteral("No message is listed: open a mail file first, then restore its messages."));
+        FDialogs.ShowInformation(FWindow, QCoreApplication::translate("quillmend::TRestoreAction", "Information"),
+            QCoreApplication::translate("quillmend::TRestoreAction",
+                "No message is listed: open a mail file first, then restore its messages."));
         return {};
     }
-    if (!FDialogs.AskYesNo(FWindow, QStringLiteral("Restore As Mail Folder"),
-            QStringLiteral("No message is checked. Restore all %1 listed messages?").arg(Listed.size())))
+    const int listed = static_cast<int>(Listed.size());
+    if (!FDialogs.AskYesNo(FWindow, QCoreApplication::translate("quillmend::TRestoreAction", "Restore As Mail Folder"),
+            QCoreApplication::translate("quillmend::TRestoreAction",
+                "No message is checked. Restore all %Ln listed messages?", nullptr, listed)))
         return {};
     return Listed;
 }
@@ -57,21 +62,29 @@ std::string TRestoreAction::Folder() const
         if (!profile.LocalFoldersExist)
             continue;
         folders.push_back(profile.LocalFolders);
-        items << QStringLiteral("%1 (Thunderbird profile \"%2\"%3)")
-                     .arg(LocalText(profile.LocalFolders),
-                         LocalText(std::filesystem::path(profile.Folder).filename().string()),
-                         profile.InUse ? QStringLiteral(", Thunderbird is running") : QString());
+        const QString profileName = LocalText(std::filesystem::path(profile.Folder).filename().string());
+        items << (profile.InUse
+                ? QCoreApplication::translate("quillmend::TRestoreAction",
+                    "%1 (Thunderbird profile \"%2\", Thunderbird is running)",
+                    "%1: the profile's Local Folders; %2: the profile's name")
+                      .arg(LocalText(profile.LocalFolders), profileName)
+                : QCoreApplication::translate("quillmend::TRestoreAction", "%1 (Thunderbird profile \"%2\")",
+                    "%1: the profile's Local Folders; %2: the profile's name")
+                      .arg(LocalText(profile.LocalFolders), profileName));
     }
     if (!folders.empty()) {
-        items << QStringLiteral("Other folder...");
-        const int chosen = FDialogs.ChooseItem(FWindow, QStringLiteral("Restore As Mail Folder"),
-            QStringLiteral("Put the recovered mail folder into:"), items);
+        items << QCoreApplication::translate("quillmend::TRestoreAction", "Other folder...");
+        const int chosen = FDialogs.ChooseItem(FWindow,
+            QCoreApplication::translate("quillmend::TRestoreAction", "Restore As Mail Folder"),
+            QCoreApplication::translate("quillmend::TRestoreAction", "Put the recovered mail folder into:"), items);
         if (chosen < 0)
             return {};
         if (static_cast<size_t>(chosen) < folders.size())
             return folders[static_cast<size_t>(chosen)];
     }
-    return FDialogs.SelectFolder(QStringLiteral("Select Where To Restore The Mail Folder"), std::string(), true);
+    return FDialogs.SelectFolder(
+        QCoreApplication::translate("quillmend::TRestoreAction", "Select Where To Restore The Mail Folder"),
+        std::string(), true);
 }
 
 void TRestoreAction::Run(const TListedSource& Source, const std::vector<size_t>& Checked,
@@ -86,27 +99,31 @@ void TRestoreAction::Run(const TListedSource& Source, const std::vector<size_t>&
     TRestoreResult result;
     try {
         TWindowDisabler disabled(FWindow);
-        const std::unique_ptr<IProgress> window = FDialogs.NewProgress(QStringLiteral("Please Wait Restoring Emails"),
-            QStringLiteral("Please Wait Restoring Emails ......"), true);
+        const std::unique_ptr<IProgress> window = FDialogs.NewProgress(
+            QCoreApplication::translate("quillmend::TRestoreAction", "Please Wait Restoring Emails"),
+            QCoreApplication::translate("quillmend::TRestoreAction", "Please Wait Restoring Emails ......"), true);
         TCountedProgress progress(window.get(), "Restoring into \"" + folder + "\"", "messages");
         // Messages of several mail files go into one new folder "Recovered YYYY-MM-DD".
         result = RestoreListed(
             Source, nums, RestoreFolderTarget(folder, Source, nums, std::chrono::system_clock::now()), &progress, Sync);
     } catch (const EFCreateError& e) {
-        FDialogs.ShowError(
-            FWindow, QStringLiteral("Error"), LocalText(e.what()) + QStringLiteral(" Nothing was written."));
+        FDialogs.ShowError(FWindow, QCoreApplication::translate("quillmend::TRestoreAction", "Error"),
+            QCoreApplication::translate("quillmend::TRestoreAction", "%1 Nothing was written.", "%1: what failed")
+                .arg(LocalText(e.what())));
         return;
     } catch (const EWriteError& e) {
-        FDialogs.ShowError(
-            FWindow, QStringLiteral("Error"), LocalText(e.what()) + QStringLiteral(" Nothing was written."));
+        FDialogs.ShowError(FWindow, QCoreApplication::translate("quillmend::TRestoreAction", "Error"),
+            QCoreApplication::translate("quillmend::TRestoreAction", "%1 Nothing was written.", "%1: what failed")
+                .arg(LocalText(e.what())));
         return;
     }
     const std::string& written = result.File.Path;
     QString extra;
     if (!written.empty())
         if (const std::optional<TThunderbirdProfile> profile = ProfileAround(written); profile && profile->InUse)
-            extra = QStringLiteral("\n\nThunderbird is running with this profile: restart Thunderbird to show the "
-                                   "new folder.");
+            extra = QStringLiteral("\n\n")
+                + QCoreApplication::translate("quillmend::TRestoreAction",
+                    "Thunderbird is running with this profile: restart Thunderbird to show the new folder.");
     ShowBatchReport(FDialogs, FWindow, RenderBatchResult(result, TBatchJob::Restore, folder, written), extra,
         written.empty() ? std::string() : std::filesystem::path(written).parent_path().string());
 }

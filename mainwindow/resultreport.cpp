@@ -2,6 +2,7 @@
 
 #include "mainwindow/localtext.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace quillmend {
@@ -9,14 +10,17 @@ namespace quillmend {
 void ShowBatchReport(
     IDialogs& Dialogs, QWidget* Parent, const TBatchReport& Report, const QString& Extra, const std::string& Folder)
 {
+    // The report's own text is the core's (English); the box's caption is the window's.
     const QString text = LocalText(Report.Text()) + Extra;
+    const QString caption = Report.Problem ? QCoreApplication::translate("quillmend::ShowBatchReport", "Error")
+                                           : QCoreApplication::translate("quillmend::ShowBatchReport", "Information");
     if (!Folder.empty()) {
-        if (Dialogs.ShowResult(Parent, LocalText(Report.Title), text, Report.Problem))
+        if (Dialogs.ShowResult(Parent, caption, text, Report.Problem))
             OpenFolder(Dialogs, Folder);
     } else if (Report.Problem) {
-        Dialogs.ShowError(Parent, LocalText(Report.Title), text);
+        Dialogs.ShowError(Parent, caption, text);
     } else {
-        Dialogs.ShowInformation(Parent, LocalText(Report.Title), text);
+        Dialogs.ShowInformation(Parent, caption, text);
     }
 }
 

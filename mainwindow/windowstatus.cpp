@@ -2,6 +2,7 @@
 
 #include "widgets/elidedlabel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QStatusBar>
@@ -36,13 +37,16 @@ TWindowStatus::TWindowStatus(QStatusBar* Bar)
 
 void TWindowStatus::ShowCounts(int Listed, size_t InFile, int Checked, size_t Deleted, size_t Files)
 {
+    // One file: its count says "in file"; several: how many files, with the plural form for it.
     const QLocale locale;
-    const QString where = Files == 1
-        ? QStringLiteral("in file")
-        : QStringLiteral("in %1 files").arg(locale.toString(static_cast<qulonglong>(Files)));
-    FCounts->setText(QStringLiteral("%1 listed / %2 %3 / %4 checked / %5 deleted")
-                         .arg(locale.toString(Listed), locale.toString(static_cast<qulonglong>(InFile)), where,
-                             locale.toString(Checked), locale.toString(static_cast<qulonglong>(Deleted))));
+    const int files = static_cast<int>(Files);
+    const QString counts = Files == 1
+        ? QCoreApplication::translate("quillmend::TWindowStatus", "%1 listed / %2 in file / %3 checked / %4 deleted",
+            "the status bar's counts of messages")
+        : QCoreApplication::translate("quillmend::TWindowStatus",
+            "%1 listed / %2 in %Ln files / %3 checked / %4 deleted", "the status bar's counts of messages", files);
+    FCounts->setText(counts.arg(locale.toString(Listed), locale.toString(static_cast<qulonglong>(InFile)),
+        locale.toString(Checked), locale.toString(static_cast<qulonglong>(Deleted))));
 }
 
 void TWindowStatus::ShowNote(const QString& Text)

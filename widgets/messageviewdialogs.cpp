@@ -2,6 +2,7 @@
 
 #include "widgets/progressdialog.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -47,7 +48,8 @@ std::unique_ptr<IProgress> TQtMessageViewDialogs::NewProgress(const QString& Cap
 bool ShowResultBox(QWidget* Parent, const QString& Caption, const QString& Text, bool Error)
 {
     QMessageBox box(Error ? QMessageBox::Critical : QMessageBox::Information, Caption, Text, QMessageBox::Ok, Parent);
-    QPushButton* open = box.addButton(QStringLiteral("Open &Folder"), QMessageBox::ActionRole);
+    QPushButton* open = box.addButton(
+        QCoreApplication::translate("quillmend::ShowResultBox", "Open &Folder"), QMessageBox::ActionRole);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
     return box.clickedButton() == open;

@@ -100,12 +100,22 @@ TEST_P(TTranslatedWindowTest, EveryAccessKeyIsUniqueAndNoCaptionIsCutOff)
         EXPECT_FALSE(items.empty());
         ExpectUnique(items, menu->text());
     }
-    for (const QLabel* label : Control<QWidget>("Filter")->findChildren<QLabel*>())
-        AddAccessKey(window, label->text());
-    for (const QAbstractButton* button : Control<QWidget>("Filter")->findChildren<QAbstractButton*>())
-        AddAccessKey(window, button->text());
-    EXPECT_GE(window.size(), 5u);
+    for (const char* row : { "Filter", "Search" }) {
+        for (const QLabel* label : Control<QWidget>(row)->findChildren<QLabel*>())
+            AddAccessKey(window, label->text());
+        for (const QAbstractButton* button : Control<QWidget>(row)->findChildren<QAbstractButton*>())
+            AddAccessKey(window, button->text());
+    }
+    EXPECT_GE(window.size(), 9u);
     ExpectUnique(window, QStringLiteral("main window"));
+    // The list's and the tree's right-click menus.
+    for (QWidget* owner : { static_cast<QWidget*>(List()), static_cast<QWidget*>(Tree()) }) {
+        TAccessKeys items;
+        for (const QAction* item : owner->actions())
+            AddAccessKey(items, item->text());
+        EXPECT_GE(items.size(), 2u);
+        ExpectUnique(items, owner->objectName());
+    }
 
     // Every toolbar button is translated and stands whole in the toolbar, at the first size and
     // at the smallest; the filter row's controls get the room their captions need.
@@ -124,7 +134,8 @@ TEST_P(TTranslatedWindowTest, EveryAccessKeyIsUniqueAndNoCaptionIsCutOff)
             EXPECT_TRUE(button->isVisible()) << "in the toolbar's overflow menu";
             EXPECT_GE(button->width(), button->sizeHint().width());
         }
-        for (const char* name : { "txtFilterLabel", "chkDeletedOnly", "btnApplyFilter", "btnClearFilter" }) {
+        for (const char* name : { "txtFilterLabel", "chkDecodedSearch", "chkDeletedOnly", "chkOnlyOnDisk",
+                 "btnApplyFilter", "btnClearFilter", "chkDateFrom", "chkDateTo", "dtFrom", "dtTo" }) {
             SCOPED_TRACE(name);
             EXPECT_GE(Control<QWidget>(name)->width(), Control<QWidget>(name)->sizeHint().width());
         }
@@ -167,6 +178,15 @@ TEST_F(TGermanWindowTest, MenusToolbarMessageViewProgressWindowAndBoxesSpeakGerm
     EXPECT_EQ(label, "Bitte warten …");
     EXPECT_EQ(cancel, "Abbrechen");
 
+    // The tree and the status bar, with the plural form a single message takes.
+    const std::string path = FixturePath("nested-multipart-with-attachments.mbox");
+    EXPECT_EQ(Tree()->topLevelItem(0)->text(0), "Alle Mail-Dateien");
+    ASSERT_NE(Form->FindFileNode(path), nullptr);
+    EXPECT_TRUE(Form->FindFileNode(path)->toolTip(0).endsWith("\n1 Nachricht, davon 0 gelöscht"))
+        << Form->FindFileNode(path)->toolTip(0).toStdString();
+    EXPECT_TRUE(Form->StatusText().endsWith("1 angezeigt / 1 in der Datei / 0 ausgewählt / 0 gelöscht"))
+        << Form->StatusText().toStdString();
+
     // The message view's header fields, tabs and attachments.
     ClickRow(0);
     WaitForMessage();
@@ -195,6 +215,54 @@ TEST_F(TGermanWindowTest, MenusToolbarMessageViewProgressWindowAndBoxesSpeakGerm
     RunHandler([] { throw 42; });
     ASSERT_EQ(Dialogs.Errors.size(), 1u);
     EXPECT_EQ(Dialogs.Errors[0].Text, "Ein unerwarteter Fehler ist aufgetreten.");
+}
+
+TEST_F(TGermanWindowTest, ColumnHeadersAndTheExportsBoxesSpeakGerman)
+{
+    Open(FixturePath("deleted-and-server-deleted.mbox"));
+    QStringList headers;
+    for (int column = 0; column < TFoundEmailsModel::ColumnCount; ++column)
+        headers << List()->model()->headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(headers,
+        QStringList({ "Nr.", "Datum", "Von", "An", "Betreff", "Status", "Ordner", "Fundstelle", "Kopien",
+            "Nur auf Datenträger", "Ende beschädigt" }));
+    // A deleted message's status, whole in its column.
+    EXPECT_TRUE(Column(TFoundEmailsModel::Status).contains("Gelöscht"));
+    EXPECT_GE(List()->columnWidth(TFoundEmailsModel::Status), List()->fontMetrics().horizontalAdvance("Gelöscht"));
+    EXPECT_TRUE(Form->StatusText().contains(" s geladen | 6 angezeigt / 6 in der Datei"))
+        << Form->StatusText().toStdString();
+
+    // Nothing checked, nothing highlighted: the box says what to do.
+    List()->selectionModel()->clear();
+    ClickButton("sbExport");
+    ASSERT_EQ(Dialogs.Informations.size(), 1u);
+    EXPECT_EQ(Dialogs.Informations[0].Caption, "Hinweis");
+    EXPECT_TRUE(Dialogs.Informations[0].Text.startsWith("Keine Nachricht ist ausgewählt. Wählen Sie"))
+        << Dialogs.Informations[0].Text.toStdString();
+
+    // A folder that cannot be written: the window's own error box, with the system's reason.
+    ASSERT_TRUE(Form->FoundEmails()->setData(Index(0), Qt::Checked, Qt::CheckStateRole));
+    const std::string plainFile = Dir.Write("out/plain", "not a folder");
+    Dialogs.FolderAnswers.push_back(plainFile + "/below");
+    ClickButton("sbExport");
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_EQ(Dialogs.Errors[0].Caption, "Fehler");
+    EXPECT_TRUE(Dialogs.Errors[0].Text.startsWith("In den Zielordner kann nicht geschrieben werden."))
+        << Dialogs.Errors[0].Text.toStdString();
+
+    // Written: the progress window's caption and the result box's are German; the result's own
+    // text is the core's and stays English this far.
+    QString caption;
+    Dialogs.ProgressFor = [&](const QString& Asked) -> std::unique_ptr<IProgress> {
+        caption = Asked;
+        return nullptr;
+    };
+    Dialogs.FolderAnswers.push_back(Dir.Path().string());
+    Dialogs.OpenFolderAnswers.push_back(false);
+    ClickButton("sbExport");
+    EXPECT_EQ(caption, "Bitte warten – E-Mails werden exportiert");
+    ASSERT_EQ(Dialogs.Results.size(), 1u);
+    EXPECT_EQ(Dialogs.Results[0].Caption, "Hinweis");
 }
 
 } // namespace
