@@ -178,7 +178,7 @@ void TMainWindow::SetUpRowMenu()
     connect(add("actCopySubject", tr("Copy &Subject")), &QAction::triggered, this,
         [this] { CopyCurrentCell(TFoundEmailsModel::Subject); });
     separator();
-    connect(add("actShowInFolder", tr("Show Mail File In &Folder")), &QAction::triggered, this,
+    connect(add("actShowInFolder", tr("Show Mail File In Fol&der")), &QAction::triggered, this,
         [this] { RunHandler([this] { ShowInFolder(); }); });
 }
 

@@ -163,7 +163,7 @@
         <translation>Ü&amp;ber Quillmend</translation>
     </message>
     <message>
-        <source>&amp;Only on disk</source>
+        <source>O&amp;nly on disk</source>
         <translation>Nur auf Daten&amp;träger</translation>
     </message>
     <message>
@@ -710,7 +710,7 @@ Nur die Unterordner dieses Ordners werden angezeigt: Seine eigene Mail-Datei wur
         <translation>&amp;Betreff kopieren</translation>
     </message>
     <message>
-        <source>Show Mail File In &amp;Folder</source>
+        <source>Show Mail File In Fol&amp;der</source>
         <translation>Mail-Datei im &amp;Ordner zeigen</translation>
     </message>
     <message>

@@ -163,7 +163,7 @@
         <translation>&amp;Acerca de Quillmend</translation>
     </message>
     <message>
-        <source>&amp;Only on disk</source>
+        <source>O&amp;nly on disk</source>
         <translation>Solo en el &amp;disco</translation>
     </message>
     <message>
@@ -710,7 +710,7 @@ Solo se muestran las subcarpetas de esta carpeta: no se encontró su propio arch
         <translation>Copiar a&amp;sunto</translation>
     </message>
     <message>
-        <source>Show Mail File In &amp;Folder</source>
+        <source>Show Mail File In Fol&amp;der</source>
         <translation>Mostrar el archivo de correo en su car&amp;peta</translation>
     </message>
     <message>

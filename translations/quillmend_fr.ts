@@ -163,7 +163,7 @@
         <translation>À &amp;propos de Quillmend</translation>
     </message>
     <message>
-        <source>&amp;Only on disk</source>
+        <source>O&amp;nly on disk</source>
         <translation>Dis&amp;que seul</translation>
     </message>
     <message>
@@ -710,7 +710,7 @@ Seuls les sous-dossiers de ce dossier sont affichés : son propre fichier de cou
         <translation>Copier le &amp;sujet</translation>
     </message>
     <message>
-        <source>Show Mail File In &amp;Folder</source>
+        <source>Show Mail File In Fol&amp;der</source>
         <translation>Afficher le fichier de courrier dans son d&amp;ossier</translation>
     </message>
     <message>

@@ -25,7 +25,9 @@ class TTranslatedWindowFixture : public TMainWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(App()->LoadTranslations(QLocale(QString::fromLatin1(Language()))));
+        // English is the sources' own language: no translation to load, the same rules to keep.
+        const QLocale locale(QString::fromLatin1(Language()));
+        ASSERT_TRUE(App()->LoadTranslations(locale) || locale.language() == QLocale::English);
         TMainWindowFixture::SetUp();
     }
     void TearDown() override
@@ -117,10 +119,11 @@ TEST_P(TTranslatedWindowTest, EveryAccessKeyIsUniqueAndNoCaptionIsCutOff)
         ExpectUnique(items, owner->objectName());
     }
 
-    // Every toolbar button is translated and stands whole in the toolbar, at the first size and
-    // at the smallest; the filter row's controls get the room their captions need.
+    // Every toolbar button is translated (English: is the source's) and stands whole in the toolbar, at the first size
+    // and at the smallest; the filter row's controls get the room their captions need.
     const QStringList english { "Auto Scan For Files", "Open File", "Quick Select All", "Quick Deselect All",
         "Export Selected", "Restore As Mail Folder", "Scan Disk Or Image" };
+    const bool sourceLanguage = QLocale(QString::fromLatin1(GetParam())).language() == QLocale::English;
     for (const QSize size : { Form->size(), QSize(800, 500) }) {
         SCOPED_TRACE(size.width());
         Form->resize(size);
@@ -129,7 +132,7 @@ TEST_P(TTranslatedWindowTest, EveryAccessKeyIsUniqueAndNoCaptionIsCutOff)
         for (QAction* action : toolbar->actions()) {
             QWidget* button = toolbar->widgetForAction(action);
             SCOPED_TRACE(action->iconText().toStdString());
-            EXPECT_FALSE(english.contains(action->iconText()));
+            EXPECT_EQ(english.contains(action->iconText()), sourceLanguage);
             ASSERT_NE(button, nullptr);
             EXPECT_TRUE(button->isVisible()) << "in the toolbar's overflow menu";
             EXPECT_GE(button->width(), button->sizeHint().width());
@@ -149,7 +152,7 @@ TEST_P(TTranslatedWindowTest, EveryAccessKeyIsUniqueAndNoCaptionIsCutOff)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TTranslatedWindowTest, ::testing::Values("de_DE", "fr_FR", "es_ES"));
+INSTANTIATE_TEST_SUITE_P(Languages, TTranslatedWindowTest, ::testing::Values("en_US", "de_DE", "fr_FR", "es_ES"));
 
 TEST_F(TGermanWindowTest, MenusToolbarMessageViewProgressWindowAndBoxesSpeakGerman)
 {
