@@ -55,8 +55,16 @@ bool TApplication::LoadTranslations(const QLocale& Locale)
     // Embedded in the program (translations/, built by lrelease); load() tries each of the
     // locale's languages in the user's order, "de_AT" falling back to "de".
     auto own = std::make_unique<QTranslator>();
-    if (!own->load(Locale, QStringLiteral("quillmend"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    if (!own->load(Locale, QStringLiteral("quillmend"), QStringLiteral("_"), QStringLiteral(":/i18n"))
+        || own->language().startsWith(u"en")) {
+        // English, the sources' own language, or none of ours fits: the English file holds only
+        // the plural forms ("1 message", "2 messages"); Qt's own texts stay as they are.
+        if (own->load(QStringLiteral(":/i18n/quillmend_en.qm"))) {
+            installTranslator(own.get());
+            FTranslator = std::move(own);
+        }
         return false;
+    }
     installTranslator(own.get());
     FTranslator = std::move(own);
     auto qt = std::make_unique<QTranslator>();

@@ -13,5 +13,8 @@ LUPDATE=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 TS_DIR=${TS_DIR:-translations}
 "$LUPDATE" -silent -locations none -no-obsolete -extensions cpp,h,ui -I . widgets mainwindow \
   -ts "$TS_DIR/quillmend_de.ts" "$TS_DIR/quillmend_fr.ts" "$TS_DIR/quillmend_es.ts"
+# English is the sources' language: its file holds only the plural forms ("1 message", "2 messages").
+"$LUPDATE" -silent -locations none -no-obsolete -pluralonly -extensions cpp,h,ui -I . widgets mainwindow \
+  -ts "$TS_DIR/quillmend_en.ts"
 "$LUPDATE" -silent -locations none -no-obsolete -extensions cpp,h cli \
   -ts "$TS_DIR/quillmend-cli_de.ts" "$TS_DIR/quillmend-cli_fr.ts" "$TS_DIR/quillmend-cli_es.ts"

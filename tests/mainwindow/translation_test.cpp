@@ -78,6 +78,9 @@ TEST(Translations, EnglishWhenQuillmendHasNoTranslationForTheLanguage)
         SCOPED_TRACE(language);
         EXPECT_FALSE(app->LoadTranslations(QLocale(QString::fromLatin1(language))));
         EXPECT_EQ(QCoreApplication::translate("TMainWindow", "&File"), "&File");
+        // English's own plural forms: one message, not "1 messages".
+        EXPECT_EQ(QCoreApplication::translate("quillmend::TMailFileTree", "%Ln messages", nullptr, 1), "1 message");
+        EXPECT_EQ(QCoreApplication::translate("quillmend::TMailFileTree", "%Ln messages", nullptr, 2), "2 messages");
     }
     // A country of its own falls back to the language's translation, and a later language
     // replaces it.

@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -115,7 +116,8 @@ TEST_P(TTsFileTest, EveryMessageIsTranslatedWithItsPlaceholdersAndAccessKey)
     const auto [name, language] = GetParam();
     const TTsFile ts = ReadTs(TsPath(QStringLiteral(QUILLMEND_SOURCE_DIR "/translations"), name, language));
     EXPECT_TRUE(ts.Language.startsWith(QString::fromLatin1(language))) << ts.Language.toStdString();
-    ASSERT_GT(ts.Messages.size(), 50u);
+    // Read whole; the English file holds only the texts with plural forms.
+    ASSERT_GT(ts.Messages.size(), std::string_view(language) == "en" ? size_t { 20 } : size_t { 50 });
     for (const TTsMessage& message : ts.Messages) {
         SCOPED_TRACE(message.Name());
         EXPECT_EQ(message.Type.toStdString(), "") << "not translated, or no longer in the sources";
@@ -130,22 +132,23 @@ TEST_P(TTsFileTest, EveryMessageIsTranslatedWithItsPlaceholdersAndAccessKey)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TTsFileTest,
-    ::testing::Combine(::testing::ValuesIn(kTsNames), ::testing::ValuesIn(kLanguages)),
-    [](const ::testing::TestParamInfo<TTsFileTest::ParamType>& info) {
-        std::string name = std::string(std::get<0>(info.param)) + std::get<1>(info.param);
-        std::replace(name.begin(), name.end(), '-', '_');
-        return name;
-    });
-
 std::vector<std::tuple<const char*, const char*>> TsFiles()
 {
     std::vector<std::tuple<const char*, const char*>> files;
     for (const char* name : kTsNames)
         for (const char* language : kLanguages)
             files.emplace_back(name, language);
+    // The window's English: its plural forms only.
+    files.emplace_back("quillmend_", "en");
     return files;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TTsFileTest, ::testing::ValuesIn(TsFiles()),
+    [](const ::testing::TestParamInfo<TTsFileTest::ParamType>& info) {
+        std::string name = std::string(std::get<0>(info.param)) + std::get<1>(info.param);
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 TEST(Translations, LupdateFindsNoMarkedTextMissingFromTheTsFiles)
 {
@@ -153,9 +156,8 @@ TEST(Translations, LupdateFindsNoMarkedTextMissingFromTheTsFiles)
     const QString tree = QStringLiteral(QUILLMEND_SOURCE_DIR "/translations");
     const QTemporaryDir copies;
     ASSERT_TRUE(copies.isValid());
-    for (const char* name : kTsNames)
-        for (const char* language : kLanguages)
-            ASSERT_TRUE(QFile::copy(TsPath(tree, name, language), TsPath(copies.path(), name, language)));
+    for (const auto& [name, language] : TsFiles())
+        ASSERT_TRUE(QFile::copy(TsPath(tree, name, language), TsPath(copies.path(), name, language)));
     QProcess lupdate;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LUPDATE"), QStringLiteral(QUILLMEND_LUPDATE));
