@@ -1011,6 +1011,18 @@ Ihre Nachrichten wurden nicht durchsucht, daher wird keine davon angezeigt; sie 
         <comment>a file type; keep &quot;(*)&quot; as it stands</comment>
         <translation>Thunderbird-Mail-Datei (*)</translation>
     </message>
+    <message>
+        <source>Reading &quot;%1&quot; (%2): %3%</source>
+        <translation>&quot;%1&quot; (%2) wird gelesen: %3 %</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; (%2): %3%, about %4 min left</source>
+        <translation>&quot;%1&quot; (%2) wird gelesen: %3 %, noch etwa %4 Min.</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; (%2): %3%, about %4 s left</source>
+        <translation>&quot;%1&quot; (%2) wird gelesen: %3 %, noch etwa %4 s</translation>
+    </message>
 </context>
 <context>
     <name>quillmend::TProgressDialog</name>

@@ -1011,6 +1011,18 @@ Sus mensajes no se buscaron, así que no se muestra ninguno; está marcado como 
         <comment>a file type; keep &quot;(*)&quot; as it stands</comment>
         <translation>Archivo de correo de Thunderbird (*)</translation>
     </message>
+    <message>
+        <source>Reading &quot;%1&quot; (%2): %3%</source>
+        <translation>Leyendo «%1» (%2): %3 %</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; (%2): %3%, about %4 min left</source>
+        <translation>Leyendo «%1» (%2): %3 %, quedan unos %4 min</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; (%2): %3%, about %4 s left</source>
+        <translation>Leyendo «%1» (%2): %3 %, quedan unos %4 s</translation>
+    </message>
 </context>
 <context>
     <name>quillmend::TProgressDialog</name>

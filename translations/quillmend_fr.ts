@@ -1011,6 +1011,18 @@ Ses messages n&apos;ont pas été parcourus, aucun n&apos;est donc affiché ; il
         <comment>a file type; keep &quot;(*)&quot; as it stands</comment>
         <translation>Fichier de courrier Thunderbird (*)</translation>
     </message>
+    <message>
+        <source>Reading &quot;%1&quot; (%2): %3%</source>
+        <translation>Lecture de «&#xa0;%1&#xa0;» (%2)&#xa0;: %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; (%2): %3%, about %4 min left</source>
+        <translation>Lecture de «&#xa0;%1&#xa0;» (%2)&#xa0;: %3&#xa0;%, encore environ %4&#xa0;min</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot; (%2): %3%, about %4 s left</source>
+        <translation>Lecture de «&#xa0;%1&#xa0;» (%2)&#xa0;: %3&#xa0;%, encore environ %4&#xa0;s</translation>
+    </message>
 </context>
 <context>
     <name>quillmend::TProgressDialog</name>

@@ -256,6 +256,35 @@ TEST_F(MainWindowTest, CancelledOpenChangesNothing)
     EXPECT_TRUE(Dialogs.Errors.empty());
 }
 
+// Reading a mail file says which file it is, its size, how far the reading is and, once it can
+// tell, the time left.
+TEST_F(MainWindowTest, ReadingAMailFileShowsTheFileItsSizeAndHowFarItIs)
+{
+    struct TLabels : IProgress {
+        explicit TLabels(std::vector<std::string>& Shown)
+            : FShown(Shown)
+        {
+        }
+        void Open(const std::string&, int64_t) override { }
+        void Step(int64_t) override { }
+        void Label(const std::string& Text) override { FShown.push_back(Text); }
+        bool Cancelled() override { return false; }
+        void Close() noexcept override { }
+        void ProcessMessages() override { }
+        std::vector<std::string>& FShown;
+    };
+    std::vector<std::string> shown;
+    Dialogs.ProgressFor = [&](const QString& Caption) -> std::unique_ptr<IProgress> {
+        return Caption.isEmpty() ? std::make_unique<TLabels>(shown) : nullptr;
+    };
+    const std::string path = Dir.Write("Archive", ManyMessages(200));
+    Open(path);
+    ASSERT_FALSE(shown.empty());
+    const std::string size = QLocale().formattedDataSize(std::filesystem::file_size(path)).toStdString();
+    EXPECT_EQ(shown.front(), "Reading \"Archive\" (" + size + "): 0%");
+    EXPECT_EQ(List()->model()->rowCount(), 200);
+}
+
 TEST_F(MainWindowTest, LongListOpensWithItsFirstRowCurrentAndHomeAndEndGoToItsEnds)
 {
     Open(Dir.Write("Archive", ManyMessages(200)));
