@@ -61,6 +61,14 @@ std::string UnescapedLabel(std::string_view Name)
     return label;
 }
 
+// sysfs names a device whose name holds a slash with a '!' in its place ("cciss!c0d0" for
+// /dev/cciss/c0d0).
+std::string DevicePath(std::string Name)
+{
+    std::replace(Name.begin(), Name.end(), '!', '/');
+    return "/dev/" + Name;
+}
+
 // Device name -> label, from the links udev makes in dev/disk/by-label ("Data" -> ../../sda1).
 std::map<std::string, std::string> Labels(const fs::path& Root)
 {
@@ -68,8 +76,13 @@ std::map<std::string, std::string> Labels(const fs::path& Root)
     std::error_code error;
     for (fs::directory_iterator it(Root / "dev/disk/by-label", error), end; !error && it != end; it.increment(error)) {
         const fs::path target = fs::read_symlink(it->path(), error);
+        // The device file below /dev, named as sysfs names it.
+        std::string name = target.is_absolute()
+            ? target.lexically_relative("/dev").string()
+            : (fs::path("dev/disk/by-label") / target).lexically_normal().lexically_relative("dev").string();
+        std::replace(name.begin(), name.end(), '/', '!');
         if (!error)
-            labels[target.filename().string()] = UnescapedLabel(it->path().filename().string());
+            labels[name] = UnescapedLabel(it->path().filename().string());
         error.clear();
     }
     return labels;
@@ -84,7 +97,7 @@ TBlockDevice DeviceAt(const fs::path& Dir, const std::string& Parent, const std:
 {
     TBlockDevice device;
     device.Name = Dir.filename().string();
-    device.Path = "/dev/" + device.Name;
+    device.Path = DevicePath(device.Name);
     device.Size = SizeOf(Dir);
     device.Parent = Parent;
     if (Parent.empty()) {

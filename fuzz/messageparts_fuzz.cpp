@@ -29,6 +29,27 @@ std::string SomeWord(const std::string& text)
     return {};
 }
 
+// The checks on the message [Start, End) of file.
+void CheckMessage(const TReadOnlyFile& file, int64_t start, int64_t end)
+{
+    const TMessageParts parts(file, start, end);
+    for (const std::string* value : { &parts.From, &parts.To, &parts.Cc, &parts.Date, &parts.Subject })
+        Require(IsShowableUtf8(*value));
+    Require(IsValidUtf8(parts.Text));
+    for (size_t k = 0; k < parts.Attachments.size(); ++k) {
+        const std::string& name = parts.Attachments[k].FileName;
+        Require(!name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos);
+        int64_t written = 0;
+        parts.WriteAttachment(k, [&](std::string_view block) { written += static_cast<int64_t>(block.size()); });
+        Require(written == parts.Attachments[k].Size);
+    }
+    const std::string word = parts.Html || parts.TextNotShown > 0 ? std::string() : SomeWord(parts.Text);
+    if (word.empty())
+        return;
+    const TDecodedSearchResult found = SearchDecodedMessage(file, start, end, TCaseFoldSearcher(word));
+    Require(found.Found || !found.Complete());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -36,25 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string& path = WriteFuzzFile(data, size);
     const TReadOnlyFile file(path);
     const TEmailArray emails = TEmailParser().ParseFile(file);
-    for (size_t i = 0; i < emails.size() && i < 4; ++i) {
-        const TEmail& email = emails[i];
-        const TMessageParts parts(file, email.MessageStart, email.MessageEnd);
-        for (const std::string* value : { &parts.From, &parts.To, &parts.Cc, &parts.Date, &parts.Subject })
-            Require(IsShowableUtf8(*value));
-        Require(IsValidUtf8(parts.Text));
-        for (size_t k = 0; k < parts.Attachments.size(); ++k) {
-            const std::string& name = parts.Attachments[k].FileName;
-            Require(!name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos);
-            int64_t written = 0;
-            parts.WriteAttachment(k, [&](std::string_view block) { written += static_cast<int64_t>(block.size()); });
-            Require(written == parts.Attachments[k].Size);
-        }
-        const std::string word = parts.Html || parts.TextNotShown > 0 ? std::string() : SomeWord(parts.Text);
-        if (word.empty())
-            continue;
-        const TDecodedSearchResult found
-            = SearchDecodedMessage(file, email.MessageStart, email.MessageEnd, TCaseFoldSearcher(word));
-        Require(found.Found || !found.Complete());
-    }
+    for (size_t i = 0; i < emails.size() && i < 4; ++i)
+        CheckMessage(file, emails[i].MessageStart, emails[i].MessageEnd);
+    // The same bytes as a message stored as a file of its own (a per-message folder's, or found
+    // on a disk), which has no separator line.
+    CheckMessage(file, 0, file.Size());
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "mime/mimestream.h"
 
+#include "mailbox/linescanner.h"
 #include "mime/headerdecode.h"
 
 #include <algorithm>
@@ -10,6 +11,14 @@
 #include <utility>
 
 namespace quillmend {
+
+size_t HeaderBlockOffset(std::string_view Bytes)
+{
+    const size_t lf = Bytes.find('\n');
+    if (lf == Bytes.npos)
+        return Bytes.substr(0, 7) == "From - " ? Bytes.size() : 0;
+    return IsSeparatorLine(Bytes.substr(0, lf + 1)) ? lf + 1 : 0;
+}
 
 // Where a message's stream reads from: a handle of its own on the mail file (the parts' content
 // streams outlive the handle the message was parsed from), and what went wrong reading it.
@@ -199,16 +208,18 @@ struct TOptionsFree {
     void operator()(GMimeParserOptions* Options) const { g_mime_parser_options_free(Options); }
 };
 
-// Where the header block starts: just after the first LF of the range (the separator line's
-// end). The range's end when it holds no LF.
+// Where the header block starts (HeaderBlockOffset): just after the separator line, or Start
+// itself for a message without one. The range's end for a separator line without an LF.
 int64_t AfterSeparatorLine(const TReadOnlyFile& File, int64_t Start, int64_t End)
 {
-    char block[4096];
+    char block[MaxSeparatorLength + 2]; // a separator line of the mbox form, CR LF and all
     for (int64_t at = Start; at < End;) {
         const size_t want = static_cast<size_t>(std::min<int64_t>(End - at, sizeof block));
         int error = 0;
         const size_t got = File.ReadAtReporting(at, block, want, error);
         const auto* lf = static_cast<const char*>(std::memchr(block, '\n', got));
+        if (at == Start && (lf || error == 0) && HeaderBlockOffset(std::string_view(block, got)) == 0)
+            return Start;
         if (lf)
             return at + (lf - block) + 1;
         // A read error past the line's end is the stream's to meet, if the parser gets there.
@@ -385,8 +396,7 @@ TMimeMessage::TMimeMessage(TMessageBytes&& Bytes, const TReadOnlyFile& File, con
     TGMime::Get();
     const std::string_view bytes = Bytes.Bytes();
     const int64_t start = Bytes.Start();
-    const size_t lf = bytes.find('\n');
-    const size_t headers = lf == bytes.npos ? bytes.size() : lf + 1;
+    const size_t headers = HeaderBlockOffset(bytes);
     FFile = &File;
     FCaps = &Caps;
     FEnd = start + static_cast<int64_t>(bytes.size());

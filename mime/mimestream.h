@@ -21,6 +21,13 @@ struct TMimeCaps {
     int64_t MaxBoundaries = 10000; // lines starting with "--": each may start a part
 };
 
+// Where a message's header block starts in its first bytes: after its first line when that is a
+// separator line (a mail file's message), else at its first byte (a message found on a disk as a
+// file of its own, or read from a per-message folder, starts with its header block). Bytes that
+// hold no whole first line: after them for a "From - " line (a separator line of any length),
+// else 0.
+size_t HeaderBlockOffset(std::string_view Bytes);
+
 // A message's bytes read into memory with one read (as many as the system needs), for a search
 // that reads the whole message anyway: GMime's parser then reads memory instead of making a
 // read and a seek on the mail file for each of its small reads.
@@ -50,7 +57,7 @@ private:
 // content stays a range of it, read only when decoded. Used from one thread at a time.
 class TMimeMessage {
 public:
-    // Parses [Start, End) of File, the separator line at Start skipped. Never throws for what
+    // Parses [Start, End) of File, the separator line at Start skipped (HeaderBlockOffset). Never throws for what
     // the bytes hold: broken MIME gives what GMime could read, and its warnings.
     TMimeMessage(const TReadOnlyFile& File, int64_t Start, int64_t End);
     // The same within Caps.

@@ -3,6 +3,7 @@
 #include "jobs/attachmentjob.h"
 #include "jobs/countedprogress.h"
 #include "mailbox/emailrange.h"
+#include "mailbox/linescanner.h"
 #include "mailbox/messagecheck.h"
 #include "mime/attachmentsave.h"
 #include "mime/messageparts.h"
@@ -60,10 +61,13 @@ QString FieldLine(const QString& Name, const QString& Value)
 QString SourceText(const TReadOnlyFile& File, const TEmail& Email)
 {
     const TByteRange message = EmailMessage(Email);
-    // The separator line is short; a few kilobytes always hold it.
+    // The separator line is short; a few kilobytes always hold it. A message stored as a file of
+    // its own has none: its first line is a header field.
     const std::string head = File.ReadRange(message.Start, std::min<int64_t>(message.Length, 4096));
     const size_t lineEnd = head.find('\n');
-    const int64_t start = message.Start + (lineEnd == std::string::npos ? 0 : static_cast<int64_t>(lineEnd) + 1);
+    const bool separator
+        = lineEnd != std::string::npos && IsSeparatorLine(std::string_view(head).substr(0, lineEnd + 1));
+    const int64_t start = message.Start + (separator ? static_cast<int64_t>(lineEnd) + 1 : 0);
     const int64_t end = Email.BodyStart > 0 ? Email.BodyStart : message.Start + message.Length;
     const int64_t length = std::max<int64_t>(end - start, 0);
     const std::string headers = File.ReadRange(start, std::min(length, kPreviewLimit));

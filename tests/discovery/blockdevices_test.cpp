@@ -75,6 +75,23 @@ TEST_F(BlockDevicesTest, ATreeThatCannotBeReadOrASizeThatIsNotANumberGivesNoDevi
     EXPECT_TRUE(ListBlockDevices(other.Path().string()).empty());
 }
 
+// A device whose name holds a slash (an HP Smart Array's "cciss/c0d0") stands in sysfs with a
+// '!' in its place; its device file is below /dev by the slash.
+TEST(BlockDevices, ASlashInTheDeviceNameIsAFolderBelowDev)
+{
+    TTempDir dir;
+    dir.Write("sys/block/cciss!c0d0/size", "2048\n");
+    dir.Write("sys/block/cciss!c0d0/cciss!c0d0p1/size", "1024\n");
+    dir.Write("sys/block/cciss!c0d0/cciss!c0d0p1/partition", "1\n");
+    fs::create_directories(dir.Path() / "dev/disk/by-label");
+    fs::create_symlink("../../cciss/c0d0p1", dir.Path() / "dev/disk/by-label/Mail");
+    const std::vector<TBlockDevice> expected {
+        { "cciss!c0d0", "/dev/cciss/c0d0", 2048LL * 512, "", "", "", false },
+        { "cciss!c0d0p1", "/dev/cciss/c0d0p1", 1024LL * 512, "cciss!c0d0", "", "Mail", false },
+    };
+    EXPECT_EQ(ListBlockDevices(dir.Path().string()), expected);
+}
+
 } // namespace
 
 } // namespace quillmend

@@ -419,3 +419,30 @@ TEST(DecodedSearch, PlainAsciiTextFindsWhatItsDecodedTextHolds)
 }
 
 } // namespace quillmend
+
+namespace quillmend {
+
+// A message found on a disk as a file of its own (the carver's record starts at its header
+// block) or read from a per-message folder has no separator line: its first line is a header
+// field like the others, read, shown and searched, on every path (the preview parse over the
+// file, the decoded search's plain-text reading and GMime's over the bytes read whole).
+TEST(MessageParts, AMessageWithoutItsSeparatorLineKeepsItsFirstHeaderField)
+{
+    const TTempDir dir;
+    for (const bool separator : { true, false })
+        for (const std::string body : { "plain body\r\n", "M\xc3\xbcller body\r\n" }) {
+            const std::string message = std::string(separator ? "From - Mon Jan 15 10:00:00 2024\r\n" : "")
+                + "Subject: Firstfield news\r\nFrom: Ann <ann@example.org>\r\n\r\n" + body;
+            SCOPED_TRACE(message);
+            const TReadOnlyFile file(dir.Write("Message", message));
+            const TMessageParts parts(file, 0, file.Size());
+            EXPECT_EQ(parts.Subject, "Firstfield news");
+            EXPECT_EQ(parts.From, "Ann <ann@example.org>");
+            EXPECT_THAT(parts.Text, HasSubstr("body"));
+            EXPECT_TRUE(
+                DecodedMessageContains(file, 0, file.Size(), TCaseFoldSearcher(NormalisedKeyword("FIRSTFIELD"))));
+            EXPECT_FALSE(DecodedMessageContains(file, 0, file.Size(), TCaseFoldSearcher(NormalisedKeyword("Mon Jan"))));
+        }
+}
+
+} // namespace quillmend

@@ -1,5 +1,6 @@
 #include "mailbox/emailparser.h"
 #include "mailbox/messagecheck.h"
+#include "mailbox/messagefolder.h"
 #include "mime/messageparts.h"
 #include "support/exportsupport.h"
 #include "support/tempdir.h"
@@ -103,6 +104,23 @@ TEST_F(MessageView, OpensOnTheDecodedMessageAndShowsTheWholeRawMessageUnderSourc
     EXPECT_EQ(source.toStdString(), file);
     EXPECT_THAT(source.toStdString(), HasSubstr("Subject: =?"));
     EXPECT_THAT(source.toStdString(), HasSubstr("sch=C3=B6ne"));
+}
+
+// A message stored as a file of its own (a per-message folder's, or one found on a disk) has no
+// separator line: its first header field is shown above the text and in the source like the rest.
+TEST_F(MessageView, AMessageWithoutASeparatorLineShowsItsFirstHeaderField)
+{
+    const std::string text = "Subject: First field\r\nFrom: Ann <ann@example.org>\r\n\r\nthe body\r\n";
+    const auto file = std::make_shared<const TReadOnlyFile>(Dir.Write("1700000000.1.host:2,S", text));
+    QSignalSpy shown(&View, &TMessageView::MessageShown);
+    View.ShowMessage(file, ReadMessageFile(*file));
+    ASSERT_TRUE(shown.wait(20000));
+    EXPECT_THAT(Child<QLabel>("lblHeaders")->text().toStdString(), HasSubstr("First field"));
+    EXPECT_THAT(Plain().toStdString(), HasSubstr("the body"));
+    View.Tabs()->setCurrentIndex(1);
+    std::string source = text;
+    std::erase(source, '\r');
+    EXPECT_EQ(Child<QPlainTextEdit>("txtSource")->toPlainText().toStdString(), source);
 }
 
 TEST_F(MessageView, TheNewestRequestWins)
