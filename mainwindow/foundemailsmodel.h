@@ -101,6 +101,8 @@ public:
     void SetParts(std::vector<TListedPart> Parts);
     // Whether the rows are of a carved source.
     bool Carved() const { return FCarve != nullptr; }
+    // Whether the rows are of several mail files (the Folder column tells them apart).
+    bool SeveralFiles() const { return FParts.size() > 1; }
     // The index the rows are of.
     const std::shared_ptr<const TEmailArray>& Emails() const { return FEmails; }
     TListing Listing() const { return { FEmails, FRows, FCarve, FParts }; }

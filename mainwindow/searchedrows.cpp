@@ -106,6 +106,9 @@ void TSearchedRows::MakeText(int Row)
     // word is found across two columns.
     QString shown;
     for (const int column : TFoundEmailsModel::kSearchedColumns) {
+        // One mail file's rows all say its folder: a folder's name typed would find every row.
+        if (column == TFoundEmailsModel::Folder && !FRows->SeveralFiles())
+            continue;
         shown += FRows->index(Row, column).data(TFoundEmailsModel::SortTextRole).toString();
         shown += QLatin1Char('\n');
     }

@@ -107,6 +107,7 @@ TEST_F(TInstantSearchTest, ShowsTheRowsOfEachQueryDateRangeAndDeletedOnly)
         { "kiwi", {}, {}, false, { "3" } }, // a subject word; the bodies are not searched here
         { "zebra crossing photos", {}, {}, false, {} },
         { "nowhere", {}, {}, false, {} },
+        { "inbox", {}, {}, false, {} }, // one mail file's folder, the same on every row, is not searched
         { "", {}, {}, false, { "0", "1", "2", "3", "4" } }, // cleared
         { "", march, {}, false, { "1", "2", "4" } }, // open at the end; 3 has no readable Date
         { "", {}, april10, false, { "0", "1", "2" } }, // open at the start, the last day included
