@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace quillmend {
@@ -78,10 +79,17 @@ TFilesListed ListMailFiles(
             TListedSource& index = file.Index.Listed;
             TListedPart part { paths[file.Position], index.Identity, emails->size(), index.Emails->size() };
             bytesDone += sizes[file.Position];
-            if (const size_t needed = emails->size() + part.Count; needed > emails->capacity()) {
+            // Room for the whole list at the density seen so far, once what was read is a fair
+            // sample (a small dense folder read first would ask for gigabytes); before that, and
+            // when that much cannot be had, the list grows as a vector does.
+            if (const size_t needed = emails->size() + part.Count;
+                needed > emails->capacity() && bytesDone >= totalBytes / 16) {
                 const double perByte = bytesDone > 0 ? static_cast<double>(needed) / static_cast<double>(bytesDone) : 0;
-                emails->reserve(
-                    std::max(needed, static_cast<size_t>(perByte * static_cast<double>(totalBytes) * 1.05)));
+                try {
+                    emails->reserve(
+                        std::max(needed, static_cast<size_t>(perByte * static_cast<double>(totalBytes) * 1.05)));
+                } catch (const std::bad_alloc&) {
+                }
             }
             // The file's own index is dropped as its records move over: its only owner is this
             // fresh index, made as a TEmailArray that is not const (ListedFrom).
