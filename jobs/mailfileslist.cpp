@@ -1,4 +1,5 @@
 #include "jobs/mailfileslist.h"
+#include "platform/messagecatalog.h"
 
 #include "mailbox/emailrange.h"
 
@@ -122,7 +123,7 @@ public:
     TPartsProgress(IProgress* progress, int64_t total)
         : FProgress(progress)
     {
-        FProgress->Open("Searching", total);
+        FProgress->Open(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Searching")), total);
     }
     ~TPartsProgress() override { FProgress->Close(); }
     TPartsProgress(const TPartsProgress&) = delete;

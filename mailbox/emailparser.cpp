@@ -1,4 +1,5 @@
 #include "mailbox/emailparser.h"
+#include "platform/messagecatalog.h"
 
 #include "mailbox/linescanner.h"
 #include "mailbox/messagecheck.h"
@@ -274,14 +275,16 @@ int TEmailParser::ProgressPercent(int64_t offset, int64_t size)
 TEmailArray TEmailParser::ParseFile(const std::string& FileName)
 {
     // Shown from the start, so that it also closes when the file cannot be opened.
-    TJobProgress progress(FProgress, "Reading " + FileName, 100, FProgressInterval);
+    TJobProgress progress(
+        FProgress, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Reading %1"), { FileName }), 100, FProgressInterval);
     const TReadOnlyFile file(FileName);
     return Scan(file, progress);
 }
 
 TEmailArray TEmailParser::ParseFile(const TReadOnlyFile& File)
 {
-    TJobProgress progress(FProgress, "Reading " + File.FileName(), 100, FProgressInterval);
+    TJobProgress progress(
+        FProgress, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Reading %1"), { File.FileName() }), 100, FProgressInterval);
     return Scan(File, progress);
 }
 

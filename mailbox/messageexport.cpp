@@ -1,4 +1,5 @@
 #include "mailbox/messageexport.h"
+#include "platform/messagecatalog.h"
 
 #include "mailbox/messagecheck.h"
 #include "platform/casetable.h"
@@ -245,7 +246,8 @@ TBatchResult ExportItems(const std::vector<TBatchItem>& items, IBatchSources& so
     // Made before the first file is written, so that the flush also reports write errors met in
     // the background while the files are written.
     TFolderFlush flush(*target, std::move(sync));
-    TJobProgress shown(progress, "Exporting", static_cast<int64_t>(items.size()));
+    TJobProgress shown(
+        progress, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Exporting")), static_cast<int64_t>(items.size()));
     shown.Show(0);
     const TMessageCopier copier;
     for (size_t i = 0; i < items.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "mailbox/restore.h"
+#include "platform/messagecatalog.h"
 
 #include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
@@ -550,7 +551,8 @@ TRestoreResult RestoreItems(const std::vector<TBatchItem>& items, IBatchSources&
     TAtomicFileWriter writer(folder, ShortenedName(LastElement(targetPath), MaxMailFolderName));
     std::vector<TWrittenRange> written; // each message's place in the new file
     {
-        TJobProgress shown(progress, "Restoring", static_cast<int64_t>(items.size()));
+        TJobProgress shown(
+            progress, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Restoring")), static_cast<int64_t>(items.size()));
         shown.Show(0);
         const TMessageCopier copier;
         TRestoreRuns runs(writer, copier, written, result);

@@ -14,11 +14,33 @@ namespace {
 // that nobody installs: English starts without a single catalog file looked up. Set once at start.
 bool gTranslating = false;
 
+// The context of every marked text (the command line's first, now the core's too).
+constexpr const char* kContext = "quillmend-cli";
+
 // gettext's key for a message with a context: "context|\004text" as lconvert writes Qt's
 // context (no comment after the bar) into msgctxt.
 std::string Key(const char* context, const char* text)
 {
     return std::string(context) + "|\004" + text;
+}
+
+// text with "%1".."%9" replaced by args and "%n" by count; anything else after '%' stays.
+std::string Substituted(std::string_view text, std::initializer_list<std::string_view> args, const std::string& count)
+{
+    std::string out;
+    out.reserve(text.size() + 32);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '%' && next >= '1' && next <= '9' && static_cast<size_t>(next - '1') < args.size()) {
+            out += *(args.begin() + (next - '1'));
+            ++i;
+        } else if (text[i] == '%' && next == 'n' && !count.empty()) {
+            out += count;
+            ++i;
+        } else
+            out += text[i];
+    }
+    return out;
 }
 
 } // namespace
@@ -33,6 +55,22 @@ void OpenMessageCatalog(const std::string& domain, const std::string& folder)
     if ((locale == "C" || locale == "POSIX") || (locale.starts_with("C.") && (!language || !*language)))
         return;
     ::bindtextdomain(domain.c_str(), folder.c_str());
+    gTranslating = true;
+}
+
+void OpenMessageCatalogIn(const std::string& domain, const std::string& folder, const std::string& language)
+{
+    gTranslating = false;
+    if (language.empty())
+        return;
+    ::setenv("LANGUAGE", language.c_str(), 1);
+    const char* set = std::setlocale(LC_MESSAGES, nullptr);
+    const std::string_view locale = set ? set : "C";
+    if (locale == "C" || locale == "POSIX")
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    ::bindtextdomain(domain.c_str(), folder.c_str());
+    // The window reads every text as UTF-8, whatever the locale's character set.
+    ::bind_textdomain_codeset(domain.c_str(), "UTF-8");
     gTranslating = true;
 }
 
@@ -55,6 +93,16 @@ const char* TranslatedPlural(
     if (found != key.c_str())
         return found;
     return n == 1 ? one : many;
+}
+
+std::string Tr(const char* text, std::initializer_list<std::string_view> args)
+{
+    return Substituted(TranslatedText(kMessageDomain, kContext, text), args, {});
+}
+
+std::string TrN(const char* many, const char* one, unsigned long n, std::initializer_list<std::string_view> args)
+{
+    return Substituted(TranslatedPlural(kMessageDomain, kContext, many, one, n), args, std::to_string(n));
 }
 
 } // namespace quillmend

@@ -314,5 +314,361 @@
         <source>Name the command first: quillmend %1 .... See quillmend --help.</source>
         <translation>Indiquez d&apos;abord la commande&#xa0;: quillmend %1 .... Voir quillmend --help.</translation>
     </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Read error at byte %1 of %2: %3.</source>
+        <translation>Erreur de lecture à l&apos;octet %1 de %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The mail file &quot;%1&quot; has been replaced since its messages were listed (the mail client may have compacted it). Open it again to list its messages as they are now.</source>
+        <translation>Le fichier de courrier «&#xa0;%1&#xa0;» a été remplacé depuis que ses messages ont été listés (le logiciel de messagerie l&apos;a peut-être compacté). Ouvrez-le de nouveau pour lister ses messages tels qu&apos;ils sont maintenant.</translation>
+    </message>
+    <message>
+        <source>%1. Reading a disk or partition needs the right to read its device: run Quillmend as root (for example with sudo), or first copy the disk into an image file with dd or ddrescue and scan that image.</source>
+        <translation>%1. Lire un disque ou une partition demande le droit de lire son périphérique&#xa0;: lancez Quillmend en tant que root (par exemple avec sudo), ou copiez d&apos;abord le disque dans un fichier image avec dd ou ddrescue et analysez cette image.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot read the size of the disk or partition: %1.</source>
+        <translation>Impossible de lire la taille du disque ou de la partition&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the size of the file: %1.</source>
+        <translation>Impossible de lire la taille du fichier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open a second handle on it: %1.</source>
+        <translation>Impossible de l&apos;ouvrir une seconde fois&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the files in folder &quot;%1&quot; to disk. %2</source>
+        <translation>Impossible d&apos;écrire sur le disque les fichiers du dossier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>The folder was moved, removed or replaced while files were written into it &quot;%1&quot;. Nothing more is written there; the files written before stand in the folder that had this name when writing began.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» a été déplacé, supprimé ou remplacé pendant que des fichiers y étaient écrits. Plus rien n&apos;y est écrit&#xa0;; les fichiers écrits auparavant se trouvent dans le dossier qui portait ce nom au début de l&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link; choose the folder it points to.</source>
+        <translation>C&apos;est un lien symbolique&#xa0;; choisissez le dossier vers lequel il pointe.</translation>
+    </message>
+    <message>
+        <source>Cannot open folder &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le dossier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>The file is already closed.</source>
+        <translation>Le fichier est déjà fermé.</translation>
+    </message>
+    <message>
+        <source>Cannot write over bytes that were never written.</source>
+        <translation>Impossible de réécrire des octets qui n&apos;ont jamais été écrits.</translation>
+    </message>
+    <message>
+        <source>Cannot take back bytes that were never written.</source>
+        <translation>Impossible de reprendre des octets qui n&apos;ont jamais été écrits.</translation>
+    </message>
+    <message>
+        <source>Every name up to &quot;%1&quot; is taken.</source>
+        <translation>Tous les noms jusqu&apos;à «&#xa0;%1&#xa0;» sont déjà pris.</translation>
+    </message>
+    <message>
+        <source>Cannot create files in folder &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer des fichiers dans le dossier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... et %n autre.</numerusform>
+            <numerusform>... et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1: %2</source>
+        <translation>message %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The files written to &quot;%1&quot; may not be safely on disk: flushing them failed. %2</source>
+        <translation>Les fichiers écrits dans «&#xa0;%1&#xa0;» ne sont peut-être pas en sûreté sur le disque&#xa0;: leur écriture sur le disque a échoué. %2</translation>
+    </message>
+    <message>
+        <source>The exported files in &quot;%1&quot; may not be safely on disk: flushing them to disk failed. %2</source>
+        <translation>Les fichiers exportés dans «&#xa0;%1&#xa0;» ne sont peut-être pas en sûreté sur le disque&#xa0;: leur écriture sur le disque a échoué. %2</translation>
+    </message>
+    <message>
+        <source>The new mail folder in &quot;%1&quot; may not be safely on disk: flushing it to disk failed. %2</source>
+        <translation>Le nouveau dossier de courrier dans «&#xa0;%1&#xa0;» n&apos;est peut-être pas en sûreté sur le disque&#xa0;: son écriture sur le disque a échoué. %2</translation>
+    </message>
+    <message>
+        <source>The saved attachments in &quot;%1&quot; may not be safely on disk: flushing them to disk failed. %2</source>
+        <translation>Les pièces jointes enregistrées dans «&#xa0;%1&#xa0;» ne sont peut-être pas en sûreté sur le disque&#xa0;: leur écriture sur le disque a échoué. %2</translation>
+    </message>
+    <message>
+        <source>Nothing new was written to &quot;%1&quot;.</source>
+        <translation>Rien de nouveau n&apos;a été écrit dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n attachments were saved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 pièce jointe sur %n a été enregistrée dans «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>%1 pièces jointes sur %n ont été enregistrées dans «&#xa0;%2&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages were exported to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 message sur %n a été exporté dans «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>%1 messages sur %n ont été exportés dans «&#xa0;%2&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages could not be exported to &quot;%2&quot;:</source>
+        <translation>
+            <numerusform>%1 message sur %n n&apos;a pas pu être exporté dans «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
+            <numerusform>%1 messages sur %n n&apos;ont pas pu être exportés dans «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rest were exported.</source>
+        <translation>Les autres ont été exportés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Export cancelled: %1 of %n messages were exported to &quot;%2&quot;; the files written are kept.</source>
+        <translation>
+            <numerusform>Exportation annulée&#xa0;: %1 message sur %n a été exporté dans «&#xa0;%2&#xa0;»&#xa0;; les fichiers écrits sont conservés.</numerusform>
+            <numerusform>Exportation annulée&#xa0;: %1 messages sur %n ont été exportés dans «&#xa0;%2&#xa0;»&#xa0;; les fichiers écrits sont conservés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages were written under new names, because files with other contents already had their names:</source>
+        <translation>
+            <numerusform>%n message a été écrit sous un nouveau nom, car un fichier au contenu différent portait déjà son nom&#xa0;:</numerusform>
+            <numerusform>%n messages ont été écrits sous de nouveaux noms, car des fichiers au contenu différent portaient déjà leurs noms&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages were already in the folder with the same contents and were left as they were.</source>
+        <translation>
+            <numerusform>%n message se trouvait déjà dans le dossier avec le même contenu et a été laissé tel quel.</numerusform>
+            <numerusform>%n messages se trouvaient déjà dans le dossier avec le même contenu et ont été laissés tels quels.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export cancelled: %1 of %n messages were exported to &quot;%2&quot;; the files written are kept and flushed.</source>
+        <translation>
+            <numerusform>Exportation annulée&#xa0;: %1 message sur %n a été exporté dans «&#xa0;%2&#xa0;»&#xa0;; les fichiers écrits sont conservés et écrits sur le disque.</numerusform>
+            <numerusform>Exportation annulée&#xa0;: %1 messages sur %n ont été exportés dans «&#xa0;%2&#xa0;»&#xa0;; les fichiers écrits sont conservés et écrits sur le disque.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages exported to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 message sur %n exporté dans «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>%1 messages sur %n exportés dans «&#xa0;%2&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written under a new name, another file had the name: %1</source>
+        <translation>Écrit sous un nouveau nom, un autre fichier portait déjà ce nom&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were already there with the same contents and were left as they were.</source>
+        <translation>
+            <numerusform>%n s&apos;y trouvait déjà avec le même contenu et a été laissé tel quel.</numerusform>
+            <numerusform>%n s&apos;y trouvaient déjà avec le même contenu et ont été laissés tels quels.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages could not be restored into &quot;%2&quot;:</source>
+        <translation>
+            <numerusform>%1 message sur %n n&apos;a pas pu être restauré dans «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
+            <numerusform>%1 messages sur %n n&apos;ont pas pu être restaurés dans «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new mail folder &quot;%1&quot; does not read back as the messages restored: %2. It is kept for inspection; do not rely on it.</source>
+        <translation>Le nouveau dossier de courrier «&#xa0;%1&#xa0;» ne se relit pas comme les messages restaurés&#xa0;: %2. Il est conservé pour examen&#xa0;; ne vous y fiez pas.</translation>
+    </message>
+    <message>
+        <source>A mail folder with the very same messages is already there: &quot;%1&quot;. Nothing was written.</source>
+        <translation>Un dossier de courrier contenant exactement les mêmes messages existe déjà&#xa0;: «&#xa0;%1&#xa0;». Rien n&apos;a été écrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore cancelled: %1 of %n messages were restored into the new mail folder &quot;%2&quot;; the messages written are kept.</source>
+        <translation>
+            <numerusform>Restauration annulée&#xa0;: %1 message sur %n a été restauré dans le nouveau dossier de courrier «&#xa0;%2&#xa0;»&#xa0;; les messages écrits sont conservés.</numerusform>
+            <numerusform>Restauration annulée&#xa0;: %1 messages sur %n ont été restaurés dans le nouveau dossier de courrier «&#xa0;%2&#xa0;»&#xa0;; les messages écrits sont conservés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore cancelled: %1 of %n messages were restored into the new mail folder &quot;%2&quot;; the messages written are kept and flushed.</source>
+        <translation>
+            <numerusform>Restauration annulée&#xa0;: %1 message sur %n a été restauré dans le nouveau dossier de courrier «&#xa0;%2&#xa0;»&#xa0;; les messages écrits sont conservés et écrits sur le disque.</numerusform>
+            <numerusform>Restauration annulée&#xa0;: %1 messages sur %n ont été restaurés dans le nouveau dossier de courrier «&#xa0;%2&#xa0;»&#xa0;; les messages écrits sont conservés et écrits sur le disque.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages were restored into the new mail folder &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 message sur %n a été restauré dans le nouveau dossier de courrier «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>%1 messages sur %n ont été restaurés dans le nouveau dossier de courrier «&#xa0;%2&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages restored into the mail folder &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 message sur %n restauré dans le dossier de courrier «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>%1 messages sur %n restaurés dans le dossier de courrier «&#xa0;%2&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n attachments could not be saved:</source>
+        <translation>
+            <numerusform>%1 pièce jointe sur %n n&apos;a pas pu être enregistrée&#xa0;:</numerusform>
+            <numerusform>%1 pièces jointes sur %n n&apos;ont pas pu être enregistrées&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving cancelled: %1 of %n attachments were saved to &quot;%2&quot;; the files written are kept.</source>
+        <translation>
+            <numerusform>Enregistrement annulé&#xa0;: %1 pièce jointe sur %n a été enregistrée dans «&#xa0;%2&#xa0;»&#xa0;; les fichiers écrits sont conservés.</numerusform>
+            <numerusform>Enregistrement annulé&#xa0;: %1 pièces jointes sur %n ont été enregistrées dans «&#xa0;%2&#xa0;»&#xa0;; les fichiers écrits sont conservés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attachments were saved under a new name, because files with other contents already had the names:</source>
+        <translation>
+            <numerusform>%n pièce jointe a été enregistrée sous un nouveau nom, car un fichier au contenu différent portait déjà ce nom&#xa0;:</numerusform>
+            <numerusform>%n pièces jointes ont été enregistrées sous de nouveaux noms, car des fichiers au contenu différent portaient déjà ces noms&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attachments were already in the folder with the same contents, so they were skipped.</source>
+        <translation>
+            <numerusform>%n pièce jointe se trouvait déjà dans le dossier avec le même contenu, elle a donc été ignorée.</numerusform>
+            <numerusform>%n pièces jointes se trouvaient déjà dans le dossier avec le même contenu, elles ont donc été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 of %n attachments were not written.</source>
+        <translation>
+            <numerusform>%1 %2 pièce jointe sur %n n&apos;a pas été écrite.</numerusform>
+            <numerusform>%1 %2 pièces jointes sur %n n&apos;ont pas été écrites.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 of %n messages were not written.</source>
+        <translation>
+            <numerusform>%1 %2 message sur %n n&apos;a pas été écrit.</numerusform>
+            <numerusform>%1 %2 messages sur %n n&apos;ont pas été écrits.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Looking for mail ......</source>
+        <translation>Recherche de courrier ......</translation>
+    </message>
+    <message numerus="yes">
+        <source>Looking for mail: about %n min left</source>
+        <translation>
+            <numerusform>Recherche de courrier&#xa0;: environ %n min restante</numerusform>
+            <numerusform>Recherche de courrier&#xa0;: environ %n min restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Looking for mail: about %n s left</source>
+        <translation>
+            <numerusform>Recherche de courrier&#xa0;: environ %n s restante</numerusform>
+            <numerusform>Recherche de courrier&#xa0;: environ %n s restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lecture de %1</translation>
+    </message>
+    <message>
+        <source>Exporting</source>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>Restoring</source>
+        <translation>Restauration</translation>
+    </message>
+    <message>
+        <source>Saving attachments</source>
+        <translation>Enregistrement des pièces jointes</translation>
+    </message>
+    <message>
+        <source>Cancelling ......</source>
+        <translation>Annulation ......</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n attachments</source>
+        <translation>
+            <numerusform>%1&#xa0;: %2 pièce jointe sur %n</numerusform>
+            <numerusform>%1&#xa0;: %2 pièces jointes sur %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n messages</source>
+        <translation>
+            <numerusform>%1&#xa0;: %2 message sur %n</numerusform>
+            <numerusform>%1&#xa0;: %2 messages sur %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, about %n min left</source>
+        <translation>
+            <numerusform>, environ %n min restante</numerusform>
+            <numerusform>, environ %n min restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, about %n s left</source>
+        <translation>
+            <numerusform>, environ %n s restante</numerusform>
+            <numerusform>, environ %n s restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Reading mail files</source>
+        <translation>Lecture des fichiers de courrier</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1: %2 of %n mail files, %3 messages</source>
+        <translation>
+            <numerusform>Lecture de %1&#xa0;: %2 fichier de courrier sur %n, %3 messages</numerusform>
+            <numerusform>Lecture de %1&#xa0;: %2 fichiers de courrier sur %n, %3 messages</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
