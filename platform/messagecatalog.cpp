@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <libintl.h>
+#include <optional>
 #include <string_view>
 
 namespace quillmend {
@@ -60,12 +61,22 @@ void OpenMessageCatalog(const std::string& domain, const std::string& folder)
 
 void OpenMessageCatalogIn(const std::string& domain, const std::string& folder, const std::string& language)
 {
+    // LANGUAGE and LC_MESSAGES as the user set them, put back for English: the system's own texts
+    // (strerror) and the programs the window starts speak the user's language again.
+    static const std::optional<std::string> userLanguage
+        = std::getenv("LANGUAGE") ? std::optional<std::string>(std::getenv("LANGUAGE")) : std::nullopt;
+    static const std::string userMessages = std::setlocale(LC_MESSAGES, nullptr);
     gTranslating = false;
-    if (language.empty())
+    if (language.empty()) {
+        if (userLanguage)
+            ::setenv("LANGUAGE", userLanguage->c_str(), 1);
+        else
+            ::unsetenv("LANGUAGE");
+        std::setlocale(LC_MESSAGES, userMessages.c_str());
         return;
+    }
     ::setenv("LANGUAGE", language.c_str(), 1);
-    const char* set = std::setlocale(LC_MESSAGES, nullptr);
-    const std::string_view locale = set ? set : "C";
+    const std::string_view locale = userMessages;
     if (locale == "C" || locale == "POSIX")
         std::setlocale(LC_MESSAGES, "C.UTF-8");
     ::bindtextdomain(domain.c_str(), folder.c_str());

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolBar>
+#include <filesystem>
 #include <map>
 
 namespace quillmend {
@@ -195,6 +196,29 @@ TEST_F(TGermanWindowTest, MenusToolbarMessageViewProgressWindowAndBoxesSpeakGerm
     RunHandler([] { throw 42; });
     ASSERT_EQ(Dialogs.Errors.size(), 1u);
     EXPECT_EQ(Dialogs.Errors[0].Text, "Ein unerwarteter Fehler ist aufgetreten.");
+}
+
+// The core's texts, from the catalogs of the command line, follow the window's language: an error
+// about a file and an export's result box.
+TEST_F(TGermanWindowTest, CoreErrorsAndTheExportResultBoxSpeakGerman)
+{
+    const std::string missing = (Dir.Path() / "Gone").string();
+    Open(missing);
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_TRUE(Dialogs.Errors[0].Text.contains(
+        QString("Die Datei „%1“ kann nicht geöffnet werden.").arg(QString::fromStdString(missing))))
+        << Dialogs.Errors[0].Text.toStdString();
+
+    Open(FixturePath("two-messages.mbox"));
+    ASSERT_EQ(Form->Emails().size(), 2u);
+    Control<QAction>("actCheckAll")->trigger();
+    const std::string out = (Dir.Path() / "out").string();
+    std::filesystem::create_directory(out);
+    Dialogs.FolderAnswers.push_back(out);
+    ClickButton("sbExport");
+    ASSERT_EQ(Dialogs.Results.size(), 1u);
+    EXPECT_EQ(Dialogs.Results[0].Text,
+        QString("2 von 2 Nachrichten wurden nach „%1“ exportiert.").arg(QString::fromStdString(out)));
 }
 
 } // namespace
