@@ -356,9 +356,10 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress
             SplitAtNulBlocks(file, nulBlocks.Stretches(), emails);
     }
     if (!FCancelled && scanner.Offset() < size)
-        FProblem = "The mail file " + file.FileName() + " shrank from " + std::to_string(size) + " to "
-            + std::to_string(scanner.Offset())
-            + " bytes while it was read: the messages listed may not be the ones it holds now. Reload it.";
+        FProblem = Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                          "The mail file %1 shrank from %2 to %3 bytes while it was read: the messages listed may "
+                          "not be the ones it holds now. Reload it."),
+            { file.FileName(), std::to_string(size), std::to_string(scanner.Offset()) });
     return emails;
 }
 

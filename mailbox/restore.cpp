@@ -163,8 +163,8 @@ std::optional<TByteEdit> ClearBit(const TStatusValue& value, uint32_t expected, 
     if (mailFile.Size() < email.MessageEnd)
         throw ShortReadError(mailFile, email);
     throw EReadError(mailFile.FileName(),
-        "The message at bytes " + std::to_string(email.MessageStart) + " to " + std::to_string(email.MessageEnd)
-            + " has changed since it was listed.");
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The message at bytes %1 to %2 has changed since it was listed."),
+            { std::to_string(email.MessageStart), std::to_string(email.MessageEnd) }));
 }
 
 // What the restore needs to know of a message before writing it.
@@ -567,7 +567,9 @@ TRestoreResult RestoreItems(const std::vector<TBatchItem>& items, IBatchSources&
                 const TEmailArray& emails = sources.Emails(item.Source);
                 const std::string& path = sources.Path(item.Source);
                 if (item.Num >= emails.size())
-                    throw EReadError(path, "It holds no message " + std::to_string(item.Num) + ".");
+                    throw EReadError(path,
+                        Tr(QT_TRANSLATE_NOOP("quillmend-cli", "It holds no message %1."),
+                            { std::to_string(item.Num) }));
                 runs.EndIfOtherSource(item.Source);
                 const TReadOnlyFile& mailFile = sources.File(item.Source);
                 if (emails[item.Num].Fragment)

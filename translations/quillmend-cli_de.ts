@@ -670,5 +670,56 @@
             <numerusform>%1 wird gelesen: %2 von %n Mail-Dateien, %3 Nachrichten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The mail file %1 shrank from %2 to %3 bytes while it was read: the messages listed may not be the ones it holds now. Reload it.</source>
+        <translation>Die Mail-Datei %1 ist beim Lesen von %2 auf %3 Bytes geschrumpft: Die aufgelisteten Nachrichten sind vielleicht nicht die, die sie jetzt enthält. Laden Sie sie neu.</translation>
+    </message>
+    <message>
+        <source>The mail file changed since it was listed (Thunderbird may have compacted it). Reload it to see what it holds now.</source>
+        <translation>Die Mail-Datei wurde geändert, seit sie aufgelistet wurde (vielleicht hat Thunderbird den Ordner komprimiert). Laden Sie sie neu, um zu sehen, was sie jetzt enthält.</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 is no longer there whole: the file is now %3 bytes long (it was changed since it was listed).</source>
+        <translation>Die Nachricht bei den Bytes %1 bis %2 ist nicht mehr vollständig vorhanden: Die Datei ist jetzt %3 Bytes lang (sie wurde geändert, seit sie aufgelistet wurde).</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 could not be read.</source>
+        <translation>Die Nachricht bei den Bytes %1 bis %2 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>It holds no message %1.</source>
+        <translation>Sie enthält keine Nachricht %1.</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 has changed since it was listed.</source>
+        <translation>Die Nachricht bei den Bytes %1 bis %2 wurde geändert, seit sie aufgelistet wurde.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a message number or a range such as 12-20.</source>
+        <translation>„%1“ ist weder eine Nachrichtennummer noch ein Bereich wie 12-20.</translation>
+    </message>
+    <message>
+        <source>The range &quot;%1&quot; runs backwards.</source>
+        <translation>Der Bereich „%1“ läuft rückwärts.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no message %1 in &quot;%2&quot;: it holds %n messages, numbered from 0.</source>
+        <translation>
+            <numerusform>Es gibt keine Nachricht %1 in „%2“: Die Datei enthält %n Nachricht, nummeriert ab 0.</numerusform>
+            <numerusform>Es gibt keine Nachricht %1 in „%2“: Die Datei enthält %n Nachrichten, nummeriert ab 0.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The text could not be converted from its charset &quot;%1&quot;; it is shown as Windows-1252.</source>
+        <translation>Der Text konnte nicht aus seinem Zeichensatz „%1“ umgewandelt werden; er wird als Windows-1252 angezeigt.</translation>
+    </message>
+    <message>
+        <source>The text&apos;s charset &quot;%1&quot; is unknown; it is shown as UTF-8.</source>
+        <translation>Der Zeichensatz „%1“ des Textes ist unbekannt; er wird als UTF-8 angezeigt.</translation>
+    </message>
+    <message>
+        <source>The message could not be read whole, what follows is missing: %1</source>
+        <translation>Die Nachricht konnte nicht vollständig gelesen werden, das Folgende fehlt: %1</translation>
+    </message>
 </context>
 </TS>

@@ -670,5 +670,56 @@
             <numerusform>Leyendo %1: %2 de %n archivos de correo, %3 mensajes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The mail file %1 shrank from %2 to %3 bytes while it was read: the messages listed may not be the ones it holds now. Reload it.</source>
+        <translation>El archivo de correo %1 se ha reducido de %2 a %3 bytes mientras se leía: puede que los mensajes listados no sean los que contiene ahora. Vuelva a cargarlo.</translation>
+    </message>
+    <message>
+        <source>The mail file changed since it was listed (Thunderbird may have compacted it). Reload it to see what it holds now.</source>
+        <translation>El archivo de correo ha cambiado desde que se listó (puede que Thunderbird lo haya compactado). Vuelva a cargarlo para ver lo que contiene ahora.</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 is no longer there whole: the file is now %3 bytes long (it was changed since it was listed).</source>
+        <translation>El mensaje entre los bytes %1 y %2 ya no está completo: el archivo mide ahora %3 bytes (ha cambiado desde que se listó).</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 could not be read.</source>
+        <translation>No se ha podido leer el mensaje entre los bytes %1 y %2.</translation>
+    </message>
+    <message>
+        <source>It holds no message %1.</source>
+        <translation>No contiene ningún mensaje %1.</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 has changed since it was listed.</source>
+        <translation>El mensaje entre los bytes %1 y %2 ha cambiado desde que se listó.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a message number or a range such as 12-20.</source>
+        <translation>«%1» no es un número de mensaje ni un intervalo como 12-20.</translation>
+    </message>
+    <message>
+        <source>The range &quot;%1&quot; runs backwards.</source>
+        <translation>El intervalo «%1» va hacia atrás.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no message %1 in &quot;%2&quot;: it holds %n messages, numbered from 0.</source>
+        <translation>
+            <numerusform>No hay ningún mensaje %1 en «%2»: contiene %n mensaje, numerado desde 0.</numerusform>
+            <numerusform>No hay ningún mensaje %1 en «%2»: contiene %n mensajes, numerados desde 0.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The text could not be converted from its charset &quot;%1&quot;; it is shown as Windows-1252.</source>
+        <translation>No se ha podido convertir el texto desde su juego de caracteres «%1»; se muestra como Windows-1252.</translation>
+    </message>
+    <message>
+        <source>The text&apos;s charset &quot;%1&quot; is unknown; it is shown as UTF-8.</source>
+        <translation>El juego de caracteres «%1» del texto es desconocido; se muestra como UTF-8.</translation>
+    </message>
+    <message>
+        <source>The message could not be read whole, what follows is missing: %1</source>
+        <translation>No se ha podido leer el mensaje completo, falta lo que sigue: %1</translation>
+    </message>
 </context>
 </TS>

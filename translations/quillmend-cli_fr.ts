@@ -670,5 +670,56 @@
             <numerusform>Lecture de %1&#xa0;: %2 fichiers de courrier sur %n, %3 messages</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The mail file %1 shrank from %2 to %3 bytes while it was read: the messages listed may not be the ones it holds now. Reload it.</source>
+        <translation>Le fichier de courrier %1 a diminué de %2 à %3 octets pendant sa lecture&#xa0;: les messages listés ne sont peut-être pas ceux qu&apos;il contient maintenant. Rechargez-le.</translation>
+    </message>
+    <message>
+        <source>The mail file changed since it was listed (Thunderbird may have compacted it). Reload it to see what it holds now.</source>
+        <translation>Le fichier de courrier a changé depuis qu&apos;il a été listé (Thunderbird l&apos;a peut-être compacté). Rechargez-le pour voir ce qu&apos;il contient maintenant.</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 is no longer there whole: the file is now %3 bytes long (it was changed since it was listed).</source>
+        <translation>Le message situé entre les octets %1 et %2 n&apos;y est plus en entier&#xa0;: le fichier fait maintenant %3 octets (il a changé depuis qu&apos;il a été listé).</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 could not be read.</source>
+        <translation>Le message situé entre les octets %1 et %2 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>It holds no message %1.</source>
+        <translation>Il ne contient pas de message %1.</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 has changed since it was listed.</source>
+        <translation>Le message situé entre les octets %1 et %2 a changé depuis qu&apos;il a été listé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a message number or a range such as 12-20.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un numéro de message ni une plage comme 12-20.</translation>
+    </message>
+    <message>
+        <source>The range &quot;%1&quot; runs backwards.</source>
+        <translation>La plage «&#xa0;%1&#xa0;» va à rebours.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no message %1 in &quot;%2&quot;: it holds %n messages, numbered from 0.</source>
+        <translation>
+            <numerusform>Il n&apos;y a pas de message %1 dans «&#xa0;%2&#xa0;»&#xa0;: il contient %n message, numéroté à partir de 0.</numerusform>
+            <numerusform>Il n&apos;y a pas de message %1 dans «&#xa0;%2&#xa0;»&#xa0;: il contient %n messages, numérotés à partir de 0.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The text could not be converted from its charset &quot;%1&quot;; it is shown as Windows-1252.</source>
+        <translation>Le texte n&apos;a pas pu être converti depuis son jeu de caractères «&#xa0;%1&#xa0;»&#xa0;; il est affiché en Windows-1252.</translation>
+    </message>
+    <message>
+        <source>The text&apos;s charset &quot;%1&quot; is unknown; it is shown as UTF-8.</source>
+        <translation>Le jeu de caractères «&#xa0;%1&#xa0;» du texte est inconnu&#xa0;; il est affiché en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The message could not be read whole, what follows is missing: %1</source>
+        <translation>Le message n&apos;a pas pu être lu en entier, la suite manque&#xa0;: %1</translation>
+    </message>
 </context>
 </TS>
