@@ -236,16 +236,19 @@ std::string WithoutSeparatorText(const TReadOnlyFile& file, bool noMessage)
 {
     std::string head(64 * 1024, '\0');
     head.resize(file.ReadAt(0, head.data(), head.size()));
-    const std::string what = "The file " + file.FileName()
-        + " holds no separator line (\"From ...\"), so no message in it can be listed: ";
-    const std::string inNoMessage = " Its " + std::to_string(file.Size()) + " bytes lie in no message.";
     // Lines that end in CR only: one of them would be a separator line with LF line ends.
     if (head.find('\n') == std::string::npos && head.find('\r') != std::string::npos) {
         for (size_t pos = 0; pos < head.size();) {
             const size_t cr = head.find('\r', pos);
             const size_t end = cr == std::string::npos ? head.size() : cr;
             if (cr != std::string::npos && IsSeparatorLine(std::string_view(head).substr(pos, end - pos)))
-                return what + "its lines end in CR only (as old Mac OS mail programs wrote them)." + inNoMessage;
+                return TrN(QT_TRANSLATE_N_NOOP("quillmend-cli",
+                               "The file %1 holds no separator line (\"From ...\"), so no message in it can be "
+                               "listed: its lines end in CR only (as old Mac OS mail programs wrote them). Its %n "
+                               "bytes lie in no message."),
+                    "The file %1 holds no separator line (\"From ...\"), so no message in it can be listed: its lines "
+                    "end in CR only (as old Mac OS mail programs wrote them). Its %n bytes lie in no message.",
+                    static_cast<unsigned long>(file.Size()), { file.FileName() });
             pos = end + 1;
         }
     }
@@ -255,9 +258,14 @@ std::string WithoutSeparatorText(const TReadOnlyFile& file, bool noMessage)
         && std::all_of(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(colon),
             [](char c) { return c > 0x20 && c < 0x7F; });
     if (headerFirst)
-        return what
-            + "it starts with a header block, as a single message saved without a separator line (an .eml file) does."
-            + inNoMessage;
+        return TrN(QT_TRANSLATE_N_NOOP("quillmend-cli",
+                       "The file %1 holds no separator line (\"From ...\"), so no message in it can be listed: it "
+                       "starts with a header block, as a single message saved without a separator line (an .eml "
+                       "file) does. Its %n bytes lie in no message."),
+            "The file %1 holds no separator line (\"From ...\"), so no message in it can be listed: it starts with a "
+            "header block, as a single message saved without a separator line (an .eml file) does. Its %n bytes lie "
+            "in no message.",
+            static_cast<unsigned long>(file.Size()), { file.FileName() });
     return {};
 }
 
@@ -342,8 +350,8 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress
             // one it cuts is not (its bytes could not all be read).
             scanner.Finish(TLastLine::Drop);
             sink.DropCutRecord();
-            FProblem = EReadError(file.FileName(), blockOffset + static_cast<int64_t>(n), error).what()
-                + std::string(" The messages after it were not read.");
+            FProblem = Tr(QT_TRANSLATE_NOOP("quillmend-cli", "%1 The messages after it were not read."),
+                { EReadError(file.FileName(), blockOffset + static_cast<int64_t>(n), error).what() });
             return emails;
         }
         if (n == 0)

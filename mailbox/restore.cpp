@@ -574,9 +574,10 @@ TRestoreResult RestoreItems(const std::vector<TBatchItem>& items, IBatchSources&
                 const TReadOnlyFile& mailFile = sources.File(item.Source);
                 if (emails[item.Num].Fragment)
                     throw EReadError(path,
-                        "Row " + std::to_string(item.Number)
-                            + " is a fragment (bytes in no message, without a separator line): a mail folder "
-                              "holds whole messages only. Export it instead.");
+                        Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                               "Row %1 is a fragment (bytes in no message, without a separator line): a mail folder "
+                               "holds whole messages only. Export it instead."),
+                            { std::to_string(item.Number) }));
                 runs.Add(item.Source, mailFile, emails[item.Num], item.Number, shown.Throttle());
             } catch (const EReadError& e) {
                 runs.Flush(); // the messages before it are written (or fail) first

@@ -721,5 +721,27 @@
         <source>The message could not be read whole, what follows is missing: %1</source>
         <translation>Die Nachricht konnte nicht vollständig gelesen werden, das Folgende fehlt: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>The file %1 holds no separator line (&quot;From ...&quot;), so no message in it can be listed: its lines end in CR only (as old Mac OS mail programs wrote them). Its %n bytes lie in no message.</source>
+        <translation>
+            <numerusform>Die Datei %1 enthält keine Trennzeile („From ...“), daher lässt sich keine Nachricht darin auflisten: Ihre Zeilen enden nur mit CR (wie alte Mac-OS-Mail-Programme sie schrieben). Ihr %n Byte gehört zu keiner Nachricht.</numerusform>
+            <numerusform>Die Datei %1 enthält keine Trennzeile („From ...“), daher lässt sich keine Nachricht darin auflisten: Ihre Zeilen enden nur mit CR (wie alte Mac-OS-Mail-Programme sie schrieben). Ihre %n Bytes gehören zu keiner Nachricht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 holds no separator line (&quot;From ...&quot;), so no message in it can be listed: it starts with a header block, as a single message saved without a separator line (an .eml file) does. Its %n bytes lie in no message.</source>
+        <translation>
+            <numerusform>Die Datei %1 enthält keine Trennzeile („From ...“), daher lässt sich keine Nachricht darin auflisten: Sie beginnt mit Kopfzeilen, wie eine einzelne ohne Trennzeile gespeicherte Nachricht (eine .eml-Datei). Ihr %n Byte gehört zu keiner Nachricht.</numerusform>
+            <numerusform>Die Datei %1 enthält keine Trennzeile („From ...“), daher lässt sich keine Nachricht darin auflisten: Sie beginnt mit Kopfzeilen, wie eine einzelne ohne Trennzeile gespeicherte Nachricht (eine .eml-Datei). Ihre %n Bytes gehören zu keiner Nachricht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 The messages after it were not read.</source>
+        <translation>%1 Die Nachrichten danach wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Row %1 is a fragment (bytes in no message, without a separator line): a mail folder holds whole messages only. Export it instead.</source>
+        <translation>Zeile %1 ist ein Fragment (Bytes, die zu keiner Nachricht gehören, ohne Trennzeile): Ein Mail-Ordner enthält nur ganze Nachrichten. Exportieren Sie sie stattdessen.</translation>
+    </message>
 </context>
 </TS>

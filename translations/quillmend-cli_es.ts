@@ -721,5 +721,27 @@
         <source>The message could not be read whole, what follows is missing: %1</source>
         <translation>No se ha podido leer el mensaje completo, falta lo que sigue: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>The file %1 holds no separator line (&quot;From ...&quot;), so no message in it can be listed: its lines end in CR only (as old Mac OS mail programs wrote them). Its %n bytes lie in no message.</source>
+        <translation>
+            <numerusform>El archivo %1 no contiene ninguna línea separadora («From ...»), así que no se puede listar ningún mensaje en él: sus líneas terminan solo en CR (como las escribían los antiguos programas de correo de Mac OS). Su %n byte no pertenece a ningún mensaje.</numerusform>
+            <numerusform>El archivo %1 no contiene ninguna línea separadora («From ...»), así que no se puede listar ningún mensaje en él: sus líneas terminan solo en CR (como las escribían los antiguos programas de correo de Mac OS). Sus %n bytes no pertenecen a ningún mensaje.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 holds no separator line (&quot;From ...&quot;), so no message in it can be listed: it starts with a header block, as a single message saved without a separator line (an .eml file) does. Its %n bytes lie in no message.</source>
+        <translation>
+            <numerusform>El archivo %1 no contiene ninguna línea separadora («From ...»), así que no se puede listar ningún mensaje en él: empieza con un bloque de cabeceras, como un mensaje suelto guardado sin línea separadora (un archivo .eml). Su %n byte no pertenece a ningún mensaje.</numerusform>
+            <numerusform>El archivo %1 no contiene ninguna línea separadora («From ...»), así que no se puede listar ningún mensaje en él: empieza con un bloque de cabeceras, como un mensaje suelto guardado sin línea separadora (un archivo .eml). Sus %n bytes no pertenecen a ningún mensaje.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 The messages after it were not read.</source>
+        <translation>%1 Los mensajes posteriores no se han leído.</translation>
+    </message>
+    <message>
+        <source>Row %1 is a fragment (bytes in no message, without a separator line): a mail folder holds whole messages only. Export it instead.</source>
+        <translation>La fila %1 es un fragmento (bytes que no pertenecen a ningún mensaje, sin línea separadora): una carpeta de correo solo contiene mensajes completos. Expórtela en su lugar.</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,27 @@
         <source>The message could not be read whole, what follows is missing: %1</source>
         <translation>Le message n&apos;a pas pu être lu en entier, la suite manque&#xa0;: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>The file %1 holds no separator line (&quot;From ...&quot;), so no message in it can be listed: its lines end in CR only (as old Mac OS mail programs wrote them). Its %n bytes lie in no message.</source>
+        <translation>
+            <numerusform>Le fichier %1 ne contient aucune ligne de séparation («&#xa0;From ...&#xa0;»), aucun message ne peut donc y être listé&#xa0;: ses lignes se terminent par CR seul (comme les écrivaient les anciens logiciels de messagerie de Mac OS). Son %n octet n&apos;appartient à aucun message.</numerusform>
+            <numerusform>Le fichier %1 ne contient aucune ligne de séparation («&#xa0;From ...&#xa0;»), aucun message ne peut donc y être listé&#xa0;: ses lignes se terminent par CR seul (comme les écrivaient les anciens logiciels de messagerie de Mac OS). Ses %n octets n&apos;appartiennent à aucun message.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 holds no separator line (&quot;From ...&quot;), so no message in it can be listed: it starts with a header block, as a single message saved without a separator line (an .eml file) does. Its %n bytes lie in no message.</source>
+        <translation>
+            <numerusform>Le fichier %1 ne contient aucune ligne de séparation («&#xa0;From ...&#xa0;»), aucun message ne peut donc y être listé&#xa0;: il commence par un bloc d&apos;en-têtes, comme un message seul enregistré sans ligne de séparation (un fichier .eml). Son %n octet n&apos;appartient à aucun message.</numerusform>
+            <numerusform>Le fichier %1 ne contient aucune ligne de séparation («&#xa0;From ...&#xa0;»), aucun message ne peut donc y être listé&#xa0;: il commence par un bloc d&apos;en-têtes, comme un message seul enregistré sans ligne de séparation (un fichier .eml). Ses %n octets n&apos;appartiennent à aucun message.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 The messages after it were not read.</source>
+        <translation>%1 Les messages qui suivent n&apos;ont pas été lus.</translation>
+    </message>
+    <message>
+        <source>Row %1 is a fragment (bytes in no message, without a separator line): a mail folder holds whole messages only. Export it instead.</source>
+        <translation>La ligne %1 est un fragment (des octets hors de tout message, sans ligne de séparation)&#xa0;: un dossier de courrier ne contient que des messages entiers. Exportez-la plutôt.</translation>
+    </message>
 </context>
 </TS>
