@@ -1,7 +1,7 @@
 #include "jobs/attachmentjob.h"
-#include "platform/messagecatalog.h"
 
 #include "mime/attachmentsave.h"
+#include "platform/messagecatalog.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "jobs/filterjob.h"
-#include "platform/messagecatalog.h"
 
 #include "mailbox/bodysearch.h"
 #include "mailbox/emailrange.h"
 #include "mailbox/messagecheck.h"
 #include "mime/messageparts.h"
 #include "platform/foldsearch.h"
+#include "platform/messagecatalog.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "jobs/mailfileslist.h"
-#include "platform/messagecatalog.h"
 
 #include "mailbox/emailrange.h"
+#include "platform/messagecatalog.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "jobs/profileindexjob.h"
-#include "platform/messagecatalog.h"
 
 #include "mailbox/linescanner.h"
+#include "platform/messagecatalog.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,10 +1,10 @@
 #include "mailbox/carver.h"
-#include "platform/messagecatalog.h"
 
 #include "mailbox/digester.h"
 #include "mailbox/headergrammar.h"
 #include "mailbox/linescanner.h"
 #include "platform/fileio.h"
+#include "platform/messagecatalog.h"
 #include "platform/scratchfile.h"
 
 #include <algorithm>

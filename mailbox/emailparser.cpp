@@ -1,9 +1,9 @@
 #include "mailbox/emailparser.h"
-#include "platform/messagecatalog.h"
 
 #include "mailbox/linescanner.h"
 #include "mailbox/messagecheck.h"
 #include "platform/fileio.h"
+#include "platform/messagecatalog.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "mailbox/messageexport.h"
-#include "platform/messagecatalog.h"
 
 #include "mailbox/messagecheck.h"
 #include "platform/casetable.h"
+#include "platform/messagecatalog.h"
 #include "platform/safewrite.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "mailbox/restore.h"
-#include "platform/messagecatalog.h"
 
 #include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
 #include "mailbox/headergrammar.h"
 #include "mailbox/linescanner.h"
 #include "mailbox/messagecheck.h"
+#include "platform/messagecatalog.h"
 
 #include <algorithm>
 #include <array>
@@ -258,17 +258,17 @@ std::string ReadBackProblem(const std::string& path, const std::vector<TWrittenR
             return parser.Problem();
         const int64_t size = file.Size();
         if (written.empty() || size != written.back().End)
-            return "it is " + std::to_string(size) + " bytes long, not the "
-                + std::to_string(written.empty() ? 0 : written.back().End) + " bytes written";
+            return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "it is %1 bytes long, not the %2 bytes written"),
+                { std::to_string(size), std::to_string(written.empty() ? 0 : written.back().End) });
         if (found.size() != written.size())
-            return "it reads as " + std::to_string(found.size()) + " messages, not the "
-                + std::to_string(written.size()) + " written";
+            return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "it reads as %1 messages, not the %2 written"),
+                { std::to_string(found.size()), std::to_string(written.size()) });
         for (size_t i = 0; i < found.size(); ++i)
             if (found[i].MessageStart != written[i].Start || found[i].MessageEnd != written[i].End)
-                return "message " + std::to_string(i + 1) + " of it reads as bytes "
-                    + std::to_string(found[i].MessageStart) + " to " + std::to_string(found[i].MessageEnd)
-                    + ", not the bytes " + std::to_string(written[i].Start) + " to " + std::to_string(written[i].End)
-                    + " it was written to";
+                return Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                              "message %1 of it reads as bytes %2 to %3, not the bytes %4 to %5 it was written to"),
+                    { std::to_string(i + 1), std::to_string(found[i].MessageStart), std::to_string(found[i].MessageEnd),
+                        std::to_string(written[i].Start), std::to_string(written[i].End) });
     } catch (const EFileError& e) {
         return e.what();
     }

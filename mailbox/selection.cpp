@@ -1,4 +1,5 @@
 #include "mailbox/selection.h"
+
 #include "platform/messagecatalog.h"
 
 #include <charconv>

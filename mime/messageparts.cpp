@@ -1,9 +1,9 @@
 #include "mime/messageparts.h"
-#include "platform/messagecatalog.h"
 
 #include "mime/headerdecode.h"
 #include "mime/htmltext.h"
 #include "mime/mimestream.h"
+#include "platform/messagecatalog.h"
 
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>

@@ -743,5 +743,17 @@
         <source>Row %1 is a fragment (bytes in no message, without a separator line): a mail folder holds whole messages only. Export it instead.</source>
         <translation>Zeile %1 ist ein Fragment (Bytes, die zu keiner Nachricht gehören, ohne Trennzeile): Ein Mail-Ordner enthält nur ganze Nachrichten. Exportieren Sie sie stattdessen.</translation>
     </message>
+    <message>
+        <source>it is %1 bytes long, not the %2 bytes written</source>
+        <translation>er ist %1 Bytes lang, nicht die %2 geschriebenen Bytes</translation>
+    </message>
+    <message>
+        <source>it reads as %1 messages, not the %2 written</source>
+        <translation>er liest sich als %1 Nachrichten, nicht als die %2 geschriebenen</translation>
+    </message>
+    <message>
+        <source>message %1 of it reads as bytes %2 to %3, not the bytes %4 to %5 it was written to</source>
+        <translation>seine Nachricht %1 liest sich als die Bytes %2 bis %3, nicht als die Bytes %4 bis %5, in die sie geschrieben wurde</translation>
+    </message>
 </context>
 </TS>

@@ -743,5 +743,17 @@
         <source>Row %1 is a fragment (bytes in no message, without a separator line): a mail folder holds whole messages only. Export it instead.</source>
         <translation>La fila %1 es un fragmento (bytes que no pertenecen a ningún mensaje, sin línea separadora): una carpeta de correo solo contiene mensajes completos. Expórtela en su lugar.</translation>
     </message>
+    <message>
+        <source>it is %1 bytes long, not the %2 bytes written</source>
+        <translation>mide %1 bytes, no los %2 bytes escritos</translation>
+    </message>
+    <message>
+        <source>it reads as %1 messages, not the %2 written</source>
+        <translation>se lee como %1 mensajes, no los %2 escritos</translation>
+    </message>
+    <message>
+        <source>message %1 of it reads as bytes %2 to %3, not the bytes %4 to %5 it was written to</source>
+        <translation>su mensaje %1 se lee como los bytes %2 a %3, no los bytes %4 a %5 en los que se escribió</translation>
+    </message>
 </context>
 </TS>

@@ -743,5 +743,17 @@
         <source>Row %1 is a fragment (bytes in no message, without a separator line): a mail folder holds whole messages only. Export it instead.</source>
         <translation>La ligne %1 est un fragment (des octets hors de tout message, sans ligne de séparation)&#xa0;: un dossier de courrier ne contient que des messages entiers. Exportez-la plutôt.</translation>
     </message>
+    <message>
+        <source>it is %1 bytes long, not the %2 bytes written</source>
+        <translation>il fait %1 octets, et non les %2 octets écrits</translation>
+    </message>
+    <message>
+        <source>it reads as %1 messages, not the %2 written</source>
+        <translation>il se lit comme %1 messages, et non les %2 écrits</translation>
+    </message>
+    <message>
+        <source>message %1 of it reads as bytes %2 to %3, not the bytes %4 to %5 it was written to</source>
+        <translation>son message %1 se lit comme les octets %2 à %3, et non les octets %4 à %5 où il a été écrit</translation>
+    </message>
 </context>
 </TS>
