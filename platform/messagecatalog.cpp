@@ -14,6 +14,7 @@ namespace {
 // C.UTF-8) without LANGUAGE, where glibc would only look for catalogs of a "C.UTF-8" language
 // that nobody installs: English starts without a single catalog file looked up. Set once at start.
 bool gTranslating = false;
+std::string gFolder; // as OpenMessageCatalog bound it
 
 // The context of every marked text (the command line's first, now the core's too).
 constexpr const char* kContext = "quillmend-cli";
@@ -57,6 +58,12 @@ void OpenMessageCatalog(const std::string& domain, const std::string& folder)
         return;
     ::bindtextdomain(domain.c_str(), folder.c_str());
     gTranslating = true;
+    gFolder = folder;
+}
+
+const std::string& OpenedCatalogFolder()
+{
+    return gFolder;
 }
 
 void OpenMessageCatalogIn(const std::string& domain, const std::string& folder, const std::string& language)

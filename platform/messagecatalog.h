@@ -34,6 +34,10 @@ inline constexpr const char* kMessageDomain = "quillmend";
 // converted to the terminal's character set.
 void OpenMessageCatalog(const std::string& domain, const std::string& folder);
 
+// The folder OpenMessageCatalog bound, or empty when no catalog is read (English): the decoding
+// module, which has its own copy of this code, opens the same catalogs when it is loaded.
+const std::string& OpenedCatalogFolder();
+
 // For the window, which picks its language itself (QLocale::system(), the language of the
 // translation it loaded): the catalogs of domain from folder in language ("de"), as UTF-8; an
 // empty language is English, without a catalog. The C library reads the language from LANGUAGE,
