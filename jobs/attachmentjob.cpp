@@ -1,6 +1,7 @@
 #include "jobs/attachmentjob.h"
 
 #include "mime/attachmentsave.h"
+#include "platform/messagecatalog.h"
 
 #include <memory>
 
@@ -17,7 +18,8 @@ TBatchResult SaveAllAttachments(const TMessageParts& parts, const std::string& f
     if (!target)
         return result;
     TFolderFlush flush(*target, std::move(sync));
-    TJobProgress shown(progress, "Saving attachments", static_cast<int64_t>(parts.Attachments.size()));
+    TJobProgress shown(progress, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Saving attachments")),
+        static_cast<int64_t>(parts.Attachments.size()));
     for (size_t i = 0; i < parts.Attachments.size(); ++i) {
         if (shown.Step(static_cast<int64_t>(i))) {
             result.Cancelled = true;

@@ -1,6 +1,7 @@
 #include "jobs/countedprogress.h"
 
 #include "mailbox/carver.h"
+#include "platform/messagecatalog.h"
 
 namespace quillmend {
 
@@ -45,7 +46,7 @@ bool TCountedProgress::Cancelled()
         return FCancelled;
     // The job stops at its next safe place, keeping and flushing what it wrote.
     FCancelled = true;
-    FWindow->Label("Cancelling ......");
+    FWindow->Label(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cancelling ......")));
     return true;
 }
 
@@ -64,11 +65,18 @@ void TCountedProgress::ProcessMessages()
 std::string TCountedProgress::Text(const std::string& what, const std::string& items, int64_t done, int64_t total,
     std::optional<std::chrono::seconds> left)
 {
-    std::string text = what + ": " + std::to_string(done) + " of " + std::to_string(total) + " " + items;
+    // The counted items as one sentence each, so that a language words the count its own way.
+    const std::string doneText = std::to_string(done);
+    std::string text = items == "attachments" ? TrN(QT_TRANSLATE_N_NOOP("quillmend-cli", "%1: %2 of %n attachments"),
+                           "%1: %2 of %n attachments", total, { what, doneText })
+        : items == "messages"                 ? TrN(QT_TRANSLATE_N_NOOP("quillmend-cli", "%1: %2 of %n messages"),
+                              "%1: %2 of %n messages", total, { what, doneText })
+                                              : what + ": " + doneText + " of " + std::to_string(total) + " " + items;
     if (left && left->count() >= 60)
-        text += ", about " + std::to_string((left->count() + 59) / 60) + " min left";
+        text += TrN(QT_TRANSLATE_N_NOOP("quillmend-cli", ", about %n min left"), ", about %n min left",
+            (left->count() + 59) / 60);
     else if (left)
-        text += ", about " + std::to_string(left->count()) + " s left";
+        text += TrN(QT_TRANSLATE_N_NOOP("quillmend-cli", ", about %n s left"), ", about %n s left", left->count());
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "mailbox/messagecheck.h"
 #include "mime/messageparts.h"
 #include "platform/foldsearch.h"
+#include "platform/messagecatalog.h"
 
 #include <algorithm>
 #include <atomic>
@@ -176,7 +177,8 @@ TFilterResult FilterByKeyword(const TReadOnlyFile& file, const TEmailArray& emai
 {
     TFilterResult result;
     const TCaseFoldSearcher keyword(filter.Decoded ? NormalisedKeyword(*filter.Keyword) : *filter.Keyword);
-    TJobProgress shown(progress, "Searching", static_cast<int64_t>(nums.size()));
+    TJobProgress shown(
+        progress, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Searching")), static_cast<int64_t>(nums.size()));
     TSearchPool pool(file, emails, nums, filter, keyword, threads);
     for (size_t i = 0; i < nums.size(); ++i) {
         const TVerdict* verdict = nullptr;

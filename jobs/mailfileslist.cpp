@@ -1,6 +1,7 @@
 #include "jobs/mailfileslist.h"
 
 #include "mailbox/emailrange.h"
+#include "platform/messagecatalog.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -130,7 +131,7 @@ public:
     TPartsProgress(IProgress* progress, int64_t total)
         : FProgress(progress)
     {
-        FProgress->Open("Searching", total);
+        FProgress->Open(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Searching")), total);
     }
     ~TPartsProgress() override { FProgress->Close(); }
     TPartsProgress(const TPartsProgress&) = delete;

@@ -1,6 +1,7 @@
 #include "jobs/profileindexjob.h"
 
 #include "mailbox/linescanner.h"
+#include "platform/messagecatalog.h"
 
 #include <algorithm>
 #include <atomic>
@@ -145,7 +146,8 @@ TFilesIndexed IndexMailFiles(const std::vector<std::string>& files, const std::f
     if (threads == 0)
         threads = std::max(1U, std::thread::hardware_concurrency());
     threads = static_cast<unsigned>(std::min<size_t>(threads, files.size()));
-    TJobProgress shown(progress, "Reading mail files", static_cast<int64_t>(files.size()));
+    TJobProgress shown(
+        progress, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Reading mail files")), static_cast<int64_t>(files.size()));
     shown.Show(0);
     TIndexPool pool(files, threads);
     const auto handOver = [&](std::deque<TFileIndexed>& finished) {
@@ -158,8 +160,9 @@ TFilesIndexed IndexMailFiles(const std::vector<std::string>& files, const std::f
             done(std::move(file));
         }
         if (!last.empty())
-            shown.Label("Reading " + last + ": " + std::to_string(result.Done) + " of " + std::to_string(files.size())
-                + " mail files, " + std::to_string(result.Messages) + " messages");
+            shown.Label(TrN(QT_TRANSLATE_N_NOOP("quillmend-cli", "Reading %1: %2 of %n mail files, %3 messages"),
+                "Reading %1: %2 of %n mail files, %3 messages", files.size(),
+                { last, std::to_string(result.Done), std::to_string(result.Messages) }));
     };
     while (result.Done < files.size()) {
         std::deque<TFileIndexed> finished = pool.Finished(TPumpThrottle::DefaultInterval);

@@ -4,6 +4,7 @@
 #include "mailbox/headergrammar.h"
 #include "mailbox/linescanner.h"
 #include "platform/fileio.h"
+#include "platform/messagecatalog.h"
 #include "platform/scratchfile.h"
 
 #include <algorithm>
@@ -973,10 +974,12 @@ std::optional<std::chrono::seconds> TCarver::TimeLeft(
 std::string TCarver::TimeLeftLabel(std::optional<std::chrono::seconds> left)
 {
     if (!left)
-        return "Looking for mail ......";
+        return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Looking for mail ......"));
     if (left->count() >= 60)
-        return "Looking for mail: about " + std::to_string((left->count() + 59) / 60) + " min left";
-    return "Looking for mail: about " + std::to_string(left->count()) + " s left";
+        return TrN(QT_TRANSLATE_N_NOOP("quillmend-cli", "Looking for mail: about %n min left"),
+            "Looking for mail: about %n min left", (left->count() + 59) / 60);
+    return TrN(QT_TRANSLATE_N_NOOP("quillmend-cli", "Looking for mail: about %n s left"),
+        "Looking for mail: about %n s left", left->count());
 }
 
 void TCarver::AddMailFile(const std::string& fileName)

@@ -3,6 +3,7 @@
 #include "mailbox/linescanner.h"
 #include "mailbox/messagecheck.h"
 #include "platform/fileio.h"
+#include "platform/messagecatalog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,16 +236,19 @@ std::string WithoutSeparatorText(const TReadOnlyFile& file, bool noMessage)
 {
     std::string head(64 * 1024, '\0');
     head.resize(file.ReadAt(0, head.data(), head.size()));
-    const std::string what = "The file " + file.FileName()
-        + " holds no separator line (\"From ...\"), so no message in it can be listed: ";
-    const std::string inNoMessage = " Its " + std::to_string(file.Size()) + " bytes lie in no message.";
     // Lines that end in CR only: one of them would be a separator line with LF line ends.
     if (head.find('\n') == std::string::npos && head.find('\r') != std::string::npos) {
         for (size_t pos = 0; pos < head.size();) {
             const size_t cr = head.find('\r', pos);
             const size_t end = cr == std::string::npos ? head.size() : cr;
             if (cr != std::string::npos && IsSeparatorLine(std::string_view(head).substr(pos, end - pos)))
-                return what + "its lines end in CR only (as old Mac OS mail programs wrote them)." + inNoMessage;
+                return TrN(QT_TRANSLATE_N_NOOP("quillmend-cli",
+                               "The file %1 holds no separator line (\"From ...\"), so no message in it can be "
+                               "listed: its lines end in CR only (as old Mac OS mail programs wrote them). Its %n "
+                               "bytes lie in no message."),
+                    "The file %1 holds no separator line (\"From ...\"), so no message in it can be listed: its lines "
+                    "end in CR only (as old Mac OS mail programs wrote them). Its %n bytes lie in no message.",
+                    static_cast<unsigned long>(file.Size()), { file.FileName() });
             pos = end + 1;
         }
     }
@@ -254,9 +258,14 @@ std::string WithoutSeparatorText(const TReadOnlyFile& file, bool noMessage)
         && std::all_of(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(colon),
             [](char c) { return c > 0x20 && c < 0x7F; });
     if (headerFirst)
-        return what
-            + "it starts with a header block, as a single message saved without a separator line (an .eml file) does."
-            + inNoMessage;
+        return TrN(QT_TRANSLATE_N_NOOP("quillmend-cli",
+                       "The file %1 holds no separator line (\"From ...\"), so no message in it can be listed: it "
+                       "starts with a header block, as a single message saved without a separator line (an .eml "
+                       "file) does. Its %n bytes lie in no message."),
+            "The file %1 holds no separator line (\"From ...\"), so no message in it can be listed: it starts with a "
+            "header block, as a single message saved without a separator line (an .eml file) does. Its %n bytes lie "
+            "in no message.",
+            static_cast<unsigned long>(file.Size()), { file.FileName() });
     return {};
 }
 
@@ -274,14 +283,16 @@ int TEmailParser::ProgressPercent(int64_t offset, int64_t size)
 TEmailArray TEmailParser::ParseFile(const std::string& FileName)
 {
     // Shown from the start, so that it also closes when the file cannot be opened.
-    TJobProgress progress(FProgress, "Reading " + FileName, 100, FProgressInterval);
+    TJobProgress progress(
+        FProgress, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Reading %1"), { FileName }), 100, FProgressInterval);
     const TReadOnlyFile file(FileName);
     return Scan(file, progress);
 }
 
 TEmailArray TEmailParser::ParseFile(const TReadOnlyFile& File)
 {
-    TJobProgress progress(FProgress, "Reading " + File.FileName(), 100, FProgressInterval);
+    TJobProgress progress(
+        FProgress, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Reading %1"), { File.FileName() }), 100, FProgressInterval);
     return Scan(File, progress);
 }
 
@@ -339,8 +350,8 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress
             // one it cuts is not (its bytes could not all be read).
             scanner.Finish(TLastLine::Drop);
             sink.DropCutRecord();
-            FProblem = EReadError(file.FileName(), blockOffset + static_cast<int64_t>(n), error).what()
-                + std::string(" The messages after it were not read.");
+            FProblem = Tr(QT_TRANSLATE_NOOP("quillmend-cli", "%1 The messages after it were not read."),
+                { EReadError(file.FileName(), blockOffset + static_cast<int64_t>(n), error).what() });
             return emails;
         }
         if (n == 0)
@@ -353,9 +364,10 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress
             SplitAtNulBlocks(file, nulBlocks.Stretches(), emails);
     }
     if (!FCancelled && scanner.Offset() < size)
-        FProblem = "The mail file " + file.FileName() + " shrank from " + std::to_string(size) + " to "
-            + std::to_string(scanner.Offset())
-            + " bytes while it was read: the messages listed may not be the ones it holds now. Reload it.";
+        FProblem = Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                          "The mail file %1 shrank from %2 to %3 bytes while it was read: the messages listed may "
+                          "not be the ones it holds now. Reload it."),
+            { file.FileName(), std::to_string(size), std::to_string(scanner.Offset()) });
     return emails;
 }
 

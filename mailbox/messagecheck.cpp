@@ -9,7 +9,7 @@
 namespace quillmend {
 
 EMailFileChangedError::EMailFileChangedError(const std::string& fileName)
-    : EReadError(fileName, MailFileChangedText, TWholeText {})
+    : EReadError(fileName, Tr(MailFileChangedText), TWholeText {})
 {
 }
 

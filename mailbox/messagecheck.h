@@ -3,16 +3,18 @@
 #include "mailbox/messageindex.h"
 #include "platform/fileio.h"
 
+#include "platform/messagecatalog.h"
 #include <cstdint>
 #include <string>
+
 #include <string_view>
 
 namespace quillmend {
 
 // What the user is told of a listed message whose bytes no longer stand where the list says.
-inline constexpr const char* MailFileChangedText
-    = "The mail file changed since it was listed (Thunderbird may have compacted it). Reload it to see what it "
-      "holds now.";
+inline constexpr const char* MailFileChangedText = QT_TRANSLATE_NOOP("quillmend-cli",
+    "The mail file changed since it was listed (Thunderbird may have compacted it). Reload it to see what it "
+    "holds now.");
 
 // Raised when a listed message is refused because the mail file changed since it was listed.
 // Its text is MailFileChangedText.

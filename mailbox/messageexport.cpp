@@ -2,6 +2,7 @@
 
 #include "mailbox/messagecheck.h"
 #include "platform/casetable.h"
+#include "platform/messagecatalog.h"
 #include "platform/safewrite.h"
 
 #include <algorithm>
@@ -90,13 +91,16 @@ private:
 EReadError ShortReadError(const TReadOnlyFile& mailFile, const TEmail& email)
 {
     const int64_t size = mailFile.Size();
-    const std::string range
-        = "The message at bytes " + std::to_string(email.MessageStart) + " to " + std::to_string(email.MessageEnd);
+    const std::string start = std::to_string(email.MessageStart);
+    const std::string end = std::to_string(email.MessageEnd);
     if (size < email.MessageEnd)
         return EReadError(mailFile.FileName(),
-            range + " is no longer there whole: the file is now " + std::to_string(size)
-                + " bytes long (it was changed since it was listed).");
-    return EReadError(mailFile.FileName(), range + " could not be read.");
+            Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                   "The message at bytes %1 to %2 is no longer there whole: the file is now %3 bytes long (it was "
+                   "changed since it was listed)."),
+                { start, end, std::to_string(size) }));
+    return EReadError(mailFile.FileName(),
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The message at bytes %1 to %2 could not be read."), { start, end }));
 }
 
 TMessageCopier::TMessageCopier()
@@ -245,7 +249,8 @@ TBatchResult ExportItems(const std::vector<TBatchItem>& items, IBatchSources& so
     // Made before the first file is written, so that the flush also reports write errors met in
     // the background while the files are written.
     TFolderFlush flush(*target, std::move(sync));
-    TJobProgress shown(progress, "Exporting", static_cast<int64_t>(items.size()));
+    TJobProgress shown(
+        progress, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Exporting")), static_cast<int64_t>(items.size()));
     shown.Show(0);
     const TMessageCopier copier;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -264,7 +269,8 @@ TBatchResult ExportItems(const std::vector<TBatchItem>& items, IBatchSources& so
         try {
             const TEmailArray& emails = sources.Emails(item.Source);
             if (item.Num >= emails.size())
-                throw EReadError(sources.Path(item.Source), "It holds no message " + std::to_string(item.Num) + ".");
+                throw EReadError(sources.Path(item.Source),
+                    Tr(QT_TRANSLATE_NOOP("quillmend-cli", "It holds no message %1."), { std::to_string(item.Num) }));
             result.Count(copier.Export(sources.File(item.Source), emails[item.Num], *target,
                 RecoveredEmailFileName(std::string(), item.Number), ExportBlockSize, shown.Throttle()));
         } catch (const EFileError& e) { // EFCreateError, EWriteError, EReadError

@@ -5,6 +5,7 @@
 #include "mailbox/headergrammar.h"
 #include "mailbox/linescanner.h"
 #include "mailbox/messagecheck.h"
+#include "platform/messagecatalog.h"
 
 #include <algorithm>
 #include <array>
@@ -162,8 +163,8 @@ std::optional<TByteEdit> ClearBit(const TStatusValue& value, uint32_t expected, 
     if (mailFile.Size() < email.MessageEnd)
         throw ShortReadError(mailFile, email);
     throw EReadError(mailFile.FileName(),
-        "The message at bytes " + std::to_string(email.MessageStart) + " to " + std::to_string(email.MessageEnd)
-            + " has changed since it was listed.");
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The message at bytes %1 to %2 has changed since it was listed."),
+            { std::to_string(email.MessageStart), std::to_string(email.MessageEnd) }));
 }
 
 // What the restore needs to know of a message before writing it.
@@ -257,17 +258,17 @@ std::string ReadBackProblem(const std::string& path, const std::vector<TWrittenR
             return parser.Problem();
         const int64_t size = file.Size();
         if (written.empty() || size != written.back().End)
-            return "it is " + std::to_string(size) + " bytes long, not the "
-                + std::to_string(written.empty() ? 0 : written.back().End) + " bytes written";
+            return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "it is %1 bytes long, not the %2 bytes written"),
+                { std::to_string(size), std::to_string(written.empty() ? 0 : written.back().End) });
         if (found.size() != written.size())
-            return "it reads as " + std::to_string(found.size()) + " messages, not the "
-                + std::to_string(written.size()) + " written";
+            return Tr(QT_TRANSLATE_NOOP("quillmend-cli", "it reads as %1 messages, not the %2 written"),
+                { std::to_string(found.size()), std::to_string(written.size()) });
         for (size_t i = 0; i < found.size(); ++i)
             if (found[i].MessageStart != written[i].Start || found[i].MessageEnd != written[i].End)
-                return "message " + std::to_string(i + 1) + " of it reads as bytes "
-                    + std::to_string(found[i].MessageStart) + " to " + std::to_string(found[i].MessageEnd)
-                    + ", not the bytes " + std::to_string(written[i].Start) + " to " + std::to_string(written[i].End)
-                    + " it was written to";
+                return Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                              "message %1 of it reads as bytes %2 to %3, not the bytes %4 to %5 it was written to"),
+                    { std::to_string(i + 1), std::to_string(found[i].MessageStart), std::to_string(found[i].MessageEnd),
+                        std::to_string(written[i].Start), std::to_string(written[i].End) });
     } catch (const EFileError& e) {
         return e.what();
     }
@@ -550,7 +551,8 @@ TRestoreResult RestoreItems(const std::vector<TBatchItem>& items, IBatchSources&
     TAtomicFileWriter writer(folder, ShortenedName(LastElement(targetPath), MaxMailFolderName));
     std::vector<TWrittenRange> written; // each message's place in the new file
     {
-        TJobProgress shown(progress, "Restoring", static_cast<int64_t>(items.size()));
+        TJobProgress shown(
+            progress, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Restoring")), static_cast<int64_t>(items.size()));
         shown.Show(0);
         const TMessageCopier copier;
         TRestoreRuns runs(writer, copier, written, result);
@@ -565,14 +567,17 @@ TRestoreResult RestoreItems(const std::vector<TBatchItem>& items, IBatchSources&
                 const TEmailArray& emails = sources.Emails(item.Source);
                 const std::string& path = sources.Path(item.Source);
                 if (item.Num >= emails.size())
-                    throw EReadError(path, "It holds no message " + std::to_string(item.Num) + ".");
+                    throw EReadError(path,
+                        Tr(QT_TRANSLATE_NOOP("quillmend-cli", "It holds no message %1."),
+                            { std::to_string(item.Num) }));
                 runs.EndIfOtherSource(item.Source);
                 const TReadOnlyFile& mailFile = sources.File(item.Source);
                 if (emails[item.Num].Fragment)
                     throw EReadError(path,
-                        "Row " + std::to_string(item.Number)
-                            + " is a fragment (bytes in no message, without a separator line): a mail folder "
-                              "holds whole messages only. Export it instead.");
+                        Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                               "Row %1 is a fragment (bytes in no message, without a separator line): a mail folder "
+                               "holds whole messages only. Export it instead."),
+                            { std::to_string(item.Number) }));
                 runs.Add(item.Source, mailFile, emails[item.Num], item.Number, shown.Throttle());
             } catch (const EReadError& e) {
                 runs.Flush(); // the messages before it are written (or fail) first

@@ -1,5 +1,7 @@
 #include "mailbox/selection.h"
 
+#include "platform/messagecatalog.h"
+
 #include <charconv>
 
 namespace quillmend {
@@ -20,7 +22,8 @@ size_t ParseNumber(std::string_view text, std::string_view item)
     size_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw ESelectionError("\"" + std::string(item) + "\" is not a message number or a range such as 12-20.");
+        throw ESelectionError(Tr(
+            QT_TRANSLATE_NOOP("quillmend-cli", "\"%1\" is not a message number or a range such as 12-20."), { item }));
     return value;
 }
 
@@ -38,7 +41,7 @@ std::vector<TNumberRange> ParseMessageNumbers(std::string_view list)
         range.First = ParseNumber(item.substr(0, dash), item);
         range.Last = dash == std::string_view::npos ? range.First : ParseNumber(item.substr(dash + 1), item);
         if (range.Last < range.First)
-            throw ESelectionError("The range \"" + std::string(item) + "\" runs backwards.");
+            throw ESelectionError(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The range \"%1\" runs backwards."), { item }));
         ranges.push_back(range);
         if (comma == std::string_view::npos)
             return ranges;
@@ -59,8 +62,10 @@ std::vector<size_t> NumbersOf(
     std::vector<bool> taken(emails.size());
     for (const TNumberRange& range : *numbers) {
         if (range.Last >= emails.size())
-            throw ESelectionError("There is no message " + std::to_string(range.Last) + " in \"" + fileName
-                + "\": it holds " + std::to_string(emails.size()) + " messages, numbered from 0.");
+            throw ESelectionError(TrN(QT_TRANSLATE_N_NOOP("quillmend-cli",
+                                          "There is no message %1 in \"%2\": it holds %n messages, numbered from 0."),
+                "There is no message %1 in \"%2\": it holds %n messages, numbered from 0.", emails.size(),
+                { std::to_string(range.Last), fileName }));
         for (size_t num = range.First; num <= range.Last; ++num)
             if (!taken[num]) {
                 taken[num] = true;

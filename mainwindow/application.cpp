@@ -1,12 +1,18 @@
 #include "mainwindow/application.h"
 
 #include "mainwindow/qtdialogs.h"
+#include "platform/messagecatalog.h"
 
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <QWidget>
 #include <exception>
+
+#ifndef QUILLMEND_WINDOW_LOCALE_FOLDER
+#define QUILLMEND_WINDOW_LOCALE_FOLDER "../../share/locale"
+#endif
 
 namespace quillmend {
 
@@ -30,6 +36,7 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
     , FQtDialogs(std::make_unique<TQtDialogs>())
     , FDialogs(FQtDialogs.get())
+    , FCatalogFolder(QFile::encodeName(applicationDirPath()).toStdString() + "/" QUILLMEND_WINDOW_LOCALE_FOLDER)
 {
 }
 
@@ -52,6 +59,8 @@ bool TApplication::LoadTranslations(const QLocale& Locale)
             removeTranslator(translator->get());
         translator->reset();
     }
+    // English until a translation is found; the core's texts then follow its language.
+    OpenMessageCatalogIn(kMessageDomain, FCatalogFolder, std::string());
     // Embedded in the program (translations/, built by lrelease); load() tries each of the
     // locale's languages in the user's order, "de_AT" falling back to "de".
     auto own = std::make_unique<QTranslator>();
@@ -66,6 +75,8 @@ bool TApplication::LoadTranslations(const QLocale& Locale)
         return false;
     }
     installTranslator(own.get());
+    OpenMessageCatalogIn(
+        kMessageDomain, FCatalogFolder, QLocale::languageToCode(QLocale(own->language()).language()).toStdString());
     FTranslator = std::move(own);
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(Locale, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <string>
 
 class QLocale;
 class QTranslator;
@@ -33,13 +34,20 @@ public:
     // so a window never mixes two languages. Windows built afterwards show the new language:
     // the program calls this before it builds any, so setupUi's own retranslateUi does it.
     // True when a translation of Quillmend's was loaded.
+    // The core's texts (errors, result boxes, progress labels) follow in the same language,
+    // from the gettext catalogs in CatalogFolder().
     bool LoadTranslations(const QLocale& Locale);
+    // Where the catalogs are (<folder>/<lang>/LC_MESSAGES/quillmend.mo): fixed relative to the
+    // window program (libexec/quillmend/ -> share/locale/); tests point it at the build tree's.
+    const std::string& CatalogFolder() const { return FCatalogFolder; }
+    void SetCatalogFolder(const std::string& Folder) { FCatalogFolder = Folder; }
 
 private:
     std::unique_ptr<TQtDialogs> FQtDialogs;
     IDialogs* FDialogs;
     std::unique_ptr<QTranslator> FTranslator; // Quillmend's own
     std::unique_ptr<QTranslator> FQtTranslator; // Qt's, for its standard buttons and dialogs
+    std::string FCatalogFolder;
 };
 
 // Shows the exception being handled in the standard error box (from within a catch block).

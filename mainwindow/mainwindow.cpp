@@ -379,7 +379,7 @@ void TMainWindow::ConnectHandlers()
     connect(FoundEmails(), &QAbstractItemModel::modelReset, this, &TMainWindow::ShowCarveInfo);
     connect(FoundEmails(), &QAbstractItemModel::dataChanged, this, &TMainWindow::UpdateStatus);
     connect(FMessageView, &TMessageView::MessageRefused, this, [this](bool told) {
-        RunHandler([this, told] { MarkStale(QString::fromLocal8Bit(MailFileChangedText), told, FPreviewNum); });
+        RunHandler([this, told] { MarkStale(QString::fromStdString(Tr(MailFileChangedText)), told, FPreviewNum); });
     });
 }
 

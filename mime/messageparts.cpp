@@ -3,6 +3,7 @@
 #include "mime/headerdecode.h"
 #include "mime/htmltext.h"
 #include "mime/mimestream.h"
+#include "platform/messagecatalog.h"
 
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
@@ -170,11 +171,14 @@ void TMessageParts::ReadParts(const TTextLimits& Limits)
             AppendWindows1252(converted, Text);
             Text = std::move(converted);
             if (charsetFailed)
-                note += std::string(note.empty() ? "" : " ") + "The text could not be converted from its charset \""
-                    + (charset ? charset : "") + "\"; it is shown as Windows-1252.";
+                note += std::string(note.empty() ? "" : " ")
+                    + Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                             "The text could not be converted from its charset \"%1\"; it is shown as Windows-1252."),
+                        { charset ? charset : "" });
         } else if (charsetFailed) {
-            note += std::string(note.empty() ? "" : " ") + "The text's charset \"" + (charset ? charset : "")
-                + "\" is unknown; it is shown as UTF-8.";
+            note += std::string(note.empty() ? "" : " ")
+                + Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The text's charset \"%1\" is unknown; it is shown as UTF-8."),
+                    { charset ? charset : "" });
         }
     }
     // A read error ends what GMime reads of the message or the text there: the reader is told.
@@ -182,8 +186,10 @@ void TMessageParts::ReadParts(const TTextLimits& Limits)
         try {
             FMime->CheckReads();
         } catch (const EReadError& e) {
-            note += std::string(note.empty() ? "" : " ") + "The message could not be read whole, what follows is "
-                + "missing: " + e.what();
+            note += std::string(note.empty() ? "" : " ")
+                + Tr(QT_TRANSLATE_NOOP(
+                         "quillmend-cli", "The message could not be read whole, what follows is missing: %1"),
+                    { e.what() });
         }
     }
     Note = note;

@@ -2,6 +2,7 @@
 
 #include "mime/gmimeheader.h"
 #include "platform/casefold.h"
+#include "platform/messagecatalog.h"
 
 #ifndef QUILLMEND_VERSION
 #define QUILLMEND_VERSION "0"
@@ -17,6 +18,7 @@ extern "C" __attribute__((visibility("default"))) const quillmend::TMimeModuleEn
         GMimeConvert,
         SearchDecodedMessage,
         NormalisedKeyword,
+        [](const std::string& folder) { OpenMessageCatalog(kMessageDomain, folder); },
     };
     return &entries;
 }

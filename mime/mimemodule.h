@@ -31,6 +31,9 @@ struct TMimeModuleEntries {
     TDecodedSearchResult (*SearchDecoded)(
         const TReadOnlyFile& file, int64_t start, int64_t end, const TCaseFoldSearcher& keyword);
     std::string (*NormalisedKeyword)(std::string_view keyword);
+    // The module's own texts (errors of its reads, notes) in the command line's language: opens
+    // the catalogs of folder as OpenMessageCatalog does.
+    void (*OpenCatalog)(const std::string& folder);
 };
 
 } // namespace quillmend

@@ -9,6 +9,7 @@
 #include "mime/mimemodule.h"
 #include "platform/casefold.h"
 #include "platform/fileerror.h"
+#include "platform/messagecatalog.h"
 #include "platform/programexec.h"
 #include "platform/sharedmodule.h"
 
@@ -36,6 +37,8 @@ struct TLoadedModule {
         if (std::string(Entries->Version) != QUILLMEND_VERSION)
             throw EFileError("Cannot load the program's module", path,
                 "It belongs to version " + std::string(Entries->Version) + ", this program is " QUILLMEND_VERSION ".");
+        if (!OpenedCatalogFolder().empty())
+            Entries->OpenCatalog(OpenedCatalogFolder());
     }
 };
 

@@ -16,8 +16,7 @@ public:
     const std::string& FileName() const { return FFileName; }
     const std::string& Reason() const { return FReason; }
 
-protected:
-    // For an error whose message is worded otherwise.
+    // For an error whose message is worded otherwise (a whole sentence, translated).
     EFileError(const std::string& message, const std::string& whatFailed, const std::string& fileName,
         const std::string& reason);
 

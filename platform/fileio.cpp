@@ -1,5 +1,7 @@
 #include "platform/fileio.h"
 
+#include "platform/messagecatalog.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -23,12 +25,14 @@ std::string SystemReason(int err)
 } // namespace
 
 EFOpenError::EFOpenError(const std::string& fileName, const std::string& reason)
-    : EFileError("Cannot open file", fileName, reason)
+    : EFileError(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot open file \"%1\". %2"), { fileName, reason }),
+        "Cannot open file", fileName, reason)
 {
 }
 
 EReadError::EReadError(const std::string& fileName, const std::string& reason)
-    : EFileError("Cannot read file", fileName, reason)
+    : EFileError(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot read file \"%1\". %2"), { fileName, reason }),
+        "Cannot read file", fileName, reason)
 {
 }
 
@@ -38,16 +42,18 @@ EReadError::EReadError(const std::string& fileName, const std::string& text, TWh
 }
 
 EReadError::EReadError(const std::string& fileName, int64_t offset, int error)
-    : EFileError("Read error at byte " + std::to_string(offset) + " of " + fileName + ": " + SystemReason(error) + ".",
+    : EFileError(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Read error at byte %1 of %2: %3."),
+                     { std::to_string(offset), fileName, SystemReason(error) }),
         "Read error", fileName, SystemReason(error))
     , FOffset(offset)
 {
 }
 
 EFileReplacedError::EFileReplacedError(const std::string& fileName)
-    : EFileError("The mail file \"" + fileName
-            + "\" has been replaced since its messages were listed (the mail client may have compacted "
-              "it). Open it again to list its messages as they are now.",
+    : EFileError(Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                        "The mail file \"%1\" has been replaced since its messages were listed (the mail client "
+                        "may have compacted it). Open it again to list its messages as they are now."),
+                     { fileName }),
         "The mail file has been replaced", fileName, "The mail client may have compacted it.")
 {
 }
@@ -73,10 +79,11 @@ void TReadOnlyFile::Open(bool allowBlockDevice)
         const int err = errno;
         if (allowBlockDevice && (err == EACCES || err == EPERM))
             throw EFOpenError(fileName,
-                SystemReason(err)
-                    + ". Reading a disk or partition needs the right to read its device: run "
-                      "Quillmend as root (for example with sudo), or first copy the disk into an "
-                      "image file with dd or ddrescue and scan that image.");
+                Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                       "%1. Reading a disk or partition needs the right to read its device: run "
+                       "Quillmend as root (for example with sudo), or first copy the disk into an "
+                       "image file with dd or ddrescue and scan that image."),
+                    { SystemReason(err) }));
         throw EFOpenError(fileName, SystemReason(err));
     }
     struct stat st { };
@@ -88,7 +95,8 @@ void TReadOnlyFile::Open(bool allowBlockDevice)
     FBlockDevice = allowBlockDevice && S_ISBLK(st.st_mode);
     if (!S_ISREG(st.st_mode) && !FBlockDevice) {
         ::close(FHandle);
-        throw EFOpenError(fileName, S_ISDIR(st.st_mode) ? SystemReason(EISDIR) : std::string("Not a regular file"));
+        throw EFOpenError(fileName,
+            S_ISDIR(st.st_mode) ? SystemReason(EISDIR) : Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Not a regular file")));
     }
     const int flags = ::fcntl(FHandle, F_GETFL);
     if (flags >= 0)
@@ -115,13 +123,16 @@ int64_t TReadOnlyFile::Size() const
     if (FBlockDevice) {
         uint64_t bytes = 0;
         if (::ioctl(FHandle, BLKGETSIZE64, &bytes) != 0)
-            throw EReadError(FFileName, "Cannot read the size of the disk or partition: " + SystemReason(errno) + ".");
+            throw EReadError(FFileName,
+                Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot read the size of the disk or partition: %1."),
+                    { SystemReason(errno) }));
         return static_cast<int64_t>(bytes);
     }
 #endif
     struct stat st { };
     if (::fstat(FHandle, &st) != 0)
-        throw EReadError(FFileName, "Cannot read the size of the file: " + SystemReason(errno) + ".");
+        throw EReadError(FFileName,
+            Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot read the size of the file: %1."), { SystemReason(errno) }));
     return static_cast<int64_t>(st.st_size);
 }
 
@@ -214,7 +225,8 @@ int TReadOnlyFile::DuplicateHandle() const
 {
     const int fd = ::fcntl(FHandle, F_DUPFD_CLOEXEC, 0);
     if (fd < 0)
-        throw EReadError(FFileName, "Cannot open a second handle on it: " + SystemReason(errno) + ".");
+        throw EReadError(FFileName,
+            Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot open a second handle on it: %1."), { SystemReason(errno) }));
     return fd;
 }
 

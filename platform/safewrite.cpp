@@ -1,5 +1,7 @@
 #include "platform/safewrite.h"
 
+#include "platform/messagecatalog.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -145,23 +147,31 @@ std::string LastElement(const std::string& path)
 }
 
 EFCreateError::EFCreateError(const std::string& fileName, const std::string& reason)
-    : EFileError("Cannot create file", fileName, reason)
+    : EFileError(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot create file \"%1\". %2"), { fileName, reason }),
+        "Cannot create file", fileName, reason)
 {
 }
 
 EFlushError::EFlushError(const std::string& folder, const std::string& reason)
-    : EFileError("Cannot flush the files in folder \"" + folder + "\" to disk. " + reason,
+    : EFileError(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot flush the files in folder \"%1\" to disk. %2"),
+                     { folder, reason }),
         "Cannot flush the files in folder", folder, reason)
 {
 }
 
 EWriteError::EWriteError(const std::string& fileName, const std::string& reason)
-    : EFileError("Cannot write file", fileName, reason)
+    : EFileError(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot write file \"%1\". %2"), { fileName, reason }),
+        "Cannot write file", fileName, reason)
 {
 }
 
 EFolderReplacedError::EFolderReplacedError(const std::string& folder)
-    : EFileError("The folder was moved, removed or replaced while files were written into it", folder,
+    : EFileError(Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                        "The folder was moved, removed or replaced while files were written into it \"%1\". "
+                        "Nothing more is written there; the files written before stand in the folder that had "
+                        "this name when writing began."),
+                     { folder }),
+        "The folder was moved, removed or replaced while files were written into it", folder,
         "Nothing more is written there; the files written before stand in the folder that had this "
         "name when writing began.")
 {
@@ -182,8 +192,11 @@ TTargetFolder::TTargetFolder(const std::string& path)
         struct stat link { };
         const bool isLink
             = err == ELOOP || (err == ENOTDIR && ::lstat(opened.c_str(), &link) == 0 && S_ISLNK(link.st_mode));
-        throw EFileError("Cannot open folder", path,
-            isLink ? "It is a symbolic link; choose the folder it points to." : SystemReason(err));
+        const std::string reason = isLink
+            ? Tr(QT_TRANSLATE_NOOP("quillmend-cli", "It is a symbolic link; choose the folder it points to."))
+            : SystemReason(err);
+        throw EFileError(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot open folder \"%1\". %2"), { path, reason }),
+            "Cannot open folder", path, reason);
     }
     struct stat held { };
     if (::fstat(FHandle, &held) == 0) {
@@ -277,7 +290,7 @@ void TAtomicFileWriter::Discard() noexcept
 void TAtomicFileWriter::Write(std::string_view bytes)
 {
     if (FHandle < 0)
-        throw EWriteError(FFileName, "The file is already closed.");
+        throw EWriteError(FFileName, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The file is already closed.")));
     while (!bytes.empty()) {
         const ssize_t n = ::write(FHandle, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR)
@@ -296,7 +309,7 @@ void TAtomicFileWriter::Write(std::string_view bytes)
 int64_t TAtomicFileWriter::Append(const TReadOnlyFile& source, int64_t offset, int64_t len)
 {
     if (FHandle < 0)
-        throw EWriteError(FFileName, "The file is already closed.");
+        throw EWriteError(FFileName, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The file is already closed.")));
     int64_t done = 0;
     while (FKernelCopy && done < len) {
         const int64_t n = source.CopyInKernel(offset + done, len - done, FHandle);
@@ -328,9 +341,10 @@ int64_t TAtomicFileWriter::Append(const TReadOnlyFile& source, int64_t offset, i
 void TAtomicFileWriter::Overwrite(int64_t offset, std::string_view bytes)
 {
     if (FHandle < 0)
-        throw EWriteError(FFileName, "The file is already closed.");
+        throw EWriteError(FFileName, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The file is already closed.")));
     if (offset < 0 || offset + static_cast<int64_t>(bytes.size()) > FSize)
-        throw EWriteError(FFileName, "Cannot write over bytes that were never written.");
+        throw EWriteError(
+            FFileName, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot write over bytes that were never written.")));
     while (!bytes.empty()) {
         const ssize_t n = ::pwrite(FHandle, bytes.data(), bytes.size(), static_cast<off_t>(offset));
         if (n < 0 && errno == EINTR)
@@ -348,9 +362,10 @@ void TAtomicFileWriter::Overwrite(int64_t offset, std::string_view bytes)
 void TAtomicFileWriter::Truncate(int64_t size)
 {
     if (FHandle < 0)
-        throw EWriteError(FFileName, "The file is already closed.");
+        throw EWriteError(FFileName, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The file is already closed.")));
     if (size < 0 || size > FSize)
-        throw EWriteError(FFileName, "Cannot take back bytes that were never written.");
+        throw EWriteError(
+            FFileName, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot take back bytes that were never written.")));
     if (::ftruncate(FHandle, size) != 0 || ::lseek(FHandle, size, SEEK_SET) != size) {
         const int err = errno;
         Discard();
@@ -362,7 +377,7 @@ void TAtomicFileWriter::Truncate(int64_t size)
 void TAtomicFileWriter::Commit()
 {
     if (FHandle < 0)
-        throw EWriteError(FFileName, "The file is already closed.");
+        throw EWriteError(FFileName, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The file is already closed.")));
     if (FUnnamed)
         CommitUnnamed();
     else
@@ -432,7 +447,7 @@ void TAtomicFileWriter::CheckLateWriteErrors()
 bool TAtomicFileWriter::CommitIfFree(const std::string& name)
 {
     if (FHandle < 0)
-        throw EWriteError(FFileName, "The file is already closed.");
+        throw EWriteError(FFileName, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The file is already closed.")));
     CheckLateWriteErrors();
     int result;
     const int folder = FFolder->Handle();
@@ -522,7 +537,8 @@ TNewFile TAtomicFileWriter::CommitAsNewFile(
     }
     Discard();
     throw EFCreateError(FFolder->PathOf(wanted),
-        "Every name up to \"" + NumberedFileName(wanted, MaxCopyNumber, nameHasExtension) + "\" is taken.");
+        Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Every name up to \"%1\" is taken."),
+            { NumberedFileName(wanted, MaxCopyNumber, nameHasExtension) }));
 }
 
 void ProbeFolderWritable(const TTargetFolder& folder)
@@ -531,8 +547,12 @@ void ProbeFolderWritable(const TTargetFolder& folder)
     int fd = CreateExclusive(folder.Handle(), probe);
     if (fd < 0 && errno == EEXIST)
         fd = CreateFreshFile(folder.Handle(), "probe", probe);
-    if (fd < 0)
-        throw EFileError("Cannot create files in folder", folder.Path(), SystemReason(errno));
+    if (fd < 0) {
+        const std::string reason = SystemReason(errno);
+        throw EFileError(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot create files in folder \"%1\". %2"),
+                             { folder.Path(), reason }),
+            "Cannot create files in folder", folder.Path(), reason);
+    }
     ::close(fd);
     ::unlinkat(folder.Handle(), probe.c_str(), 0);
 }
@@ -543,7 +563,9 @@ void ProbeFolderWritable(const std::string& folder)
     try {
         opened = std::make_unique<TTargetFolder>(folder);
     } catch (const EFileError& e) {
-        throw EFileError("Cannot create files in folder", folder, e.Reason());
+        throw EFileError(
+            Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot create files in folder \"%1\". %2"), { folder, e.Reason() }),
+            "Cannot create files in folder", folder, e.Reason());
     }
     ProbeFolderWritable(*opened);
 }

@@ -43,6 +43,12 @@ done
 
 # The installed program finds its translations beside it.
 { LANGUAGE=de "$quillmend" lsit 2>&1 || true; } | grep -q 'Unbekannter Befehl' || fail "the program does not speak German"
+# ... and the core's texts too; the window program reads the same catalogs from its own folder.
+{ LANG=C.UTF-8 LANGUAGE=de "$quillmend" list "$root/no-such-mail-file" 2>&1 || true; } |
+  grep -q 'kann nicht geöffnet werden' || fail "the core's errors are not in German"
+[ -x "$usr/libexec/quillmend/quillmend-window" ] &&
+  [ -f "$usr/libexec/quillmend/../../share/locale/de/LC_MESSAGES/quillmend.mo" ] ||
+  fail "the window program does not find the catalogs at ../../share/locale"
 
 desktop-file-validate "$usr/share/applications/quillmend.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$usr/share/metainfo/io.github.quillmend.Quillmend.metainfo.xml" >/dev/null ||

@@ -314,5 +314,446 @@
         <source>Name the command first: quillmend %1 .... See quillmend --help.</source>
         <translation>Nennen Sie zuerst den Befehl: quillmend %1 .... Siehe quillmend --help.</translation>
     </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>Read error at byte %1 of %2: %3.</source>
+        <translation>Lesefehler bei Byte %1 von %2: %3.</translation>
+    </message>
+    <message>
+        <source>The mail file &quot;%1&quot; has been replaced since its messages were listed (the mail client may have compacted it). Open it again to list its messages as they are now.</source>
+        <translation>Die Mail-Datei „%1“ wurde ersetzt, seit ihre Nachrichten aufgelistet wurden (vielleicht hat das Mail-Programm den Ordner komprimiert). Öffnen Sie sie erneut, um ihre Nachrichten so aufzulisten, wie sie jetzt sind.</translation>
+    </message>
+    <message>
+        <source>%1. Reading a disk or partition needs the right to read its device: run Quillmend as root (for example with sudo), or first copy the disk into an image file with dd or ddrescue and scan that image.</source>
+        <translation>%1. Um einen Datenträger oder eine Partition zu lesen, braucht es das Recht, sein Gerät zu lesen: Starten Sie Quillmend als root (etwa mit sudo), oder kopieren Sie den Datenträger zuerst mit dd oder ddrescue in eine Abbilddatei und durchsuchen Sie dieses Abbild.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Cannot read the size of the disk or partition: %1.</source>
+        <translation>Die Größe des Datenträgers oder der Partition kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the size of the file: %1.</source>
+        <translation>Die Größe der Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open a second handle on it: %1.</source>
+        <translation>Sie lässt sich kein zweites Mal öffnen: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the files in folder &quot;%1&quot; to disk. %2</source>
+        <translation>Die Dateien im Ordner „%1“ können nicht auf den Datenträger geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>The folder was moved, removed or replaced while files were written into it &quot;%1&quot;. Nothing more is written there; the files written before stand in the folder that had this name when writing began.</source>
+        <translation>Der Ordner „%1“ wurde verschoben, entfernt oder ersetzt, während Dateien hineingeschrieben wurden. Dort wird nichts mehr geschrieben; die zuvor geschriebenen Dateien liegen in dem Ordner, der beim Beginn des Schreibens diesen Namen trug.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link; choose the folder it points to.</source>
+        <translation>Es ist eine symbolische Verknüpfung; wählen Sie den Ordner, auf den sie zeigt.</translation>
+    </message>
+    <message>
+        <source>Cannot open folder &quot;%1&quot;. %2</source>
+        <translation>Der Ordner „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>The file is already closed.</source>
+        <translation>Die Datei ist bereits geschlossen.</translation>
+    </message>
+    <message>
+        <source>Cannot write over bytes that were never written.</source>
+        <translation>Bytes, die nie geschrieben wurden, können nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot take back bytes that were never written.</source>
+        <translation>Bytes, die nie geschrieben wurden, können nicht zurückgenommen werden.</translation>
+    </message>
+    <message>
+        <source>Every name up to &quot;%1&quot; is taken.</source>
+        <translation>Alle Namen bis „%1“ sind vergeben.</translation>
+    </message>
+    <message>
+        <source>Cannot create files in folder &quot;%1&quot;. %2</source>
+        <translation>Im Ordner „%1“ können keine Dateien angelegt werden. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... und %n weitere.</numerusform>
+            <numerusform>... und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1: %2</source>
+        <translation>Nachricht %1: %2</translation>
+    </message>
+    <message>
+        <source>The files written to &quot;%1&quot; may not be safely on disk: flushing them failed. %2</source>
+        <translation>Die nach „%1“ geschriebenen Dateien sind womöglich nicht sicher auf dem Datenträger: Das Schreiben auf den Datenträger ist fehlgeschlagen. %2</translation>
+    </message>
+    <message>
+        <source>The exported files in &quot;%1&quot; may not be safely on disk: flushing them to disk failed. %2</source>
+        <translation>Die exportierten Dateien in „%1“ sind womöglich nicht sicher auf dem Datenträger: Das Schreiben auf den Datenträger ist fehlgeschlagen. %2</translation>
+    </message>
+    <message>
+        <source>The new mail folder in &quot;%1&quot; may not be safely on disk: flushing it to disk failed. %2</source>
+        <translation>Der neue Mail-Ordner in „%1“ ist womöglich nicht sicher auf dem Datenträger: Das Schreiben auf den Datenträger ist fehlgeschlagen. %2</translation>
+    </message>
+    <message>
+        <source>The saved attachments in &quot;%1&quot; may not be safely on disk: flushing them to disk failed. %2</source>
+        <translation>Die gespeicherten Anhänge in „%1“ sind womöglich nicht sicher auf dem Datenträger: Das Schreiben auf den Datenträger ist fehlgeschlagen. %2</translation>
+    </message>
+    <message>
+        <source>Nothing new was written to &quot;%1&quot;.</source>
+        <translation>Nach „%1“ wurde nichts Neues geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n attachments were saved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 von %n Anhang wurde in „%2“ gespeichert.</numerusform>
+            <numerusform>%1 von %n Anhängen wurden in „%2“ gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages were exported to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 von %n Nachricht wurde nach „%2“ exportiert.</numerusform>
+            <numerusform>%1 von %n Nachrichten wurden nach „%2“ exportiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages could not be exported to &quot;%2&quot;:</source>
+        <translation>
+            <numerusform>%1 von %n Nachricht konnte nicht nach „%2“ exportiert werden:</numerusform>
+            <numerusform>%1 von %n Nachrichten konnten nicht nach „%2“ exportiert werden:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rest were exported.</source>
+        <translation>Die übrigen wurden exportiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Export cancelled: %1 of %n messages were exported to &quot;%2&quot;; the files written are kept.</source>
+        <translation>
+            <numerusform>Export abgebrochen: %1 von %n Nachricht wurde nach „%2“ exportiert; die geschriebenen Dateien bleiben erhalten.</numerusform>
+            <numerusform>Export abgebrochen: %1 von %n Nachrichten wurden nach „%2“ exportiert; die geschriebenen Dateien bleiben erhalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages were written under new names, because files with other contents already had their names:</source>
+        <translation>
+            <numerusform>%n Nachricht wurde unter einem neuen Namen geschrieben, weil eine Datei mit anderem Inhalt ihren Namen schon trug:</numerusform>
+            <numerusform>%n Nachrichten wurden unter neuen Namen geschrieben, weil Dateien mit anderem Inhalt ihre Namen schon trugen:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages were already in the folder with the same contents and were left as they were.</source>
+        <translation>
+            <numerusform>%n Nachricht lag schon mit gleichem Inhalt im Ordner und wurde so belassen.</numerusform>
+            <numerusform>%n Nachrichten lagen schon mit gleichem Inhalt im Ordner und wurden so belassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export cancelled: %1 of %n messages were exported to &quot;%2&quot;; the files written are kept and flushed.</source>
+        <translation>
+            <numerusform>Export abgebrochen: %1 von %n Nachricht wurde nach „%2“ exportiert; die geschriebenen Dateien bleiben erhalten und sind auf den Datenträger geschrieben.</numerusform>
+            <numerusform>Export abgebrochen: %1 von %n Nachrichten wurden nach „%2“ exportiert; die geschriebenen Dateien bleiben erhalten und sind auf den Datenträger geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages exported to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 von %n Nachricht nach „%2“ exportiert.</numerusform>
+            <numerusform>%1 von %n Nachrichten nach „%2“ exportiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written under a new name, another file had the name: %1</source>
+        <translation>Unter einem neuen Namen geschrieben, eine andere Datei trug den Namen schon: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were already there with the same contents and were left as they were.</source>
+        <translation>
+            <numerusform>%n lag schon mit gleichem Inhalt dort und wurde so belassen.</numerusform>
+            <numerusform>%n lagen schon mit gleichem Inhalt dort und wurden so belassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages could not be restored into &quot;%2&quot;:</source>
+        <translation>
+            <numerusform>%1 von %n Nachricht konnte nicht in „%2“ wiederhergestellt werden:</numerusform>
+            <numerusform>%1 von %n Nachrichten konnten nicht in „%2“ wiederhergestellt werden:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new mail folder &quot;%1&quot; does not read back as the messages restored: %2. It is kept for inspection; do not rely on it.</source>
+        <translation>Der neue Mail-Ordner „%1“ liest sich nicht wie die wiederhergestellten Nachrichten: %2. Er bleibt zur Prüfung erhalten; verlassen Sie sich nicht auf ihn.</translation>
+    </message>
+    <message>
+        <source>A mail folder with the very same messages is already there: &quot;%1&quot;. Nothing was written.</source>
+        <translation>Ein Mail-Ordner mit genau denselben Nachrichten ist schon vorhanden: „%1“. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore cancelled: %1 of %n messages were restored into the new mail folder &quot;%2&quot;; the messages written are kept.</source>
+        <translation>
+            <numerusform>Wiederherstellung abgebrochen: %1 von %n Nachricht wurde im neuen Mail-Ordner „%2“ wiederhergestellt; die geschriebenen Nachrichten bleiben erhalten.</numerusform>
+            <numerusform>Wiederherstellung abgebrochen: %1 von %n Nachrichten wurden im neuen Mail-Ordner „%2“ wiederhergestellt; die geschriebenen Nachrichten bleiben erhalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore cancelled: %1 of %n messages were restored into the new mail folder &quot;%2&quot;; the messages written are kept and flushed.</source>
+        <translation>
+            <numerusform>Wiederherstellung abgebrochen: %1 von %n Nachricht wurde im neuen Mail-Ordner „%2“ wiederhergestellt; die geschriebenen Nachrichten bleiben erhalten und sind auf den Datenträger geschrieben.</numerusform>
+            <numerusform>Wiederherstellung abgebrochen: %1 von %n Nachrichten wurden im neuen Mail-Ordner „%2“ wiederhergestellt; die geschriebenen Nachrichten bleiben erhalten und sind auf den Datenträger geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages were restored into the new mail folder &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 von %n Nachricht wurde im neuen Mail-Ordner „%2“ wiederhergestellt.</numerusform>
+            <numerusform>%1 von %n Nachrichten wurden im neuen Mail-Ordner „%2“ wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages restored into the mail folder &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 von %n Nachricht im Mail-Ordner „%2“ wiederhergestellt.</numerusform>
+            <numerusform>%1 von %n Nachrichten im Mail-Ordner „%2“ wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n attachments could not be saved:</source>
+        <translation>
+            <numerusform>%1 von %n Anhang konnte nicht gespeichert werden:</numerusform>
+            <numerusform>%1 von %n Anhängen konnten nicht gespeichert werden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving cancelled: %1 of %n attachments were saved to &quot;%2&quot;; the files written are kept.</source>
+        <translation>
+            <numerusform>Speichern abgebrochen: %1 von %n Anhang wurde in „%2“ gespeichert; die geschriebenen Dateien bleiben erhalten.</numerusform>
+            <numerusform>Speichern abgebrochen: %1 von %n Anhängen wurden in „%2“ gespeichert; die geschriebenen Dateien bleiben erhalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attachments were saved under a new name, because files with other contents already had the names:</source>
+        <translation>
+            <numerusform>%n Anhang wurde unter einem neuen Namen gespeichert, weil eine Datei mit anderem Inhalt den Namen schon trug:</numerusform>
+            <numerusform>%n Anhänge wurden unter neuen Namen gespeichert, weil Dateien mit anderem Inhalt die Namen schon trugen:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attachments were already in the folder with the same contents, so they were skipped.</source>
+        <translation>
+            <numerusform>%n Anhang lag schon mit gleichem Inhalt im Ordner und wurde daher übersprungen.</numerusform>
+            <numerusform>%n Anhänge lagen schon mit gleichem Inhalt im Ordner und wurden daher übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 of %n attachments were not written.</source>
+        <translation>
+            <numerusform>%1 %2 von %n Anhang wurde nicht geschrieben.</numerusform>
+            <numerusform>%1 %2 von %n Anhängen wurden nicht geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 of %n messages were not written.</source>
+        <translation>
+            <numerusform>%1 %2 von %n Nachricht wurde nicht geschrieben.</numerusform>
+            <numerusform>%1 %2 von %n Nachrichten wurden nicht geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Looking for mail ......</source>
+        <translation>Suche nach Mail ......</translation>
+    </message>
+    <message numerus="yes">
+        <source>Looking for mail: about %n min left</source>
+        <translation>
+            <numerusform>Suche nach Mail: noch etwa %n Minute</numerusform>
+            <numerusform>Suche nach Mail: noch etwa %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Looking for mail: about %n s left</source>
+        <translation>
+            <numerusform>Suche nach Mail: noch etwa %n Sekunde</numerusform>
+            <numerusform>Suche nach Mail: noch etwa %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>%1 wird gelesen</translation>
+    </message>
+    <message>
+        <source>Exporting</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Restoring</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Saving attachments</source>
+        <translation>Anhänge werden gespeichert</translation>
+    </message>
+    <message>
+        <source>Cancelling ......</source>
+        <translation>Wird abgebrochen ......</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n attachments</source>
+        <translation>
+            <numerusform>%1: %2 von %n Anhang</numerusform>
+            <numerusform>%1: %2 von %n Anhängen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n messages</source>
+        <translation>
+            <numerusform>%1: %2 von %n Nachricht</numerusform>
+            <numerusform>%1: %2 von %n Nachrichten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, about %n min left</source>
+        <translation>
+            <numerusform>, noch etwa %n Minute</numerusform>
+            <numerusform>, noch etwa %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, about %n s left</source>
+        <translation>
+            <numerusform>, noch etwa %n Sekunde</numerusform>
+            <numerusform>, noch etwa %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Reading mail files</source>
+        <translation>Mail-Dateien werden gelesen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1: %2 of %n mail files, %3 messages</source>
+        <translation>
+            <numerusform>%1 wird gelesen: %2 von %n Mail-Datei, %3 Nachrichten</numerusform>
+            <numerusform>%1 wird gelesen: %2 von %n Mail-Dateien, %3 Nachrichten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mail file %1 shrank from %2 to %3 bytes while it was read: the messages listed may not be the ones it holds now. Reload it.</source>
+        <translation>Die Mail-Datei %1 ist beim Lesen von %2 auf %3 Bytes geschrumpft: Die aufgelisteten Nachrichten sind vielleicht nicht die, die sie jetzt enthält. Laden Sie sie neu.</translation>
+    </message>
+    <message>
+        <source>The mail file changed since it was listed (Thunderbird may have compacted it). Reload it to see what it holds now.</source>
+        <translation>Die Mail-Datei wurde geändert, seit sie aufgelistet wurde (vielleicht hat Thunderbird den Ordner komprimiert). Laden Sie sie neu, um zu sehen, was sie jetzt enthält.</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 is no longer there whole: the file is now %3 bytes long (it was changed since it was listed).</source>
+        <translation>Die Nachricht bei den Bytes %1 bis %2 ist nicht mehr vollständig vorhanden: Die Datei ist jetzt %3 Bytes lang (sie wurde geändert, seit sie aufgelistet wurde).</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 could not be read.</source>
+        <translation>Die Nachricht bei den Bytes %1 bis %2 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>It holds no message %1.</source>
+        <translation>Sie enthält keine Nachricht %1.</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 has changed since it was listed.</source>
+        <translation>Die Nachricht bei den Bytes %1 bis %2 wurde geändert, seit sie aufgelistet wurde.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a message number or a range such as 12-20.</source>
+        <translation>„%1“ ist weder eine Nachrichtennummer noch ein Bereich wie 12-20.</translation>
+    </message>
+    <message>
+        <source>The range &quot;%1&quot; runs backwards.</source>
+        <translation>Der Bereich „%1“ läuft rückwärts.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no message %1 in &quot;%2&quot;: it holds %n messages, numbered from 0.</source>
+        <translation>
+            <numerusform>Es gibt keine Nachricht %1 in „%2“: Die Datei enthält %n Nachricht, nummeriert ab 0.</numerusform>
+            <numerusform>Es gibt keine Nachricht %1 in „%2“: Die Datei enthält %n Nachrichten, nummeriert ab 0.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The text could not be converted from its charset &quot;%1&quot;; it is shown as Windows-1252.</source>
+        <translation>Der Text konnte nicht aus seinem Zeichensatz „%1“ umgewandelt werden; er wird als Windows-1252 angezeigt.</translation>
+    </message>
+    <message>
+        <source>The text&apos;s charset &quot;%1&quot; is unknown; it is shown as UTF-8.</source>
+        <translation>Der Zeichensatz „%1“ des Textes ist unbekannt; er wird als UTF-8 angezeigt.</translation>
+    </message>
+    <message>
+        <source>The message could not be read whole, what follows is missing: %1</source>
+        <translation>Die Nachricht konnte nicht vollständig gelesen werden, das Folgende fehlt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 holds no separator line (&quot;From ...&quot;), so no message in it can be listed: its lines end in CR only (as old Mac OS mail programs wrote them). Its %n bytes lie in no message.</source>
+        <translation>
+            <numerusform>Die Datei %1 enthält keine Trennzeile („From ...“), daher lässt sich keine Nachricht darin auflisten: Ihre Zeilen enden nur mit CR (wie alte Mac-OS-Mail-Programme sie schrieben). Ihr %n Byte gehört zu keiner Nachricht.</numerusform>
+            <numerusform>Die Datei %1 enthält keine Trennzeile („From ...“), daher lässt sich keine Nachricht darin auflisten: Ihre Zeilen enden nur mit CR (wie alte Mac-OS-Mail-Programme sie schrieben). Ihre %n Bytes gehören zu keiner Nachricht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 holds no separator line (&quot;From ...&quot;), so no message in it can be listed: it starts with a header block, as a single message saved without a separator line (an .eml file) does. Its %n bytes lie in no message.</source>
+        <translation>
+            <numerusform>Die Datei %1 enthält keine Trennzeile („From ...“), daher lässt sich keine Nachricht darin auflisten: Sie beginnt mit Kopfzeilen, wie eine einzelne ohne Trennzeile gespeicherte Nachricht (eine .eml-Datei). Ihr %n Byte gehört zu keiner Nachricht.</numerusform>
+            <numerusform>Die Datei %1 enthält keine Trennzeile („From ...“), daher lässt sich keine Nachricht darin auflisten: Sie beginnt mit Kopfzeilen, wie eine einzelne ohne Trennzeile gespeicherte Nachricht (eine .eml-Datei). Ihre %n Bytes gehören zu keiner Nachricht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 The messages after it were not read.</source>
+        <translation>%1 Die Nachrichten danach wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Row %1 is a fragment (bytes in no message, without a separator line): a mail folder holds whole messages only. Export it instead.</source>
+        <translation>Zeile %1 ist ein Fragment (Bytes, die zu keiner Nachricht gehören, ohne Trennzeile): Ein Mail-Ordner enthält nur ganze Nachrichten. Exportieren Sie sie stattdessen.</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, not the %2 bytes written</source>
+        <translation>er ist %1 Bytes lang, nicht die %2 geschriebenen Bytes</translation>
+    </message>
+    <message>
+        <source>it reads as %1 messages, not the %2 written</source>
+        <translation>er liest sich als %1 Nachrichten, nicht als die %2 geschriebenen</translation>
+    </message>
+    <message>
+        <source>message %1 of it reads as bytes %2 to %3, not the bytes %4 to %5 it was written to</source>
+        <translation>seine Nachricht %1 liest sich als die Bytes %2 bis %3, nicht als die Bytes %4 bis %5, in die sie geschrieben wurde</translation>
+    </message>
 </context>
 </TS>

@@ -314,5 +314,446 @@
         <source>Name the command first: quillmend %1 .... See quillmend --help.</source>
         <translation>Indique primero el comando: quillmend %1 .... Consulte quillmend --help.</translation>
     </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>No se puede leer el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Read error at byte %1 of %2: %3.</source>
+        <translation>Error de lectura en el byte %1 de %2: %3.</translation>
+    </message>
+    <message>
+        <source>The mail file &quot;%1&quot; has been replaced since its messages were listed (the mail client may have compacted it). Open it again to list its messages as they are now.</source>
+        <translation>El archivo de correo «%1» se ha sustituido desde que se listaron sus mensajes (puede que el programa de correo lo haya compactado). Ábralo de nuevo para listar sus mensajes tal como están ahora.</translation>
+    </message>
+    <message>
+        <source>%1. Reading a disk or partition needs the right to read its device: run Quillmend as root (for example with sudo), or first copy the disk into an image file with dd or ddrescue and scan that image.</source>
+        <translation>%1. Para leer un disco o una partición hace falta permiso para leer su dispositivo: ejecute Quillmend como root (por ejemplo con sudo), o copie antes el disco en un archivo de imagen con dd o ddrescue y analice esa imagen.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Cannot read the size of the disk or partition: %1.</source>
+        <translation>No se puede leer el tamaño del disco o de la partición: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the size of the file: %1.</source>
+        <translation>No se puede leer el tamaño del archivo: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open a second handle on it: %1.</source>
+        <translation>No se puede abrir una segunda vez: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the files in folder &quot;%1&quot; to disk. %2</source>
+        <translation>No se pueden guardar en el disco los archivos de la carpeta «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>No se puede escribir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>The folder was moved, removed or replaced while files were written into it &quot;%1&quot;. Nothing more is written there; the files written before stand in the folder that had this name when writing began.</source>
+        <translation>La carpeta «%1» se ha movido, eliminado o sustituido mientras se escribían archivos en ella. Ya no se escribe nada allí; los archivos escritos antes están en la carpeta que tenía ese nombre cuando empezó la escritura.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link; choose the folder it points to.</source>
+        <translation>Es un enlace simbólico; elija la carpeta a la que apunta.</translation>
+    </message>
+    <message>
+        <source>Cannot open folder &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir la carpeta «%1». %2</translation>
+    </message>
+    <message>
+        <source>The file is already closed.</source>
+        <translation>El archivo ya está cerrado.</translation>
+    </message>
+    <message>
+        <source>Cannot write over bytes that were never written.</source>
+        <translation>No se pueden sobrescribir bytes que nunca se escribieron.</translation>
+    </message>
+    <message>
+        <source>Cannot take back bytes that were never written.</source>
+        <translation>No se pueden retirar bytes que nunca se escribieron.</translation>
+    </message>
+    <message>
+        <source>Every name up to &quot;%1&quot; is taken.</source>
+        <translation>Todos los nombres hasta «%1» están ocupados.</translation>
+    </message>
+    <message>
+        <source>Cannot create files in folder &quot;%1&quot;. %2</source>
+        <translation>No se pueden crear archivos en la carpeta «%1». %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... y %n más.</numerusform>
+            <numerusform>... y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1: %2</source>
+        <translation>mensaje %1: %2</translation>
+    </message>
+    <message>
+        <source>The files written to &quot;%1&quot; may not be safely on disk: flushing them failed. %2</source>
+        <translation>Puede que los archivos escritos en «%1» no estén a salvo en el disco: no se pudieron guardar en él. %2</translation>
+    </message>
+    <message>
+        <source>The exported files in &quot;%1&quot; may not be safely on disk: flushing them to disk failed. %2</source>
+        <translation>Puede que los archivos exportados en «%1» no estén a salvo en el disco: no se pudieron guardar en él. %2</translation>
+    </message>
+    <message>
+        <source>The new mail folder in &quot;%1&quot; may not be safely on disk: flushing it to disk failed. %2</source>
+        <translation>Puede que la nueva carpeta de correo en «%1» no esté a salvo en el disco: no se pudo guardar en él. %2</translation>
+    </message>
+    <message>
+        <source>The saved attachments in &quot;%1&quot; may not be safely on disk: flushing them to disk failed. %2</source>
+        <translation>Puede que los adjuntos guardados en «%1» no estén a salvo en el disco: no se pudieron guardar en él. %2</translation>
+    </message>
+    <message>
+        <source>Nothing new was written to &quot;%1&quot;.</source>
+        <translation>No se ha escrito nada nuevo en «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n attachments were saved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Se ha guardado %1 de %n adjunto en «%2».</numerusform>
+            <numerusform>Se han guardado %1 de %n adjuntos en «%2».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages were exported to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Se ha exportado %1 de %n mensaje a «%2».</numerusform>
+            <numerusform>Se han exportado %1 de %n mensajes a «%2».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages could not be exported to &quot;%2&quot;:</source>
+        <translation>
+            <numerusform>No se ha podido exportar %1 de %n mensaje a «%2»:</numerusform>
+            <numerusform>No se han podido exportar %1 de %n mensajes a «%2»:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rest were exported.</source>
+        <translation>Los demás se han exportado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Export cancelled: %1 of %n messages were exported to &quot;%2&quot;; the files written are kept.</source>
+        <translation>
+            <numerusform>Exportación cancelada: se ha exportado %1 de %n mensaje a «%2»; los archivos escritos se conservan.</numerusform>
+            <numerusform>Exportación cancelada: se han exportado %1 de %n mensajes a «%2»; los archivos escritos se conservan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages were written under new names, because files with other contents already had their names:</source>
+        <translation>
+            <numerusform>%n mensaje se ha escrito con un nombre nuevo, porque un archivo con otro contenido ya tenía su nombre:</numerusform>
+            <numerusform>%n mensajes se han escrito con nombres nuevos, porque archivos con otro contenido ya tenían sus nombres:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages were already in the folder with the same contents and were left as they were.</source>
+        <translation>
+            <numerusform>%n mensaje ya estaba en la carpeta con el mismo contenido y se ha dejado como estaba.</numerusform>
+            <numerusform>%n mensajes ya estaban en la carpeta con el mismo contenido y se han dejado como estaban.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export cancelled: %1 of %n messages were exported to &quot;%2&quot;; the files written are kept and flushed.</source>
+        <translation>
+            <numerusform>Exportación cancelada: se ha exportado %1 de %n mensaje a «%2»; los archivos escritos se conservan y están guardados en el disco.</numerusform>
+            <numerusform>Exportación cancelada: se han exportado %1 de %n mensajes a «%2»; los archivos escritos se conservan y están guardados en el disco.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages exported to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 de %n mensaje exportado a «%2».</numerusform>
+            <numerusform>%1 de %n mensajes exportados a «%2».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written under a new name, another file had the name: %1</source>
+        <translation>Escrito con un nombre nuevo, otro archivo ya tenía ese nombre: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were already there with the same contents and were left as they were.</source>
+        <translation>
+            <numerusform>%n ya estaba allí con el mismo contenido y se ha dejado como estaba.</numerusform>
+            <numerusform>%n ya estaban allí con el mismo contenido y se han dejado como estaban.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages could not be restored into &quot;%2&quot;:</source>
+        <translation>
+            <numerusform>No se ha podido restaurar %1 de %n mensaje en «%2»:</numerusform>
+            <numerusform>No se han podido restaurar %1 de %n mensajes en «%2»:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new mail folder &quot;%1&quot; does not read back as the messages restored: %2. It is kept for inspection; do not rely on it.</source>
+        <translation>La nueva carpeta de correo «%1» no se lee como los mensajes restaurados: %2. Se conserva para examinarla; no confíe en ella.</translation>
+    </message>
+    <message>
+        <source>A mail folder with the very same messages is already there: &quot;%1&quot;. Nothing was written.</source>
+        <translation>Ya existe una carpeta de correo con exactamente los mismos mensajes: «%1». No se ha escrito nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore cancelled: %1 of %n messages were restored into the new mail folder &quot;%2&quot;; the messages written are kept.</source>
+        <translation>
+            <numerusform>Restauración cancelada: se ha restaurado %1 de %n mensaje en la nueva carpeta de correo «%2»; los mensajes escritos se conservan.</numerusform>
+            <numerusform>Restauración cancelada: se han restaurado %1 de %n mensajes en la nueva carpeta de correo «%2»; los mensajes escritos se conservan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore cancelled: %1 of %n messages were restored into the new mail folder &quot;%2&quot;; the messages written are kept and flushed.</source>
+        <translation>
+            <numerusform>Restauración cancelada: se ha restaurado %1 de %n mensaje en la nueva carpeta de correo «%2»; los mensajes escritos se conservan y están guardados en el disco.</numerusform>
+            <numerusform>Restauración cancelada: se han restaurado %1 de %n mensajes en la nueva carpeta de correo «%2»; los mensajes escritos se conservan y están guardados en el disco.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages were restored into the new mail folder &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>Se ha restaurado %1 de %n mensaje en la nueva carpeta de correo «%2».</numerusform>
+            <numerusform>Se han restaurado %1 de %n mensajes en la nueva carpeta de correo «%2».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages restored into the mail folder &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 de %n mensaje restaurado en la carpeta de correo «%2».</numerusform>
+            <numerusform>%1 de %n mensajes restaurados en la carpeta de correo «%2».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n attachments could not be saved:</source>
+        <translation>
+            <numerusform>No se ha podido guardar %1 de %n adjunto:</numerusform>
+            <numerusform>No se han podido guardar %1 de %n adjuntos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving cancelled: %1 of %n attachments were saved to &quot;%2&quot;; the files written are kept.</source>
+        <translation>
+            <numerusform>Guardado cancelado: se ha guardado %1 de %n adjunto en «%2»; los archivos escritos se conservan.</numerusform>
+            <numerusform>Guardado cancelado: se han guardado %1 de %n adjuntos en «%2»; los archivos escritos se conservan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attachments were saved under a new name, because files with other contents already had the names:</source>
+        <translation>
+            <numerusform>%n adjunto se ha guardado con un nombre nuevo, porque un archivo con otro contenido ya tenía ese nombre:</numerusform>
+            <numerusform>%n adjuntos se han guardado con nombres nuevos, porque archivos con otro contenido ya tenían esos nombres:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attachments were already in the folder with the same contents, so they were skipped.</source>
+        <translation>
+            <numerusform>%n adjunto ya estaba en la carpeta con el mismo contenido, así que se ha omitido.</numerusform>
+            <numerusform>%n adjuntos ya estaban en la carpeta con el mismo contenido, así que se han omitido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 of %n attachments were not written.</source>
+        <translation>
+            <numerusform>%1 No se ha escrito %2 de %n adjunto.</numerusform>
+            <numerusform>%1 No se han escrito %2 de %n adjuntos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 of %n messages were not written.</source>
+        <translation>
+            <numerusform>%1 No se ha escrito %2 de %n mensaje.</numerusform>
+            <numerusform>%1 No se han escrito %2 de %n mensajes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Looking for mail ......</source>
+        <translation>Buscando correo ......</translation>
+    </message>
+    <message numerus="yes">
+        <source>Looking for mail: about %n min left</source>
+        <translation>
+            <numerusform>Buscando correo: falta unos %n min</numerusform>
+            <numerusform>Buscando correo: faltan unos %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Looking for mail: about %n s left</source>
+        <translation>
+            <numerusform>Buscando correo: falta unos %n s</numerusform>
+            <numerusform>Buscando correo: faltan unos %n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Leyendo %1</translation>
+    </message>
+    <message>
+        <source>Exporting</source>
+        <translation>Exportando</translation>
+    </message>
+    <message>
+        <source>Restoring</source>
+        <translation>Restaurando</translation>
+    </message>
+    <message>
+        <source>Saving attachments</source>
+        <translation>Guardando adjuntos</translation>
+    </message>
+    <message>
+        <source>Cancelling ......</source>
+        <translation>Cancelando ......</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n attachments</source>
+        <translation>
+            <numerusform>%1: %2 de %n adjunto</numerusform>
+            <numerusform>%1: %2 de %n adjuntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n messages</source>
+        <translation>
+            <numerusform>%1: %2 de %n mensaje</numerusform>
+            <numerusform>%1: %2 de %n mensajes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, about %n min left</source>
+        <translation>
+            <numerusform>, falta unos %n min</numerusform>
+            <numerusform>, faltan unos %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, about %n s left</source>
+        <translation>
+            <numerusform>, falta unos %n s</numerusform>
+            <numerusform>, faltan unos %n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Buscando</translation>
+    </message>
+    <message>
+        <source>Reading mail files</source>
+        <translation>Leyendo archivos de correo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1: %2 of %n mail files, %3 messages</source>
+        <translation>
+            <numerusform>Leyendo %1: %2 de %n archivo de correo, %3 mensajes</numerusform>
+            <numerusform>Leyendo %1: %2 de %n archivos de correo, %3 mensajes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mail file %1 shrank from %2 to %3 bytes while it was read: the messages listed may not be the ones it holds now. Reload it.</source>
+        <translation>El archivo de correo %1 se ha reducido de %2 a %3 bytes mientras se leía: puede que los mensajes listados no sean los que contiene ahora. Vuelva a cargarlo.</translation>
+    </message>
+    <message>
+        <source>The mail file changed since it was listed (Thunderbird may have compacted it). Reload it to see what it holds now.</source>
+        <translation>El archivo de correo ha cambiado desde que se listó (puede que Thunderbird lo haya compactado). Vuelva a cargarlo para ver lo que contiene ahora.</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 is no longer there whole: the file is now %3 bytes long (it was changed since it was listed).</source>
+        <translation>El mensaje entre los bytes %1 y %2 ya no está completo: el archivo mide ahora %3 bytes (ha cambiado desde que se listó).</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 could not be read.</source>
+        <translation>No se ha podido leer el mensaje entre los bytes %1 y %2.</translation>
+    </message>
+    <message>
+        <source>It holds no message %1.</source>
+        <translation>No contiene ningún mensaje %1.</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 has changed since it was listed.</source>
+        <translation>El mensaje entre los bytes %1 y %2 ha cambiado desde que se listó.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a message number or a range such as 12-20.</source>
+        <translation>«%1» no es un número de mensaje ni un intervalo como 12-20.</translation>
+    </message>
+    <message>
+        <source>The range &quot;%1&quot; runs backwards.</source>
+        <translation>El intervalo «%1» va hacia atrás.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no message %1 in &quot;%2&quot;: it holds %n messages, numbered from 0.</source>
+        <translation>
+            <numerusform>No hay ningún mensaje %1 en «%2»: contiene %n mensaje, numerado desde 0.</numerusform>
+            <numerusform>No hay ningún mensaje %1 en «%2»: contiene %n mensajes, numerados desde 0.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The text could not be converted from its charset &quot;%1&quot;; it is shown as Windows-1252.</source>
+        <translation>No se ha podido convertir el texto desde su juego de caracteres «%1»; se muestra como Windows-1252.</translation>
+    </message>
+    <message>
+        <source>The text&apos;s charset &quot;%1&quot; is unknown; it is shown as UTF-8.</source>
+        <translation>El juego de caracteres «%1» del texto es desconocido; se muestra como UTF-8.</translation>
+    </message>
+    <message>
+        <source>The message could not be read whole, what follows is missing: %1</source>
+        <translation>No se ha podido leer el mensaje completo, falta lo que sigue: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 holds no separator line (&quot;From ...&quot;), so no message in it can be listed: its lines end in CR only (as old Mac OS mail programs wrote them). Its %n bytes lie in no message.</source>
+        <translation>
+            <numerusform>El archivo %1 no contiene ninguna línea separadora («From ...»), así que no se puede listar ningún mensaje en él: sus líneas terminan solo en CR (como las escribían los antiguos programas de correo de Mac OS). Su %n byte no pertenece a ningún mensaje.</numerusform>
+            <numerusform>El archivo %1 no contiene ninguna línea separadora («From ...»), así que no se puede listar ningún mensaje en él: sus líneas terminan solo en CR (como las escribían los antiguos programas de correo de Mac OS). Sus %n bytes no pertenecen a ningún mensaje.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 holds no separator line (&quot;From ...&quot;), so no message in it can be listed: it starts with a header block, as a single message saved without a separator line (an .eml file) does. Its %n bytes lie in no message.</source>
+        <translation>
+            <numerusform>El archivo %1 no contiene ninguna línea separadora («From ...»), así que no se puede listar ningún mensaje en él: empieza con un bloque de cabeceras, como un mensaje suelto guardado sin línea separadora (un archivo .eml). Su %n byte no pertenece a ningún mensaje.</numerusform>
+            <numerusform>El archivo %1 no contiene ninguna línea separadora («From ...»), así que no se puede listar ningún mensaje en él: empieza con un bloque de cabeceras, como un mensaje suelto guardado sin línea separadora (un archivo .eml). Sus %n bytes no pertenecen a ningún mensaje.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 The messages after it were not read.</source>
+        <translation>%1 Los mensajes posteriores no se han leído.</translation>
+    </message>
+    <message>
+        <source>Row %1 is a fragment (bytes in no message, without a separator line): a mail folder holds whole messages only. Export it instead.</source>
+        <translation>La fila %1 es un fragmento (bytes que no pertenecen a ningún mensaje, sin línea separadora): una carpeta de correo solo contiene mensajes completos. Expórtela en su lugar.</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, not the %2 bytes written</source>
+        <translation>mide %1 bytes, no los %2 bytes escritos</translation>
+    </message>
+    <message>
+        <source>it reads as %1 messages, not the %2 written</source>
+        <translation>se lee como %1 mensajes, no los %2 escritos</translation>
+    </message>
+    <message>
+        <source>message %1 of it reads as bytes %2 to %3, not the bytes %4 to %5 it was written to</source>
+        <translation>su mensaje %1 se lee como los bytes %2 a %3, no los bytes %4 a %5 en los que se escribió</translation>
+    </message>
 </context>
 </TS>

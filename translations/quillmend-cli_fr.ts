@@ -314,5 +314,446 @@
         <source>Name the command first: quillmend %1 .... See quillmend --help.</source>
         <translation>Indiquez d&apos;abord la commande&#xa0;: quillmend %1 .... Voir quillmend --help.</translation>
     </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Read error at byte %1 of %2: %3.</source>
+        <translation>Erreur de lecture à l&apos;octet %1 de %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The mail file &quot;%1&quot; has been replaced since its messages were listed (the mail client may have compacted it). Open it again to list its messages as they are now.</source>
+        <translation>Le fichier de courrier «&#xa0;%1&#xa0;» a été remplacé depuis que ses messages ont été listés (le logiciel de messagerie l&apos;a peut-être compacté). Ouvrez-le de nouveau pour lister ses messages tels qu&apos;ils sont maintenant.</translation>
+    </message>
+    <message>
+        <source>%1. Reading a disk or partition needs the right to read its device: run Quillmend as root (for example with sudo), or first copy the disk into an image file with dd or ddrescue and scan that image.</source>
+        <translation>%1. Lire un disque ou une partition demande le droit de lire son périphérique&#xa0;: lancez Quillmend en tant que root (par exemple avec sudo), ou copiez d&apos;abord le disque dans un fichier image avec dd ou ddrescue et analysez cette image.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot read the size of the disk or partition: %1.</source>
+        <translation>Impossible de lire la taille du disque ou de la partition&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the size of the file: %1.</source>
+        <translation>Impossible de lire la taille du fichier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open a second handle on it: %1.</source>
+        <translation>Impossible de l&apos;ouvrir une seconde fois&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the files in folder &quot;%1&quot; to disk. %2</source>
+        <translation>Impossible d&apos;écrire sur le disque les fichiers du dossier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>The folder was moved, removed or replaced while files were written into it &quot;%1&quot;. Nothing more is written there; the files written before stand in the folder that had this name when writing began.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» a été déplacé, supprimé ou remplacé pendant que des fichiers y étaient écrits. Plus rien n&apos;y est écrit&#xa0;; les fichiers écrits auparavant se trouvent dans le dossier qui portait ce nom au début de l&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link; choose the folder it points to.</source>
+        <translation>C&apos;est un lien symbolique&#xa0;; choisissez le dossier vers lequel il pointe.</translation>
+    </message>
+    <message>
+        <source>Cannot open folder &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le dossier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>The file is already closed.</source>
+        <translation>Le fichier est déjà fermé.</translation>
+    </message>
+    <message>
+        <source>Cannot write over bytes that were never written.</source>
+        <translation>Impossible de réécrire des octets qui n&apos;ont jamais été écrits.</translation>
+    </message>
+    <message>
+        <source>Cannot take back bytes that were never written.</source>
+        <translation>Impossible de reprendre des octets qui n&apos;ont jamais été écrits.</translation>
+    </message>
+    <message>
+        <source>Every name up to &quot;%1&quot; is taken.</source>
+        <translation>Tous les noms jusqu&apos;à «&#xa0;%1&#xa0;» sont déjà pris.</translation>
+    </message>
+    <message>
+        <source>Cannot create files in folder &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer des fichiers dans le dossier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... et %n autre.</numerusform>
+            <numerusform>... et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>message %1: %2</source>
+        <translation>message %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The files written to &quot;%1&quot; may not be safely on disk: flushing them failed. %2</source>
+        <translation>Les fichiers écrits dans «&#xa0;%1&#xa0;» ne sont peut-être pas en sûreté sur le disque&#xa0;: leur écriture sur le disque a échoué. %2</translation>
+    </message>
+    <message>
+        <source>The exported files in &quot;%1&quot; may not be safely on disk: flushing them to disk failed. %2</source>
+        <translation>Les fichiers exportés dans «&#xa0;%1&#xa0;» ne sont peut-être pas en sûreté sur le disque&#xa0;: leur écriture sur le disque a échoué. %2</translation>
+    </message>
+    <message>
+        <source>The new mail folder in &quot;%1&quot; may not be safely on disk: flushing it to disk failed. %2</source>
+        <translation>Le nouveau dossier de courrier dans «&#xa0;%1&#xa0;» n&apos;est peut-être pas en sûreté sur le disque&#xa0;: son écriture sur le disque a échoué. %2</translation>
+    </message>
+    <message>
+        <source>The saved attachments in &quot;%1&quot; may not be safely on disk: flushing them to disk failed. %2</source>
+        <translation>Les pièces jointes enregistrées dans «&#xa0;%1&#xa0;» ne sont peut-être pas en sûreté sur le disque&#xa0;: leur écriture sur le disque a échoué. %2</translation>
+    </message>
+    <message>
+        <source>Nothing new was written to &quot;%1&quot;.</source>
+        <translation>Rien de nouveau n&apos;a été écrit dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n attachments were saved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 pièce jointe sur %n a été enregistrée dans «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>%1 pièces jointes sur %n ont été enregistrées dans «&#xa0;%2&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages were exported to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 message sur %n a été exporté dans «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>%1 messages sur %n ont été exportés dans «&#xa0;%2&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages could not be exported to &quot;%2&quot;:</source>
+        <translation>
+            <numerusform>%1 message sur %n n&apos;a pas pu être exporté dans «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
+            <numerusform>%1 messages sur %n n&apos;ont pas pu être exportés dans «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rest were exported.</source>
+        <translation>Les autres ont été exportés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Export cancelled: %1 of %n messages were exported to &quot;%2&quot;; the files written are kept.</source>
+        <translation>
+            <numerusform>Exportation annulée&#xa0;: %1 message sur %n a été exporté dans «&#xa0;%2&#xa0;»&#xa0;; les fichiers écrits sont conservés.</numerusform>
+            <numerusform>Exportation annulée&#xa0;: %1 messages sur %n ont été exportés dans «&#xa0;%2&#xa0;»&#xa0;; les fichiers écrits sont conservés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages were written under new names, because files with other contents already had their names:</source>
+        <translation>
+            <numerusform>%n message a été écrit sous un nouveau nom, car un fichier au contenu différent portait déjà son nom&#xa0;:</numerusform>
+            <numerusform>%n messages ont été écrits sous de nouveaux noms, car des fichiers au contenu différent portaient déjà leurs noms&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n messages were already in the folder with the same contents and were left as they were.</source>
+        <translation>
+            <numerusform>%n message se trouvait déjà dans le dossier avec le même contenu et a été laissé tel quel.</numerusform>
+            <numerusform>%n messages se trouvaient déjà dans le dossier avec le même contenu et ont été laissés tels quels.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export cancelled: %1 of %n messages were exported to &quot;%2&quot;; the files written are kept and flushed.</source>
+        <translation>
+            <numerusform>Exportation annulée&#xa0;: %1 message sur %n a été exporté dans «&#xa0;%2&#xa0;»&#xa0;; les fichiers écrits sont conservés et écrits sur le disque.</numerusform>
+            <numerusform>Exportation annulée&#xa0;: %1 messages sur %n ont été exportés dans «&#xa0;%2&#xa0;»&#xa0;; les fichiers écrits sont conservés et écrits sur le disque.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages exported to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 message sur %n exporté dans «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>%1 messages sur %n exportés dans «&#xa0;%2&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written under a new name, another file had the name: %1</source>
+        <translation>Écrit sous un nouveau nom, un autre fichier portait déjà ce nom&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were already there with the same contents and were left as they were.</source>
+        <translation>
+            <numerusform>%n s&apos;y trouvait déjà avec le même contenu et a été laissé tel quel.</numerusform>
+            <numerusform>%n s&apos;y trouvaient déjà avec le même contenu et ont été laissés tels quels.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages could not be restored into &quot;%2&quot;:</source>
+        <translation>
+            <numerusform>%1 message sur %n n&apos;a pas pu être restauré dans «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
+            <numerusform>%1 messages sur %n n&apos;ont pas pu être restaurés dans «&#xa0;%2&#xa0;»&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new mail folder &quot;%1&quot; does not read back as the messages restored: %2. It is kept for inspection; do not rely on it.</source>
+        <translation>Le nouveau dossier de courrier «&#xa0;%1&#xa0;» ne se relit pas comme les messages restaurés&#xa0;: %2. Il est conservé pour examen&#xa0;; ne vous y fiez pas.</translation>
+    </message>
+    <message>
+        <source>A mail folder with the very same messages is already there: &quot;%1&quot;. Nothing was written.</source>
+        <translation>Un dossier de courrier contenant exactement les mêmes messages existe déjà&#xa0;: «&#xa0;%1&#xa0;». Rien n&apos;a été écrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore cancelled: %1 of %n messages were restored into the new mail folder &quot;%2&quot;; the messages written are kept.</source>
+        <translation>
+            <numerusform>Restauration annulée&#xa0;: %1 message sur %n a été restauré dans le nouveau dossier de courrier «&#xa0;%2&#xa0;»&#xa0;; les messages écrits sont conservés.</numerusform>
+            <numerusform>Restauration annulée&#xa0;: %1 messages sur %n ont été restaurés dans le nouveau dossier de courrier «&#xa0;%2&#xa0;»&#xa0;; les messages écrits sont conservés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore cancelled: %1 of %n messages were restored into the new mail folder &quot;%2&quot;; the messages written are kept and flushed.</source>
+        <translation>
+            <numerusform>Restauration annulée&#xa0;: %1 message sur %n a été restauré dans le nouveau dossier de courrier «&#xa0;%2&#xa0;»&#xa0;; les messages écrits sont conservés et écrits sur le disque.</numerusform>
+            <numerusform>Restauration annulée&#xa0;: %1 messages sur %n ont été restaurés dans le nouveau dossier de courrier «&#xa0;%2&#xa0;»&#xa0;; les messages écrits sont conservés et écrits sur le disque.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages were restored into the new mail folder &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 message sur %n a été restauré dans le nouveau dossier de courrier «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>%1 messages sur %n ont été restaurés dans le nouveau dossier de courrier «&#xa0;%2&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n messages restored into the mail folder &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 message sur %n restauré dans le dossier de courrier «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>%1 messages sur %n restaurés dans le dossier de courrier «&#xa0;%2&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n attachments could not be saved:</source>
+        <translation>
+            <numerusform>%1 pièce jointe sur %n n&apos;a pas pu être enregistrée&#xa0;:</numerusform>
+            <numerusform>%1 pièces jointes sur %n n&apos;ont pas pu être enregistrées&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving cancelled: %1 of %n attachments were saved to &quot;%2&quot;; the files written are kept.</source>
+        <translation>
+            <numerusform>Enregistrement annulé&#xa0;: %1 pièce jointe sur %n a été enregistrée dans «&#xa0;%2&#xa0;»&#xa0;; les fichiers écrits sont conservés.</numerusform>
+            <numerusform>Enregistrement annulé&#xa0;: %1 pièces jointes sur %n ont été enregistrées dans «&#xa0;%2&#xa0;»&#xa0;; les fichiers écrits sont conservés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attachments were saved under a new name, because files with other contents already had the names:</source>
+        <translation>
+            <numerusform>%n pièce jointe a été enregistrée sous un nouveau nom, car un fichier au contenu différent portait déjà ce nom&#xa0;:</numerusform>
+            <numerusform>%n pièces jointes ont été enregistrées sous de nouveaux noms, car des fichiers au contenu différent portaient déjà ces noms&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attachments were already in the folder with the same contents, so they were skipped.</source>
+        <translation>
+            <numerusform>%n pièce jointe se trouvait déjà dans le dossier avec le même contenu, elle a donc été ignorée.</numerusform>
+            <numerusform>%n pièces jointes se trouvaient déjà dans le dossier avec le même contenu, elles ont donc été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 of %n attachments were not written.</source>
+        <translation>
+            <numerusform>%1 %2 pièce jointe sur %n n&apos;a pas été écrite.</numerusform>
+            <numerusform>%1 %2 pièces jointes sur %n n&apos;ont pas été écrites.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 of %n messages were not written.</source>
+        <translation>
+            <numerusform>%1 %2 message sur %n n&apos;a pas été écrit.</numerusform>
+            <numerusform>%1 %2 messages sur %n n&apos;ont pas été écrits.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Looking for mail ......</source>
+        <translation>Recherche de courrier ......</translation>
+    </message>
+    <message numerus="yes">
+        <source>Looking for mail: about %n min left</source>
+        <translation>
+            <numerusform>Recherche de courrier&#xa0;: environ %n min restante</numerusform>
+            <numerusform>Recherche de courrier&#xa0;: environ %n min restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Looking for mail: about %n s left</source>
+        <translation>
+            <numerusform>Recherche de courrier&#xa0;: environ %n s restante</numerusform>
+            <numerusform>Recherche de courrier&#xa0;: environ %n s restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lecture de %1</translation>
+    </message>
+    <message>
+        <source>Exporting</source>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>Restoring</source>
+        <translation>Restauration</translation>
+    </message>
+    <message>
+        <source>Saving attachments</source>
+        <translation>Enregistrement des pièces jointes</translation>
+    </message>
+    <message>
+        <source>Cancelling ......</source>
+        <translation>Annulation ......</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n attachments</source>
+        <translation>
+            <numerusform>%1&#xa0;: %2 pièce jointe sur %n</numerusform>
+            <numerusform>%1&#xa0;: %2 pièces jointes sur %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n messages</source>
+        <translation>
+            <numerusform>%1&#xa0;: %2 message sur %n</numerusform>
+            <numerusform>%1&#xa0;: %2 messages sur %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, about %n min left</source>
+        <translation>
+            <numerusform>, environ %n min restante</numerusform>
+            <numerusform>, environ %n min restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, about %n s left</source>
+        <translation>
+            <numerusform>, environ %n s restante</numerusform>
+            <numerusform>, environ %n s restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Reading mail files</source>
+        <translation>Lecture des fichiers de courrier</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1: %2 of %n mail files, %3 messages</source>
+        <translation>
+            <numerusform>Lecture de %1&#xa0;: %2 fichier de courrier sur %n, %3 messages</numerusform>
+            <numerusform>Lecture de %1&#xa0;: %2 fichiers de courrier sur %n, %3 messages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The mail file %1 shrank from %2 to %3 bytes while it was read: the messages listed may not be the ones it holds now. Reload it.</source>
+        <translation>Le fichier de courrier %1 a diminué de %2 à %3 octets pendant sa lecture&#xa0;: les messages listés ne sont peut-être pas ceux qu&apos;il contient maintenant. Rechargez-le.</translation>
+    </message>
+    <message>
+        <source>The mail file changed since it was listed (Thunderbird may have compacted it). Reload it to see what it holds now.</source>
+        <translation>Le fichier de courrier a changé depuis qu&apos;il a été listé (Thunderbird l&apos;a peut-être compacté). Rechargez-le pour voir ce qu&apos;il contient maintenant.</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 is no longer there whole: the file is now %3 bytes long (it was changed since it was listed).</source>
+        <translation>Le message situé entre les octets %1 et %2 n&apos;y est plus en entier&#xa0;: le fichier fait maintenant %3 octets (il a changé depuis qu&apos;il a été listé).</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 could not be read.</source>
+        <translation>Le message situé entre les octets %1 et %2 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>It holds no message %1.</source>
+        <translation>Il ne contient pas de message %1.</translation>
+    </message>
+    <message>
+        <source>The message at bytes %1 to %2 has changed since it was listed.</source>
+        <translation>Le message situé entre les octets %1 et %2 a changé depuis qu&apos;il a été listé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a message number or a range such as 12-20.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un numéro de message ni une plage comme 12-20.</translation>
+    </message>
+    <message>
+        <source>The range &quot;%1&quot; runs backwards.</source>
+        <translation>La plage «&#xa0;%1&#xa0;» va à rebours.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no message %1 in &quot;%2&quot;: it holds %n messages, numbered from 0.</source>
+        <translation>
+            <numerusform>Il n&apos;y a pas de message %1 dans «&#xa0;%2&#xa0;»&#xa0;: il contient %n message, numéroté à partir de 0.</numerusform>
+            <numerusform>Il n&apos;y a pas de message %1 dans «&#xa0;%2&#xa0;»&#xa0;: il contient %n messages, numérotés à partir de 0.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The text could not be converted from its charset &quot;%1&quot;; it is shown as Windows-1252.</source>
+        <translation>Le texte n&apos;a pas pu être converti depuis son jeu de caractères «&#xa0;%1&#xa0;»&#xa0;; il est affiché en Windows-1252.</translation>
+    </message>
+    <message>
+        <source>The text&apos;s charset &quot;%1&quot; is unknown; it is shown as UTF-8.</source>
+        <translation>Le jeu de caractères «&#xa0;%1&#xa0;» du texte est inconnu&#xa0;; il est affiché en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The message could not be read whole, what follows is missing: %1</source>
+        <translation>Le message n&apos;a pas pu être lu en entier, la suite manque&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 holds no separator line (&quot;From ...&quot;), so no message in it can be listed: its lines end in CR only (as old Mac OS mail programs wrote them). Its %n bytes lie in no message.</source>
+        <translation>
+            <numerusform>Le fichier %1 ne contient aucune ligne de séparation («&#xa0;From ...&#xa0;»), aucun message ne peut donc y être listé&#xa0;: ses lignes se terminent par CR seul (comme les écrivaient les anciens logiciels de messagerie de Mac OS). Son %n octet n&apos;appartient à aucun message.</numerusform>
+            <numerusform>Le fichier %1 ne contient aucune ligne de séparation («&#xa0;From ...&#xa0;»), aucun message ne peut donc y être listé&#xa0;: ses lignes se terminent par CR seul (comme les écrivaient les anciens logiciels de messagerie de Mac OS). Ses %n octets n&apos;appartiennent à aucun message.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file %1 holds no separator line (&quot;From ...&quot;), so no message in it can be listed: it starts with a header block, as a single message saved without a separator line (an .eml file) does. Its %n bytes lie in no message.</source>
+        <translation>
+            <numerusform>Le fichier %1 ne contient aucune ligne de séparation («&#xa0;From ...&#xa0;»), aucun message ne peut donc y être listé&#xa0;: il commence par un bloc d&apos;en-têtes, comme un message seul enregistré sans ligne de séparation (un fichier .eml). Son %n octet n&apos;appartient à aucun message.</numerusform>
+            <numerusform>Le fichier %1 ne contient aucune ligne de séparation («&#xa0;From ...&#xa0;»), aucun message ne peut donc y être listé&#xa0;: il commence par un bloc d&apos;en-têtes, comme un message seul enregistré sans ligne de séparation (un fichier .eml). Ses %n octets n&apos;appartiennent à aucun message.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 The messages after it were not read.</source>
+        <translation>%1 Les messages qui suivent n&apos;ont pas été lus.</translation>
+    </message>
+    <message>
+        <source>Row %1 is a fragment (bytes in no message, without a separator line): a mail folder holds whole messages only. Export it instead.</source>
+        <translation>La ligne %1 est un fragment (des octets hors de tout message, sans ligne de séparation)&#xa0;: un dossier de courrier ne contient que des messages entiers. Exportez-la plutôt.</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, not the %2 bytes written</source>
+        <translation>il fait %1 octets, et non les %2 octets écrits</translation>
+    </message>
+    <message>
+        <source>it reads as %1 messages, not the %2 written</source>
+        <translation>il se lit comme %1 messages, et non les %2 écrits</translation>
+    </message>
+    <message>
+        <source>message %1 of it reads as bytes %2 to %3, not the bytes %4 to %5 it was written to</source>
+        <translation>son message %1 se lit comme les octets %2 à %3, et non les octets %4 à %5 où il a été écrit</translation>
+    </message>
 </context>
 </TS>

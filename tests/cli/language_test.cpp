@@ -4,6 +4,7 @@
 #include "cli/programrun.h"
 #include "support/tempdir.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ TProgramRun Quillmend(const std::vector<std::string>& args, const std::vector<st
 }
 
 // What the program says in one language: an error while it runs, a usage error, a plural form
-// said of one and of several, and the help.
+// said of one and of several, the help, and the core's texts: an error about a file (with its
+// name) and the summaries of an export and a restore.
 struct TLanguageCase {
     const char* Name;
     std::vector<std::string> Environment;
@@ -30,6 +32,9 @@ struct TLanguageCase {
     const char* OneByte; // one byte before the first separator line
     const char* FiveBytes;
     const char* Help;
+    const char* CannotOpen; // up to the file's name
+    const char* Exported; // one message exported, up to the folder's name
+    const char* Restored; // one message restored, up to the mail file's name
 };
 
 void PrintTo(const TLanguageCase& language, std::ostream* out)
@@ -91,32 +96,53 @@ TEST_P(TLanguageTest, ErrorsUsageErrorsPluralsAndHelpAreInTheLanguage)
     const TProgramRun list = Quillmend({ "list", mail }, environment);
     EXPECT_EQ(list.Status, 0);
     EXPECT_THAT(list.Out, StartsWith("number\tstatus\tdate\tfrom\tto\tsubject\t"));
+
+    const std::string missing = (FDir.Path() / "Gone").string();
+    const TProgramRun cannotOpen = Quillmend({ "list", missing }, environment);
+    EXPECT_EQ(cannotOpen.Status, 2);
+    EXPECT_THAT(cannotOpen.Err, HasSubstr(language.CannotOpen + missing));
+
+    const std::string out = (FDir.Path() / "out").string();
+    std::filesystem::create_directory(out);
+    const TProgramRun exported = Quillmend({ "export", mail, "--all", "--to", out }, environment);
+    EXPECT_EQ(exported.Status, 0) << exported.Err;
+    EXPECT_THAT(exported.Out + exported.Err, HasSubstr(language.Exported + out));
+    const std::string restoredFile = (FDir.Path() / "Restored").string();
+    const TProgramRun restored = Quillmend({ "restore", mail, "--all", "--to", restoredFile }, environment);
+    EXPECT_EQ(restored.Status, 0) << restored.Err;
+    EXPECT_THAT(restored.Out + restored.Err, HasSubstr(language.Restored + restoredFile));
 }
 
 const char* const kEnglish[] = { "No mail file found in the profile", "Say which messages: --deleted",
-    "Usage:", "1 byte of ", "5 bytes of ", "start the window with that mail file open" };
+    "Usage:", "1 byte of ", "5 bytes of ", "start the window with that mail file open", "Cannot open file \"",
+    "1 of 1 messages exported to \"", "1 of 1 messages restored into the mail folder \"" };
 
 INSTANTIATE_TEST_SUITE_P(Languages, TLanguageTest,
     ::testing::Values(TLanguageCase { "English", { "LANG=C" }, kEnglish[0], kEnglish[1], kEnglish[2], kEnglish[3],
-                          kEnglish[4], kEnglish[5] },
+                          kEnglish[4], kEnglish[5], kEnglish[6], kEnglish[7], kEnglish[8] },
         // glibc reads LANGUAGE in every locale but plain C.
         TLanguageCase { "EnglishInTheCLocaleWhateverLanguageSays", { "LANG=C", "LANGUAGE=de" }, kEnglish[0],
-            kEnglish[1], kEnglish[2], kEnglish[3], kEnglish[4], kEnglish[5] },
+            kEnglish[1], kEnglish[2], kEnglish[3], kEnglish[4], kEnglish[5], kEnglish[6], kEnglish[7], kEnglish[8] },
         TLanguageCase { "GermanByLang", { "LANG=de_DE.UTF-8" }, "Keine Mail-Datei im Profil",
             "Geben Sie an, welche Nachrichten: --deleted", "Aufruf:", "1 Byte von ", "5 Bytes von ",
-            "das Fenster mit dieser Mail-Datei öffnen" },
+            "das Fenster mit dieser Mail-Datei öffnen", "Die Datei „", "1 von 1 Nachricht nach „",
+            "1 von 1 Nachricht im Mail-Ordner „" },
         TLanguageCase { "GermanByLanguage", { "LANG=C.UTF-8", "LANGUAGE=de" }, "Keine Mail-Datei im Profil",
             "Geben Sie an, welche Nachrichten: --deleted", "Aufruf:", "1 Byte von ", "5 Bytes von ",
-            "das Fenster mit dieser Mail-Datei öffnen" },
+            "das Fenster mit dieser Mail-Datei öffnen", "Die Datei „", "1 von 1 Nachricht nach „",
+            "1 von 1 Nachricht im Mail-Ordner „" },
         TLanguageCase { "FrenchFirstOfLanguagesList", { "LANG=C.UTF-8", "LANGUAGE=fr:de" },
             "Aucun fichier de courrier trouvé dans le profil", "Indiquez quels messages\u00a0: --deleted",
-            "Utilisation\u00a0:", "1 octet de ", "5 octets de ", "ouvrir la fenêtre avec ce fichier de courrier" },
+            "Utilisation\u00a0:", "1 octet de ", "5 octets de ", "ouvrir la fenêtre avec ce fichier de courrier",
+            "Impossible d'ouvrir le fichier «\u00a0", "1 message sur 1 exporté dans «\u00a0",
+            "1 message sur 1 restauré dans le dossier de courrier «\u00a0" },
         TLanguageCase { "Spanish", { "LANG=C.UTF-8", "LANGUAGE=es" }, "No se ha encontrado ningún archivo de correo",
             "Indique qué mensajes: --deleted", "Uso:", "1 byte de ", "5 bytes de ",
-            "abrir la ventana con ese archivo de correo abierto" },
+            "abrir la ventana con ese archivo de correo abierto", "No se puede abrir el archivo «",
+            "1 de 1 mensaje exportado a «", "1 de 1 mensaje restaurado en la carpeta de correo «" },
         // A language without a catalog: English.
         TLanguageCase { "EnglishWithoutACatalog", { "LANG=C.UTF-8", "LANGUAGE=pt_BR" }, kEnglish[0], kEnglish[1],
-            kEnglish[2], kEnglish[3], kEnglish[4], kEnglish[5] }),
+            kEnglish[2], kEnglish[3], kEnglish[4], kEnglish[5], kEnglish[6], kEnglish[7], kEnglish[8] }),
     [](const ::testing::TestParamInfo<TLanguageCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

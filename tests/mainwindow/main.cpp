@@ -23,6 +23,8 @@ int main(int argc, char** argv)
     qputenv("TZ", "UTC");
     ::testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv);
+    // The test program is not where the window program is: the build tree's catalogs.
+    app.SetCatalogFolder(QUILLMEND_LOCALE_FOLDER);
     QLocale::setDefault(QLocale::c());
     TApplication::setApplicationName(QStringLiteral("Quillmend"));
     InitLocaleUpperTable();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolBar>
+#include <filesystem>
 #include <map>
 
 namespace quillmend {
@@ -256,8 +257,7 @@ TEST_F(TGermanWindowTest, ColumnHeadersAndTheExportsBoxesSpeakGerman)
     EXPECT_TRUE(Dialogs.Errors[0].Text.startsWith("In den Zielordner kann nicht geschrieben werden."))
         << Dialogs.Errors[0].Text.toStdString();
 
-    // Written: the progress window's caption and the result box's are German; the result's own
-    // text is the core's and stays English this far.
+    // Written: the progress window's caption and the result box's are German.
     QString caption;
     Dialogs.ProgressFor = [&](const QString& Asked) -> std::unique_ptr<IProgress> {
         caption = Asked;
@@ -269,6 +269,29 @@ TEST_F(TGermanWindowTest, ColumnHeadersAndTheExportsBoxesSpeakGerman)
     EXPECT_EQ(caption, "Bitte warten – E-Mails werden exportiert");
     ASSERT_EQ(Dialogs.Results.size(), 1u);
     EXPECT_EQ(Dialogs.Results[0].Caption, "Hinweis");
+}
+
+// The core's texts, from the catalogs of the command line, follow the window's language: an error
+// about a file and an export's result box.
+TEST_F(TGermanWindowTest, CoreErrorsAndTheExportResultBoxSpeakGerman)
+{
+    const std::string missing = (Dir.Path() / "Gone").string();
+    Open(missing);
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_TRUE(Dialogs.Errors[0].Text.contains(
+        QString("Die Datei „%1“ kann nicht geöffnet werden.").arg(QString::fromStdString(missing))))
+        << Dialogs.Errors[0].Text.toStdString();
+
+    Open(FixturePath("two-messages.mbox"));
+    ASSERT_EQ(Form->Emails().size(), 2u);
+    Control<QAction>("actCheckAll")->trigger();
+    const std::string out = (Dir.Path() / "out").string();
+    std::filesystem::create_directory(out);
+    Dialogs.FolderAnswers.push_back(out);
+    ClickButton("sbExport");
+    ASSERT_EQ(Dialogs.Results.size(), 1u);
+    EXPECT_EQ(Dialogs.Results[0].Text,
+        QString("2 von 2 Nachrichten wurden nach „%1“ exportiert.").arg(QString::fromStdString(out)));
 }
 
 } // namespace
