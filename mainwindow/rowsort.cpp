@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <future>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -181,9 +182,9 @@ std::vector<int> SortedRowOrder(const TFoundEmailsModel& Rows, int Column, bool 
         for (size_t i = 0; i + 1 < runs.size(); i += 2)
             merging.push_back(std::async(std::launch::async, [&runs, &merged, &before, i] {
                 std::vector<TSortRow>& into = merged[i / 2];
-                into.resize(runs[i].size() + runs[i + 1].size());
-                std::merge(
-                    runs[i].begin(), runs[i].end(), runs[i + 1].begin(), runs[i + 1].end(), into.begin(), before);
+                into.reserve(runs[i].size() + runs[i + 1].size());
+                std::merge(runs[i].begin(), runs[i].end(), runs[i + 1].begin(), runs[i + 1].end(),
+                    std::back_inserter(into), before);
             }));
         if (runs.size() % 2 == 1)
             merged.back() = std::move(runs.back());
