@@ -20,11 +20,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -397,6 +400,17 @@ private:
     TFilesListed FListed;
 };
 
+// Writes out what is left of the list; false (said on standard error) when the standard output
+// could not be written.
+bool FinishRows(TOutput& out)
+{
+    if (!out.Finish()) {
+        Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot write the list to the standard output.")));
+        return false;
+    }
+    return true;
+}
+
 // Prints Heading, then Count rows that AppendRow(buffer, i) writes into the output's buffer, in
 // blocks; false (said on standard error) when the standard output could not be written.
 template <class TAppendRow> bool PrintRows(const std::string& Heading, size_t Count, TAppendRow AppendRow)
@@ -407,11 +421,36 @@ template <class TAppendRow> bool PrintRows(const std::string& Heading, size_t Co
         AppendRow(out.Buffer(), i);
         out.FlushIfFull();
     }
-    if (!out.Finish()) {
-        Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Cannot write the list to the standard output.")));
-        return false;
+    return FinishRows(out);
+}
+
+// PrintRows for rows that AppendRow may make on several threads at once (it reads only what does
+// not change while they run): blocks of rows are made ahead on a few threads and written in their
+// order, so the output is the same byte for byte. Making the rows (four header values decoded,
+// the date read) is most of what a list costs past the index.
+template <class TAppendRow>
+bool PrintRowsOnSeveralThreads(const std::string& Heading, size_t Count, const TAppendRow& AppendRow)
+{
+    constexpr size_t kBlockRows = 2048;
+    const size_t threads = std::min<size_t>(std::thread::hardware_concurrency(), 8);
+    if (threads < 2 || Count < 2 * kBlockRows)
+        return PrintRows(Heading, Count, AppendRow);
+    const auto block = [&AppendRow, Count](size_t first) {
+        std::string text;
+        for (size_t i = first; i < std::min(first + kBlockRows, Count); ++i)
+            AppendRow(text, i);
+        return text;
+    };
+    TOutput out;
+    out.Append(Heading);
+    std::deque<std::future<std::string>> ahead; // in row order
+    for (size_t next = 0; next < Count || !ahead.empty();) {
+        for (; ahead.size() <= threads && next < Count; next += kBlockRows)
+            ahead.push_back(std::async(std::launch::async, block, next));
+        out.Append(ahead.front().get());
+        ahead.pop_front();
     }
-    return true;
+    return FinishRows(out);
 }
 
 bool SeveralFiles(const TCommandArgs& args)
@@ -425,7 +464,7 @@ int ListSeveral(const TCommandArgs& args)
     bool unread = false;
     const std::vector<size_t> nums = mail.Selected(args.Selection(), unread);
     const TListWriter writer(args.Format);
-    if (!PrintRows(writer.Heading({ { "folder", {} } }), nums.size(), [&](std::string& out, size_t i) {
+    if (!PrintRowsOnSeveralThreads(writer.Heading({ { "folder", {} } }), nums.size(), [&](std::string& out, size_t i) {
             writer.AppendRow(
                 out, nums[i], mail.Emails()[nums[i]], { { "folder", writer.TextValue(mail.Folder(nums[i])) } });
         }))
@@ -552,7 +591,7 @@ int List(const TCommandArgs& args)
     const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), args.Selection(), unread);
 
     const TListWriter writer(args.Format);
-    if (!PrintRows(writer.Heading(), nums.size(),
+    if (!PrintRowsOnSeveralThreads(writer.Heading(), nums.size(),
             [&](std::string& out, size_t i) { writer.AppendRow(out, nums[i], mail.Emails()[nums[i]]); }))
         return kSomeFailed;
     return mail.Status(unread ? kSomeFailed : kAllDone);

@@ -28,7 +28,10 @@ namespace quillmend {
 // What a row shows and which message it stands for are read through roles, as any view or proxy
 // model reads them: the shown texts (Qt::DisplayRole, at most kShownLimit characters), the
 // longer tooltip, the check box of the "Item Num" column (Qt::CheckStateRole), the message
-// number (MessageNumberRole, in every column), and what a sort compares.
+// number (MessageNumberRole, in every column), and what a sort compares. What a sort compares
+// (SortTextRole, SortNumberRole, DateSecondsRole, DeletedRole, MessageNumberRole) keeps nothing
+// and reads only the rows and the index, so several threads may read those roles at once while
+// the model does not change (the window's thread waits for them).
 class TFoundEmailsModel : public QAbstractTableModel {
     Q_OBJECT
 public:

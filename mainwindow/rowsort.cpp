@@ -5,99 +5,196 @@
 #include <QCollator>
 #include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <future>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 namespace quillmend {
 
 namespace {
 
+// Below this many rows for each thread, starting threads costs more than it saves.
+constexpr size_t kRowsPerThread = 8192;
+constexpr size_t kMostThreads = 8;
+
 // What CompareRows looks at of a row: a number (the message number, the date's moment, the
-// deleted mark) when it has one, else the collation key of the row's shown text, made once per
-// sort.
+// deleted mark) when it has one, else the sort key of the row's shown text, made once per sort.
+// In the C locale the collator's key is the text's UTF-8 bytes (its case folded first), which is
+// kept as bytes with its first eight in one number, so that most comparisons look at no other
+// memory; in any other locale it is the collator's own key.
 struct TSortRow {
-    std::optional<int64_t> Key;
-    const QCollatorSortKey* Text;
-    int Row; // the row's position before the sort
+    int64_t Number = 0;
+    bool HasNumber = false;
+    int Row = 0; // the row's position before the sort
+    uint64_t Prefix = 0; // the key's first eight bytes, big-endian, zeros after its end
+    std::string_view Bytes;
+    const QCollatorSortKey* Collated = nullptr;
 };
 
-int CompareRows(const TSortRow& Row1, const TSortRow& Row2, bool Ascending)
+int CompareRows(const TSortRow& Row1, const TSortRow& Row2)
 {
     // Rows without a number (dates that cannot be read) come after the others in both
     // directions.
-    if (Row1.Key.has_value() != Row2.Key.has_value())
-        return Row1.Key ? -1 : 1;
-    int result = 0;
-    if (Row1.Key)
-        result = (*Row1.Key > *Row2.Key) - (*Row1.Key < *Row2.Key);
-    else if (Row1.Text && Row2.Text)
-        result = Row1.Text->compare(*Row2.Text);
-    return Ascending ? result : -result;
+    if (Row1.HasNumber != Row2.HasNumber)
+        return Row1.HasNumber ? -1 : 1;
+    if (Row1.HasNumber)
+        return (Row1.Number > Row2.Number) - (Row1.Number < Row2.Number);
+    if (Row1.Collated && Row2.Collated)
+        return Row1.Collated->compare(*Row2.Collated);
+    if (Row1.Prefix != Row2.Prefix)
+        return Row1.Prefix < Row2.Prefix ? -1 : 1;
+    const int result = Row1.Bytes.compare(Row2.Bytes);
+    return (result > 0) - (result < 0);
 }
 
-std::vector<std::optional<int64_t>> NumberSortKeys(const QAbstractItemModel& Rows, int Column)
+// Whether Row1 goes before Row2, in the direction asked. "After" in both directions stays
+// "after" for rows without a number.
+bool Before(const TSortRow& Row1, const TSortRow& Row2, bool Ascending)
 {
-    const int count = Rows.rowCount();
-    std::vector<std::optional<int64_t>> keys(static_cast<size_t>(count));
-    for (int row = 0; row < count; ++row) {
-        const QModelIndex index = Rows.index(row, Column);
-        std::optional<int64_t>& key = keys[static_cast<size_t>(row)];
-        switch (Column) {
-        case TFoundEmailsModel::ItemNum:
-            key = index.data(TFoundEmailsModel::MessageNumberRole).toInt();
-            break;
-        case TFoundEmailsModel::Status:
-            key = index.data(TFoundEmailsModel::DeletedRole).toBool() ? 1 : 0;
-            break;
-        case TFoundEmailsModel::Date:
-            // The moment the date names, its time zone applied.
-            if (const QVariant seconds = index.data(TFoundEmailsModel::DateSecondsRole); seconds.isValid())
-                key = seconds.toLongLong();
-            break;
-        default:
-            // The carving's columns: offsets and counts, compared as numbers.
-            if (const QVariant number = index.data(TFoundEmailsModel::SortNumberRole); number.isValid())
-                key = number.toLongLong();
-            break;
-        }
+    if (Row1.HasNumber != Row2.HasNumber)
+        return Row1.HasNumber;
+    const int result = CompareRows(Row1, Row2);
+    return Ascending ? result < 0 : result > 0;
+}
+
+std::optional<int64_t> NumberSortKey(const QModelIndex& Index, int Column)
+{
+    switch (Column) {
+    case TFoundEmailsModel::ItemNum:
+        return Index.data(TFoundEmailsModel::MessageNumberRole).toInt();
+    case TFoundEmailsModel::Status:
+        return Index.data(TFoundEmailsModel::DeletedRole).toBool() ? 1 : 0;
+    case TFoundEmailsModel::Date:
+        // The moment the date names, its time zone applied.
+        if (const QVariant seconds = Index.data(TFoundEmailsModel::DateSecondsRole); seconds.isValid())
+            return seconds.toLongLong();
+        return std::nullopt;
+    default:
+        // The carving's columns: offsets and counts, compared as numbers.
+        if (const QVariant number = Index.data(TFoundEmailsModel::SortNumberRole); number.isValid())
+            return number.toLongLong();
+        return std::nullopt;
     }
-    return keys;
 }
 
-std::vector<std::optional<QCollatorSortKey>> TextSortKeys(
-    const QAbstractItemModel& Rows, int Column, const std::vector<std::optional<int64_t>>& Numbers)
+uint64_t PrefixOf(std::string_view Bytes)
 {
-    QCollator collator; // the user's locale
+    uint64_t prefix = 0;
+    for (size_t i = 0; i < 8; ++i)
+        prefix = prefix << 8 | (i < Bytes.size() ? static_cast<unsigned char>(Bytes[i]) : 0u);
+    return prefix;
+}
+
+// The rows [First, Last) with their keys, sorted: one thread's share. The keys live here, the
+// rows point into them.
+struct TSortedChunk {
+    std::vector<TSortRow> Rows;
+    std::string Bytes;
+    std::vector<QCollatorSortKey> Collated;
+};
+
+TSortedChunk SortChunk(
+    const TFoundEmailsModel& Model, int Column, bool Ascending, const QLocale& Locale, int First, int Last)
+{
+    // A collator of this thread's own: one shared between threads would be set up by the first
+    // that asks for a key.
+    QCollator collator(Locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     // In the C locale the collator's keys are the text's bare UTF-8 bytes, letter case and all,
-    // so the case is folded first.
-    const bool foldCase = collator.locale().language() == QLocale::C;
-    std::vector<std::optional<QCollatorSortKey>> keys(Numbers.size());
-    for (size_t row = 0; row < Numbers.size(); ++row) {
-        if (Numbers[row])
-            continue;
-        const QString text = Rows.index(static_cast<int>(row), Column).data(TFoundEmailsModel::SortTextRole).toString();
-        keys[row].emplace(collator.sortKey(foldCase ? text.toCaseFolded() : text));
+    // so the case is folded first; the bytes are kept here rather than in one key object each.
+    const bool bytewise = collator.locale().language() == QLocale::C;
+    TSortedChunk chunk;
+    chunk.Rows.reserve(static_cast<size_t>(Last - First));
+    chunk.Collated.reserve(bytewise ? 0 : static_cast<size_t>(Last - First));
+    std::vector<std::pair<size_t, size_t>> spans; // of each row's bytes in chunk.Bytes
+    spans.reserve(bytewise ? static_cast<size_t>(Last - First) : 0);
+    for (int row = First; row < Last; ++row) {
+        const QModelIndex index = Model.index(row, Column);
+        TSortRow sortRow;
+        sortRow.Row = row;
+        if (const std::optional<int64_t> number = NumberSortKey(index, Column)) {
+            sortRow.Number = *number;
+            sortRow.HasNumber = true;
+        } else {
+            const QString text = index.data(TFoundEmailsModel::SortTextRole).toString();
+            if (bytewise) {
+                const QByteArray key = text.toCaseFolded().toUtf8();
+                spans.emplace_back(chunk.Bytes.size(), static_cast<size_t>(key.size()));
+                chunk.Bytes.append(key.constData(), static_cast<size_t>(key.size()));
+            } else {
+                // Reserved: the pointer stays good as more keys come.
+                chunk.Collated.push_back(collator.sortKey(text));
+                sortRow.Collated = &chunk.Collated.back();
+            }
+        }
+        chunk.Rows.push_back(sortRow);
     }
-    return keys;
+    // The bytes have stopped moving: the rows may point into them now.
+    auto span = spans.begin();
+    for (TSortRow& row : chunk.Rows) {
+        if (row.HasNumber || !bytewise)
+            continue;
+        row.Bytes = std::string_view(chunk.Bytes).substr(span->first, span->second);
+        row.Prefix = PrefixOf(row.Bytes);
+        ++span;
+    }
+    std::stable_sort(chunk.Rows.begin(), chunk.Rows.end(),
+        [Ascending](const TSortRow& a, const TSortRow& b) { return Before(a, b, Ascending); });
+    return chunk;
 }
 
 } // namespace
 
-std::vector<int> SortedRowOrder(const QAbstractItemModel& Rows, int Column, bool Ascending)
+std::vector<int> SortedRowOrder(const TFoundEmailsModel& Rows, int Column, bool Ascending)
 {
-    // Comparing numbers or collation keys is cheap; making them is the costly part, so each row's
-    // key is made once per sort rather than once per comparison.
-    const std::vector<std::optional<int64_t>> numbers = NumberSortKeys(Rows, Column);
-    const std::vector<std::optional<QCollatorSortKey>> texts = TextSortKeys(Rows, Column, numbers);
-    std::vector<TSortRow> sorted;
-    sorted.reserve(numbers.size());
-    for (size_t row = 0; row < numbers.size(); ++row)
-        sorted.push_back({ numbers[row], texts[row] ? &*texts[row] : nullptr, static_cast<int>(row) });
-    std::stable_sort(sorted.begin(), sorted.end(),
-        [Ascending](const TSortRow& a, const TSortRow& b) { return CompareRows(a, b, Ascending) < 0; });
+    // Making each row's key (its shown text decoded, then the collator's key) is the costly part:
+    // it is done once per row, the rows shared out in runs of consecutive rows to a few threads,
+    // each of which sorts its run. The runs are merged in their order, the earlier run's row first
+    // among equals, so that rows that compare equal keep their order as one stable sort would.
+    const int count = Rows.rowCount();
+    const size_t threads = std::clamp<size_t>(
+        std::min<size_t>(std::thread::hardware_concurrency(), static_cast<size_t>(count) / kRowsPerThread), 1,
+        kMostThreads);
+    const QLocale locale; // the user's
+    std::vector<std::future<TSortedChunk>> running;
+    for (size_t i = 1; i < threads; ++i) {
+        const auto first = static_cast<int>(static_cast<int64_t>(count) * static_cast<int64_t>(i) / threads);
+        const auto last = static_cast<int>(static_cast<int64_t>(count) * static_cast<int64_t>(i + 1) / threads);
+        running.push_back(std::async(
+            std::launch::async, SortChunk, std::cref(Rows), Column, Ascending, std::cref(locale), first, last));
+    }
+    std::vector<TSortedChunk> chunks;
+    chunks.push_back(SortChunk(Rows, Column, Ascending, locale, 0, static_cast<int>(count / threads)));
+    for (std::future<TSortedChunk>& chunk : running)
+        chunks.push_back(chunk.get());
+
+    // Merged pairwise, neighbours with neighbours, so that the earlier run stays the first range.
+    std::vector<std::vector<TSortRow>> runs;
+    for (TSortedChunk& chunk : chunks)
+        runs.push_back(std::move(chunk.Rows));
+    const auto before = [Ascending](const TSortRow& a, const TSortRow& b) { return Before(a, b, Ascending); };
+    while (runs.size() > 1) {
+        std::vector<std::vector<TSortRow>> merged((runs.size() + 1) / 2);
+        std::vector<std::future<void>> merging;
+        for (size_t i = 0; i + 1 < runs.size(); i += 2)
+            merging.push_back(std::async(std::launch::async, [&runs, &merged, &before, i] {
+                std::vector<TSortRow>& into = merged[i / 2];
+                into.reserve(runs[i].size() + runs[i + 1].size());
+                std::merge(runs[i].begin(), runs[i].end(), runs[i + 1].begin(), runs[i + 1].end(),
+                    std::back_inserter(into), before);
+            }));
+        if (runs.size() % 2 == 1)
+            merged.back() = std::move(runs.back());
+        for (std::future<void>& merge : merging)
+            merge.get();
+        runs = std::move(merged);
+    }
     std::vector<int> order;
-    order.reserve(sorted.size());
-    for (const TSortRow& row : sorted)
+    order.reserve(static_cast<size_t>(count));
+    for (const TSortRow& row : runs.front())
         order.push_back(row.Row);
     return order;
 }

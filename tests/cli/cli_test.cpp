@@ -135,6 +135,33 @@ TEST_F(CommandLine, ListPrintsEveryMessageInFileOrderDecodedAndWhole)
             "2\tdeleted\t\t\t\tfolded subject\t", "3\tnormal\t\t\t\t" + LongSubject + "\t"));
 }
 
+// A list long enough to be made in blocks on several threads comes out in file order, each row
+// once and whole, for one mail file and for two (numbered on through the second, each row with
+// its folder); the subjects are encoded words, so every row is decoded.
+TEST_F(CommandLine, ALongListComesOutInFileOrderEachRowOnce)
+{
+    constexpr size_t kCount = 3 * 2048 + 5;
+    TMailBuilder mail;
+    for (size_t i = 0; i < kCount; ++i)
+        mail.Add({ { "Subject", "=?UTF-8?Q?M=C3=BCller_" + std::to_string(i) + "?=" } }, "body\r\n");
+    const std::string path = FDir.Write("Long", mail.Text());
+    const auto expectRows = [&](const std::vector<std::string>& args, size_t files) {
+        const TProgramRun run = Quillmend(args);
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        const std::vector<std::string> lines = Lines(run.Out);
+        ASSERT_EQ(lines.size(), files * kCount + 1);
+        for (size_t row = 0; row < files * kCount; ++row) {
+            std::string expected
+                = std::to_string(row) + "\tnormal\t\t\t\tM\xc3\xbcller " + std::to_string(row % kCount) + "\t";
+            if (files > 1)
+                expected += "\t" + path;
+            ASSERT_EQ(lines[row + 1], expected);
+        }
+    };
+    expectRows({ "list", path }, 1);
+    expectRows({ "list", path, path }, 2);
+}
+
 // A folder stored one file per message lists its messages as a mail file's, with the file of
 // each; --deleted and --keyword read each message in its own file.
 TEST_F(CommandLine, ListOfAPerMessageFolderNamesEachMessagesFile)

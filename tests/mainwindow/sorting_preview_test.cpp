@@ -4,6 +4,8 @@
 #include "widgets/previewtext.h"
 #include "windowfixture.h"
 
+#include <QCollator>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QLocale>
 #include <QRegularExpression>
@@ -11,6 +13,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTimeZone>
 #include <filesystem>
 
 namespace quillmend {
@@ -158,6 +161,70 @@ TEST_P(TSortTest, HeaderClicksSortByNumberOrShownTextAndTurnTheDirection)
         for (int column = 0; column < TFoundEmailsModel::ColumnCount; ++column)
             EXPECT_EQ(Index(row, column).data(TFoundEmailsModel::MessageNumberRole).toInt(), num);
     }
+}
+
+// A list long enough to be sorted on several threads, run by run, orders its rows as one stable
+// sort by the locale's collation would: many equal texts across the runs' borders, letter case,
+// accents, other alphabets, texts alike in their first bytes; dates by their moment, the ones
+// that cannot be read after them in text order, in both directions.
+TEST_P(TSortTest, ALongListSortsAsOneStableSortByTheCollationWould)
+{
+    const char* const subjects[]
+        = { "apple", "Apple", "APPLE pie", "äpfel", "Äpfel", "banana", "", "Zürich", "zebra", "café", "cafe", "Ωmega",
+              "ωmega", "Re: Re: Re: the same start a", "Re: Re: Re: the same start B", "Re: Re: Re: the same start" };
+    const char* const undated[] = { "someday", "Someday", "later" };
+    constexpr int kCount = 3 * 8192 + 101;
+    std::vector<int64_t> moments(kCount); // by message number; -1: no date to read
+    std::vector<QString> subjectOf(kCount), dateOf(kCount);
+    TMailBuilder mail;
+    for (int i = 0; i < kCount; ++i) {
+        const char* subject = subjects[(i * 7) % std::size(subjects)];
+        std::string date;
+        if (i % 10 == 3) {
+            date = undated[(i / 10) % std::size(undated)];
+            moments[i] = -1;
+        } else {
+            moments[i] = 1167645600 + int64_t { (i * 37) % 5000 } * 60;
+            date = QDateTime::fromSecsSinceEpoch(moments[i], QTimeZone::utc()).toString(Qt::RFC2822Date).toStdString();
+        }
+        subjectOf[i] = QString::fromUtf8(subject);
+        dateOf[i] = QString::fromStdString(date);
+        mail.Add(ListHeaders(date, "a@x", subject), "b\r\n");
+    }
+    Open(Dir.Write("Long", mail.Text()));
+    ASSERT_EQ(List()->model()->rowCount(), kCount);
+
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto textOrder = [&collator](const QString& a, const QString& b, bool ascending) {
+        const int result = collator.compare(a, b);
+        return ascending ? result < 0 : result > 0;
+    };
+    const auto bySubject
+        = [&](int a, int b, bool ascending) { return textOrder(subjectOf[a], subjectOf[b], ascending); };
+    const auto byDate = [&](int a, int b, bool ascending) {
+        if ((moments[a] < 0) != (moments[b] < 0))
+            return moments[b] < 0;
+        if (moments[a] < 0)
+            return textOrder(dateOf[a], dateOf[b], ascending);
+        return ascending ? moments[a] < moments[b] : moments[a] > moments[b];
+    };
+    const auto expectSorted = [&](int column, const auto& before) {
+        std::vector<int> expected;
+        for (const QString& caption : Captions())
+            expected.push_back(caption.toInt());
+        ClickHeader(column);
+        const bool ascending = Form->SortState().Ascending;
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) { return before(a, b, ascending); });
+        QStringList captions;
+        for (const int num : expected)
+            captions << QString::number(num);
+        EXPECT_EQ(Captions(), captions) << "column " << column << (ascending ? " ascending" : " descending");
+    };
+    expectSorted(TFoundEmailsModel::Subject, bySubject); // descending
+    expectSorted(TFoundEmailsModel::Subject, bySubject); // ascending
+    expectSorted(TFoundEmailsModel::Date, byDate); // descending, from the Subject's order
+    expectSorted(TFoundEmailsModel::Date, byDate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TSortTest, ::testing::Values("C", "en_US", "de_DE"));
