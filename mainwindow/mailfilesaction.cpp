@@ -61,7 +61,7 @@ QString TMailFilesAction::ProblemsText(const TFilesListed& Listed)
     std::vector<std::string> lines;
     for (size_t i = 0; i < Listed.Files.size(); ++i) {
         const TFileOutcome& file = Listed.Files[i];
-        const std::string& path = Listed.Listed.Parts[i].Path;
+        const std::string& path = file.Path;
         if (!file.Error.empty())
             lines.push_back(path + ": not read: " + file.Error);
         else if (!file.Problem.empty())
