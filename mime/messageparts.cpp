@@ -3,6 +3,7 @@
 #include "mime/headerdecode.h"
 #include "mime/htmltext.h"
 #include "mime/mimestream.h"
+#include "mime/separatorline.h"
 
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
@@ -445,8 +446,10 @@ std::optional<bool> SearchPlainText(std::string_view Message, const TCaseFoldSea
 {
     if (!Keyword.PrintableAscii() || Keyword.Empty() || !PlainAscii(Message))
         return std::nullopt;
-    const size_t headers = Message.find('\n');
-    if (headers == Message.npos)
+    // The header block's first byte: after the separator line, or the first byte of a message
+    // stored in a file of its own.
+    const size_t headers = HeaderBlockOffset(Message);
+    if (headers == Message.size())
         return std::nullopt;
     struct TField {
         std::string_view Name;
@@ -457,7 +460,7 @@ std::optional<bool> SearchPlainText(std::string_view Message, const TCaseFoldSea
         { "Content-Transfer-Encoding", {}, 0 } };
     TField* last = nullptr; // the field a folded line continues
     int64_t count = 0;
-    size_t at = headers + 1;
+    size_t at = headers;
     size_t body = Message.npos;
     while (at < Message.size()) {
         const size_t lf = Message.find('\n', at);
@@ -473,7 +476,7 @@ std::optional<bool> SearchPlainText(std::string_view Message, const TCaseFoldSea
         if (std::any_of(line.begin(), line.end(), [](char c) { return (c < ' ' && c != '\t') || c == 0x7f; }))
             return std::nullopt;
         if (line[0] == ' ' || line[0] == '\t') {
-            if (at == headers + 1 || Trimmed(line).empty())
+            if (at == headers || Trimmed(line).empty())
                 return std::nullopt;
             if (last)
                 last->Value = Message.substr(static_cast<size_t>(last->Value.data() - Message.data()),
@@ -497,7 +500,7 @@ std::optional<bool> SearchPlainText(std::string_view Message, const TCaseFoldSea
         || std::any_of(std::begin(fields), std::end(fields), [](const TField& f) { return f.Count > 1; }))
         return std::nullopt;
     int64_t boundaries = 0;
-    for (size_t line = headers + 1; line < Message.size();) {
+    for (size_t line = headers; line < Message.size();) {
         if (Message.substr(line, 2) == "--" && ++boundaries > Caps.MaxBoundaries)
             return std::nullopt;
         const size_t lf = Message.find('\n', line);

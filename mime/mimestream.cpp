@@ -1,6 +1,7 @@
 #include "mime/mimestream.h"
 
 #include "mime/headerdecode.h"
+#include "mime/separatorline.h"
 
 #include <algorithm>
 #include <cstring>
@@ -200,10 +201,19 @@ struct TOptionsFree {
 };
 
 // Where the header block starts: just after the first LF of the range (the separator line's
-// end). The range's end when it holds no LF.
+// end), the range's end when it holds no LF; at Start for a message without a separator line
+// (HeaderBlockOffset).
 int64_t AfterSeparatorLine(const TReadOnlyFile& File, int64_t Start, int64_t End)
 {
     char block[4096];
+    {
+        char first[5];
+        const size_t want = static_cast<size_t>(std::min<int64_t>(End - Start, sizeof first));
+        int error = 0;
+        const size_t got = File.ReadAtReporting(Start, first, want, error);
+        if (got == want && HeaderBlockOffset(std::string_view(first, got)) == 0)
+            return Start;
+    }
     for (int64_t at = Start; at < End;) {
         const size_t want = static_cast<size_t>(std::min<int64_t>(End - at, sizeof block));
         int error = 0;
@@ -385,8 +395,7 @@ TMimeMessage::TMimeMessage(TMessageBytes&& Bytes, const TReadOnlyFile& File, con
     TGMime::Get();
     const std::string_view bytes = Bytes.Bytes();
     const int64_t start = Bytes.Start();
-    const size_t lf = bytes.find('\n');
-    const size_t headers = lf == bytes.npos ? bytes.size() : lf + 1;
+    const size_t headers = HeaderBlockOffset(bytes);
     FFile = &File;
     FCaps = &Caps;
     FEnd = start + static_cast<int64_t>(bytes.size());

@@ -6,6 +6,7 @@
 #include "mailbox/messagecheck.h"
 #include "mime/attachmentsave.h"
 #include "mime/messageparts.h"
+#include "mime/separatorline.h"
 #include "widgets/previewtext.h"
 #include "widgets/showndate.h"
 
@@ -62,8 +63,9 @@ QString SourceText(const TReadOnlyFile& File, const TEmail& Email)
     const TByteRange message = EmailMessage(Email);
     // The separator line is short; a few kilobytes always hold it.
     const std::string head = File.ReadRange(message.Start, std::min<int64_t>(message.Length, 4096));
-    const size_t lineEnd = head.find('\n');
-    const int64_t start = message.Start + (lineEnd == std::string::npos ? 0 : static_cast<int64_t>(lineEnd) + 1);
+    // A message stored in a file of its own has no separator line: it starts with its header block.
+    const size_t offset = HeaderBlockOffset(head);
+    const int64_t start = message.Start + (head.find('\n') == std::string::npos ? 0 : static_cast<int64_t>(offset));
     const int64_t end = Email.BodyStart > 0 ? Email.BodyStart : message.Start + message.Length;
     const int64_t length = std::max<int64_t>(end - start, 0);
     const std::string headers = File.ReadRange(start, std::min(length, kPreviewLimit));
