@@ -34,8 +34,9 @@ TIndexResult IndexMailFile(const std::string& chosen, IProgress* progress = null
 // one part per message file (Count 1, Folder the folder), numbered in the folder's order, so that
 // view, filters, checks, export and restore read each message from its own file and refuse a file
 // replaced since (its identity). Listed.Path stays empty (a list of several). Files that could not
-// be read are said in Problem; they are not listed. Memory per message: its record and one part
-// (two paths, the message file's and the folder's, about 100 bytes and the paths' lengths).
+// be read are said in Problem; they are not listed. Memory per message, beside its record: one
+// part of 96 bytes and its two paths' heap blocks (the message file's and the folder's: about 300
+// bytes in all for a folder path of 60 characters).
 // Progress is only asked whether to stop. Throws EFOpenError when the folder cannot be listed.
 TIndexResult IndexMessageFolder(const std::string& folder, IProgress* progress = nullptr);
 

@@ -189,8 +189,7 @@ TEST_F(Profile, APerMessageFolderIsOneSourceOfTheProfileAndOfSearchExportAndRest
     const TProgramRun search = Quillmend({ "search", "needle", "--profile", FProfile.Folder() });
     EXPECT_EQ(search.Status, 0) << search.Err;
     EXPECT_THAT(rows(search),
-        ElementsAreArray(
-            { "saved deleted @ Local Folders/Saved", "zebra on the first line @ Local Folders/Saved" }));
+        ElementsAreArray({ "saved deleted @ Local Folders/Saved", "zebra on the first line @ Local Folders/Saved" }));
     size_t messages = 0;
     for (const TTestProfileFile& file : FProfile.MailFiles())
         messages += file.Subjects.size();

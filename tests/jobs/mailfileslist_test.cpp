@@ -230,18 +230,18 @@ TEST(ListMailFiles, ExportRestoreAndSearchReadEachMessageFromItsOwnFileAndRefuse
 TEST(ListMailFiles, APerMessageFolderIsOnePartPerMessageFileInItsPlace)
 {
     const TTempDir dir;
-    const std::string first = dir.Write("Mail/Local Folders/Drafts",
-        TMailBuilder().Add({ { "Subject", "draft" } }, "body of draft\r\n").Text());
+    const std::string first = dir.Write(
+        "Mail/Local Folders/Drafts", TMailBuilder().Add({ { "Subject", "draft" } }, "body of draft\r\n").Text());
     const std::string inbox = (dir.Path() / "Mail/Local Folders/Inbox").string();
-    const std::vector<std::string> files = { dir.Write("Mail/Local Folders/Inbox/cur/1.eml",
-                                                 "Subject: one\r\n\r\nbody of one\r\n"),
-        dir.Write("Mail/Local Folders/Inbox/cur/2.eml", "X-Mozilla-Status: 0009\r\nSubject: two\r\n\r\nbody\r\n"),
-        dir.Write("Mail/Local Folders/Inbox/new/3.eml", "Subject: three\r\n\r\nbody of three\r\n") };
+    const std::vector<std::string> files
+        = { dir.Write("Mail/Local Folders/Inbox/cur/1.eml", "Subject: one\r\n\r\nbody of one\r\n"),
+              dir.Write("Mail/Local Folders/Inbox/cur/2.eml", "X-Mozilla-Status: 0009\r\nSubject: two\r\n\r\nbody\r\n"),
+              dir.Write("Mail/Local Folders/Inbox/new/3.eml", "Subject: three\r\n\r\nbody of three\r\n") };
     fs::create_directories(dir.Path() / "Mail/Local Folders/Empty/cur");
     fs::create_directories(dir.Path() / "Mail/Local Folders/Empty/new");
     const std::string empty = (dir.Path() / "Mail/Local Folders/Empty").string();
-    const std::string last = dir.Write("Mail/Local Folders/Trash",
-        TMailBuilder().Add({ { "Subject", "trash" } }, "body of trash\r\n").Text());
+    const std::string last = dir.Write(
+        "Mail/Local Folders/Trash", TMailBuilder().Add({ { "Subject", "trash" } }, "body of trash\r\n").Text());
     const std::vector<std::string> paths = { first, inbox, empty, last };
     for (const unsigned threads : { 1U, 4U }) {
         SCOPED_TRACE(threads);
@@ -268,8 +268,8 @@ TEST(ListMailFiles, APerMessageFolderIsOnePartPerMessageFileInItsPlace)
     const TListedSource& list = listed.Listed;
     const auto day = std::chrono::system_clock::now();
     EXPECT_EQ(fs::path(RestoreFolderTarget(dir.Path().string(), list, { 1, 3 }, day)).filename(), "Inbox (recovered)");
-    EXPECT_EQ(fs::path(RestoreFolderTarget(dir.Path().string(), list, { 0, 1 }, day)).filename(),
-        RecoveredFolderName(day));
+    EXPECT_EQ(
+        fs::path(RestoreFolderTarget(dir.Path().string(), list, { 0, 1 }, day)).filename(), RecoveredFolderName(day));
 
     // The second message file is replaced by another: only its message is refused.
     fs::rename(dir.Write("other", "Subject: two\r\n\r\nbody of someone else\r\n"), files[1]);
