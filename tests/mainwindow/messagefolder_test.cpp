@@ -203,7 +203,7 @@ TEST_F(TMessageFolderTest, AFolderOpenedOrDroppedGetsItsNodeAndAPlainFolderIsSai
     const fs::path copy = Dir.Path() / "elsewhere" / "Archive";
     fs::create_directories(copy.parent_path());
     fs::copy(Inbox, copy, fs::copy_options::recursive);
-    Dialogs.FolderAnswers.push_back(copy.string());
+    Dialogs.FolderAnswers.push_back(copy.string() + "/");
     Form->findChild<QAction*>("actOpenFolder")->trigger();
     ASSERT_NE(Form->FindFileNode(copy.string()), nullptr);
     EXPECT_EQ(Rows(), (QStringList { "Archive: folder first", "Archive: folder deleted", "Archive: folder new" }));
