@@ -319,10 +319,11 @@ public:
     {
         TTerminalProgress progress;
         FListed = ListMailFiles(FNames.Paths, &progress);
-        for (size_t i = 0; i < FListed.Files.size(); ++i) {
-            const TFileOutcome& file = FListed.Files[i];
-            const TListedPart& part = FListed.Listed.Parts[i];
-            if (file.Error.empty() && file.WithoutSeparator.empty() && file.BytesInNoMessage > 0)
+        // Bytes before the first separator line: only a mail file has them, in its one part.
+        for (size_t p = 0; p < FListed.Listed.Parts.size(); ++p) {
+            const TFileOutcome& file = FListed.Files[FListed.Given[p]];
+            const TListedPart& part = FListed.Listed.Parts[p];
+            if (part.Folder.empty() && file.Error.empty() && file.WithoutSeparator.empty() && file.BytesInNoMessage > 0)
                 Error(
                     NoMessageBytes(file.BytesInNoMessage, part.Path, part.Count > 0 && Emails()[part.First].Fragment));
         }
@@ -330,7 +331,7 @@ public:
 
     const TListedSource& Listed() const { return FListed.Listed; }
     const TEmailArray& Emails() const { return *FListed.Listed.Emails; }
-    const std::string& Folder(size_t num) const { return FNames.Folders[FListed.Listed.PartOf(num)]; }
+    const std::string& Folder(size_t num) const { return FNames.Folders[FListed.Given[FListed.Listed.PartOf(num)]]; }
 
     // The messages selected, in the combined list's numbering: the listed numbers in their order
     // (each once) or every message in list order, those the other conditions drop left out.
@@ -365,7 +366,7 @@ public:
         filter.Decoded = selection.Decoded;
         std::vector<TPartNotSearched> notSearched;
         TFilterResult found = FilterListed(Listed(), nums, filter, nullptr, {}, &notSearched);
-        std::vector<bool> told(FNames.Paths.size());
+        std::vector<bool> told(FListed.Listed.Parts.size());
         for (const TPartNotSearched& part : notSearched)
             if (!told[part.Part]) {
                 told[part.Part] = true;
@@ -453,9 +454,12 @@ bool PrintRowsOnSeveralThreads(const std::string& Heading, size_t Count, const T
     return FinishRows(out);
 }
 
+// Several mail files, a profile's, or a per-message folder: listed as several parts (the
+// folder's one per message file), with the folder column.
 bool SeveralFiles(const TCommandArgs& args)
 {
-    return args.Profile || args.Operands.size() > 1;
+    return args.Profile || args.Operands.size() > 1
+        || (args.Operands.size() == 1 && IsMessageFolder(MailFileFor(args.Operands.front())));
 }
 
 int ListSeveral(const TCommandArgs& args)
@@ -523,7 +527,10 @@ int RestoreAndReport(const TListedSource& listed, const std::vector<size_t>& num
 int RestoreSeveral(const TCommandArgs& args)
 {
     const TIndexedFiles mail(args);
-    const std::string target = RestoreTargetForMany(*args.To, std::chrono::system_clock::now());
+    // One per-message folder is restored as one mail file is: the new folder takes its name.
+    const std::string target = !args.Profile && args.Operands.size() == 1
+        ? RestoreTargetFor(*args.To, MailFileFor(args.Operands.front()))
+        : RestoreTargetForMany(*args.To, std::chrono::system_clock::now());
     bool unread = false;
     const std::vector<size_t> nums = mail.Selected(args.Selection(), unread);
     if (nums.empty()) {
@@ -582,10 +589,11 @@ int ListMessageFolder(const TCommandArgs& args)
 
 int List(const TCommandArgs& args)
 {
+    // `list FOLDER` shows each message's own file; `search FOLDER` lists it as a profile's folder.
+    if (args.Command == "list" && !args.Profile && args.Operands.size() == 1 && IsMessageFolder(args.Operands.at(0)))
+        return ListMessageFolder(args);
     if (SeveralFiles(args))
         return ListSeveral(args);
-    if (IsMessageFolder(args.Operands.at(0)))
-        return ListMessageFolder(args);
     const TIndexedFile mail(args.Operands.at(0));
     bool unread = false;
     const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), args.Selection(), unread);

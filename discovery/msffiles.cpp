@@ -554,8 +554,8 @@ bool TMsfFiles::Reopen(std::vector<TFolder>& Path, const std::string& Dir, const
     return true;
 }
 
-// 'Inbox.msf' -> 'Inbox': kept when a regular file (not a folder, not a link) of that name
-// sits beside the summary file.
+// 'Inbox.msf' -> 'Inbox': kept when a regular file (not a link) of that name sits beside the
+// summary file, or a folder stored one file per message (one with the folders cur and new).
 void TMsfFiles::CollectCandidate(int Handle, const std::string& Dir, const char* SummaryName)
 {
     const std::string_view summary(SummaryName);
@@ -564,7 +564,13 @@ void TMsfFiles::CollectCandidate(int Handle, const std::string& Dir, const char*
     if (mailName.empty())
         return;
     struct stat st;
-    if (::fstatat(Handle, mailName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+    if (::fstatat(Handle, mailName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return;
+    const auto isFolder = [&](const std::string& Name) {
+        struct stat sub;
+        return ::fstatat(Handle, Name.c_str(), &sub, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(sub.st_mode);
+    };
+    if (S_ISREG(st.st_mode) || (S_ISDIR(st.st_mode) && isFolder(mailName + "/cur") && isFolder(mailName + "/new")))
         FFiles.push_back(Dir + mailName);
 }
 

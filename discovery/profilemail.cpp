@@ -90,7 +90,8 @@ TMailFolderName MailFolderNameOf(const std::string& mailFile)
     return name;
 }
 
-std::vector<TProfileMailFile> FindProfileMailFiles(const std::string& profileFolder, const TFirstLineTest& isMailFile)
+std::vector<TProfileMailFile> FindProfileMailFiles(
+    const std::string& profileFolder, const TFirstLineTest& isMailFile, const TFolderTest& isMessageFolder)
 {
     std::vector<TProfileMailFile> found;
     std::string profile = profileFolder;
@@ -109,14 +110,22 @@ std::vector<TProfileMailFile> FindProfileMailFiles(const std::string& profileFol
             const fs::directory_entry& entry = *it;
             std::error_code statError;
             const fs::file_status status = entry.symlink_status(statError);
-            if (statError || !fs::is_regular_file(status))
+            const bool folder = !statError && fs::is_directory(status);
+            if (statError || (!fs::is_regular_file(status) && !folder))
                 continue;
             const fs::path relative = entry.path().lexically_relative(root);
             const std::vector<std::string> elements = FolderElements(relative);
-            if (elements.size() < 2) // a file beside the accounts is no account's folder
+            if (folder) {
+                // A folder of message files is one mail folder; its cur/ new/ tmp/ hold messages,
+                // never mail files of their own.
+                if (!isMessageFolder || elements.size() < 2 || !isMessageFolder(entry.path().string()))
+                    continue;
+                it.disable_recursion_pending();
+            } else if (elements.size() < 2) { // a file beside the accounts is no account's folder
                 continue;
-            if (!ReadsAsMailFile(entry.path(), entry.file_size(statError), isMailFile))
+            } else if (!ReadsAsMailFile(entry.path(), entry.file_size(statError), isMailFile)) {
                 continue;
+            }
             TProfileMailFile file;
             file.Path = entry.path().string();
             file.Profile = profile;

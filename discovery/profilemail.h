@@ -35,13 +35,18 @@ TMailFolderName MailFolderNameOf(const std::string& mailFile);
 using TFirstLineTest = std::function<bool(std::string_view firstLine)>;
 constexpr size_t FirstLineBytes = 4098;
 
+// Decides whether a folder is a mail folder stored one file per message (cur/ and new/ in it).
+using TFolderTest = std::function<bool(const std::string& folder)>;
+
 // Every mail file of the profile: each regular file below its Mail/ and ImapMail/ folders, at
 // any depth, whose first line passes isMailFile, whether or not a summary file (.msf) stands
-// beside it. Only that first line is read of each file; an empty file, or one that cannot be
-// opened, counts when a summary file of its name stands beside it (a folder Thunderbird keeps,
-// empty or unreadable now). Symbolic links are never followed. Sorted by Root's order above,
-// then account, then folder, a folder before its subfolders.
-std::vector<TProfileMailFile> FindProfileMailFiles(const std::string& profileFolder, const TFirstLineTest& isMailFile);
+// beside it; and, when isMessageFolder is given, each folder there that passes it, as one mail
+// file whose Path is the folder (its cur/ new/ tmp/ are not looked into). Only that first line is read of each file; an
+// empty file, or one that cannot be opened, counts when a summary file of its name stands beside it (a folder
+// Thunderbird keeps, empty or unreadable now). Symbolic links are never followed. Sorted by Root's order above, then
+// account, then folder, a folder before its subfolders.
+std::vector<TProfileMailFile> FindProfileMailFiles(
+    const std::string& profileFolder, const TFirstLineTest& isMailFile, const TFolderTest& isMessageFolder = {});
 
 // The paths with each file once, at its first place: two paths reach the same file when one
 // goes through a symbolic link (a profile folder linked from another disk) or names it with

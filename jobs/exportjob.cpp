@@ -117,10 +117,13 @@ std::string RestoreFolderTarget(const std::string& folder, const TListedSource& 
 {
     if (!listed.Several())
         return RestoreTargetIn(folder, listed.Path);
-    const auto fromOnePart = std::all_of(
-        nums.begin(), nums.end(), [&](size_t num) { return listed.PartOf(num) == listed.PartOf(nums[0]); });
-    if (!nums.empty() && fromOnePart)
-        return RestoreTargetIn(folder, listed.PathOf(nums[0]));
+    // All from one mail file or one per-message folder (whose parts are its message files): the
+    // new folder is named after it.
+    const auto sourceOf = [&](size_t num) -> const std::string& { return listed.Parts[listed.PartOf(num)].Source(); };
+    const auto fromOneSource
+        = std::all_of(nums.begin(), nums.end(), [&](size_t num) { return sourceOf(num) == sourceOf(nums[0]); });
+    if (!nums.empty() && fromOneSource)
+        return RestoreTargetIn(folder, sourceOf(nums[0]));
     return (folder.empty() || folder.back() == '/' ? folder : folder + "/") + RecoveredFolderName(now);
 }
 

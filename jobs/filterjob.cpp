@@ -25,6 +25,10 @@ namespace {
 constexpr size_t kBatch = 32;
 // A searching thread reads a long body in blocks of this size: one block per thread in memory.
 constexpr size_t kThreadBlock = size_t { 1 } << 20;
+// Messages of at most this many bytes in all, one batch of them, are searched on the calling
+// thread (a message stored in a file of its own): starting a thread would cost more than the
+// search, and the window waits no longer than for a read of that size.
+constexpr int64_t kSearchedHere = int64_t { 256 } << 10;
 
 // What the search made of one message.
 struct TVerdict {
@@ -72,6 +76,10 @@ public:
         if (Threads == 0)
             Threads = std::max(1U, std::thread::hardware_concurrency());
         Threads = static_cast<unsigned>(std::min<size_t>(Threads, FBatchDone.size()));
+        if (Threads == 1 && FBatchDone.size() == 1 && SmallEnough()) {
+            Work();
+            return;
+        }
         FThreads.reserve(Threads);
         try {
             for (unsigned i = 0; i < Threads; ++i)
@@ -105,6 +113,15 @@ public:
     }
 
 private:
+    bool SmallEnough() const
+    {
+        int64_t bytes = 0;
+        for (const size_t num : FNums)
+            if (num < FEmails.size())
+                bytes += FEmails[num].MessageEnd - FEmails[num].MessageStart;
+        return bytes <= kSearchedHere;
+    }
+
     void Work()
     {
         TStopCheck check(FStop);

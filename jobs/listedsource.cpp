@@ -1,6 +1,7 @@
 #include "jobs/listedsource.h"
 
 #include "mailbox/emailrange.h"
+#include "mailbox/messagefolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,7 +19,8 @@ std::string MailFileFor(const std::string& chosen)
         [](char a, char b) { return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b; });
     std::error_code error;
     const std::string mailFile = chosen.substr(0, chosen.size() - kSummary.size());
-    return isSummary && std::filesystem::is_regular_file(mailFile, error) ? mailFile : chosen;
+    return isSummary && (std::filesystem::is_regular_file(mailFile, error) || IsMessageFolder(mailFile)) ? mailFile
+                                                                                                         : chosen;
 }
 
 std::unique_ptr<TReadOnlyFile> TListedSource::OpenPath() const
@@ -67,9 +69,17 @@ std::vector<std::string> TListedSource::Paths() const
         return Path.empty() ? std::vector<std::string> {} : std::vector<std::string> { Path };
     std::vector<std::string> paths;
     paths.reserve(Parts.size());
-    for (const TListedPart& part : Parts)
-        paths.push_back(part.Path);
+    for (size_t i = 0; i < Parts.size(); ++i)
+        if (i == 0 || Parts[i].Folder.empty() || Parts[i].Folder != Parts[i - 1].Folder)
+            paths.push_back(Parts[i].Source());
     return paths;
+}
+
+size_t TListedSource::SourceCount() const
+{
+    if (Parts.empty())
+        return Path.empty() ? 0 : 1;
+    return Paths().size();
 }
 
 std::vector<size_t> TListedSource::Nums(bool OnlyOnDisk) const

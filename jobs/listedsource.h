@@ -12,16 +12,23 @@
 namespace quillmend {
 
 // The mail file a chosen path stands for: the path itself, or for a summary file "X.msf" (any
-// letter case) the mail file X beside it when there is one.
+// letter case) the mail file X beside it when there is one, or the per-message folder X (one
+// with cur/ and new/, IsMessageFolder) when that stands there instead.
 std::string MailFileFor(const std::string& chosen);
 
 // One mail file of a list of several: where it is, the file its messages were read from, and
-// which of the list's messages are its own, (*Emails)[First, First + Count).
+// which of the list's messages are its own, (*Emails)[First, First + Count). A per-message
+// folder is one part per message file (Count 1), each with the folder in Folder, so that each
+// message is read from its own file and checked against that file's identity.
 struct TListedPart {
     std::string Path;
     TFileIdentity Identity;
     size_t First = 0;
     size_t Count = 0; // 0 also for a file that could not be read, or was not read (cancelled)
+    std::string Folder; // the per-message folder Path is a message file of; empty for a mail file
+
+    // What the user listed this part as: the mail file, or the per-message folder.
+    const std::string& Source() const { return Folder.empty() ? Path : Folder; }
 };
 
 // What a front end lists: the source (a mail file, or the disk image or device carved), the
@@ -48,8 +55,10 @@ struct TListedSource {
     const std::string& PathOf(size_t num) const;
     // Opens the file message num was read from, as Open does (a part's own path and identity).
     std::unique_ptr<TReadOnlyFile> OpenOf(size_t num) const;
-    // The mail files listed: Path, or each part's.
+    // The mail files listed: Path, or each part's source (a per-message folder once).
     std::vector<std::string> Paths() const;
+    // How many mail files and per-message folders are listed (the parts of one folder count once).
+    size_t SourceCount() const;
     // The positions of the messages in file order: all of them, or with OnlyOnDisk those of a
     // carved source that no mail file holds (every one of a mail file's).
     std::vector<size_t> Nums(bool OnlyOnDisk = false) const;

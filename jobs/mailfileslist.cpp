@@ -1,6 +1,7 @@
 #include "jobs/mailfileslist.h"
 
 #include "mailbox/emailrange.h"
+#include "mailbox/messagefolder.h"
 #include "platform/messagecatalog.h"
 
 #include <algorithm>
@@ -14,13 +15,16 @@ namespace quillmend {
 namespace {
 
 // Puts the messages of the parts, each a run of the index in the order the files were done,
-// in the order of the files given: one number per message says where it goes, and the
-// records are swapped into place, never copied.
-void PutInGivenOrder(TEmailArray& emails, std::vector<TListedPart>& parts, const std::vector<size_t>& positions)
+// in the order of the files given (positions: the file given each part is of; the parts of one
+// file are consecutive and in their own order): one number per message says where it goes, and
+// the records are swapped into place, never copied.
+void PutInGivenOrder(TEmailArray& emails, std::vector<TListedPart>& parts, std::vector<size_t>& positions)
 {
     std::vector<size_t> byPosition(parts.size());
     for (size_t done = 0; done < parts.size(); ++done)
-        byPosition[positions[done]] = done;
+        byPosition[done] = done;
+    std::stable_sort(
+        byPosition.begin(), byPosition.end(), [&](size_t a, size_t b) { return positions[a] < positions[b]; });
     std::vector<size_t> newFirst(parts.size());
     size_t first = 0;
     for (const size_t done : byPosition) {
@@ -38,12 +42,16 @@ void PutInGivenOrder(TEmailArray& emails, std::vector<TListedPart>& parts, const
             std::swap(target[i], target[to]);
         }
     std::vector<TListedPart> ordered;
+    std::vector<size_t> orderedPositions;
     ordered.reserve(parts.size());
+    orderedPositions.reserve(parts.size());
     for (const size_t done : byPosition) {
         ordered.push_back(std::move(parts[done]));
         ordered.back().First = newFirst[done];
+        orderedPositions.push_back(positions[done]);
     }
     parts = std::move(ordered);
+    positions = std::move(orderedPositions);
 }
 
 } // namespace
@@ -53,6 +61,8 @@ TFilesListed ListMailFiles(
 {
     TFilesListed result;
     result.Files.resize(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i)
+        result.Files[i].Path = paths[i];
     // The list as it grows, in the order the files are done; soFar.Emails shares it.
     auto emails = std::make_shared<TEmailArray>();
     TListedSource soFar;
@@ -78,13 +88,13 @@ TFilesListed ListMailFiles(
             outcome.WithoutSeparator = std::move(file.Index.WithoutSeparator);
             outcome.BytesInNoMessage = file.Index.BytesInNoMessage;
             TListedSource& index = file.Index.Listed;
-            TListedPart part { paths[file.Position], index.Identity, emails->size(), index.Emails->size() };
+            const size_t first = emails->size();
+            const size_t count = index.Emails->size();
             bytesDone += sizes[file.Position];
             // Room for the whole list at the density seen so far, once what was read is a fair
             // sample (a small dense folder read first would ask for gigabytes); before that, and
             // when that much cannot be had, the list grows as a vector does.
-            if (const size_t needed = emails->size() + part.Count;
-                needed > emails->capacity() && bytesDone >= totalBytes / 16) {
+            if (const size_t needed = first + count; needed > emails->capacity() && bytesDone >= totalBytes / 16) {
                 const double perByte = bytesDone > 0 ? static_cast<double>(needed) / static_cast<double>(bytesDone) : 0;
                 try {
                     emails->reserve(
@@ -102,20 +112,30 @@ TFilesListed ListMailFiles(
             }
             index.Emails.reset();
             soFar.DeletedCount += index.DeletedCount;
-            soFar.Parts.push_back(std::move(part));
-            positions.push_back(file.Position);
+            if (index.Several()) {
+                // A per-message folder: its parts, one per message file, numbered on from here.
+                for (TListedPart& part : index.Parts) {
+                    part.First += first;
+                    soFar.Parts.push_back(std::move(part));
+                    positions.push_back(file.Position);
+                }
+            } else if (!index.Empty() || !file.Error.empty() || !IsMessageFolder(paths[file.Position])) {
+                soFar.Parts.push_back({ paths[file.Position], index.Identity, first, count, {} });
+                positions.push_back(file.Position);
+            }
             if (listed)
-                listed(soFar, soFar.Parts.back().First, soFar.Parts.back().Count);
+                listed(soFar, first, count);
         },
         progress, threads);
     // Files not reached before a cancel are parts without messages, so each file given has its part.
     for (size_t i = 0; i < paths.size(); ++i)
         if (!result.Files[i].Done) {
-            soFar.Parts.push_back({ paths[i], {}, emails->size(), 0 });
+            soFar.Parts.push_back({ paths[i], {}, emails->size(), 0, {} });
             positions.push_back(i);
         }
     auto ordered = std::make_shared<TEmailArray>(std::move(*emails));
     PutInGivenOrder(*ordered, soFar.Parts, positions);
+    result.Given = std::move(positions);
     result.Listed.Parts = std::move(soFar.Parts);
     result.Listed.DeletedCount = soFar.DeletedCount;
     result.Listed.Emails = std::move(ordered);

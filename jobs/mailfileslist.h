@@ -15,6 +15,7 @@ namespace quillmend {
 
 // How one mail file of a list of several was read.
 struct TFileOutcome {
+    std::string Path; // as given (a per-message folder too)
     bool Done = false; // indexed (maybe in part) or failed; false: not reached before a cancel
     std::string Error; // it could not be read at all (IndexMailFiles' TFileIndexed::Error)
     std::string Problem; // a read error ended its index early: what was before is listed
@@ -25,8 +26,10 @@ struct TFileOutcome {
 // What listing several mail files in one list gave.
 struct TFilesListed {
     // One index over all of them: each file's messages one after another, in the order the
-    // files were given, numbered on through all of them; Parts holds one part per file given.
+    // files were given, numbered on through all of them; Parts holds one part per mail file given
+    // and one per message file of a per-message folder given (none for an empty folder).
     TListedSource Listed;
+    std::vector<size_t> Given; // beside Listed.Parts: the position of the file given each is of
     std::vector<TFileOutcome> Files; // one per file given, in that order
     TFilesIndexed Counts; // IndexMailFiles' counts; Cancelled: the files not Done list nothing
 };
@@ -36,7 +39,8 @@ struct TFilesListed {
 // whose), and its messages [first, first + count) are the new file's.
 using TFileListedCallback = std::function<void(const TListedSource& soFar, size_t first, size_t count)>;
 
-// Indexes the mail files on every core (IndexMailFiles, progress and Cancel as there) and lists
+// Indexes the mail files on every core (IndexMailFiles, progress and Cancel as there; a
+// per-message folder among them is read by IndexMessageFolder on the same threads) and lists
 // all of their messages in one index. Each file done is told to listed, when given, at once.
 // Once all are done (or the user stopped it: the files done are kept) the messages are put in
 // the order of the files given; the index soFar showed is left empty then. Memory: the indexes

@@ -1,6 +1,7 @@
 #include "jobs/profileindexjob.h"
 
 #include "mailbox/linescanner.h"
+#include "mailbox/messagefolder.h"
 #include "platform/messagecatalog.h"
 
 #include <algorithm>
@@ -134,7 +135,9 @@ private:
 
 std::vector<TProfileMailFile> ProfileMailFiles(const std::string& profileFolder)
 {
-    return FindProfileMailFiles(profileFolder, [](std::string_view line) { return IsSeparatorLine(line); });
+    return FindProfileMailFiles(
+        profileFolder, [](std::string_view line) { return IsSeparatorLine(line); },
+        [](const std::string& folder) { return IsMessageFolder(folder); });
 }
 
 TFilesIndexed IndexMailFiles(const std::vector<std::string>& files, const std::function<void(TFileIndexed&&)>& done,

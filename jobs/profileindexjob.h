@@ -12,7 +12,7 @@
 namespace quillmend {
 
 // Every mail file of the Thunderbird profile: FindProfileMailFiles with the scanner's own test
-// of a separator line as the first-line test.
+// of a separator line as the first-line test, and its per-message folders (IsMessageFolder).
 std::vector<TProfileMailFile> ProfileMailFiles(const std::string& profileFolder);
 
 // One mail file of a batch, indexed or not.

@@ -2,6 +2,7 @@
 
 #include "mailbox/linescanner.h"
 #include "platform/fileio.h"
+#include "platform/progress.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -86,7 +87,7 @@ TEmail ReadMessageFile(const TReadOnlyFile& file)
     return email;
 }
 
-TMessageFolderIndex ReadMessageFolder(const std::string& folder)
+TMessageFolderIndex ReadMessageFolder(const std::string& folder, IProgress* progress)
 {
     TMessageFolderIndex index;
     index.Folder = folder;
@@ -109,11 +110,16 @@ TMessageFolderIndex ReadMessageFolder(const std::string& folder)
         return std::pair(a.substr(4), a) < std::pair(b.substr(4), b);
     });
     for (const std::string& name : names) {
+        if (progress && progress->Cancelled()) {
+            index.Cancelled = true;
+            break;
+        }
         const std::string path = (fs::path(folder) / name).string();
         try {
             const TReadOnlyFile file(path);
             index.Emails.push_back(ReadMessageFile(file));
             index.Files.push_back(name);
+            index.Identities.push_back(file.Identity());
         } catch (const EFileError& e) {
             index.NotRead.push_back(e.what());
         }

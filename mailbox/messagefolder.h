@@ -1,13 +1,14 @@
 #pragma once
 
 #include "mailbox/messageindex.h"
+#include "platform/fileio.h"
 
 #include <string>
 #include <vector>
 
 namespace quillmend {
 
-class TReadOnlyFile;
+class IProgress;
 
 // A mail folder stored one file per message, as Thunderbird's "file per message" store keeps it
 // (and other mail programs' maildir folders): a folder with cur/ and new/ below it (tmp/ for
@@ -23,7 +24,9 @@ bool IsMessageFolder(const std::string& path);
 struct TMessageFolderIndex {
     std::string Folder;
     std::vector<std::string> Files; // below Folder: "cur/1700000000.123.host:2,S"
+    std::vector<TFileIdentity> Identities; // of each file read, beside Files
     TEmailArray Emails;
+    bool Cancelled = false; // the user stopped it: the files listed are the ones read before
     // Files that could not be read, each error's text; they are not listed.
     std::vector<std::string> NotRead;
 };
@@ -34,7 +37,8 @@ struct TMessageFolderIndex {
 TEmail ReadMessageFile(const TReadOnlyFile& file);
 
 // Lists the regular files of cur/ and new/ (hidden ones, starting with '.', and symbolic links
-// left out), by name, as messages. Throws EFOpenError when the folder cannot be listed.
-TMessageFolderIndex ReadMessageFolder(const std::string& folder);
+// left out), by name, as messages. Progress, when given, is asked between files whether the
+// user wants to stop. Throws EFOpenError when the folder cannot be listed.
+TMessageFolderIndex ReadMessageFolder(const std::string& folder, IProgress* progress = nullptr);
 
 } // namespace quillmend

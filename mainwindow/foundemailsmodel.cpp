@@ -77,9 +77,16 @@ void TFoundEmailsModel::SetParts(std::vector<TListedPart> Parts)
     FParts = std::move(Parts);
     FFolderTexts.clear();
     FFolderTips.clear();
-    for (const TListedPart& part : FParts) {
-        const TMailFolderName name = MailFolderNameOf(part.Path);
-        const QString path = QFile::decodeName(QByteArray::fromStdString(part.Path));
+    for (size_t i = 0; i < FParts.size(); ++i) {
+        const TListedPart& part = FParts[i];
+        // The message files of one per-message folder share its texts (QString shares them).
+        if (i > 0 && !part.Folder.empty() && part.Folder == FParts[i - 1].Folder) {
+            FFolderTexts << FFolderTexts.back();
+            FFolderTips << FFolderTips.back();
+            continue;
+        }
+        const TMailFolderName name = MailFolderNameOf(part.Source());
+        const QString path = QFile::decodeName(QByteArray::fromStdString(part.Source()));
         FFolderTexts << QFile::decodeName(QByteArray::fromStdString(name.Folder));
         FFolderTips << tr("%1 (account %2)\n%3", "%1: the folder; %2: its account; %3: the mail file")
                            .arg(FFolderTexts.back(), QFile::decodeName(QByteArray::fromStdString(name.Account)), path);

@@ -73,7 +73,7 @@ QString TMailFilesAction::ProblemsText(const TFilesListed& Listed)
     std::vector<std::string> lines;
     for (size_t i = 0; i < Listed.Files.size(); ++i) {
         const TFileOutcome& file = Listed.Files[i];
-        const std::string& path = Listed.Listed.Parts[i].Path;
+        const std::string& path = file.Path;
         // "%1" the mail file, "%2" what the core says about it (English, as the core writes it).
         const auto line = [&path](const char* Text, const std::string& Said) {
             return QCoreApplication::translate("quillmend::TMailFilesAction", Text)

@@ -2,6 +2,7 @@
 
 #include "discovery/profilemail.h"
 #include "mailbox/messagecheck.h"
+#include "mailbox/messagefolder.h"
 #include "mainwindow/application.h"
 #include "mainwindow/localtext.h"
 #include "mainwindow/viewdialogs.h"
@@ -339,6 +340,7 @@ void TMainWindow::ConnectHandlers()
     Wire(ui->actHelp, &QAction::triggered, &TMainWindow::ShowHelp);
     Wire(ui->actAbout, &QAction::triggered, &TMainWindow::ShowAbout);
     Wire(ui->actOpenFile, &QAction::triggered, &TMainWindow::OpenFile);
+    Wire(ui->actOpenFolder, &QAction::triggered, &TMainWindow::OpenFolder);
     Wire(ui->actReload, &QAction::triggered, &TMainWindow::Reload);
     Wire(ui->actAutoScan, &QAction::triggered, &TMainWindow::AutoScan);
     Wire(ui->actCheckAll, &QAction::triggered, &TMainWindow::CheckAll);
@@ -464,6 +466,22 @@ void TMainWindow::OpenFile()
         OpenMailFile(chosen);
 }
 
+void TMainWindow::OpenFolder()
+{
+    const std::string chosen
+        = FDialogs.SelectFolder(tr("Open a folder stored one file per message (cur, new)"), {}, false);
+    if (chosen.empty())
+        return;
+    if (!IsMessageFolder(TOpenAction::MailFile(chosen))) {
+        FDialogs.ShowInformation(this, tr("Open Folder"),
+            tr("\"%1\" is not a folder stored one file per message: such a folder holds the folders cur and new. "
+               "Open a mail file with Open File.")
+                .arg(LocalText(chosen)));
+        return;
+    }
+    OpenMailFile(chosen);
+}
+
 bool TMainWindow::OpenMailFile(const std::string& Chosen)
 {
     const std::string path = TOpenAction::MailFile(Chosen);
@@ -563,6 +581,20 @@ bool TMainWindow::LoadMailFiles(const std::vector<std::string>& Paths, const QSt
 
 bool TMainWindow::LoadMailFile(const std::string& Path)
 {
+    // A per-message folder is listed as several parts, one per message file, read-only like a
+    // mail file.
+    if (IsMessageFolder(Path)) {
+        const QString name = LocalText(MailFolderNameOf(Path).Folder);
+        if (!LoadMailFiles({ Path }, name))
+            return false;
+        if (FListed.Emails->empty() && FListed.Parts.empty()) {
+            FDialogs.ShowInformation(
+                this, tr("Open Folder"), tr("\"%1\" holds no message files in cur or new.").arg(LocalText(Path)));
+            return false;
+        }
+        FTree->ShowCounts(Path, FListed.Emails->size(), FListed.DeletedCount);
+        return true;
+    }
     return ListFile(Path, false);
 }
 
@@ -924,7 +956,8 @@ QString TMainWindow::StaleText() const
         return {};
     QStringList names;
     for (const size_t part : FStaleParts)
-        names << LocalText(MailFolderNameOf(FListed.Parts[part].Path).Folder);
+        names << LocalText(MailFolderNameOf(FListed.Parts[part].Source()).Folder);
+    names.removeDuplicates(); // the message files of one per-message folder
     return tr("Changed or gone since listed: %1 (its messages are not shown). Press F5 to reload.")
         .arg(names.join(QStringLiteral(", ")));
 }
@@ -961,7 +994,7 @@ void TMainWindow::UpdateStatus()
 {
     const TFoundEmailsModel& rows = *FoundEmails();
     FStatus->ShowCounts(rows.rowCount(), rows.Emails()->size(), rows.CheckedCount(), FListed.DeletedCount,
-        FListed.Several() ? FListed.Parts.size() : 1);
+        std::max<size_t>(1, FListed.SourceCount()));
     QStringList notes;
     if (const TSearchedRows& shown = *FList->Shown(); shown.Searching())
         notes << (shown.Unsearched() > 0

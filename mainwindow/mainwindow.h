@@ -125,6 +125,7 @@ public slots:
     // Shows the listed rows the search field and the date range let through, as they are now.
     void ApplySearch();
     void OpenFile();
+    void OpenFolder();
     void ListSelectedFile();
     void ApplyFilter();
     void ClearFilter();

@@ -185,7 +185,7 @@ void TMessageList::Show(const TListedSource& Listed)
     if (Listed.Several())
         FModel->Reset(Listed.Emails, Listed.Parts, Listed.Carve);
     else if (!Listed.Path.empty())
-        FModel->Reset(Listed.Emails, { { Listed.Path, Listed.Identity, 0, Listed.Emails->size() } }, Listed.Carve);
+        FModel->Reset(Listed.Emails, { { Listed.Path, Listed.Identity, 0, Listed.Emails->size(), {} } }, Listed.Carve);
     else
         FModel->Reset(Listed.Emails);
     ShowCarveColumns();

@@ -30,7 +30,11 @@ std::string TOpenAction::Ask() const
 
 std::string TOpenAction::MailFile(const std::string& Chosen)
 {
-    return MailFileFor(std::filesystem::path(Chosen).lexically_normal().string());
+    std::string path = std::filesystem::path(Chosen).lexically_normal().string();
+    // A folder chosen or dropped may end in '/': its node and name are those of the folder.
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return MailFileFor(path);
 }
 
 std::string TOpenAction::DroppedFile(const QMimeData* Data)

@@ -170,6 +170,14 @@
         <source>Of a disk scan, list only the messages that no mail file in the tree holds</source>
         <translation>Bei einem durchsuchten Datenträger nur die Nachrichten anzeigen, die keine Mail-Datei im Baum enthält</translation>
     </message>
+    <message>
+        <source>Open &amp;Folder...</source>
+        <translation>&amp;Ordner öffnen...</translation>
+    </message>
+    <message>
+        <source>Open a folder stored one file per message (cur, new)</source>
+        <translation>Einen Ordner öffnen, der jede Nachricht als eigene Datei speichert (cur, new)</translation>
+    </message>
 </context>
 <context>
     <name>TProgressDialog</name>
@@ -904,6 +912,22 @@ Ihre Nachrichten wurden nicht durchsucht, daher wird keine davon angezeigt; sie 
     <message>
         <source>The mail file changed or is gone since it was listed. Press F5 to reload it.</source>
         <translation>Die Mail-Datei wurde seit dem Einlesen geändert oder ist nicht mehr vorhanden. Drücken Sie F5, um sie neu zu laden.</translation>
+    </message>
+    <message>
+        <source>Open a folder stored one file per message (cur, new)</source>
+        <translation>Einen Ordner öffnen, der jede Nachricht als eigene Datei speichert (cur, new)</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder stored one file per message: such a folder holds the folders cur and new. Open a mail file with Open File.</source>
+        <translation>„%1“ ist kein Ordner, der jede Nachricht als eigene Datei speichert: Ein solcher Ordner enthält die Ordner cur und new. Öffnen Sie eine Mail-Datei mit „Datei öffnen“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no message files in cur or new.</source>
+        <translation>„%1“ enthält in cur und new keine Nachrichtendateien.</translation>
     </message>
 </context>
 <context>

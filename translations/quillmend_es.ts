@@ -170,6 +170,14 @@
         <source>Of a disk scan, list only the messages that no mail file in the tree holds</source>
         <translation>En un disco analizado, mostrar solo los mensajes que ningún archivo de correo del árbol contiene</translation>
     </message>
+    <message>
+        <source>Open &amp;Folder...</source>
+        <translation>Abrir car&amp;peta...</translation>
+    </message>
+    <message>
+        <source>Open a folder stored one file per message (cur, new)</source>
+        <translation>Abrir una carpeta que guarda cada mensaje en un archivo propio (cur, new)</translation>
+    </message>
 </context>
 <context>
     <name>TProgressDialog</name>
@@ -904,6 +912,22 @@ Sus mensajes no se buscaron, así que no se muestra ninguno; está marcado como 
     <message>
         <source>The mail file changed or is gone since it was listed. Press F5 to reload it.</source>
         <translation>El archivo de correo cambió o ya no existe desde que se leyó. Pulse F5 para volver a cargarlo.</translation>
+    </message>
+    <message>
+        <source>Open a folder stored one file per message (cur, new)</source>
+        <translation>Abrir una carpeta que guarda cada mensaje en un archivo propio (cur, new)</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder stored one file per message: such a folder holds the folders cur and new. Open a mail file with Open File.</source>
+        <translation>«%1» no es una carpeta que guarde cada mensaje en un archivo propio: una carpeta así contiene las carpetas cur y new. Abra un archivo de correo con «Abrir archivo».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no message files in cur or new.</source>
+        <translation>«%1» no contiene archivos de mensaje en cur ni en new.</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,14 @@
         <source>Of a disk scan, list only the messages that no mail file in the tree holds</source>
         <translation>Pour un disque analysé, n&apos;afficher que les messages qu&apos;aucun fichier de courrier de l&apos;arborescence ne contient</translation>
     </message>
+    <message>
+        <source>Open &amp;Folder...</source>
+        <translation>Ouvrir un doss&amp;ier...</translation>
+    </message>
+    <message>
+        <source>Open a folder stored one file per message (cur, new)</source>
+        <translation>Ouvrir un dossier qui enregistre chaque message dans un fichier distinct (cur, new)</translation>
+    </message>
 </context>
 <context>
     <name>TProgressDialog</name>
@@ -904,6 +912,22 @@ Ses messages n&apos;ont pas été parcourus, aucun n&apos;est donc affiché ; il
     <message>
         <source>The mail file changed or is gone since it was listed. Press F5 to reload it.</source>
         <translation>Le fichier de courrier a été modifié ou a disparu depuis sa lecture. Appuyez sur F5 pour le recharger.</translation>
+    </message>
+    <message>
+        <source>Open a folder stored one file per message (cur, new)</source>
+        <translation>Ouvrir un dossier qui enregistre chaque message dans un fichier distinct (cur, new)</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder stored one file per message: such a folder holds the folders cur and new. Open a mail file with Open File.</source>
+        <translation>« %1 » n’est pas un dossier qui enregistre chaque message dans un fichier distinct : un tel dossier contient les dossiers cur et new. Ouvrez un fichier de courrier avec « Ouvrir un fichier ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no message files in cur or new.</source>
+        <translation>« %1 » ne contient aucun fichier de message dans cur ni dans new.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "cli/programrun.h"
 #include "mailbox/emailparser.h"
+#include "mailbox/emailrange.h"
 #include "support/tempdir.h"
 #include "support/testprofile.h"
 
@@ -152,6 +153,66 @@ TEST_F(Profile, RestoreFromThreeFoldersMakesOneFolder)
         = Quillmend({ "export", FProfile.PathOf(all[0]), FProfile.PathOf(all[1]), "--to", FOut, "--numbers", "3" });
     EXPECT_EQ(past.Status, 2);
     EXPECT_THAT(past.Err, HasSubstr("There is no message 3"));
+}
+
+// A per-message folder (cur/ and new/) is one source of the profile's list, with its folder
+// column; search, export and restore take it as they take a mail file, each message read from
+// its own file (the first line of a file is a header line, not a separator line) and restored
+// with a separator line before it.
+TEST_F(Profile, APerMessageFolderIsOneSourceOfTheProfileAndOfSearchExportAndRestore)
+{
+    const std::string saved = FProfile.Folder() + "/Mail/Local Folders/Saved";
+    const std::vector<std::string> files = { FDir.Write(saved.substr(FDir.Path().string().size() + 1) + "/cur/1.eml",
+                                                 "X-Mozilla-Status: 0009\nFrom: ann@example.org\nSubject: saved "
+                                                 "deleted\n\nthe needle\n"),
+        FDir.Write(saved.substr(FDir.Path().string().size() + 1) + "/cur/2.eml",
+            "From: ann@example.org\nSubject: saved kept\n\nno word\n"),
+        FDir.Write(saved.substr(FDir.Path().string().size() + 1) + "/new/3.eml",
+            "Subject: zebra on the first line\nFrom: ann@example.org\n\nneedle again\n") };
+    // Subject and folder of each row below the heading.
+    const auto rows = [](const TProgramRun& run) {
+        std::vector<std::string> found;
+        for (const std::string& line : Lines(run.Out)) {
+            std::vector<std::string> cells;
+            for (size_t at = 0;; ++at) {
+                const size_t tab = line.find('\t', at);
+                cells.push_back(line.substr(at, tab - at));
+                if (tab == std::string::npos)
+                    break;
+                at = tab;
+            }
+            if (cells.size() == 8 && cells[0] != "number")
+                found.push_back(cells[5] + " @ " + cells[7]);
+        }
+        return found;
+    };
+    const TProgramRun search = Quillmend({ "search", "needle", "--profile", FProfile.Folder() });
+    EXPECT_EQ(search.Status, 0) << search.Err;
+    EXPECT_THAT(rows(search),
+        ElementsAreArray({ "saved deleted @ Local Folders/Saved", "zebra on the first line @ Local Folders/Saved" }));
+    size_t messages = 0;
+    for (const TTestProfileFile& file : FProfile.MailFiles())
+        messages += file.Subjects.size();
+    EXPECT_EQ(rows(Quillmend({ "list", "--profile", FProfile.Folder() })).size(), messages + 3);
+
+    const TProgramRun decoded = Quillmend({ "search", "ZEBRA", "--decoded", saved });
+    EXPECT_EQ(decoded.Status, 0) << decoded.Err;
+    EXPECT_THAT(rows(decoded), ElementsAreArray({ "zebra on the first line @ " + saved }));
+
+    const TProgramRun exported = Quillmend({ "export", saved, "--to", FOut, "--all" });
+    EXPECT_EQ(exported.Status, 0) << exported.Err;
+    for (size_t num = 0; num < files.size(); ++num)
+        EXPECT_EQ(ReadWholeFile(FOut + "/RecoveredEmail" + std::to_string(num) + ".eml"), ReadWholeFile(files[num]));
+
+    const TProgramRun restored = Quillmend({ "restore", saved, "--to", FOut, "--deleted" });
+    EXPECT_EQ(restored.Status, 0) << restored.Err;
+    const std::string mailFolder = FOut + "/Saved (recovered)";
+    const TEmailArray back = TEmailParser().ParseFile(mailFolder);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].Subject, " saved deleted");
+    EXPECT_FALSE(MarkedDeleted(back[0]));
+    EXPECT_THAT(ReadWholeFile(mailFolder), ::testing::StartsWith("From "));
+    EXPECT_THAT(ReadWholeFile(mailFolder), HasSubstr("\n\nthe needle\n"));
 }
 
 } // namespace quillmend

@@ -199,6 +199,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BesideRule,
     ::testing::Values(TBesideCase { "MailFileBeside", { "Inbox", "Inbox.msf" }, { "Inbox" } },
         TBesideCase { "NoMailFile", { "Inbox.msf" }, {} },
         TBesideCase { "FolderOfThatName", { "Trash.msf", "Trash/" }, {} },
+        // Thunderbird's store of one file per message: the folder is the mail folder.
+        TBesideCase { "PerMessageFolder", { "Inbox.msf", "Inbox/cur/", "Inbox/new/", "Inbox/tmp/" }, { "Inbox" } },
+        TBesideCase { "FolderWithCurOnly", { "Sent.msf", "Sent/cur/", "Sent/new" }, {} },
         TBesideCase {
             "OnlyLastExtensionStripped", { "Archive.2009", "Archive.2009.msf", "Archive" }, { "Archive.2009" } },
         TBesideCase { "FolderNamedLikeSummary", { "Local.msf/", "Local" }, {} },

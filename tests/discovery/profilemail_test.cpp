@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace quillmend {
 
 namespace fs = std::filesystem;
@@ -28,6 +30,33 @@ TEST(ProfileMailFiles, ListsExactlyTheMailFilesWithAccountAndFolder)
     }
     EXPECT_THAT(ProfileMailFiles(profile.Folder()), ElementsAreArray(expected));
     EXPECT_THAT(ProfileMailFiles(profile.Folder() + "/"), ElementsAreArray(expected));
+}
+
+// A per-message folder (cur/ and new/ in it) is one mail file of the profile, named as
+// Thunderbird names the folder, in its place among the others; its message files are never
+// listed as mail files, not even one that starts with a separator line.
+TEST(ProfileMailFiles, APerMessageFolderIsOneMailFileAndItsMessagesAreNone)
+{
+    const TTempDir dir;
+    const TTestProfile profile(dir);
+    const std::string local = profile.Folder().substr(dir.Path().string().size() + 1) + "/Mail/Local Folders/";
+    dir.Write(local + "Inbox.sbd/Saved/cur/1.eml", "From - Mon Jan  1 00:00:00 2024\nSubject: a\n\nbody\n");
+    dir.Write(local + "Inbox.sbd/Saved/new/2.eml", "Subject: b\n\nbody\n");
+    fs::create_directories(dir.Path() / local / "Inbox.sbd/Saved/tmp");
+    fs::create_directories(dir.Path() / local / "Unsent/cur"); // no new/: a plain folder
+    std::vector<TProfileMailFile> expected;
+    for (const TTestProfileFile& file : profile.MailFiles()) {
+        const bool imap = file.Account == "imap.example.com";
+        expected.push_back({ profile.PathOf(file), profile.Folder(), imap ? "ImapMail" : "Mail", file.Account,
+            file.Folder, file.Relative });
+    }
+    const TProfileMailFile saved { (dir.Path() / local / "Inbox.sbd/Saved").string(), profile.Folder(), "Mail",
+        "Local Folders", "Inbox/Saved", "Local Folders/Inbox.sbd/Saved" };
+    // After its parent Inbox, before Inbox/Work: by name within the parent.
+    ASSERT_EQ(expected.at(0).Folder, "Inbox");
+    ASSERT_EQ(expected.at(1).Folder, "Inbox/Work");
+    expected.insert(expected.begin() + 1, saved);
+    EXPECT_THAT(ProfileMailFiles(profile.Folder()), ElementsAreArray(expected));
 }
 
 TEST(ProfileMailFiles, ReadsOnlyTheFirstLine)

@@ -223,4 +223,64 @@ TEST(ListMailFiles, ExportRestoreAndSearchReadEachMessageFromItsOwnFileAndRefuse
     EXPECT_EQ(found.Nums, expectedNums);
 }
 
+// A per-message folder among mail files is listed as one part per message file, in its place in
+// the order given whatever order the threads finish in; each part names the folder, Given and
+// Paths say which source each part is of, and a search, a restore's name and a file replaced
+// since treat each message file on its own.
+TEST(ListMailFiles, APerMessageFolderIsOnePartPerMessageFileInItsPlace)
+{
+    const TTempDir dir;
+    const std::string first = dir.Write(
+        "Mail/Local Folders/Drafts", TMailBuilder().Add({ { "Subject", "draft" } }, "body of draft\r\n").Text());
+    const std::string inbox = (dir.Path() / "Mail/Local Folders/Inbox").string();
+    const std::vector<std::string> files
+        = { dir.Write("Mail/Local Folders/Inbox/cur/1.eml", "Subject: one\r\n\r\nbody of one\r\n"),
+              dir.Write("Mail/Local Folders/Inbox/cur/2.eml", "X-Mozilla-Status: 0009\r\nSubject: two\r\n\r\nbody\r\n"),
+              dir.Write("Mail/Local Folders/Inbox/new/3.eml", "Subject: three\r\n\r\nbody of three\r\n") };
+    fs::create_directories(dir.Path() / "Mail/Local Folders/Empty/cur");
+    fs::create_directories(dir.Path() / "Mail/Local Folders/Empty/new");
+    const std::string empty = (dir.Path() / "Mail/Local Folders/Empty").string();
+    const std::string last = dir.Write(
+        "Mail/Local Folders/Trash", TMailBuilder().Add({ { "Subject", "trash" } }, "body of trash\r\n").Text());
+    const std::vector<std::string> paths = { first, inbox, empty, last };
+    for (const unsigned threads : { 1U, 4U }) {
+        SCOPED_TRACE(threads);
+        const TFilesListed listed = ListMailFiles(paths, nullptr, {}, threads);
+        const TListedSource& list = listed.Listed;
+        std::vector<std::string> rows;
+        for (size_t num = 0; num < list.Emails->size(); ++num) {
+            const TListedPart& part = list.Parts[list.PartOf(num)];
+            rows.push_back(Trimmed((*list.Emails)[num].Subject) + " " + part.Path + " " + part.Source());
+        }
+        EXPECT_THAT(rows,
+            ElementsAreArray({ "draft " + first + " " + first, "one " + files[0] + " " + inbox,
+                "two " + files[1] + " " + inbox, "three " + files[2] + " " + inbox, "trash " + last + " " + last }));
+        EXPECT_THAT(listed.Given, ElementsAreArray({ 0u, 1u, 1u, 1u, 3u }));
+        EXPECT_EQ(list.Parts[2].Count, 1u);
+        EXPECT_EQ(list.DeletedCount, 1u);
+        EXPECT_THAT(list.Paths(), ElementsAreArray({ first, inbox, last }));
+        EXPECT_EQ(listed.Files[1].Path, inbox);
+        EXPECT_TRUE(listed.Files[1].Error.empty()) << listed.Files[1].Error;
+        EXPECT_EQ(listed.Counts.Messages, 5u);
+    }
+
+    TFilesListed listed = ListMailFiles(paths);
+    const TListedSource& list = listed.Listed;
+    const auto day = std::chrono::system_clock::now();
+    EXPECT_EQ(fs::path(RestoreFolderTarget(dir.Path().string(), list, { 1, 3 }, day)).filename(), "Inbox (recovered)");
+    EXPECT_EQ(
+        fs::path(RestoreFolderTarget(dir.Path().string(), list, { 0, 1 }, day)).filename(), RecoveredFolderName(day));
+
+    // The second message file is replaced by another: only its message is refused.
+    fs::rename(dir.Write("other", "Subject: two\r\n\r\nbody of someone else\r\n"), files[1]);
+    EXPECT_THROW(list.OpenOf(2), EFileError);
+    TMessageFilter filter;
+    filter.Keyword = "body of";
+    std::vector<TPartNotSearched> notSearched;
+    const TFilterResult found = FilterListed(list, { 0, 1, 2, 3, 4 }, filter, nullptr, {}, &notSearched);
+    EXPECT_THAT(found.Nums, ElementsAreArray({ 0u, 1u, 3u, 4u }));
+    ASSERT_EQ(notSearched.size(), 1u);
+    EXPECT_EQ(notSearched[0].Part, 2u);
+}
+
 } // namespace quillmend
