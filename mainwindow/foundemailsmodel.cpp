@@ -2,6 +2,7 @@
 
 #include "discovery/profilemail.h"
 #include "mailbox/emailrange.h"
+#include "mainwindow/mailfiletree.h"
 #include "mime/headerdecode.h"
 #include "widgets/showndate.h"
 
@@ -87,7 +88,7 @@ void TFoundEmailsModel::SetParts(std::vector<TListedPart> Parts)
         }
         const TMailFolderName name = MailFolderNameOf(part.Source());
         const QString path = QFile::decodeName(QByteArray::fromStdString(part.Source()));
-        FFolderTexts << QFile::decodeName(QByteArray::fromStdString(name.Folder));
+        FFolderTexts << TMailFileTree::ShownFolderPath(QFile::decodeName(QByteArray::fromStdString(name.Folder)));
         FFolderTips << tr("%1 (account %2)\n%3", "%1: the folder; %2: its account; %3: the mail file")
                            .arg(FFolderTexts.back(), QFile::decodeName(QByteArray::fromStdString(name.Account)), path);
     }

@@ -159,6 +159,37 @@ TMailFileTree::TMailFileTree(QTreeWidget* Tree)
         0, QCoreApplication::translate("quillmend::TMailFileTree", "Every mail file found or opened"));
 }
 
+QString TMailFileTree::ShownFolderName(const QString& OnDisk)
+{
+    // Thunderbird names these folders on disk in English and shows them in the user's language.
+    static const char* const kSpecial[] = {
+        QT_TRANSLATE_NOOP("quillmend::TMailFileTree", "Inbox"),
+        QT_TRANSLATE_NOOP("quillmend::TMailFileTree", "Sent"),
+        QT_TRANSLATE_NOOP("quillmend::TMailFileTree", "Drafts"),
+        QT_TRANSLATE_NOOP("quillmend::TMailFileTree", "Trash"),
+        QT_TRANSLATE_NOOP("quillmend::TMailFileTree", "Templates"),
+        QT_TRANSLATE_NOOP("quillmend::TMailFileTree", "Archives"),
+        QT_TRANSLATE_NOOP("quillmend::TMailFileTree", "Junk"),
+        QT_TRANSLATE_NOOP("quillmend::TMailFileTree", "Unsent Messages"),
+        QT_TRANSLATE_NOOP("quillmend::TMailFileTree", "Local Folders"),
+    };
+    for (const char* special : kSpecial)
+        if (OnDisk == QLatin1String(special))
+            return QCoreApplication::translate("quillmend::TMailFileTree", special);
+    // An IMAP server's inbox is "INBOX" on disk: in another language it is the Inbox too; in
+    // English it keeps its own spelling, which tells it from a local Inbox.
+    const QString inbox = QCoreApplication::translate("quillmend::TMailFileTree", "Inbox");
+    if (OnDisk == QLatin1String("INBOX") && inbox != QLatin1String("Inbox"))
+        return inbox;
+    return OnDisk;
+}
+
+QString TMailFileTree::ShownFolderPath(const QString& OnDisk)
+{
+    const qsizetype slash = OnDisk.indexOf(QLatin1Char('/'));
+    return slash < 0 ? ShownFolderName(OnDisk) : ShownFolderName(OnDisk.left(slash)) + OnDisk.mid(slash);
+}
+
 std::string TMailFileTree::NodePath(const QTreeWidgetItem* Node)
 {
     if (!Node || Node->data(0, kKindRole).toInt() != kFolder)
@@ -239,7 +270,7 @@ void TMailFileTree::NameAccounts()
     for (int i = 0; i < FAllFiles->childCount(); ++i) {
         QTreeWidgetItem* account = FAllFiles->child(i);
         const QString name = account->data(0, kNameRole).toString();
-        QString text = name;
+        QString text = ShownFolderName(name);
         if (named[name] > 1) {
             const std::string folder = account->data(0, kKeyRole).toByteArray().toStdString();
             const std::string holder
@@ -261,7 +292,8 @@ QTreeWidgetItem* TMailFileTree::ChildNamed(QTreeWidgetItem* Parent, const std::s
     node->setData(0, kKindRole, kFolder);
     node->setData(0, kKeyRole, key);
     node->setData(0, kNameRole, Decoded(Element));
-    node->setText(0, Decoded(Element));
+    node->setText(
+        0, Parent->data(0, kKindRole).toInt() == kAccount ? ShownFolderName(Decoded(Element)) : Decoded(Element));
     node->setIcon(0, FFolderIcon);
     node->setToolTip(0,
         QCoreApplication::translate("quillmend::TMailFileTree",
@@ -292,7 +324,9 @@ QTreeWidgetItem* TMailFileTree::AddFile(const std::string& Path)
 
 void TMailFileTree::ShowFile(QTreeWidgetItem* Node)
 {
-    const QString name = Node->data(0, kNameRole).toString();
+    const QString name = Node->parent() && Node->parent()->data(0, kKindRole).toInt() == kAccount
+        ? ShownFolderName(Node->data(0, kNameRole).toString())
+        : Node->data(0, kNameRole).toString();
     const QString counts = Node->data(0, kCountsRole).toString();
     const bool gone = Gone(Node);
     Node->setText(0, counts.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, counts));

@@ -27,6 +27,12 @@ public:
     // The mail file a node stands for (empty for "All mail files", an account or a folder
     // node without a mail file of its own, or none).
     static std::string NodePath(const QTreeWidgetItem* Node);
+    // A folder's name as Thunderbird shows it in the user's language: its special folders at an
+    // account's top ("Inbox", "INBOX", "Sent", "Drafts", "Trash", "Templates", "Archives",
+    // "Junk", "Unsent Messages") and "Local Folders" translated, any other name as it is on disk.
+    static QString ShownFolderName(const QString& OnDisk);
+    // The same for a folder path below an account ("Inbox/Work"): its first folder's name.
+    static QString ShownFolderPath(const QString& OnDisk);
     // The node of the mail file at Path, or null.
     QTreeWidgetItem* FindFile(const std::string& Path) const;
     // The mail files of the tree that are not known to be gone, in the tree's order.

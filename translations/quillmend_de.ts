@@ -616,6 +616,42 @@ Nur die Unterordner dieses Ordners werden angezeigt: Seine eigene Mail-Datei wur
         <source>The disks and images scanned since Quillmend started</source>
         <translation>Die seit dem Start von Quillmend durchsuchten Datenträger und Abbilder</translation>
     </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Posteingang</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>Entwürfe</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Archives</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Junk</source>
+        <translation>Junk</translation>
+    </message>
+    <message>
+        <source>Unsent Messages</source>
+        <translation>Postausgang</translation>
+    </message>
+    <message>
+        <source>Local Folders</source>
+        <translation>Lokale Ordner</translation>
+    </message>
 </context>
 <context>
     <name>quillmend::TMailFilesAction</name>

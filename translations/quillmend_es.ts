@@ -616,6 +616,42 @@ Solo se muestran las subcarpetas de esta carpeta: no se encontró su propio arch
         <source>The disks and images scanned since Quillmend started</source>
         <translation>Los discos e imágenes analizados desde que se inició Quillmend</translation>
     </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Bandeja de entrada</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviados</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>Borradores</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Archives</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Junk</source>
+        <translation>Correo no deseado</translation>
+    </message>
+    <message>
+        <source>Unsent Messages</source>
+        <translation>Mensajes no enviados</translation>
+    </message>
+    <message>
+        <source>Local Folders</source>
+        <translation>Carpetas locales</translation>
+    </message>
 </context>
 <context>
     <name>quillmend::TMailFilesAction</name>

@@ -616,6 +616,42 @@ Seuls les sous-dossiers de ce dossier sont affichés : son propre fichier de cou
         <source>The disks and images scanned since Quillmend started</source>
         <translation>Les disques et images analysés depuis le lancement de Quillmend</translation>
     </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Courrier entrant</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Envoyés</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>Brouillons</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Archives</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Junk</source>
+        <translation>Indésirables</translation>
+    </message>
+    <message>
+        <source>Unsent Messages</source>
+        <translation>Messages en attente</translation>
+    </message>
+    <message>
+        <source>Local Folders</source>
+        <translation>Dossiers locaux</translation>
+    </message>
 </context>
 <context>
     <name>quillmend::TMailFilesAction</name>

@@ -271,6 +271,29 @@ TEST_F(TGermanWindowTest, ColumnHeadersAndTheExportsBoxesSpeakGerman)
     EXPECT_EQ(Dialogs.Results[0].Caption, "Hinweis");
 }
 
+// Thunderbird's special folders and "Local Folders" are shown by their names in the language, in
+// the tree and in the Folder column; other folders keep their own names.
+TEST_F(TGermanWindowTest, SpecialFoldersAreShownByTheirGermanNames)
+{
+    const std::string inbox
+        = Dir.Write("profile/Mail/Local Folders/Inbox", ReadWholeFile(FixturePath("two-messages.mbox")));
+    const std::string work
+        = Dir.Write("profile/Mail/Local Folders/Inbox.sbd/Work", ReadWholeFile(FixturePath("two-messages.mbox")));
+    const std::string imap
+        = Dir.Write("profile/ImapMail/imap.example.com/INBOX", ReadWholeFile(FixturePath("two-messages.mbox")));
+    for (const std::string& path : { inbox, work, imap })
+        Open(path);
+    EXPECT_EQ(Form->FindFileNode(inbox)->parent()->text(0), "Lokale Ordner");
+    EXPECT_TRUE(Form->FindFileNode(inbox)->text(0).startsWith("Posteingang"))
+        << Form->FindFileNode(inbox)->text(0).toStdString();
+    EXPECT_TRUE(Form->FindFileNode(work)->text(0).startsWith("Work"));
+    EXPECT_TRUE(Form->FindFileNode(imap)->text(0).startsWith("Posteingang"));
+    ClickNode(Form->AllFilesNode());
+    const QStringList folders = Column(TFoundEmailsModel::Folder);
+    EXPECT_TRUE(folders.contains("Posteingang") && folders.contains("Posteingang/Work"))
+        << folders.join(", ").toStdString();
+}
+
 // The core's texts, from the catalogs of the command line, follow the window's language: an error
 // about a file and an export's result box.
 TEST_F(TGermanWindowTest, CoreErrorsAndTheExportResultBoxSpeakGerman)
