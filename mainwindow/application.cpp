@@ -60,6 +60,7 @@ bool TApplication::LoadTranslations(const QLocale& Locale)
         translator->reset();
     }
     // English until a translation is found; the core's texts then follow its language.
+    FLanguage.clear();
     OpenMessageCatalogIn(kMessageDomain, FCatalogFolder, std::string());
     // Embedded in the program (translations/, built by lrelease); load() tries each of the
     // locale's languages in the user's order, "de_AT" falling back to "de".
@@ -75,8 +76,8 @@ bool TApplication::LoadTranslations(const QLocale& Locale)
         return false;
     }
     installTranslator(own.get());
-    OpenMessageCatalogIn(
-        kMessageDomain, FCatalogFolder, QLocale::languageToCode(QLocale(own->language()).language()).toStdString());
+    FLanguage = QLocale::languageToCode(QLocale(own->language()).language());
+    OpenMessageCatalogIn(kMessageDomain, FCatalogFolder, FLanguage.toStdString());
     FTranslator = std::move(own);
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(Locale, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -37,6 +37,9 @@ public:
     // The core's texts (errors, result boxes, progress labels) follow in the same language,
     // from the gettext catalogs in CatalogFolder().
     bool LoadTranslations(const QLocale& Locale);
+    // The language of the translation loaded ("de"), empty for English: what else the window
+    // shows in the user's language (the built-in guide) follows the translation, not the locale.
+    const QString& Language() const { return FLanguage; }
     // Where the catalogs are (<folder>/<lang>/LC_MESSAGES/quillmend.mo): fixed relative to the
     // window program (libexec/quillmend/ -> share/locale/); tests point it at the build tree's.
     const std::string& CatalogFolder() const { return FCatalogFolder; }
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<QTranslator> FTranslator; // Quillmend's own
     std::unique_ptr<QTranslator> FQtTranslator; // Qt's, for its standard buttons and dialogs
     std::string FCatalogFolder;
+    QString FLanguage;
 };
 
 // Shows the exception being handled in the standard error box (from within a catch block).

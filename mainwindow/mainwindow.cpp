@@ -416,13 +416,21 @@ void TMainWindow::Quit()
 void TMainWindow::ShowHelp()
 {
     // The README's guide to the window and the command line, built into the program: help works
-    // offline, and says what this version does.
+    // offline, and says what this version does. A translated window shows the guide translated
+    // (docs/guide_<language>.md: those sections of the README only), the README's otherwise.
     if (FHelp == nullptr) {
-        QFile readme(QStringLiteral(":/help/README.md"));
-        readme.open(QIODevice::ReadOnly);
-        const QString guide = MarkdownSections(QString::fromUtf8(readme.readAll()),
-            { QStringLiteral("Using it"), QStringLiteral("The command line"),
-                QStringLiteral("Where Thunderbird keeps its mail files") });
+        const auto* app = qobject_cast<const TApplication*>(QCoreApplication::instance());
+        QFile translated(QStringLiteral(":/help/docs/guide_%1.md").arg(app ? app->Language() : QString()));
+        QString guide;
+        if (app && !app->Language().isEmpty() && translated.open(QIODevice::ReadOnly)) {
+            guide = QString::fromUtf8(translated.readAll());
+        } else {
+            QFile readme(QStringLiteral(":/help/README.md"));
+            readme.open(QIODevice::ReadOnly);
+            guide = MarkdownSections(QString::fromUtf8(readme.readAll()),
+                { QStringLiteral("Using it"), QStringLiteral("The command line"),
+                    QStringLiteral("Where Thunderbird keeps its mail files") });
+        }
         FHelp = new THelpWindow(guide, QStringLiteral(":/help"), this);
     }
     FHelp->show();

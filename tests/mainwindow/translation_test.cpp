@@ -7,12 +7,16 @@
 #include "windowfixture.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <filesystem>
 #include <map>
@@ -315,6 +319,31 @@ TEST_F(TGermanWindowTest, CoreErrorsAndTheExportResultBoxSpeakGerman)
     ASSERT_EQ(Dialogs.Results.size(), 1u);
     EXPECT_EQ(Dialogs.Results[0].Text,
         QString("2 von 2 Nachrichten wurden nach „%1“ exportiert.").arg(QString::fromStdString(out)));
+}
+
+TEST_F(TGermanWindowTest, HelpShowsTheGermanGuideWithItsScreenshots)
+{
+    Control<QAction>("actHelp")->trigger();
+    auto* help = Form->findChild<QTextBrowser*>("txtHelp");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->window()->windowTitle(), "Quillmend-Hilfe");
+    const QString guide = help->toPlainText();
+    for (const char* words : { "So wird es benutzt", "Die Befehlszeile", "Wo Thunderbird seine Mail-Dateien ablegt",
+             "Öffnen Sie die Datei ohne .msf.", "Lokale Ordner", "quillmend list (MAILFILE" })
+        EXPECT_TRUE(guide.contains(QString::fromUtf8(words))) << words;
+    EXPECT_FALSE(guide.contains(QLatin1String("Using it")));
+    // Every screenshot the German text names is found in the program's resources.
+    QStringList images;
+    QTextDocument* document = help->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (QTextBlock::iterator part = block.begin(); !part.atEnd(); ++part)
+            if (part.fragment().charFormat().isImageFormat()) {
+                const QString name = part.fragment().charFormat().toImageFormat().name();
+                images << name;
+                EXPECT_FALSE(document->resource(QTextDocument::ImageResource, name).value<QImage>().isNull())
+                    << name.toStdString();
+            }
+    EXPECT_EQ(images, QStringList({ "docs/main-window.png", "docs/all-mail-files.png", "docs/disk-scan.png" }));
 }
 
 } // namespace
