@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <future>
 #include <iterator>
-#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -89,10 +88,12 @@ uint64_t PrefixOf(std::string_view Bytes)
 }
 
 // The rows [First, Last) with their keys, sorted: one thread's share. The keys live here, the
-// rows point into them.
+// rows point into them, so they are kept in vectors: a moved vector keeps its buffer, where a
+// short std::string would copy its bytes into the new object and leave the rows pointing at the
+// old one.
 struct TSortedChunk {
     std::vector<TSortRow> Rows;
-    std::string Bytes;
+    std::vector<char> Bytes;
     std::vector<QCollatorSortKey> Collated;
 };
 
@@ -123,7 +124,7 @@ TSortedChunk SortChunk(
             if (bytewise) {
                 const QByteArray key = text.toCaseFolded().toUtf8();
                 spans.emplace_back(chunk.Bytes.size(), static_cast<size_t>(key.size()));
-                chunk.Bytes.append(key.constData(), static_cast<size_t>(key.size()));
+                chunk.Bytes.insert(chunk.Bytes.end(), key.constData(), key.constData() + key.size());
             } else {
                 // Reserved: the pointer stays good as more keys come.
                 chunk.Collated.push_back(collator.sortKey(text));
@@ -137,7 +138,7 @@ TSortedChunk SortChunk(
     for (TSortRow& row : chunk.Rows) {
         if (row.HasNumber || !bytewise)
             continue;
-        row.Bytes = std::string_view(chunk.Bytes).substr(span->first, span->second);
+        row.Bytes = std::string_view(chunk.Bytes.data(), chunk.Bytes.size()).substr(span->first, span->second);
         row.Prefix = PrefixOf(row.Bytes);
         ++span;
     }
