@@ -229,6 +229,16 @@ TEmailArray ParseFile(const std::string& fileName)
     }
     if (open)
         close(pos);
+    // Lines that end in CR only, as old Mac OS mail programs wrote them, make the whole file one
+    // line, so one record at most: when a piece of the first 64 KiB that a CR ends is a
+    // separator line, the file is said to be such a file and nothing is listed.
+    if (emails.size() <= 1) {
+        const std::string head = bytes.substr(0, 64 * 1024);
+        if (head.find('\n') == std::string::npos)
+            for (size_t piece = 0, cr = 0; (cr = head.find('\r', piece)) != std::string::npos; piece = cr + 1)
+                if (IsSeparator(head.substr(piece, cr - piece)))
+                    return {};
+    }
     // A run of NUL bytes in a body that covers a whole 512-byte block at a multiple of 512 ends
     // the message when a header block follows it before the message's end; the text from the
     // header block to that end is a fragment. The first such run of a message counts.

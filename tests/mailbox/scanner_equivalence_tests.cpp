@@ -174,6 +174,10 @@ TEST(ScannerEquivalence, AgreesWithLiteralReadingOnHandPickedFiles)
         std::string(1023, 'a') + "\r\nFrom - x\r\n",
         "From - x\r\nSubject:\r\n\r\n",
         "From - x\r\nSub\0ject: nul\r\nTo: \0\xff\r\n\r\n"s,
+        // CR-only line ends: one line, said to be such a file (found by the scanner's fuzz target)
+        "From - Mon Jan 01 00:00:00 2024\r",
+        "From - x\rSubject: a\r\rbody\r",
+        "From - x\rSubject: a",
     };
     for (size_t i = 0; i < files.size(); ++i)
         ExpectSameIndexAsOracle(
