@@ -25,9 +25,13 @@ constexpr int kTextColumnWidths[] = { 0, 160, 130, 200 }; // Date, From, To, Sub
 constexpr int kFolderColumnWidth = 110;
 // A date as wide as the locale's short form writes them (two-digit day and month, a late hour).
 constexpr const char* kWidestDate = "Wed, 29 Dec 2099 22:58:58 +0000";
-// At a small window From and To get narrower, down to this width, so that Subject keeps this much.
-constexpr int kNarrowestText = 80;
+// At a small window From, To and Folder get narrower, down to this width, so that Subject keeps this much.
+constexpr int kNarrowestText = 60;
 constexpr int kSubjectRoom = 150;
+// The columns left of Subject that give up width at a small window, with their first widths.
+constexpr int kFittedColumns[] = { TFoundEmailsModel::From, TFoundEmailsModel::To, TFoundEmailsModel::Folder };
+constexpr int kFittedDefaults[] = { kTextColumnWidths[TFoundEmailsModel::From - TFoundEmailsModel::Date],
+    kTextColumnWidths[TFoundEmailsModel::To - TFoundEmailsModel::Date], kFolderColumnWidth };
 // The widest message number the list is laid out for: seven digits.
 constexpr const char* kWidestNumber = "0000000";
 
@@ -55,10 +59,14 @@ TMessageList::TMessageList(QTableView* View, const QIcon& RowIcon, const QIcon& 
     FView->installEventFilter(this);
     FViewport = FView->viewport();
     FViewport->installEventFilter(this);
-    // A width the user gives From or To is the one it gets back when the window grows again.
+    // A width the user gives From, To or Folder is the one it gets back when the window grows again.
     connect(FView->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int Column, int, int Size) {
-        if (!FFitting && (Column == TFoundEmailsModel::From || Column == TFoundEmailsModel::To))
-            FWantedWidths[Column == TFoundEmailsModel::To] = Size;
+        // Hiding a column resizes it to nothing: its width when shown stays the one wanted.
+        if (FFitting || FView->horizontalHeader()->isSectionHidden(Column))
+            return;
+        for (size_t i = 0; i < std::size(kFittedColumns); ++i)
+            if (Column == kFittedColumns[i])
+                FWantedWidths[i] = Size;
     });
 }
 
@@ -99,8 +107,8 @@ void TMessageList::SetUpColumns()
         header->visualIndex(TFoundEmailsModel::Folder), header->visualIndex(TFoundEmailsModel::Subject));
     FView->setColumnWidth(TFoundEmailsModel::Folder, kFolderColumnWidth);
     header->setSectionHidden(TFoundEmailsModel::Folder, true);
-    FWantedWidths[0] = FView->columnWidth(TFoundEmailsModel::From);
-    FWantedWidths[1] = FView->columnWidth(TFoundEmailsModel::To);
+    std::copy(std::begin(kFittedDefaults), std::end(kFittedDefaults), FWantedWidths);
+    KeepWantedWidths();
     // A whole date as the list shows it, in the locale's short form, whatever the font.
     FView->setColumnWidth(TFoundEmailsModel::Date,
         std::max(header->fontMetrics().horizontalAdvance(
@@ -392,15 +400,21 @@ QString TMessageList::SelectedRowsText() const
 void TMessageList::ShowWantedWidths()
 {
     FFitting = true;
-    FView->setColumnWidth(TFoundEmailsModel::From, FWantedWidths[0]);
-    FView->setColumnWidth(TFoundEmailsModel::To, FWantedWidths[1]);
+    for (size_t i = 0; i < std::size(kFittedColumns); ++i)
+        FView->setColumnWidth(kFittedColumns[i], FWantedWidths[i]);
     FFitting = false;
+}
+
+void TMessageList::KeepWantedWidths()
+{
+    for (size_t i = 0; i < std::size(kFittedColumns); ++i)
+        if (!FView->isColumnHidden(kFittedColumns[i]))
+            FWantedWidths[i] = FView->columnWidth(kFittedColumns[i]);
 }
 
 void TMessageList::HeaderRestored()
 {
-    FWantedWidths[0] = FView->columnWidth(TFoundEmailsModel::From);
-    FWantedWidths[1] = FView->columnWidth(TFoundEmailsModel::To);
+    KeepWantedWidths();
     ShowCarveColumns();
 }
 
@@ -409,31 +423,39 @@ void TMessageList::FitTextColumns()
     // Not before the list is laid out in its window: its width means nothing yet.
     if (!FView->isVisible())
         return;
-    // What stands left of Subject besides From and To; the columns right of it are scrolled to.
     const QHeaderView* header = FView->horizontalHeader();
     if (header->isSectionHidden(TFoundEmailsModel::Subject))
         return;
+    // Widths the user gave (now or in an earlier run) are the user's: left as they are.
+    for (size_t i = 0; i < std::size(kFittedColumns); ++i)
+        if (FWantedWidths[i] != kFittedDefaults[i])
+            return;
+    // What stands left of Subject besides the columns that give up width; the columns right of
+    // it are scrolled to.
+    const auto fittedAt = [](int Column) {
+        return std::find(std::begin(kFittedColumns), std::end(kFittedColumns), Column) - std::begin(kFittedColumns);
+    };
     int others = 0;
+    int wanted = 0;
+    bool fitted[std::size(kFittedColumns)] = {};
     for (int visual = 0; visual < header->visualIndex(TFoundEmailsModel::Subject); ++visual) {
         const int column = header->logicalIndex(visual);
-        if (!header->isSectionHidden(column) && column != TFoundEmailsModel::From && column != TFoundEmailsModel::To)
+        if (header->isSectionHidden(column))
+            continue;
+        if (const auto i = fittedAt(column); i < std::ssize(kFittedColumns)) {
+            wanted += FWantedWidths[i];
+            fitted[i] = true;
+        } else
             others += header->sectionSize(column);
     }
-    // Widths the user gave (now or in an earlier run) are the user's: left as they are.
-    const int defaults[2] = { kTextColumnWidths[TFoundEmailsModel::From - TFoundEmailsModel::Date],
-        kTextColumnWidths[TFoundEmailsModel::To - TFoundEmailsModel::Date] };
-    if (FWantedWidths[0] != defaults[0] || FWantedWidths[1] != defaults[1])
-        return;
-    // From and To give up width in proportion, down to kNarrowestText, so that Subject keeps
-    // kSubjectRoom in view; they get it back as the list grows.
-    const int wanted = FWantedWidths[0] + FWantedWidths[1];
+    // From, To and (in a list of several mail files) Folder give up width in proportion, down to
+    // kNarrowestText, so that Subject keeps kSubjectRoom in view; they get it back as the list grows.
     const int room = std::max(0, FView->viewport()->width() - others - kSubjectRoom);
-    const auto fitted = [&](int Wanted) {
-        return room >= wanted ? Wanted : std::max(kNarrowestText, room * Wanted / std::max(1, wanted));
-    };
     FFitting = true;
-    FView->setColumnWidth(TFoundEmailsModel::From, fitted(FWantedWidths[0]));
-    FView->setColumnWidth(TFoundEmailsModel::To, fitted(FWantedWidths[1]));
+    for (size_t i = 0; i < std::size(kFittedColumns); ++i)
+        FView->setColumnWidth(kFittedColumns[i],
+            room >= wanted || !fitted[i] ? FWantedWidths[i]
+                                         : std::max(kNarrowestText, room * FWantedWidths[i] / std::max(1, wanted)));
     FFitting = false;
 }
 

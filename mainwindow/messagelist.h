@@ -110,8 +110,10 @@ private:
     void ShowSortIndicator();
     std::vector<size_t> Nums(bool CheckedOnly) const;
     void ShowHeaderMenu(const QPoint& At);
-    // Narrows From and To when the list is too narrow to show Subject, widens them back after.
+    // Narrows From, To and Folder when the list is too narrow to show Subject, widens them back after.
     void FitTextColumns();
+    // Takes the fitted columns' widths as they are now for the ones the user wants.
+    void KeepWantedWidths();
 
     QTableView* FView;
     QWidget* FViewport = nullptr; // the view's, whose resizes fit the columns
@@ -122,7 +124,7 @@ private:
     bool FSorted = false; // the list is in the order of FSortState
     bool FSeveralShown = false; // the list is of several mail files, with "Folder" shown
     std::set<int> FHiddenCarveColumns; // the carving's columns the user hid from the header's menu
-    int FWantedWidths[2] = { 0, 0 }; // From's and To's widths as the user set them (or the first ones)
+    int FWantedWidths[3] = {}; // From's, To's and Folder's widths as the user set them (or the first ones)
     bool FFitting = false; // FitTextColumns is changing them
 };
 

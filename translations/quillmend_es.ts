@@ -1165,14 +1165,14 @@ Sus mensajes no se buscaron, así que no se muestra ninguno; está marcado como 
     <message>
         <source>%1 listed / %2 in file / %3 checked / %4 deleted</source>
         <comment>the status bar&apos;s counts of messages</comment>
-        <translation>%1 mostrados / %2 en el archivo / %3 marcados / %4 eliminados</translation>
+        <translation>Mostrados: %1 / en el archivo: %2 / marcados: %3 / eliminados: %4</translation>
     </message>
     <message numerus="yes">
         <source>%1 listed / %2 in %Ln files / %3 checked / %4 deleted</source>
         <comment>the status bar&apos;s counts of messages</comment>
         <translation>
-            <numerusform>%1 mostrados / %2 en %Ln archivo / %3 marcados / %4 eliminados</numerusform>
-            <numerusform>%1 mostrados / %2 en %Ln archivos / %3 marcados / %4 eliminados</numerusform>
+            <numerusform>Mostrados: %1 / en %Ln archivo: %2 / marcados: %3 / eliminados: %4</numerusform>
+            <numerusform>Mostrados: %1 / en %Ln archivos: %2 / marcados: %3 / eliminados: %4</numerusform>
         </translation>
     </message>
 </context>

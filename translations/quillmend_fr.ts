@@ -1165,14 +1165,14 @@ Ses messages n&apos;ont pas été parcourus, aucun n&apos;est donc affiché ; il
     <message>
         <source>%1 listed / %2 in file / %3 checked / %4 deleted</source>
         <comment>the status bar&apos;s counts of messages</comment>
-        <translation>%1 affichés / %2 dans le fichier / %3 cochés / %4 supprimés</translation>
+        <translation>Affichés : %1 / dans le fichier : %2 / cochés : %3 / supprimés : %4</translation>
     </message>
     <message numerus="yes">
         <source>%1 listed / %2 in %Ln files / %3 checked / %4 deleted</source>
         <comment>the status bar&apos;s counts of messages</comment>
         <translation>
-            <numerusform>%1 affichés / %2 dans %Ln fichier / %3 cochés / %4 supprimés</numerusform>
-            <numerusform>%1 affichés / %2 dans %Ln fichiers / %3 cochés / %4 supprimés</numerusform>
+            <numerusform>Affichés : %1 / dans %Ln fichier : %2 / cochés : %3 / supprimés : %4</numerusform>
+            <numerusform>Affichés : %1 / dans %Ln fichiers : %2 / cochés : %3 / supprimés : %4</numerusform>
         </translation>
     </message>
 </context>

@@ -153,6 +153,22 @@ TEST_F(TAllMailFilesTest, ListsEveryMessageOnceWithItsFolderAndFiltersSortsAndSh
     EXPECT_EQ(Rows(), Expected(false));
 }
 
+// At the smallest usual window the combined list keeps Subject in view: Folder gives up width
+// with From and To, and all three get it back when the window grows.
+TEST_F(TAllMailFilesTest, SubjectStaysInViewAtASmallWindow)
+{
+    QHeaderView* header = List()->horizontalHeader();
+    const int folderWidth = List()->columnWidth(TFoundEmailsModel::Folder);
+    Form->resize(800, 500);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(header->isSectionHidden(TFoundEmailsModel::Folder));
+    EXPECT_LT(header->sectionViewportPosition(TFoundEmailsModel::Subject) + 100, List()->viewport()->width());
+    EXPECT_LT(List()->columnWidth(TFoundEmailsModel::Folder), folderWidth);
+    Form->resize(1000, 640);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(List()->columnWidth(TFoundEmailsModel::Folder), folderWidth);
+}
+
 // "Deleted only" before anything is listed lists the deleted messages of every mail file.
 TEST_F(TAllMailFilesTest, DeletedOnlyWithNothingListedListsTheDeletedOfEveryFolder)
 {
