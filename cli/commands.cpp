@@ -122,14 +122,19 @@ class TOutput {
 public:
     void Append(std::string_view text)
     {
-        FBuffer += text;
-        if (FBuffer.size() >= (size_t { 1 } << 20))
+        // A block of rows as large as the buffer goes out as it is, without a copy.
+        if (text.size() >= kFlushBytes) {
             Flush();
+            Write(text);
+            return;
+        }
+        FBuffer += text;
+        FlushIfFull();
     }
     std::string& Buffer() { return FBuffer; }
     void FlushIfFull()
     {
-        if (FBuffer.size() >= (size_t { 1 } << 20))
+        if (FBuffer.size() >= kFlushBytes)
             Flush();
     }
     // False when some output could not be written. A closed standard output (the reader of a
@@ -143,11 +148,16 @@ public:
     }
 
 private:
+    static constexpr size_t kFlushBytes = size_t { 1 } << 18;
     void Flush()
     {
-        if (!FClosed && !FBuffer.empty() && std::fwrite(FBuffer.data(), 1, FBuffer.size(), stdout) != FBuffer.size())
-            (errno == EPIPE ? FClosed : FFailed) = true;
+        Write(FBuffer);
         FBuffer.clear();
+    }
+    void Write(std::string_view text)
+    {
+        if (!FClosed && !text.empty() && std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+            (errno == EPIPE ? FClosed : FFailed) = true;
     }
     std::string FBuffer;
     bool FFailed = false;
@@ -454,6 +464,15 @@ bool PrintRowsOnSeveralThreads(const std::string& Heading, size_t Count, const T
     return FinishRows(out);
 }
 
+// An index that a listing command keeps until the process ends: its memory goes back to the system
+// with the process, not record by record (the header values of 95,000 messages are some 400,000
+// heap blocks: freeing them one by one costs the list of a 1 GiB mail file a twentieth of its time).
+// Each command runs once per process (cli/main.cpp).
+template <class TIndexed, class TArg> const TIndexed& KeptUntilExit(const TArg& arg)
+{
+    return *new TIndexed(arg);
+}
+
 // Several mail files, a profile's, or a per-message folder: listed as several parts (the
 // folder's one per message file), with the folder column.
 bool SeveralFiles(const TCommandArgs& args)
@@ -464,7 +483,7 @@ bool SeveralFiles(const TCommandArgs& args)
 
 int ListSeveral(const TCommandArgs& args)
 {
-    const TIndexedFiles mail(args);
+    const TIndexedFiles& mail = KeptUntilExit<TIndexedFiles>(args);
     bool unread = false;
     const std::vector<size_t> nums = mail.Selected(args.Selection(), unread);
     const TListWriter writer(args.Format);
@@ -594,7 +613,7 @@ int List(const TCommandArgs& args)
         return ListMessageFolder(args);
     if (SeveralFiles(args))
         return ListSeveral(args);
-    const TIndexedFile mail(args.Operands.at(0));
+    const TIndexedFile& mail = KeptUntilExit<TIndexedFile>(args.Operands.at(0));
     bool unread = false;
     const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), args.Selection(), unread);
 
