@@ -11,9 +11,12 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace quillmend {
@@ -604,8 +607,15 @@ TRestoreResult RestoreItems(const std::vector<TBatchItem>& items, IBatchSources&
     result.File = writer.CommitAsNewFile(false, summaryThere);
     if (result.File.AlreadyThere)
         std::swap(result.Written, result.AlreadyThere);
+    // The new file is read back from the page cache while syncfs writes it out: the read needs
+    // the bytes, not the disk, so neither has to wait for the other.
+    std::future<std::string> readBack;
+    try {
+        readBack = std::async(std::launch::async, ReadBackProblem, std::cref(result.File.Path), std::cref(written));
+    } catch (const std::system_error&) { // no thread to be had: read it after the flush
+    }
     result.Flush(flush);
-    result.CheckFailure = ReadBackProblem(result.File.Path, written);
+    result.CheckFailure = readBack.valid() ? readBack.get() : ReadBackProblem(result.File.Path, written);
     return result;
 }
 
