@@ -13,6 +13,7 @@
 #include "jobs/profileindexjob.h"
 #include "mailbox/batchresult.h"
 #include "mailbox/messagefolder.h"
+#include "mailbox/restoreahead.h"
 #include "platform/fileio.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <deque>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -523,14 +525,17 @@ void TellRestart(const TRestoreResult& result)
                     .c_str());
 }
 
-// Restores the messages nums of listed into the new mail file target and reports it.
-int RestoreAndReport(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& target)
+// Restores the messages nums of listed into the new mail file target and reports it; with the
+// copy ahead of it when given (a restore of every message, into target).
+int RestoreAndReport(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& target,
+    TRestoreAhead* ahead = nullptr)
 {
     TTerminalProgress progress;
     TRestoreResult result;
     try {
         const TInterruptCancels interrupt;
-        result = RestoreListed(listed, nums, target, &progress);
+        result
+            = ahead ? RestoreListed(*ahead, listed, nums, &progress) : RestoreListed(listed, nums, target, &progress);
     } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
         Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "%1 Nothing was written."), { e.what() }));
         return kSomeFailed;
@@ -639,16 +644,28 @@ int Restore(const TCommandArgs& args)
 {
     if (SeveralFiles(args))
         return RestoreSeveral(args);
+    // Every message: the mail file is copied into the new one while it is indexed, so that the
+    // restore has only the status digits left to write.
+    std::unique_ptr<TRestoreAhead> ahead;
+    const TMessageSelection selection = args.Selection();
+    if (!selection.DeletedOnly && !selection.Numbers && !selection.Keyword)
+        try {
+            const std::string path = MailFileFor(args.Operands.at(0));
+            ahead = std::make_unique<TRestoreAhead>(path, RestoreTargetFor(*args.To, path));
+        } catch (const EFileError&) { // the restore meets the reason again and says it
+        }
     const TIndexedFile mail(args.Operands.at(0));
     const std::string target = RestoreTargetFor(*args.To, mail.Listed.Path);
+    if (ahead && ahead->TargetPath() != target)
+        ahead.reset(); // the folder named by --to came or went meanwhile
     bool unread = false;
-    const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), args.Selection(), unread);
+    const std::vector<size_t> nums = Selected(mail.File, mail.Emails(), selection, unread);
     if (nums.empty()) {
         std::printf(
             "%s\n", Tr(QT_TRANSLATE_NOOP("quillmend-cli", "No message is selected: nothing was written.")).c_str());
         return mail.Status(unread ? kSomeFailed : kAllDone);
     }
-    const int status = RestoreAndReport(mail.Listed, nums, target);
+    const int status = RestoreAndReport(mail.Listed, nums, target, ahead.get());
     return mail.Status(unread ? kSomeFailed : status);
 }
 

@@ -1,6 +1,7 @@
 #include "jobs/exportjob.h"
 
 #include "mailbox/messageexport.h"
+#include "mailbox/restoreahead.h"
 
 #include <algorithm>
 #include <ctime>
@@ -71,6 +72,15 @@ TRestoreResult RestoreListed(const TListedSource& listed, const std::vector<size
         return RestoreMessages(PartSources(listed), PartItems(listed, nums), targetPath, progress, std::move(sync));
     const std::unique_ptr<TReadOnlyFile> source = listed.OpenPath();
     return RestoreMessages(*source, *listed.Emails, nums, targetPath, progress, std::move(sync), listed.Identity);
+}
+
+TRestoreResult RestoreListed(TRestoreAhead& ahead, const TListedSource& listed, const std::vector<size_t>& nums,
+    IProgress* progress, TFolderFlush::TSyncFileSystem sync)
+{
+    if (nums.empty() || listed.Several())
+        return RestoreListed(listed, nums, ahead.TargetPath(), progress, std::move(sync));
+    const std::unique_ptr<TReadOnlyFile> source = listed.OpenPath();
+    return RestoreMessages(ahead, *source, *listed.Emails, nums, progress, std::move(sync), listed.Identity);
 }
 
 namespace {

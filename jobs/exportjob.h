@@ -37,6 +37,11 @@ std::string RestoreTargetForScan(const std::string& to, const std::string& sourc
 TRestoreResult RestoreListed(const TListedSource& listed, const std::vector<size_t>& nums,
     const std::string& targetPath, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
 
+// The same into ahead.TargetPath() with the copy ahead made of the listed mail file (see
+// TRestoreAhead), for a restore of all its messages.
+TRestoreResult RestoreListed(TRestoreAhead& ahead, const TListedSource& listed, const std::vector<size_t>& nums,
+    IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
+
 // The same over messages of several listed sources: each item a message of one of them (see
 // TBatchItem), exported as RecoveredEmail<Number>.eml, or restored into ONE new mail file.
 TBatchResult ExportListed(const std::vector<TListedSource>& listed, const std::vector<TBatchItem>& items,

@@ -5,15 +5,19 @@
 #include "mailbox/headergrammar.h"
 #include "mailbox/linescanner.h"
 #include "mailbox/messagecheck.h"
+#include "mailbox/restoreahead.h"
 #include "platform/messagecatalog.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace quillmend {
@@ -275,19 +279,6 @@ std::string ReadBackProblem(const std::string& path, const std::vector<TWrittenR
     return {};
 }
 
-// The folder the new mail file goes into; a folder that cannot be opened (or is a symbolic
-// link) means the file cannot be created: EFCreateError, as for any other reason.
-std::unique_ptr<TTargetFolder> OpenFolderOf(const std::string& targetPath)
-{
-    try {
-        return std::make_unique<TTargetFolder>(FolderOf(targetPath));
-    } catch (const EFCreateError&) {
-        throw;
-    } catch (const EFileError& e) {
-        throw EFCreateError(targetPath, e.Reason());
-    }
-}
-
 // Writes one message at the writer's end; on a read failure takes back what was written of it.
 void AppendMessage(const TMessageCopier& copier, const TReadOnlyFile& mailFile, const TEmail& email,
     TAtomicFileWriter& writer, TPumpThrottle* throttle)
@@ -316,11 +307,16 @@ void AppendMessage(const TMessageCopier& copier, const TReadOnlyFile& mailFile, 
 // copier on its own (AppendMessage), which also gives its error. A stretch that cannot be copied
 // whole (the mail file shrank, a read error) is taken back and its messages written one by one
 // that way, so each failure is the message's own.
+// With a copy made ahead (TRestoreAhead), the first stretch is the copy itself: messages join it
+// from the file's first byte on as long as they pass the same checks, read in the copy, and
+// nothing of it is copied again; the first message that does not join ends it there.
 class TRestoreRuns {
 public:
-    TRestoreRuns(TAtomicFileWriter& Writer, const TMessageCopier& Copier, std::vector<TWrittenRange>& Written,
-        TRestoreResult& Result)
+    // Writes with writer, or with ahead's writer when writer is null.
+    TRestoreRuns(TAtomicFileWriter* Writer, TRestoreAhead* Ahead, const TMessageCopier& Copier,
+        std::vector<TWrittenRange>& Written, TRestoreResult& Result)
         : FWriter(Writer)
+        , FAhead(Ahead)
         , FCopier(Copier)
         , FWritten(Written)
         , FResult(Result)
@@ -332,29 +328,10 @@ public:
     // Throws EReadError when it cannot be (nothing of it is written).
     void Add(size_t Source, const TReadOnlyFile& File, const TEmail& Email, size_t Number, TPumpThrottle* Throttle)
     {
-        const bool continues = !FMessages.empty() && FSource == Source && FFile == &File && FEnd == Email.MessageStart;
-        char before = '\n';
-        std::optional<TMessageShape> shape = QuickShape(File, Email, continues, before);
-        if (!shape || !continues || before != '\n')
-            Flush(); // a message that needs the copier, or a stretch that ends here
-        if (!shape) {
-            const int64_t start = FWriter.Size();
-            AppendMessage(FCopier, File, Email, FWriter, Throttle);
-            Written(start, FWriter.Size());
-            return;
-        }
-        if (FMessages.empty()) {
-            FSource = Source;
-            FFile = &File;
-            FStart = Email.MessageStart;
-            FAt = FWriter.Size();
-        }
-        FEnd = Email.MessageEnd;
-        for (const TByteEdit& edit : shape->Edits)
-            FEdits.push_back({ FAt + edit.Offset - FStart, edit.Byte });
-        FMessages.push_back({ &Email, Number, shape->SeparatorCrLf });
-        if (FEnd - FStart >= kMaxStretch)
-            Flush();
+        if (FAhead && !JoinsCopy(Source, File, Email, Number))
+            EndCopy();
+        if (!FAhead)
+            AddOwn(Source, File, Email, Number, Throttle);
     }
 
     // Before a message of another source is asked for its file (only one may be open).
@@ -370,38 +347,134 @@ public:
         if (FMessages.empty())
             return;
         const int64_t length = FEnd - FStart;
+        int64_t have = 0; // of the stretch, in the new file already: the copy made ahead
+        const TReadOnlyFile* written = FFile; // where the stretch's last byte is read
+        if (FAhead) {
+            TAtomicFileWriter& writer = Writer();
+            const bool lost = FAhead->Lost();
+            written = &FAhead->Copy();
+            FAhead = nullptr;
+            if (lost) { // checked in a copy that is gone: each message is written again
+                WriteOneByOne();
+                return;
+            }
+            have = std::min(writer.Size(), length);
+            if (writer.Size() > length)
+                writer.Truncate(length); // the bytes after the stretch
+        }
         int64_t copied = -1;
         try {
-            copied = FWriter.Append(*FFile, FStart, length);
+            copied = have + Writer().Append(*FFile, FStart + have, length - have);
         } catch (const EReadError&) {
         }
         if (copied != length) {
-            FWriter.Truncate(FAt);
+            Writer().Truncate(FAt);
             WriteOneByOne();
             return;
         }
         for (const TByteEdit& edit : FEdits)
-            FWriter.Overwrite(edit.Offset, std::string_view(&edit.Byte, 1));
+            Writer().Overwrite(edit.Offset, std::string_view(&edit.Byte, 1));
         // Inside the stretch each message ends in LF (checked as the next one joined); the last
         // one may not.
         char last = 0;
         int error = 0;
-        if (FFile->ReadAtReporting(FEnd - 1, &last, 1, error) == 1 && last != '\n')
-            FWriter.Write(FMessages.back().SeparatorCrLf ? "\r\n" : "\n");
+        const int64_t lastAt = written == FFile ? FEnd - 1 : FAt + length - 1;
+        if (written->ReadAtReporting(lastAt, &last, 1, error) == 1 && last != '\n')
+            Writer().Write(FMessages.back().SeparatorCrLf ? "\r\n" : "\n");
         for (size_t i = 0; i < FMessages.size(); ++i) {
             const TEmail& email = *FMessages[i].Email;
             Written(FAt + email.MessageStart - FStart,
-                i + 1 == FMessages.size() ? FWriter.Size() : FAt + email.MessageEnd - FStart);
+                i + 1 == FMessages.size() ? Writer().Size() : FAt + email.MessageEnd - FStart);
         }
         Clear();
     }
 
+    // The writer, once a copy made ahead has ended. Throws EFCreateError as TRestoreAhead::Writer.
+    TAtomicFileWriter& Writer()
+    {
+        if (!FWriter)
+            FWriter = &FAhead->Writer();
+        return *FWriter;
+    }
+
 private:
+    void AddOwn(size_t Source, const TReadOnlyFile& File, const TEmail& Email, size_t Number, TPumpThrottle* Throttle)
+    {
+        const bool continues = !FMessages.empty() && FSource == Source && FFile == &File && FEnd == Email.MessageStart;
+        char before = '\n';
+        std::optional<TMessageShape> shape = QuickShape(File, File, Email, continues, before);
+        if (!shape || !continues || before != '\n')
+            Flush(); // a message that needs the copier, or a stretch that ends here
+        if (!shape) {
+            const int64_t start = Writer().Size();
+            AppendMessage(FCopier, File, Email, Writer(), Throttle);
+            Written(start, Writer().Size());
+            return;
+        }
+        if (FMessages.empty())
+            Begin(Source, File, Email, Writer().Size());
+        Join(Email, Number, *shape);
+        if (FEnd - FStart >= kMaxStretch)
+            Flush();
+    }
+
+    // Takes the message into the stretch of the copy made ahead when it runs on from it (or
+    // from the file's first byte, in the file copied) and passes the checks in the copy; false
+    // when it does not, or the copy ends before its header block does.
+    bool JoinsCopy(size_t Source, const TReadOnlyFile& File, const TEmail& Email, size_t Number)
+    {
+        const bool first = FMessages.empty();
+        if (first ? Email.MessageStart != 0 || File.Identity() != FAhead->Source()
+                  : FSource != Source || FFile != &File || FEnd != Email.MessageStart)
+            return false;
+        // Its head is read in the copy, once copied so far.
+        const int64_t need = std::max(HeaderBlockEnd(Email), HeaderDigestEnd(Email));
+        if (FAhead->CopiedTo(need) < need)
+            return false;
+        char before = '\n';
+        const std::optional<TMessageShape> shape = QuickShape(FAhead->Copy(), File, Email, !first, before);
+        if (!shape || before != '\n')
+            return false;
+        if (first)
+            Begin(Source, File, Email, 0);
+        Join(Email, Number, *shape);
+        return true;
+    }
+
+    // Ends the stretch of the copy made ahead (its bytes after the stretch dropped), or drops
+    // the copy when no message took it.
+    void EndCopy()
+    {
+        if (!FMessages.empty()) {
+            Flush();
+            return;
+        }
+        Writer().Truncate(0);
+        FAhead = nullptr;
+    }
+
+    void Begin(size_t Source, const TReadOnlyFile& File, const TEmail& Email, int64_t At)
+    {
+        FSource = Source;
+        FFile = &File;
+        FStart = Email.MessageStart;
+        FAt = At;
+    }
+
+    void Join(const TEmail& Email, size_t Number, const TMessageShape& Shape)
+    {
+        FEnd = Email.MessageEnd;
+        for (const TByteEdit& edit : Shape.Edits)
+            FEdits.push_back({ FAt + edit.Offset - FStart, edit.Byte });
+        FMessages.push_back({ &Email, Number, Shape.SeparatorCrLf });
+    }
+
     // The message's shape from one read of its separator line and header block (and, when it
     // continues the stretch, of the byte before it: the last of the message before), checked as
-    // the copier would; nullopt when the copier must write it.
+    // the copier would; nullopt when the copier must write it. The bytes are read from Head: the
+    // mail file File, or a copy of it at the same offsets.
     std::optional<TMessageShape> QuickShape(
-        const TReadOnlyFile& File, const TEmail& Email, bool WithByteBefore, char& Before)
+        const TReadOnlyFile& Head, const TReadOnlyFile& File, const TEmail& Email, bool WithByteBefore, char& Before)
     {
         if (Email.Fragment || Email.MessageStart < 0 || Email.MessageEnd <= Email.MessageStart)
             return std::nullopt;
@@ -413,7 +486,7 @@ private:
         const int64_t from = Email.MessageStart - (WithByteBefore ? 1 : 0);
         FHead.resize(static_cast<size_t>(readEnd - from));
         int error = 0;
-        if (File.ReadAtReporting(from, FHead.data(), FHead.size(), error) != FHead.size())
+        if (Head.ReadAtReporting(from, FHead.data(), FHead.size(), error) != FHead.size())
             return std::nullopt;
         std::string_view head(FHead);
         if (WithByteBefore) {
@@ -447,9 +520,9 @@ private:
         Clear();
         for (const TMessage& message : messages)
             try {
-                const int64_t start = FWriter.Size();
-                AppendMessage(FCopier, file, *message.Email, FWriter, nullptr);
-                Written(start, FWriter.Size());
+                const int64_t start = Writer().Size();
+                AppendMessage(FCopier, file, *message.Email, Writer(), nullptr);
+                Written(start, Writer().Size());
             } catch (const EReadError& e) {
                 FResult.Failures.push_back({ message.Number, e.what() });
             }
@@ -479,7 +552,8 @@ private:
         bool SeparatorCrLf;
     };
 
-    TAtomicFileWriter& FWriter;
+    TAtomicFileWriter* FWriter; // null until a copy made ahead has ended
+    TRestoreAhead* FAhead; // the copy made ahead, while its stretch may still grow
     const TMessageCopier& FCopier;
     std::vector<TWrittenRange>& FWritten;
     TRestoreResult& FResult;
@@ -529,6 +603,17 @@ std::string RestoreTargetIn(const std::string& folder, const std::string& mailFi
     return folder + "/" + name;
 }
 
+std::unique_ptr<TTargetFolder> OpenTargetFolderOf(const std::string& targetPath)
+{
+    try {
+        return std::make_unique<TTargetFolder>(FolderOf(targetPath));
+    } catch (const EFCreateError&) {
+        throw;
+    } catch (const EFileError& e) {
+        throw EFCreateError(targetPath, e.Reason());
+    }
+}
+
 std::vector<TByteEdit> UndeleteEdits(const TReadOnlyFile& mailFile, const TEmail& email)
 {
     return ReadShape(mailFile, email).Edits;
@@ -537,25 +622,29 @@ std::vector<TByteEdit> UndeleteEdits(const TReadOnlyFile& mailFile, const TEmail
 namespace {
 
 TRestoreResult RestoreItems(const std::vector<TBatchItem>& items, IBatchSources& sources, const std::string& targetPath,
-    IProgress* progress, TFolderFlush::TSyncFileSystem sync)
+    IProgress* progress, TFolderFlush::TSyncFileSystem sync, TRestoreAhead* ahead = nullptr)
 {
     TRestoreResult result;
     result.Requested = items.size();
     if (items.empty())
         return result;
     // Opened once: the new file is made and named in this folder, even when its path is given to
-    // another folder (or a symbolic link) while the restore runs.
-    const std::unique_ptr<TTargetFolder> opened = OpenFolderOf(targetPath);
-    const TTargetFolder& folder = *opened;
+    // another folder (or a symbolic link) while the restore runs. A copy made ahead opened it
+    // before the copy began.
+    const std::unique_ptr<TTargetFolder> opened = ahead ? nullptr : OpenTargetFolderOf(targetPath);
+    const TTargetFolder& folder = ahead ? ahead->Folder() : *opened;
     TFolderFlush flush(folder, std::move(sync));
-    TAtomicFileWriter writer(folder, ShortenedName(LastElement(targetPath), MaxMailFolderName));
+    const std::unique_ptr<TAtomicFileWriter> own = ahead
+        ? nullptr
+        : std::make_unique<TAtomicFileWriter>(folder, ShortenedName(LastElement(targetPath), MaxMailFolderName));
+    TAtomicFileWriter* writer = own.get();
     std::vector<TWrittenRange> written; // each message's place in the new file
     {
         TJobProgress shown(
             progress, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "Restoring")), static_cast<int64_t>(items.size()));
         shown.Show(0);
         const TMessageCopier copier;
-        TRestoreRuns runs(writer, copier, written, result);
+        TRestoreRuns runs(writer, ahead, copier, written, result);
         for (size_t i = 0; i < items.size(); ++i) {
             // Between two messages the file holds whole messages only: a safe place to stop.
             if (shown.Step(static_cast<int64_t>(i))) {
@@ -587,9 +676,10 @@ TRestoreResult RestoreItems(const std::vector<TBatchItem>& items, IBatchSources&
         runs.Flush();
         if (!result.Cancelled)
             shown.Show(static_cast<int64_t>(items.size()));
+        if (result.Written == 0)
+            return result; // the writer drops the empty file (a copy made ahead no message took too)
+        writer = &runs.Writer();
     }
-    if (result.Written == 0)
-        return result; // the writer drops the empty file
     try {
         folder.CheckInPlace();
     } catch (const EFolderReplacedError& e) {
@@ -601,11 +691,18 @@ TRestoreResult RestoreItems(const std::vector<TBatchItem>& items, IBatchSources&
     // folder's own: a name with either beside it is taken, whatever stands at the name itself.
     const auto summaryThere
         = [&folder](const std::string& name) { return folder.Holds(name + ".msf") || folder.Holds(name + ".sbd"); };
-    result.File = writer.CommitAsNewFile(false, summaryThere);
+    result.File = writer->CommitAsNewFile(false, summaryThere);
     if (result.File.AlreadyThere)
         std::swap(result.Written, result.AlreadyThere);
+    // The new file is read back from the page cache while syncfs writes it out: the read needs
+    // the bytes, not the disk, so neither has to wait for the other.
+    std::future<std::string> readBack;
+    try {
+        readBack = std::async(std::launch::async, ReadBackProblem, std::cref(result.File.Path), std::cref(written));
+    } catch (const std::system_error&) { // no thread to be had: read it after the flush
+    }
     result.Flush(flush);
-    result.CheckFailure = ReadBackProblem(result.File.Path, written);
+    result.CheckFailure = readBack.valid() ? readBack.get() : ReadBackProblem(result.File.Path, written);
     return result;
 }
 
@@ -617,6 +714,14 @@ TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray&
 {
     TOneBatchSource source(mailFile, emails, listed);
     return RestoreItems(ItemsOf(nums), source, targetPath, progress, std::move(sync));
+}
+
+TRestoreResult RestoreMessages(TRestoreAhead& ahead, const TReadOnlyFile& mailFile, const TEmailArray& emails,
+    const std::vector<size_t>& nums, IProgress* progress, TFolderFlush::TSyncFileSystem sync,
+    std::optional<TFileIdentity> listed)
+{
+    TOneBatchSource source(mailFile, emails, listed);
+    return RestoreItems(ItemsOf(nums), source, ahead.TargetPath(), progress, std::move(sync), &ahead);
 }
 
 TRestoreResult RestoreMessages(const std::vector<TBatchSource>& sources, const std::vector<TBatchItem>& items,

@@ -6,6 +6,7 @@
 #include "platform/safewrite.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ std::string RestoredFolderName(const std::string& mailFile);
 // folder/RestoredFolderName(mailFile).
 std::string RestoreTargetIn(const std::string& folder, const std::string& mailFile);
 
+// The folder a new mail file at targetPath goes into, opened once (TTargetFolder); a folder that
+// cannot be opened (or is a symbolic link) means the file cannot be created: EFCreateError.
+std::unique_ptr<TTargetFolder> OpenTargetFolderOf(const std::string& targetPath);
+
 // The bytes to rewrite in the message's header block to clear its deleted flags (see above),
 // checked against the index's status values. Empty when the message is not marked deleted.
 // Throws EReadError when the header block no longer holds the status values the index read
@@ -70,6 +75,14 @@ std::vector<TByteEdit> UndeleteEdits(const TReadOnlyFile& mailFile, const TEmail
 TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray& emails,
     const std::vector<size_t>& nums, const std::string& targetPath, IProgress* progress = nullptr,
     TFolderFlush::TSyncFileSystem sync = {}, std::optional<TFileIdentity> listed = std::nullopt);
+
+class TRestoreAhead;
+
+// RestoreMessages into ahead.TargetPath(), with the mail file's bytes that ahead copied (see
+// TRestoreAhead): the same messages, the same bytes, the same result.
+TRestoreResult RestoreMessages(TRestoreAhead& ahead, const TReadOnlyFile& mailFile, const TEmailArray& emails,
+    const std::vector<size_t>& nums, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {},
+    std::optional<TFileIdentity> listed = std::nullopt);
 
 // RestoreMessages over messages of several mail files into one new mail file, in the items'
 // order, failures named by each item's Number; a source that cannot be opened, or is not the

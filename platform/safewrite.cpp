@@ -505,6 +505,13 @@ bool TAtomicFileWriter::SameBytesAs(const std::string& name) const
     return same;
 }
 
+std::unique_ptr<TReadOnlyFile> TAtomicFileWriter::Reader() const
+{
+    if (FHandle < 0)
+        throw EFOpenError(FFileName, Tr(QT_TRANSLATE_NOOP("quillmend-cli", "The file is already closed.")));
+    return std::make_unique<TReadOnlyFile>(ProcFdPath(FHandle));
+}
+
 std::string NumberedFileName(const std::string& fileName, int copy, bool hasExtension)
 {
     if (copy <= 1)

@@ -146,6 +146,11 @@ public:
     // Whether name in the writer's folder is a regular file (not a link) with exactly the bytes
     // written so far.
     bool SameBytesAs(const std::string& name) const;
+    // A read-only handle of its own on the file being written, to read back what was written
+    // (from another thread too, while this writer goes on): it stays valid whatever the writer
+    // does, even once it has dropped the file. Needs /proc, as an unnamed file does; throws
+    // EFOpenError without it.
+    std::unique_ptr<TReadOnlyFile> Reader() const;
 
     static constexpr int MaxCopyNumber = 9999;
 
