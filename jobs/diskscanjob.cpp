@@ -35,11 +35,17 @@ TCarveResults CarveDiskOrImage(const std::string& source, const std::vector<std:
     size_t rowsInMemory, IProgress* progress, ICarveListener* listener)
 {
     const TReadOnlyFile file(source, TDiskOrImage {});
+    return CarveDiskOrImage(file, mailFiles, rowsInMemory, progress, listener);
+}
+
+TCarveResults CarveDiskOrImage(const TReadOnlyFile& source, const std::vector<std::string>& mailFiles,
+    size_t rowsInMemory, IProgress* progress, ICarveListener* listener)
+{
     TCarver carver(progress, listener);
     carver.SetRowsInMemory(rowsInMemory);
     for (const std::string& mailFile : mailFiles)
         carver.AddMailFile(mailFile);
-    return carver.Carve(TFileCarveSource(file));
+    return carver.Carve(TFileCarveSource(source));
 }
 
 } // namespace quillmend

@@ -34,5 +34,9 @@ TDiskScanResult ScanDiskOrImage(const std::string& source, const std::vector<std
 // indexed throw.
 TCarveResults CarveDiskOrImage(const std::string& source, const std::vector<std::string>& mailFiles,
     size_t rowsInMemory, IProgress* progress = nullptr, ICarveListener* listener = nullptr);
+// The same over a source the caller opened with TDiskOrImage, to read the found messages from it
+// afterwards (TCarvedBatch).
+TCarveResults CarveDiskOrImage(const TReadOnlyFile& source, const std::vector<std::string>& mailFiles,
+    size_t rowsInMemory, IProgress* progress = nullptr, ICarveListener* listener = nullptr);
 
 } // namespace quillmend

@@ -77,4 +77,9 @@ TRestoreResult RestoreMessages(const TReadOnlyFile& mailFile, const TEmailArray&
 TRestoreResult RestoreMessages(const std::vector<TBatchSource>& sources, const std::vector<TBatchItem>& items,
     const std::string& targetPath, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
 
+// The same over items of any sources (a disk scan's rows, read back piece by piece). A source's
+// messages are kept by the restore until an item of another source comes.
+TRestoreResult RestoreMessages(IBatchSources& sources, const std::vector<TBatchItem>& items,
+    const std::string& targetPath, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
+
 } // namespace quillmend
