@@ -728,6 +728,11 @@ int Carve(const TCommandArgs& args)
     const TReadOnlyFile source(args.Operands[0], TDiskOrImage {});
     const TCarveResults found = CarveDiskOrImage(source, mailFiles, kCarveRowsInMemory, &progress, &progress);
     unreadable(found.Unreadable);
+    if (!found.TemporaryFolderRefused.empty())
+        Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                     "%1 The scan kept what it found in memory instead: no message is left out, but a large disk "
+                     "takes more memory."),
+            { found.TemporaryFolderRefused }));
     if (!args.To && !args.RestoreTo) {
         const TListWriter writer(args.Format);
         if (!PrintRows(writer.Heading(CarveColumns(writer, TEmail {}, TCarveInfo {})), found.Rows(),

@@ -26,6 +26,7 @@ TDiskScanResult ScanDiskOrImage(const std::string& source, const std::vector<std
     TCarveResults found = carver.Carve(TFileCarveSource(file));
     result.Cancelled = found.Cancelled;
     result.Unreadable = std::move(found.Unreadable);
+    result.TemporaryFolderRefused = std::move(found.TemporaryFolderRefused);
     result.Listed = ListedFrom(file, std::move(found.Emails));
     result.Listed.Carve = std::make_shared<const std::vector<TCarveInfo>>(std::move(found.Info));
     return result;
