@@ -5,6 +5,7 @@
 #include "cli/terminaltext.h"
 #include "discovery/msffiles.h"
 #include "discovery/profiles.h"
+#include "jobs/carvedbatch.h"
 #include "jobs/diskscanjob.h"
 #include "jobs/exportjob.h"
 #include "jobs/filterjob.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -269,12 +271,18 @@ int Report(const TBatchResult& result, TBatchJob job, const std::string& folder)
     return PrintProblems(report, result);
 }
 
-// Exports the messages numbered nums of the listed source to folder; Ctrl+C stops it.
-int ExportAndReport(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& folder)
+// Exports with export (given the progress) to folder and reports it; Ctrl+C stops it.
+int ExportAndReport(const std::function<TBatchResult(IProgress*)>& exportTo, const std::string& folder)
 {
     TTerminalProgress progress;
     const TInterruptCancels interrupt;
-    return Report(ExportListed(listed, nums, folder, &progress), TBatchJob::Export, folder);
+    return Report(exportTo(&progress), TBatchJob::Export, folder);
+}
+
+// Exports the messages numbered nums of the listed source to folder; Ctrl+C stops it.
+int ExportAndReport(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& folder)
+{
+    return ExportAndReport([&](IProgress* progress) { return ExportListed(listed, nums, folder, progress); }, folder);
 }
 
 // ---- Several mail files: named, or a profile's ----
@@ -525,17 +533,14 @@ void TellRestart(const TRestoreResult& result)
                     .c_str());
 }
 
-// Restores the messages nums of listed into the new mail file target and reports it; with the
-// copy ahead of it when given (a restore of every message, into target).
-int RestoreAndReport(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& target,
-    TRestoreAhead* ahead = nullptr)
+// Restores with restore (given the progress) into the new mail file target and reports it.
+int RestoreAndReport(const std::function<TRestoreResult(IProgress*)>& restore, const std::string& target)
 {
     TTerminalProgress progress;
     TRestoreResult result;
     try {
         const TInterruptCancels interrupt;
-        result
-            = ahead ? RestoreListed(*ahead, listed, nums, &progress) : RestoreListed(listed, nums, target, &progress);
+        result = restore(&progress);
     } catch (const EFileError& e) { // EFCreateError, EWriteError: nothing was written
         Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli", "%1 Nothing was written."), { e.what() }));
         return kSomeFailed;
@@ -546,6 +551,19 @@ int RestoreAndReport(const TListedSource& listed, const std::vector<size_t>& num
     PrintSummary(report);
     TellRestart(result);
     return PrintProblems(report, result);
+}
+
+// Restores the messages nums of listed into the new mail file target and reports it; with the
+// copy ahead of it when given (a restore of every message, into target).
+int RestoreAndReport(const TListedSource& listed, const std::vector<size_t>& nums, const std::string& target,
+    TRestoreAhead* ahead = nullptr)
+{
+    return RestoreAndReport(
+        [&](IProgress* progress) {
+            return ahead ? RestoreListed(*ahead, listed, nums, progress)
+                         : RestoreListed(listed, nums, target, progress);
+        },
+        target);
 }
 
 int RestoreSeveral(const TCommandArgs& args)
@@ -729,8 +747,8 @@ TListWriter::TExtraColumns CarveColumns(const TListWriter& writer, const TEmail&
         { "in_mail_file", flag(info.InMailFile) }, { "kind", writer.TextValue(CarveKindText(info)) } };
 }
 
-// The rows carve lists without --to or --restore-to held in memory at most; the rest are read
-// back from the scan's temporary file as they are printed.
+// The rows carve holds in memory at most; the rest are read back from the scan's temporary file
+// as they are printed, exported or restored.
 constexpr size_t kCarveRowsInMemory = size_t { 1 } << 16;
 
 int Carve(const TCommandArgs& args)
@@ -745,10 +763,17 @@ int Carve(const TCommandArgs& args)
                 "could not read %n byte at offset %1 of \"%2\": skipped.", bad.Length,
                 { std::to_string(bad.Start), args.Operands[0] }));
     };
+    // One handle for the scan and the export or restore: the messages are read from the very
+    // source their rows were found in.
+    const TReadOnlyFile source(args.Operands[0], TDiskOrImage {});
+    const TCarveResults found = CarveDiskOrImage(source, mailFiles, kCarveRowsInMemory, &progress, &progress);
+    unreadable(found.Unreadable);
+    if (!found.TemporaryFolderRefused.empty())
+        Error(Tr(QT_TRANSLATE_NOOP("quillmend-cli",
+                     "%1 The scan kept what it found in memory instead: no message is left out, but a large disk "
+                     "takes more memory."),
+            { found.TemporaryFolderRefused }));
     if (!args.To && !args.RestoreTo) {
-        const TCarveResults found
-            = CarveDiskOrImage(args.Operands[0], mailFiles, kCarveRowsInMemory, &progress, &progress);
-        unreadable(found.Unreadable);
         const TListWriter writer(args.Format);
         if (!PrintRows(writer.Heading(CarveColumns(writer, TEmail {}, TCarveInfo {})), found.Rows(),
                 [&](std::string& out, size_t num) {
@@ -758,21 +783,19 @@ int Carve(const TCommandArgs& args)
             return kSomeFailed;
         return kAllDone;
     }
-    // Selecting and writing read the found messages as a listed source.
-    const TDiskScanResult found
-        = ScanDiskOrImage(args.Operands[0], mailFiles, TMailFileErrors::Throw, &progress, &progress);
-    const TListedSource& listed = found.Listed;
-    unreadable(found.Unreadable);
-    const TEmailArray& emails = *listed.Emails;
-    const std::vector<size_t> nums = SelectMessages(*listed.Open(), emails, args.Selection());
+    // Selecting and writing read the rows piece by piece, as they are held.
+    TCarvedBatch batch(found, source);
+    const std::vector<TBatchItem> items = batch.Select(args.Selection());
     if (args.To)
-        return ExportAndReport(listed, nums, *args.To);
-    if (nums.empty()) {
+        return ExportAndReport(
+            [&](IProgress* shown) { return ExportMessages(batch, items, *args.To, shown); }, *args.To);
+    if (items.empty()) {
         std::printf(
             "%s\n", Tr(QT_TRANSLATE_NOOP("quillmend-cli", "No message is selected: nothing was written.")).c_str());
         return kAllDone;
     }
-    return RestoreAndReport(listed, nums, RestoreTargetForScan(*args.RestoreTo, listed.Path));
+    const std::string target = RestoreTargetForScan(*args.RestoreTo, source.FileName());
+    return RestoreAndReport([&](IProgress* shown) { return RestoreMessages(batch, items, target, shown); }, target);
 }
 
 int Scan(const TCommandArgs& args)

@@ -26,6 +26,7 @@ TDiskScanResult ScanDiskOrImage(const std::string& source, const std::vector<std
     TCarveResults found = carver.Carve(TFileCarveSource(file));
     result.Cancelled = found.Cancelled;
     result.Unreadable = std::move(found.Unreadable);
+    result.TemporaryFolderRefused = std::move(found.TemporaryFolderRefused);
     result.Listed = ListedFrom(file, std::move(found.Emails));
     result.Listed.Carve = std::make_shared<const std::vector<TCarveInfo>>(std::move(found.Info));
     return result;
@@ -35,11 +36,17 @@ TCarveResults CarveDiskOrImage(const std::string& source, const std::vector<std:
     size_t rowsInMemory, IProgress* progress, ICarveListener* listener)
 {
     const TReadOnlyFile file(source, TDiskOrImage {});
+    return CarveDiskOrImage(file, mailFiles, rowsInMemory, progress, listener);
+}
+
+TCarveResults CarveDiskOrImage(const TReadOnlyFile& source, const std::vector<std::string>& mailFiles,
+    size_t rowsInMemory, IProgress* progress, ICarveListener* listener)
+{
     TCarver carver(progress, listener);
     carver.SetRowsInMemory(rowsInMemory);
     for (const std::string& mailFile : mailFiles)
         carver.AddMailFile(mailFile);
-    return carver.Carve(TFileCarveSource(file));
+    return carver.Carve(TFileCarveSource(source));
 }
 
 } // namespace quillmend

@@ -16,6 +16,8 @@ struct TDiskScanResult {
     // Mail files that could not be indexed to mark the messages they hold: their errors' texts.
     std::vector<std::string> MailFilesNotRead;
     bool Cancelled = false; // the user stopped it: Listed holds what was found until then
+    // Why the temporary folder refused the copy index's tables (TCarveResults); empty when it did not.
+    std::string TemporaryFolderRefused;
 };
 
 // How a disk scan treats a mail file it cannot index.
@@ -33,6 +35,10 @@ TDiskScanResult ScanDiskOrImage(const std::string& source, const std::vector<std
 // rowsInMemory rows are held in memory, the rest in a temporary file. Mail files that cannot be
 // indexed throw.
 TCarveResults CarveDiskOrImage(const std::string& source, const std::vector<std::string>& mailFiles,
+    size_t rowsInMemory, IProgress* progress = nullptr, ICarveListener* listener = nullptr);
+// The same over a source the caller opened with TDiskOrImage, to read the found messages from it
+// afterwards (TCarvedBatch).
+TCarveResults CarveDiskOrImage(const TReadOnlyFile& source, const std::vector<std::string>& mailFiles,
     size_t rowsInMemory, IProgress* progress = nullptr, ICarveListener* listener = nullptr);
 
 } // namespace quillmend

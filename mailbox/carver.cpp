@@ -291,6 +291,14 @@ TCopyKey KeyOf(const TWindowBytes& bytes, const TEmail& email, std::string& scra
     return key;
 }
 
+// What the temporary files of one scan share: how long each may grow (tests), and why the
+// temporary folder refused a write (full, or not writable). From the first refusal on, every
+// table and the list stay in memory: a find is never dropped for want of room on the disk.
+struct TSpill {
+    int64_t Room = -1;
+    std::string Refused;
+};
+
 // An array of plain records whose first inMemory elements are held in memory and the rest in an
 // unnamed temporary file, read and written one at a time: a hostile image's millions of records
 // cost the index a bounded amount of memory. Elements never written read as zero bytes.
@@ -298,8 +306,9 @@ template <class T> class TSpilledArray {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
-    explicit TSpilledArray(size_t inMemory)
+    TSpilledArray(size_t inMemory, std::shared_ptr<TSpill> spill)
         : FInMemory(inMemory)
+        , FSpill(std::move(spill))
     {
     }
     size_t Size() const { return FSize; }
@@ -314,17 +323,13 @@ public:
     }
     void Set(size_t i, const T& value)
     {
-        if (i < FInMemory)
+        if (i < FInMemory || !Spilled(i, value))
             FMemory[i] = value;
-        else
-            File().WriteAt(Offset(i), &value, sizeof value);
     }
     void PushBack(const T& value)
     {
-        if (FSize < FInMemory)
+        if (FSize < FInMemory || !Spilled(FSize, value))
             FMemory.push_back(value);
-        else
-            File().WriteAt(Offset(FSize), &value, sizeof value);
         ++FSize;
     }
     // n elements, all zero bytes.
@@ -348,16 +353,33 @@ public:
 
 private:
     int64_t Offset(size_t i) const { return static_cast<int64_t>((i - FInMemory) * sizeof(T)); }
-    TScratchFile& File()
+
+    // Writes element i past the bound to the file; false when the temporary folder refuses it:
+    // then every element is held in memory from now on (FMemory holds [0, FSize)).
+    bool Spilled(size_t i, const T& value)
     {
-        if (!FFile)
-            FFile = std::make_unique<TScratchFile>();
-        return *FFile;
+        if (FSpill->Refused.empty())
+            try {
+                if (!FFile)
+                    FFile = std::make_unique<TScratchFile>(FSpill->Room);
+                FFile->WriteAt(Offset(i), &value, sizeof value);
+                return true;
+            } catch (const EFileError& e) {
+                FSpill->Refused = e.what();
+            }
+        const size_t held = FMemory.size();
+        FMemory.resize(FSize);
+        if (FFile && FSize > held)
+            FFile->ReadAt(Offset(held), FMemory.data() + held, (FSize - held) * sizeof(T));
+        FFile.reset();
+        FInMemory = kNone;
+        return false;
     }
 
     size_t FInMemory;
+    std::shared_ptr<TSpill> FSpill;
     size_t FSize = 0;
-    std::vector<T> FMemory;
+    std::vector<T> FMemory; // the first min(FSize, FInMemory) elements
     std::unique_ptr<TScratchFile> FFile;
 };
 
@@ -365,9 +387,10 @@ private:
 // over a TSpilledArray: in memory up to its bound, in a temporary file past it.
 template <class V> class TSpilledHash {
 public:
-    explicit TSpilledHash(size_t slotsInMemory)
+    TSpilledHash(size_t slotsInMemory, const std::shared_ptr<TSpill>& spill)
         : FSlotsInMemory(slotsInMemory)
-        , FSlots(slotsInMemory)
+        , FSpill(spill)
+        , FSlots(slotsInMemory, spill)
     {
         FSlots.ResizeZeroed(kFirstCapacity);
     }
@@ -404,7 +427,7 @@ private:
 
     void Grow()
     {
-        TSpilledArray<TSlot> old(FSlotsInMemory);
+        TSpilledArray<TSlot> old(FSlotsInMemory, FSpill);
         std::swap(old, FSlots);
         FSlots.ResizeZeroed(old.Size() * 2);
         const size_t mask = FSlots.Size() - 1;
@@ -424,6 +447,7 @@ private:
     }
 
     size_t FSlotsInMemory;
+    std::shared_ptr<TSpill> FSpill;
     TSpilledArray<TSlot> FSlots;
     size_t FCount = 0;
 };
@@ -434,8 +458,11 @@ private:
 // file (a row changed later is appended again), found through its offset.
 class TCarveRowFile {
 public:
-    TCarveRowFile()
-        : FOffsets(TCarver::IndexRowsInMemory)
+    // Throws EFCreateError when the temporary folder refuses the file; Append and Put throw
+    // EWriteError when it refuses a row.
+    explicit TCarveRowFile(const std::shared_ptr<TSpill>& spill)
+        : FFile(spill->Room)
+        , FOffsets(TCarver::IndexRowsInMemory, spill)
     {
     }
     size_t Size() const { return FOffsets.Size(); }
@@ -543,14 +570,16 @@ namespace {
 class TCopyIndex : public IRecordSink {
 public:
     TCopyIndex(TCarveResults& results, const TWindowBytes& bytes,
-        const std::unordered_set<TDigest, TDigestHash>& mailFileKeys, size_t rowsInMemory, size_t listInMemory)
+        const std::unordered_set<TDigest, TDigestHash>& mailFileKeys, size_t rowsInMemory, size_t listInMemory,
+        const std::shared_ptr<TSpill>& spill)
         : FResults(results)
         , FBytes(bytes)
         , FMailFileKeys(mailFileKeys)
         , FListInMemory(listInMemory)
-        , FRows(rowsInMemory)
-        , FByKey(2 * rowsInMemory)
-        , FByIdentity(2 * rowsInMemory)
+        , FSpill(spill)
+        , FRows(rowsInMemory, spill)
+        , FByKey(2 * rowsInMemory, spill)
+        , FByIdentity(2 * rowsInMemory, spill)
     {
     }
 
@@ -583,12 +612,21 @@ public:
         }
     }
 
-    // A spilled row changed last is written back.
+    // A spilled row changed last is written back (or, when the temporary folder refuses it, the
+    // list is held in memory from now on).
     void Store()
     {
-        if (FLoaded.Dirty)
-            FResults.Spilled->Put(FLoaded.Row - FResults.Emails.size(), FLoaded.Email, FLoaded.Info);
-        FLoaded.Dirty = false;
+        if (!FLoaded.Dirty)
+            return;
+        if (FSpill->Refused.empty())
+            try {
+                FResults.Spilled->Put(FLoaded.Row - FResults.Emails.size(), FLoaded.Email, FLoaded.Info);
+                FLoaded.Dirty = false;
+                return;
+            } catch (const EFileError& e) {
+                FSpill->Refused = e.what();
+            }
+        KeepListInMemory();
     }
 
     // Hands the rows added or changed since the last call to progress.
@@ -627,33 +665,75 @@ private:
         bool Dirty = false; // changed since it was read
     };
 
-    // A row of the list, in memory or read back from the spilled rows (one at a time).
-    TLoadedRow& Load(size_t row)
+    // Reads a spilled row back into FLoaded (one at a time); false when the row is held in memory
+    // (it may have come back there as the last one was written back).
+    bool Loaded(size_t row)
     {
+        if (row < FResults.Emails.size())
+            return false;
         if (FLoaded.Row != row) {
             Store();
+            if (row < FResults.Emails.size())
+                return false;
             FResults.Spilled->Get(row - FResults.Emails.size(), FLoaded.Email, FLoaded.Info);
             FLoaded.Row = row;
         }
-        return FLoaded;
+        return true;
     }
-    const TEmail& EmailAt(size_t row) { return row < FResults.Emails.size() ? FResults.Emails[row] : Load(row).Email; }
-    const TCarveInfo& InfoAt(size_t row) { return row < FResults.Info.size() ? FResults.Info[row] : Load(row).Info; }
+    const TEmail& EmailAt(size_t row) { return Loaded(row) ? FLoaded.Email : FResults.Emails[row]; }
+    const TCarveInfo& InfoAt(size_t row) { return Loaded(row) ? FLoaded.Info : FResults.Info[row]; }
     TEmail& ChangeEmail(size_t row)
     {
-        if (row < FResults.Emails.size())
+        if (!Loaded(row))
             return FResults.Emails[row];
-        TLoadedRow& loaded = Load(row);
-        loaded.Dirty = true;
-        return loaded.Email;
+        FLoaded.Dirty = true;
+        return FLoaded.Email;
     }
     TCarveInfo& ChangeInfo(size_t row)
     {
-        if (row < FResults.Info.size())
+        if (!Loaded(row))
             return FResults.Info[row];
-        TLoadedRow& loaded = Load(row);
-        loaded.Dirty = true;
-        return loaded.Info;
+        FLoaded.Dirty = true;
+        return FLoaded.Info;
+    }
+
+    // Appends a row past the list's bound to its temporary file; false when the temporary folder
+    // refuses it: then the list is held in memory from now on.
+    bool Spilled(const TEmail& email, const TCarveInfo& info)
+    {
+        if (FSpill->Refused.empty())
+            try {
+                if (!FResults.Spilled)
+                    FResults.Spilled = std::make_shared<TCarveRowFile>(FSpill);
+                FResults.Spilled->Append(email, info);
+                return true;
+            } catch (const EFileError& e) {
+                FSpill->Refused = e.what();
+            }
+        KeepListInMemory();
+        return false;
+    }
+
+    // The spilled rows read back after the rows in memory (the last one read with its changes):
+    // every row is in memory from now on.
+    void KeepListInMemory()
+    {
+        if (FResults.Spilled) {
+            for (size_t i = 0; i < FResults.Spilled->Size(); ++i) {
+                TEmail email;
+                TCarveInfo info;
+                FResults.Spilled->Get(i, email, info);
+                FResults.Emails.push_back(std::move(email));
+                FResults.Info.push_back(info);
+            }
+            if (FLoaded.Dirty) {
+                FResults.Emails[FLoaded.Row] = std::move(FLoaded.Email);
+                FResults.Info[FLoaded.Row] = FLoaded.Info;
+            }
+            FResults.Spilled.reset();
+        }
+        FLoaded = {};
+        FListInMemory = kNone;
     }
 
     void Changed(size_t row)
@@ -741,13 +821,9 @@ private:
         info.InMailFile = FMailFileKeys.contains(key.Key);
         if (key.HasId && identityKnown)
             info.Version = true; // another body under a Message-ID already listed
-        if (row < FListInMemory) {
+        if (row < FListInMemory || !Spilled(email, info)) {
             FResults.Emails.push_back(std::move(email));
             FResults.Info.push_back(info);
-        } else {
-            if (!FResults.Spilled)
-                FResults.Spilled = std::make_shared<TCarveRowFile>();
-            FResults.Spilled->Append(email, info);
         }
         FRows.PushBack({ key.Key, key.RawBody, key.RawBodyLength, kNone });
         AddKey(key.Key, row);
@@ -784,6 +860,7 @@ private:
     const std::unordered_set<TDigest, TDigestHash>& FMailFileKeys;
     size_t FListInMemory;
     TLoadedRow FLoaded;
+    std::shared_ptr<TSpill> FSpill;
     TSpilledArray<TRow> FRows; // beside FResults.Emails
     TSpilledHash<size_t> FByKey; // the row of each key
     TSpilledHash<TIdentityRows> FByIdentity; // the rows of each identity
@@ -1007,7 +1084,9 @@ TCarveResults TCarver::Carve(const ICarveSource& source)
     const int64_t size = source.Size();
     const TSectorReader reader(source, results.Unreadable);
     TWindowBytes bytes(reader);
-    TCopyIndex index(results, bytes, FMailFileKeys, FIndexRowsInMemory, FRowsInMemory);
+    const auto spill = std::make_shared<TSpill>();
+    spill->Room = FScratchRoom;
+    TCopyIndex index(results, bytes, FMailFileKeys, FIndexRowsInMemory, FRowsInMemory, spill);
     TLineScanner scanner(index, bytes, MaxCarvedValue);
     const auto started = std::chrono::steady_clock::now();
     const auto showProgress = [&](int64_t offset) {
@@ -1088,6 +1167,9 @@ TCarveResults TCarver::Carve(const ICarveSource& source)
     if (inRun)
         endRun(false);
     showProgress(offset);
+    results.TemporaryFolderRefused = spill->Refused;
+    if (!spill->Refused.empty() && spill->Refused.back() != '.')
+        results.TemporaryFolderRefused += '.'; // a system's reason ends without one
     return results;
 }
 

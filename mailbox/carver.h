@@ -81,6 +81,9 @@ struct TCarveResults {
     std::vector<TByteRange> Unreadable;
     // The scan was cancelled: the list holds what was found up to then.
     bool Cancelled = false;
+    // Why the temporary folder refused the rows past the bounds (full, or not writable: the error's
+    // text as a sentence, naming the folder); they were kept in memory instead. Empty when it did not.
+    std::string TemporaryFolderRefused;
 };
 
 // Rows added or changed since the last batch: rows from FirstNew on are new; Changed lists older
@@ -159,6 +162,8 @@ public:
     void SetRowsInMemory(size_t rows) { FRowsInMemory = std::max<size_t>(rows, 1); }
     // Tests make the copy index continue in its temporary file after a few rows.
     void SetIndexRowsInMemory(size_t rows) { FIndexRowsInMemory = std::max<size_t>(rows, 1); }
+    // Tests make each temporary file refuse to grow past bytes, as a full disk does.
+    void SetTemporaryFileRoom(int64_t bytes) { FScratchRoom = bytes; }
 
     // The copy index (what finds a row's copies and versions) holds this many rows in memory, about
     // 200 bytes each; past that its tables continue in an unnamed temporary file.
@@ -192,6 +197,7 @@ private:
     size_t FBlockSize = DefaultBlockSize;
     size_t FIndexRowsInMemory = IndexRowsInMemory;
     size_t FRowsInMemory = static_cast<size_t>(-1);
+    int64_t FScratchRoom = -1;
     std::chrono::milliseconds FProgressInterval = TPumpThrottle::DefaultInterval;
     std::unordered_set<TDigest, TDigestHash> FMailFileKeys;
 };

@@ -301,6 +301,12 @@ TBatchResult ExportMessages(const std::vector<TBatchSource>& sources, const std:
     return ExportItems(items, many, folder, progress, std::move(sync));
 }
 
+TBatchResult ExportMessages(IBatchSources& sources, const std::vector<TBatchItem>& items, const std::string& folder,
+    IProgress* progress, TFolderFlush::TSyncFileSystem sync)
+{
+    return ExportItems(items, sources, folder, progress, std::move(sync));
+}
+
 std::string RecoveredEmailFileName(const std::string& folder, size_t number)
 {
     const std::string name = "RecoveredEmail" + std::to_string(number) + ".eml";

@@ -152,6 +152,10 @@ private:
 TBatchResult ExportMessages(const std::vector<TBatchSource>& sources, const std::vector<TBatchItem>& items,
     const std::string& folder, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
 
+// The same over items of any sources (a disk scan's rows, read back piece by piece).
+TBatchResult ExportMessages(IBatchSources& sources, const std::vector<TBatchItem>& items, const std::string& folder,
+    IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
+
 // folder/RecoveredEmail<number>.eml, with a single separator after a root folder ("/").
 std::string RecoveredEmailFileName(const std::string& folder, size_t number);
 

@@ -731,4 +731,10 @@ TRestoreResult RestoreMessages(const std::vector<TBatchSource>& sources, const s
     return RestoreItems(items, many, targetPath, progress, std::move(sync));
 }
 
+TRestoreResult RestoreMessages(IBatchSources& sources, const std::vector<TBatchItem>& items,
+    const std::string& targetPath, IProgress* progress, TFolderFlush::TSyncFileSystem sync)
+{
+    return RestoreItems(items, sources, targetPath, progress, std::move(sync));
+}
+
 } // namespace quillmend

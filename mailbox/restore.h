@@ -90,4 +90,9 @@ TRestoreResult RestoreMessages(TRestoreAhead& ahead, const TReadOnlyFile& mailFi
 TRestoreResult RestoreMessages(const std::vector<TBatchSource>& sources, const std::vector<TBatchItem>& items,
     const std::string& targetPath, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
 
+// The same over items of any sources (a disk scan's rows, read back piece by piece). A source's
+// messages are kept by the restore until an item of another source comes.
+TRestoreResult RestoreMessages(IBatchSources& sources, const std::vector<TBatchItem>& items,
+    const std::string& targetPath, IProgress* progress = nullptr, TFolderFlush::TSyncFileSystem sync = {});
+
 } // namespace quillmend

@@ -52,19 +52,25 @@ std::vector<TNumberRange> ParseMessageNumbers(std::string_view list)
 std::vector<size_t> NumbersOf(
     const std::string& fileName, const TEmailArray& emails, const std::optional<std::vector<TNumberRange>>& numbers)
 {
+    return NumbersOf(fileName, emails.size(), numbers);
+}
+
+std::vector<size_t> NumbersOf(
+    const std::string& fileName, size_t count, const std::optional<std::vector<TNumberRange>>& numbers)
+{
     std::vector<size_t> nums;
     if (!numbers) {
-        nums.resize(emails.size());
+        nums.resize(count);
         for (size_t i = 0; i < nums.size(); ++i)
             nums[i] = i;
         return nums;
     }
-    std::vector<bool> taken(emails.size());
+    std::vector<bool> taken(count);
     for (const TNumberRange& range : *numbers) {
-        if (range.Last >= emails.size())
+        if (range.Last >= count)
             throw ESelectionError(TrN(QT_TRANSLATE_N_NOOP("quillmend-cli",
                                           "There is no message %1 in \"%2\": it holds %n messages, numbered from 0."),
-                "There is no message %1 in \"%2\": it holds %n messages, numbered from 0.", emails.size(),
+                "There is no message %1 in \"%2\": it holds %n messages, numbered from 0.", count,
                 { std::to_string(range.Last), fileName }));
         for (size_t num = range.First; num <= range.Last; ++num)
             if (!taken[num]) {

@@ -42,5 +42,8 @@ struct TMessageSelection {
 // Throws ESelectionError, naming fileName, when a listed number is not in emails.
 std::vector<size_t> NumbersOf(
     const std::string& fileName, const TEmailArray& emails, const std::optional<std::vector<TNumberRange>>& numbers);
+// The same for a list of count messages that is not held as one index (a disk scan's rows).
+std::vector<size_t> NumbersOf(
+    const std::string& fileName, size_t count, const std::optional<std::vector<TNumberRange>>& numbers);
 
 } // namespace quillmend

@@ -126,6 +126,17 @@ TDiskScanResult TDiskScanAction::Run(const std::string& Source, const std::vecto
 
 QString TDiskScanAction::Note(const TDiskScanResult& Scan, const std::string& Source, double Seconds)
 {
+    const QString note = ScanNote(Scan, Source, Seconds);
+    if (Scan.TemporaryFolderRefused.empty())
+        return note;
+    return note + QStringLiteral(" | ")
+        + QCoreApplication::translate(
+            "quillmend::TDiskScanAction", "%1 The scan kept what it found in memory instead: no message is left out.")
+              .arg(LocalText(Scan.TemporaryFolderRefused));
+}
+
+QString TDiskScanAction::ScanNote(const TDiskScanResult& Scan, const std::string& Source, double Seconds)
+{
     const std::vector<TCarveInfo>& info = *Scan.Listed.Carve;
     const auto count = [&](bool TCarveInfo::*Mark, bool On) {
         return std::count_if(info.begin(), info.end(), [&](const TCarveInfo& Info) { return Info.*Mark == On; });

@@ -49,6 +49,8 @@ public:
     static QString InfoText(const TListedSource& Listed, int Num);
 
 private:
+    // Note's text on what was found.
+    static QString ScanNote(const TDiskScanResult& Scan, const std::string& Source, double Seconds);
     IDialogs& FDialogs;
     QWidget* FWindow;
     std::string FSystemRoot = "/";

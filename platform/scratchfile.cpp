@@ -22,8 +22,9 @@ std::string TemporaryFolder()
 
 } // namespace
 
-TScratchFile::TScratchFile()
+TScratchFile::TScratchFile(int64_t room)
     : FFolder(TemporaryFolder())
+    , FRoom(room)
 {
     do
         FHandle = ::open(FFolder.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
@@ -45,6 +46,8 @@ TScratchFile::~TScratchFile()
 
 void TScratchFile::WriteAt(int64_t offset, const void* bytes, size_t len)
 {
+    if (FRoom >= 0 && offset + static_cast<int64_t>(len) > FRoom)
+        throw EWriteError(FFolder + " (a temporary file)", std::strerror(ENOSPC));
     const char* p = static_cast<const char*>(bytes);
     for (size_t done = 0; done < len;) {
         const ssize_t n = ::pwrite(FHandle, p + done, len - done, offset + static_cast<int64_t>(done));

@@ -12,8 +12,9 @@ namespace quillmend {
 // and its name removed at once. Read and written at offsets; bytes never written read as NUL.
 class TScratchFile {
 public:
-    // Throws EFCreateError naming the folder when no file can be made there.
-    TScratchFile();
+    // Throws EFCreateError naming the folder when no file can be made there. Writes that would
+    // make the file longer than room bytes fail as on a full disk (tests; negative: no bound).
+    explicit TScratchFile(int64_t room = -1);
     ~TScratchFile();
     TScratchFile(const TScratchFile&) = delete;
     TScratchFile& operator=(const TScratchFile&) = delete;
@@ -28,6 +29,7 @@ public:
 
 private:
     std::string FFolder;
+    int64_t FRoom;
     int FHandle = -1;
     int64_t FSize = 0;
 };

@@ -755,5 +755,9 @@
         <source>message %1 of it reads as bytes %2 to %3, not the bytes %4 to %5 it was written to</source>
         <translation>seine Nachricht %1 liest sich als die Bytes %2 bis %3, nicht als die Bytes %4 bis %5, in die sie geschrieben wurde</translation>
     </message>
+    <message>
+        <source>%1 The scan kept what it found in memory instead: no message is left out, but a large disk takes more memory.</source>
+        <translation>%1 Der Suchlauf hat das Gefundene stattdessen im Arbeitsspeicher behalten: Keine Nachricht fehlt, aber eine große Festplatte braucht mehr Arbeitsspeicher.</translation>
+    </message>
 </context>
 </TS>

@@ -755,5 +755,9 @@
         <source>message %1 of it reads as bytes %2 to %3, not the bytes %4 to %5 it was written to</source>
         <translation>su mensaje %1 se lee como los bytes %2 a %3, no los bytes %4 a %5 en los que se escribió</translation>
     </message>
+    <message>
+        <source>%1 The scan kept what it found in memory instead: no message is left out, but a large disk takes more memory.</source>
+        <translation>%1 El análisis guardó lo encontrado en la memoria en su lugar: no falta ningún mensaje, pero un disco grande necesita más memoria.</translation>
+    </message>
 </context>
 </TS>

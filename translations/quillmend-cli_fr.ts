@@ -755,5 +755,9 @@
         <source>message %1 of it reads as bytes %2 to %3, not the bytes %4 to %5 it was written to</source>
         <translation>son message %1 se lit comme les octets %2 à %3, et non les octets %4 à %5 où il a été écrit</translation>
     </message>
+    <message>
+        <source>%1 The scan kept what it found in memory instead: no message is left out, but a large disk takes more memory.</source>
+        <translation>%1 L&apos;analyse a gardé ce qu&apos;elle a trouvé en mémoire à la place : aucun message ne manque, mais un grand disque demande plus de mémoire.</translation>
+    </message>
 </context>
 </TS>

@@ -390,6 +390,10 @@
         <source>only on disk</source>
         <translation>nur auf Datenträger</translation>
     </message>
+    <message>
+        <source>%1 The scan kept what it found in memory instead: no message is left out.</source>
+        <translation>%1 Der Suchlauf hat das Gefundene stattdessen im Arbeitsspeicher behalten: Keine Nachricht fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>quillmend::TExportAction</name>

@@ -390,6 +390,10 @@
         <source>only on disk</source>
         <translation>solo en el disco</translation>
     </message>
+    <message>
+        <source>%1 The scan kept what it found in memory instead: no message is left out.</source>
+        <translation>%1 El análisis guardó lo encontrado en la memoria en su lugar: no falta ningún mensaje.</translation>
+    </message>
 </context>
 <context>
     <name>quillmend::TExportAction</name>

@@ -390,6 +390,10 @@
         <source>only on disk</source>
         <translation>disque seul</translation>
     </message>
+    <message>
+        <source>%1 The scan kept what it found in memory instead: no message is left out.</source>
+        <translation>%1 L&apos;analyse a gardé ce qu&apos;elle a trouvé en mémoire à la place : aucun message ne manque.</translation>
+    </message>
 </context>
 <context>
     <name>quillmend::TExportAction</name>

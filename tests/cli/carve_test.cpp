@@ -201,6 +201,48 @@ TEST_F(Carve, RestoresTheSelectedMessagesIntoOneNewMailFolder)
     EXPECT_EQ(TEmailParser().ParseFile(TReadOnlyFile((Dir.Path() / "disk.img (recovered)").string())).size(), 4u);
 }
 
+// More rows than carve holds in memory (65,536): the rows past them are listed, exported and
+// restored from its temporary file as the first ones are; and when the temporary folder cannot
+// be written, the scan keeps them in memory and says so once.
+TEST(CarveManyRows, RowsPastTheBoundInMemoryAreListedExportedAndRestoredWhole)
+{
+    constexpr size_t kRows = 65600;
+    TTempDir dir;
+    TMailBuilder mail;
+    for (size_t i = 0; i < kRows; ++i)
+        mail.Add({ { "Subject", "n" + std::to_string(i) } }, "body " + std::to_string(i) + "\r\n");
+    const std::string image = dir.Write("many.img", std::string(4096, '\0') + mail.Text() + std::string(4096, '\0'));
+    const auto bytes = [&](size_t i) {
+        const TEmail& e = mail.Emails()[i];
+        return mail.Text().substr(
+            static_cast<size_t>(e.MessageStart), static_cast<size_t>(e.MessageEnd - e.MessageStart));
+    };
+
+    const fs::path out = dir.Path() / "out";
+    fs::create_directory(out);
+    const TProgramRun exported = Quillmend({ "carve", image, "--to", out.string(), "--numbers", "65535-65537,7" });
+    ASSERT_EQ(exported.Status, 0) << exported.Err;
+    EXPECT_THAT(exported.Out, HasSubstr("4 of 4 messages exported"));
+    for (const size_t i : { size_t { 7 }, size_t { 65535 }, size_t { 65536 }, size_t { 65537 } })
+        EXPECT_EQ(ReadWholeFile((out / ("RecoveredEmail" + std::to_string(i) + ".eml")).string()), bytes(i)) << i;
+
+    const std::string target = (dir.Path() / "restored").string();
+    const TProgramRun restored = Quillmend({ "carve", image, "--restore-to", target, "--numbers", "65599,3,65598" });
+    ASSERT_EQ(restored.Status, 0) << restored.Err;
+    EXPECT_EQ(ReadWholeFile(target), bytes(65599) + bytes(3) + bytes(65598));
+
+    const std::string missing = (dir.Path() / "no-such-folder").string();
+    const TProgramRun listed
+        = RunProgram(QUILLMEND_PROGRAM, { "carve", image }, {}, RLIM_INFINITY, false, { "TMPDIR=" + missing });
+    ASSERT_EQ(listed.Status, 0) << listed.Err;
+    const std::vector<std::string> lines = Lines(listed.Out);
+    ASSERT_EQ(lines.size(), kRows + 1);
+    EXPECT_THAT(lines.back(), HasSubstr("n65599"));
+    EXPECT_THAT(listed.Err, HasSubstr(missing));
+    EXPECT_EQ(Lines(listed.Err).size(), 1u) << listed.Err;
+    EXPECT_THAT(listed.Err, HasSubstr("kept what it found in memory"));
+}
+
 TEST_F(Carve, BadUsageAndSourcesThatCannotBeReadEndWithStatusTwo)
 {
     const struct {

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quillmend {
@@ -571,6 +573,58 @@ TEST(CarverCopies, TheIndexPastItsMemoryBoundFindsTheSameRows)
             EXPECT_EQ(s.InfoOf(i), all.Info[i]) << i;
         }
     }
+}
+
+// A temporary folder that is full (each file refuses to grow past a few bytes) or cannot be
+// written: the list and the copy index stay in memory past their bounds, every row is found as
+// without bounds, and the results say why, naming the folder.
+TEST(CarverCopies, ATemporaryFolderThatRefusesTheRowsKeepsThemInMemory)
+{
+    // Every third record a copy of the one before it: rows change while new ones come.
+    std::string text;
+    for (int i = 0; i < 600; ++i) {
+        const int body = i % 3 == 2 ? i - 1 : i;
+        text += "From - Mon Jan 01 00:00:00 2024\r\nMessage-ID: <m" + std::to_string(body % 150)
+            + "@example.org>\r\nSubject: s\r\n\r\nbody " + std::to_string(body) + "\r\n";
+    }
+    TImage image(text.size() + 4 * kBlock);
+    image.Put(kBlock, text);
+    const TMemorySource source(image.Bytes());
+    const TCarveResults all = TCarver().Carve(source);
+    ASSERT_EQ(all.Emails.size(), 400u);
+    EXPECT_EQ(std::count_if(all.Info.begin(), all.Info.end(), [](const TCarveInfo& i) { return i.Copies == 2; }), 200);
+    EXPECT_EQ(all.TemporaryFolderRefused, "");
+    // The list's bound and the index's: the index's tables refuse first, or the list's rows.
+    const auto check = [&](TCarver& carver, size_t listRows, size_t indexRows) -> std::string {
+        carver.SetBlockSize(kBlock);
+        carver.SetRowsInMemory(listRows);
+        carver.SetIndexRowsInMemory(indexRows);
+        const TCarveResults r = carver.Carve(source);
+        EXPECT_EQ(r.Rows(), all.Emails.size());
+        for (size_t i = 0; i < std::min(r.Rows(), all.Emails.size()); ++i) {
+            EXPECT_EQ(r.EmailOf(i), all.Emails[i]) << i;
+            EXPECT_EQ(r.InfoOf(i), all.Info[i]) << i;
+        }
+        return r.TemporaryFolderRefused;
+    };
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string folder = tmpdir && *tmpdir ? tmpdir : "/tmp";
+    // Refused at the first write past a bound, or once some rows and tables are in the files.
+    for (const auto& [room, listRows, indexRows] : { std::tuple<int64_t, size_t, size_t> { 0, 50, 20 },
+             { 3000, 50, 20 }, { 40000, 50, 20 }, { 60000, 20, 200 } }) {
+        SCOPED_TRACE(room);
+        TCarver carver;
+        carver.SetTemporaryFileRoom(room);
+        const std::string refused = check(carver, listRows, indexRows);
+        EXPECT_NE(refused.find(folder), std::string::npos) << refused;
+        EXPECT_NE(refused.find(std::strerror(ENOSPC)), std::string::npos) << refused;
+    }
+    const std::string missing = folder + "/no-such-folder-for-quillmend";
+    ::setenv("TMPDIR", missing.c_str(), 1);
+    TCarver carver;
+    const std::string refused = check(carver, 50, 20);
+    tmpdir ? ::setenv("TMPDIR", folder.c_str(), 1) : ::unsetenv("TMPDIR");
+    EXPECT_NE(refused.find(missing), std::string::npos) << refused;
 }
 
 // A real file system: a mail file of 50 messages, then compacted to the 25 even ones as a mail

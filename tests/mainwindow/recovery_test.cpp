@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -573,6 +574,34 @@ TEST_F(ScanDiskTest, AScanThatFailsLeavesTheListTheListedFileAndTheTreeAsTheyWer
     EXPECT_EQ(Tree()->currentItem(), node);
     EXPECT_EQ(Form->StatusText(), status);
     EXPECT_TRUE(Form->isEnabled());
+}
+
+// More rows than the copy index holds in memory (131,072) while the temporary folder cannot be
+// written: every row is listed, and the scan's note says the rows were kept in memory.
+class ScanDiskFullTemporaryFolderTest : public TMainWindowFixture { };
+
+TEST_F(ScanDiskFullTemporaryFolderTest, EveryRowIsListedAndTheNoteSaysTheyWereKeptInMemory)
+{
+    constexpr int kRows = 131100;
+    TMailBuilder mail;
+    for (int i = 0; i < kRows; ++i)
+        mail.Add({ { "Subject", "n" + std::to_string(i) } }, "body " + std::to_string(i) + "\r\n");
+    const std::string image = Dir.Write("many.img", std::string(4096, '\0') + mail.Text() + std::string(4096, '\0'));
+    Form->SetHomeFolder((Dir.Path() / "home").string());
+    Form->SetSystemRoot((Dir.Path() / "no-disks").string());
+    const std::string missing = (Dir.Path() / "no-such-folder").string();
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string before = tmpdir ? tmpdir : "";
+    ::setenv("TMPDIR", missing.c_str(), 1);
+    Dialogs.OpenFileAnswers.push_back(QString::fromStdString(image));
+    ClickButton("sbScanDisk");
+    tmpdir ? ::setenv("TMPDIR", before.c_str(), 1) : ::unsetenv("TMPDIR");
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
+    EXPECT_EQ(Form->FoundEmails()->rowCount(), kRows);
+    const QString status = Form->StatusText();
+    EXPECT_TRUE(status.contains(QLocale().toString(kRows) + " messages found")) << status.toStdString();
+    EXPECT_TRUE(status.contains(QString::fromStdString(missing))) << status.toStdString();
+    EXPECT_TRUE(status.contains("kept what it found in memory")) << status.toStdString();
 }
 
 } // namespace
