@@ -637,15 +637,20 @@ private:
         }
         return FLoaded;
     }
-    const TEmail& EmailAt(size_t row) { return row < FResults.Emails.size() ? FResults.Emails[row] : Load(row).Email; }
-    const TCarveInfo& InfoAt(size_t row) { return row < FResults.Info.size() ? FResults.Info[row] : Load(row).Info; }
-    TEmail& ChangeEmail(size_t row)
+    TEmailView EmailAt(size_t row)
     {
-        if (row < FResults.Emails.size())
-            return FResults.Emails[row];
+        return row < FResults.Emails.size() ? FResults.Emails[row] : TEmailView(Load(row).Email);
+    }
+    const TCarveInfo& InfoAt(size_t row) { return row < FResults.Info.size() ? FResults.Info[row] : Load(row).Info; }
+    void SetEmail(size_t row, TEmail&& email)
+    {
+        if (row < FResults.Emails.size()) {
+            FResults.Emails.Set(row, email);
+            return;
+        }
         TLoadedRow& loaded = Load(row);
         loaded.Dirty = true;
-        return loaded.Email;
+        loaded.Email = std::move(email);
     }
     TCarveInfo& ChangeInfo(size_t row)
     {
@@ -665,15 +670,16 @@ private:
     // A copy is better when it does not end at a damaged block, has a closed header block, is longer.
     bool Better(const TEmail& email, bool damaged, size_t row)
     {
-        const TEmail& shown = EmailAt(row);
-        const auto rank
-            = [](const TEmail& e, bool d) { return std::tuple(!d, e.BodyStart > 0, e.MessageEnd - e.MessageStart); };
+        const TEmailView shown = EmailAt(row);
+        const auto rank = [](const TEmailView& e, bool d) {
+            return std::tuple(!d, e.BodyStart > 0, e.MessageEnd - e.MessageStart);
+        };
         return rank(email, damaged) > rank(shown, InfoAt(row).DamagedEnd);
     }
 
     void Show(size_t row, TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut)
     {
-        ChangeEmail(row) = std::move(email);
+        SetEmail(row, std::move(email));
         TCarveInfo& info = ChangeInfo(row);
         info.DamagedEnd = damaged;
         info.ValuesCut = valuesCut;
@@ -728,7 +734,7 @@ private:
         return kNone;
     }
 
-    static int64_t BodyOf(const TEmail& email) { return email.BodyStart > 0 ? email.BodyStart : email.MessageEnd; }
+    static int64_t BodyOf(const TEmailView& email) { return email.BodyStart > 0 ? email.BodyStart : email.MessageEnd; }
 
     // identitySlot: where FByIdentity holds (known) or would hold the key's identity.
     size_t AddRow(

@@ -330,7 +330,7 @@ public:
 
     // Restores the message of Source (a handle on it is File), now or with the stretch it joins.
     // Throws EReadError when it cannot be (nothing of it is written).
-    void Add(size_t Source, const TReadOnlyFile& File, const TEmail& Email, size_t Number, TPumpThrottle* Throttle)
+    void Add(size_t Source, const TReadOnlyFile& File, const TEmailView& Email, size_t Number, TPumpThrottle* Throttle)
     {
         const bool continues = !FMessages.empty() && FSource == Source && FFile == &File && FEnd == Email.MessageStart;
         char before = '\n';
@@ -352,7 +352,7 @@ public:
         FEnd = Email.MessageEnd;
         for (const TByteEdit& edit : shape->Edits)
             FEdits.push_back({ FAt + edit.Offset - FStart, edit.Byte });
-        FMessages.push_back({ &Email, Number, shape->SeparatorCrLf });
+        FMessages.push_back({ Email, Number, shape->SeparatorCrLf });
         if (FEnd - FStart >= kMaxStretch)
             Flush();
     }
@@ -389,7 +389,7 @@ public:
         if (FFile->ReadAtReporting(FEnd - 1, &last, 1, error) == 1 && last != '\n')
             FWriter.Write(FMessages.back().SeparatorCrLf ? "\r\n" : "\n");
         for (size_t i = 0; i < FMessages.size(); ++i) {
-            const TEmail& email = *FMessages[i].Email;
+            const TEmailView& email = FMessages[i].Email;
             Written(FAt + email.MessageStart - FStart,
                 i + 1 == FMessages.size() ? FWriter.Size() : FAt + email.MessageEnd - FStart);
         }
@@ -448,7 +448,7 @@ private:
         for (const TMessage& message : messages)
             try {
                 const int64_t start = FWriter.Size();
-                AppendMessage(FCopier, file, *message.Email, FWriter, nullptr);
+                AppendMessage(FCopier, file, message.Email, FWriter, nullptr);
                 Written(start, FWriter.Size());
             } catch (const EReadError& e) {
                 FResult.Failures.push_back({ message.Number, e.what() });
@@ -474,7 +474,7 @@ private:
     static constexpr int64_t kMaxStretch = int64_t { 64 } << 20;
 
     struct TMessage {
-        const TEmail* Email;
+        TEmailView Email; // of the index, which outlives the restore
         size_t Number;
         bool SeparatorCrLf;
     };
