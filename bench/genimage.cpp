@@ -115,7 +115,8 @@ int main(int argc, char** argv)
         const int64_t size = std::atoll(argv[2]) << 20;
         const TReadOnlyFile mail(argv[3]);
         TEmailArray emails = TEmailParser().ParseFile(mail);
-        emails.resize(std::min<size_t>(emails.size(), static_cast<size_t>(std::atoll(argv[4]))));
+        while (emails.size() > static_cast<size_t>(std::atoll(argv[4])))
+            emails.pop_back();
         const bool asFiles = argc > 6 && std::string(argv[6]) == "--files";
         std::vector<std::string> files;
         for (size_t i = 0; i < emails.size(); ++i)

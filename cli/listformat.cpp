@@ -11,7 +11,7 @@ namespace quillmend {
 
 namespace {
 
-const char* Status(const TEmail& email)
+const char* Status(const TEmailView& email)
 {
     if (email.Fragment)
         return "fragment";
@@ -100,7 +100,7 @@ std::string TListWriter::Heading() const
     return {};
 }
 
-void TListWriter::AppendRow(std::string& out, size_t number, const TEmail& email) const
+void TListWriter::AppendRow(std::string& out, size_t number, const TEmailView& email) const
 {
     const std::array<std::string, 4> shown = { DecodeHeaderText(email.Date), DecodeHeaderText(email.From),
         DecodeHeaderText(email.To), DecodeHeaderText(email.Subject) };
@@ -182,7 +182,7 @@ std::string TListWriter::TextValue(std::string_view text) const
     return JsonString(text);
 }
 
-void TListWriter::AppendRow(std::string& out, size_t number, const TEmail& email, const TExtraColumns& extra) const
+void TListWriter::AppendRow(std::string& out, size_t number, const TEmailView& email, const TExtraColumns& extra) const
 {
     const size_t start = out.size();
     AppendRow(out, number, email);

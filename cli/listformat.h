@@ -27,7 +27,7 @@ public:
     // The line of column names (empty for JSON).
     std::string Heading() const;
     // One message's row, its line end included, appended to out.
-    void AppendRow(std::string& out, size_t number, const TEmail& email) const;
+    void AppendRow(std::string& out, size_t number, const TEmailView& email) const;
 
     // Columns after the list's own (the carve command's): a name and a value each, the value a
     // number, "true" or "false", so that JSON takes it as it is.
@@ -36,7 +36,7 @@ public:
     // A text value for an extra column, as the format writes text: TSV with each tab, CR and LF
     // a space, CSV as CsvField, JSON as a string literal.
     std::string TextValue(std::string_view text) const;
-    void AppendRow(std::string& out, size_t number, const TEmail& email, const TExtraColumns& extra) const;
+    void AppendRow(std::string& out, size_t number, const TEmailView& email, const TExtraColumns& extra) const;
 
 private:
     TListFormat FFormat;

@@ -152,7 +152,7 @@ private:
 
     void Search(size_t Num, TVerdict& Verdict, TPumpThrottle& Throttle)
     {
-        const TEmail& email = FEmails[Num];
+        const TEmailView& email = FEmails[Num];
         if (FFilter.DeletedOnly && !MarkedDeleted(email))
             return;
         try {

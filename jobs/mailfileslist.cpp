@@ -38,7 +38,7 @@ void PutInGivenOrder(TEmailArray& emails, std::vector<TListedPart>& parts, std::
     for (size_t i = 0; i < target.size(); ++i)
         while (target[i] != i) {
             const size_t to = target[i];
-            std::swap(emails[i], emails[to]);
+            emails.Swap(i, to);
             std::swap(target[i], target[to]);
         }
     std::vector<TListedPart> ordered;

@@ -12,7 +12,7 @@ namespace {
 
 // maxMatch: the longest byte sequence the keyword can match.
 template <class TSearcher>
-bool Contains(const TReadOnlyFile& File, const TEmail& Email, const TSearcher& Keyword, size_t maxMatch,
+bool Contains(const TReadOnlyFile& File, const TEmailView& Email, const TSearcher& Keyword, size_t maxMatch,
     TPumpThrottle* Throttle, size_t BlockSize)
 {
     const TByteRange body = EmailBody(Email);
@@ -46,13 +46,13 @@ bool Contains(const TReadOnlyFile& File, const TEmail& Email, const TSearcher& K
 
 } // namespace
 
-bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseInsensitiveSearcher& Keyword,
+bool BodyContains(const TReadOnlyFile& File, const TEmailView& Email, const TCaseInsensitiveSearcher& Keyword,
     TPumpThrottle* Throttle, size_t BlockSize)
 {
     return Contains(File, Email, Keyword, Keyword.NeedleSize(), Throttle, BlockSize);
 }
 
-bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseFoldSearcher& Keyword,
+bool BodyContains(const TReadOnlyFile& File, const TEmailView& Email, const TCaseFoldSearcher& Keyword,
     TPumpThrottle* Throttle, size_t BlockSize)
 {
     return Contains(File, Email, Keyword, Keyword.MaxMatchSize(), Throttle, BlockSize);

@@ -18,11 +18,11 @@ constexpr size_t kBodySearchBlock = size_t { 4 } << 20;
 // keyword's length less one byte, so an occurrence across two blocks is found. A body shorter on
 // disk than in the index (the file shrank) is searched as far as it reads. Throttle, when given,
 // may pump between blocks of a long body.
-bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseInsensitiveSearcher& Keyword,
+bool BodyContains(const TReadOnlyFile& File, const TEmailView& Email, const TCaseInsensitiveSearcher& Keyword,
     TPumpThrottle* Throttle = nullptr, size_t BlockSize = kBodySearchBlock);
 // The same with letters of any alphabet compared by Unicode case folding (see TCaseFoldSearcher);
 // blocks overlap by the longest match less one byte.
-bool BodyContains(const TReadOnlyFile& File, const TEmail& Email, const TCaseFoldSearcher& Keyword,
+bool BodyContains(const TReadOnlyFile& File, const TEmailView& Email, const TCaseFoldSearcher& Keyword,
     TPumpThrottle* Throttle = nullptr, size_t BlockSize = kBodySearchBlock);
 
 } // namespace quillmend

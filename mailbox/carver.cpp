@@ -680,14 +680,16 @@ private:
         }
         return true;
     }
-    const TEmail& EmailAt(size_t row) { return Loaded(row) ? FLoaded.Email : FResults.Emails[row]; }
+    TEmailView EmailAt(size_t row) { return Loaded(row) ? TEmailView(FLoaded.Email) : FResults.Emails[row]; }
     const TCarveInfo& InfoAt(size_t row) { return Loaded(row) ? FLoaded.Info : FResults.Info[row]; }
-    TEmail& ChangeEmail(size_t row)
+    void SetEmail(size_t row, TEmail&& email)
     {
-        if (!Loaded(row))
-            return FResults.Emails[row];
+        if (!Loaded(row)) {
+            FResults.Emails.Set(row, email);
+            return;
+        }
         FLoaded.Dirty = true;
-        return FLoaded.Email;
+        FLoaded.Email = std::move(email);
     }
     TCarveInfo& ChangeInfo(size_t row)
     {
@@ -727,7 +729,7 @@ private:
                 FResults.Info.push_back(info);
             }
             if (FLoaded.Dirty) {
-                FResults.Emails[FLoaded.Row] = std::move(FLoaded.Email);
+                FResults.Emails.Set(FLoaded.Row, FLoaded.Email);
                 FResults.Info[FLoaded.Row] = FLoaded.Info;
             }
             FResults.Spilled.reset();
@@ -745,15 +747,16 @@ private:
     // A copy is better when it does not end at a damaged block, has a closed header block, is longer.
     bool Better(const TEmail& email, bool damaged, size_t row)
     {
-        const TEmail& shown = EmailAt(row);
-        const auto rank
-            = [](const TEmail& e, bool d) { return std::tuple(!d, e.BodyStart > 0, e.MessageEnd - e.MessageStart); };
+        const TEmailView shown = EmailAt(row);
+        const auto rank = [](const TEmailView& e, bool d) {
+            return std::tuple(!d, e.BodyStart > 0, e.MessageEnd - e.MessageStart);
+        };
         return rank(email, damaged) > rank(shown, InfoAt(row).DamagedEnd);
     }
 
     void Show(size_t row, TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut)
     {
-        ChangeEmail(row) = std::move(email);
+        SetEmail(row, std::move(email));
         TCarveInfo& info = ChangeInfo(row);
         info.DamagedEnd = damaged;
         info.ValuesCut = valuesCut;
@@ -808,7 +811,7 @@ private:
         return kNone;
     }
 
-    static int64_t BodyOf(const TEmail& email) { return email.BodyStart > 0 ? email.BodyStart : email.MessageEnd; }
+    static int64_t BodyOf(const TEmailView& email) { return email.BodyStart > 0 ? email.BodyStart : email.MessageEnd; }
 
     // identitySlot: where FByIdentity holds (known) or would hold the key's identity.
     size_t AddRow(

@@ -310,7 +310,7 @@ TEmailArray TEmailParser::Scan(const TReadOnlyFile& file, TJobProgress& progress
 
     // Room for the records of a file of ordinary messages (8 KiB each or more) from the start:
     // the index is not copied as it grows. Untouched room costs address space only.
-    emails.reserve(static_cast<size_t>(std::min<int64_t>(size / 8192 + 16, int64_t { 1 } << 20)));
+    emails.ReserveForFile(size);
     TIndexSink sink(emails);
     const TFileBytes bytes(file);
     TLineScanner scanner(sink, bytes, MaxHeaderValue);
@@ -404,7 +404,8 @@ void TEmailParser::SplitAtNulBlocks(
     TEmailArray split;
     split.reserve(emails.size() + 1);
     auto stretch = stretches.begin();
-    for (TEmail& email : emails) {
+    for (const TEmailView view : emails) {
+        TEmail email = view;
         const bool body = !email.Fragment && email.BodyStart > email.MessageStart;
         const int64_t messageEnd = email.MessageEnd;
         TEmail fragment;

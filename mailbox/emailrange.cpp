@@ -15,12 +15,12 @@ TByteRange RangeBetween(int64_t start, int64_t end)
 
 } // namespace
 
-TByteRange EmailMessage(const TEmail& Email)
+TByteRange EmailMessage(const TEmailView& Email)
 {
     return RangeBetween(Email.MessageStart, Email.MessageEnd);
 }
 
-TByteRange EmailBody(const TEmail& Email)
+TByteRange EmailBody(const TEmailView& Email)
 {
     // The empty line that closes a header block always follows a separator line, so it can
     // never stand at offset 0: BodyStart 0 only ever means "never closed".
@@ -29,7 +29,7 @@ TByteRange EmailBody(const TEmail& Email)
     return RangeBetween(Email.BodyStart, Email.MessageEnd);
 }
 
-bool MarkedDeleted(const TEmail& Email)
+bool MarkedDeleted(const TEmailView& Email)
 {
     return (Email.MozillaStatus && (*Email.MozillaStatus & MozillaStatusDeleted) != 0)
         || (Email.MozillaStatus2 && (*Email.MozillaStatus2 & MozillaStatus2Deleted) != 0);

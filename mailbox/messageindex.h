@@ -2,8 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quillmend {
@@ -57,7 +61,223 @@ inline const std::string& HeaderValue(const TEmail& email, THeaderValue which)
     return email.*kHeaderValueMembers[static_cast<size_t>(which)];
 }
 
+// A record of the index as read from it: the fields of TEmail, the header values as views of the
+// index's own bytes (valid while the index lives and is not changed). It converts to a TEmail
+// where an owning copy is needed.
+struct TEmailView {
+    std::string_view From;
+    std::string_view To;
+    std::string_view Subject;
+    std::string_view Date;
+    int64_t MessageStart = 0;
+    int64_t BodyStart = 0;
+    int64_t MessageEnd = 0;
+    std::optional<uint32_t> MozillaStatus;
+    std::optional<uint32_t> MozillaStatus2;
+    uint64_t Digest = 0;
+    bool ValuesCut = false;
+    bool Fragment = false;
+
+    TEmailView() = default;
+    TEmailView(const TEmail& email); // NOLINT(google-explicit-constructor): a view of it
+    TEmailView(const TEmailView&) = default;
+    // Only a named view can be assigned to: an index's element is a value, and assigning to it
+    // would change nothing.
+    TEmailView& operator=(const TEmailView&) & = default;
+
+    operator TEmail() const { return Owned(); } // NOLINT(google-explicit-constructor)
+    TEmail Owned() const;
+    // Field by field, the header values byte for byte.
+    bool SameAs(const TEmailView& other) const;
+    friend bool operator==(const TEmailView& a, const TEmailView& b) { return a.SameAs(b); }
+    friend bool operator==(const TEmailView& a, const TEmail& b) { return a.SameAs(b); }
+};
+
+inline std::string_view HeaderValue(const TEmailView& email, THeaderValue which)
+{
+    static constexpr std::string_view TEmailView::*kMembers[]
+        = { &TEmailView::From, &TEmailView::To, &TEmailView::Subject, &TEmailView::Date };
+    return email.*kMembers[static_cast<size_t>(which)];
+}
+
 // The message index, in file order; a record's position is the message's number.
-using TEmailArray = std::vector<TEmail>;
+//
+// A few million messages must fit in little memory, so a record is a fixed block of 48 bytes and
+// the header values lie in one byte store beside the records, each value once: a From or To
+// value that repeats (the user's own address, a mailing list) is stored the first time only and
+// shared by reference after that. Offsets are kept relative to the message's start where they
+// fit; a record whose offsets or status values do not fit its block keeps them in a side table.
+// Records are added whole (push_back) and changed through the setters; reading one gives a
+// TEmailView.
+class TEmailArray {
+public:
+    using value_type = TEmailView;
+    using size_type = size_t;
+    using reference = TEmailView;
+    using const_reference = TEmailView;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = TEmailView;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = TEmailView;
+
+        const_iterator() = default;
+        const_iterator(const TEmailArray* array, size_t index)
+            : FArray(array)
+            , FIndex(index)
+        {
+        }
+        TEmailView operator*() const { return (*FArray)[FIndex]; }
+        TEmailView operator[](difference_type n) const { return (*FArray)[FIndex + static_cast<size_t>(n)]; }
+        const_iterator& operator++()
+        {
+            ++FIndex;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator old = *this;
+            ++FIndex;
+            return old;
+        }
+        const_iterator& operator--()
+        {
+            --FIndex;
+            return *this;
+        }
+        const_iterator operator--(int)
+        {
+            const_iterator old = *this;
+            --FIndex;
+            return old;
+        }
+        const_iterator& operator+=(difference_type n)
+        {
+            FIndex += static_cast<size_t>(n);
+            return *this;
+        }
+        const_iterator& operator-=(difference_type n)
+        {
+            FIndex -= static_cast<size_t>(n);
+            return *this;
+        }
+        friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
+        friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
+        friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b)
+        {
+            return static_cast<difference_type>(a.FIndex) - static_cast<difference_type>(b.FIndex);
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.FIndex == b.FIndex; }
+        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.FIndex <=> b.FIndex; }
+        size_t Index() const { return FIndex; }
+
+    private:
+        const TEmailArray* FArray = nullptr;
+        size_t FIndex = 0;
+    };
+    using iterator = const_iterator;
+
+    TEmailArray();
+    TEmailArray(std::initializer_list<TEmailView> emails);
+    TEmailArray(const TEmailArray& other);
+    TEmailArray(TEmailArray&& other) noexcept;
+    TEmailArray& operator=(const TEmailArray& other);
+    TEmailArray& operator=(TEmailArray&& other) noexcept;
+    ~TEmailArray();
+
+    size_t size() const { return FCount; }
+    bool empty() const { return FCount == 0; }
+    size_t capacity() const { return FRecordCapacity; }
+    // Room for count records (and, by the bytes an ordinary message's values take, their values)
+    // from the start, so that the index is not moved as it grows.
+    void reserve(size_t count);
+    // Room for the index of a mail file of fileSize bytes.
+    void ReserveForFile(int64_t fileSize);
+    void clear();
+
+    TEmailView operator[](size_t index) const;
+    TEmailView at(size_t index) const; // throws std::out_of_range past the end
+    TEmailView front() const { return (*this)[0]; }
+    TEmailView back() const { return (*this)[FCount - 1]; }
+    const_iterator begin() const { return { this, 0 }; }
+    const_iterator end() const { return { this, FCount }; }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+
+    void push_back(const TEmailView& email);
+    void emplace_back(const TEmailView& email) { push_back(email); }
+    void pop_back();
+    // Inserts before position (a record of the index, or end()); moves the records after it.
+    const_iterator insert(const_iterator position, const TEmailView& email);
+    template <class TIterator> void insert(const_iterator position, TIterator first, TIterator last)
+    {
+        if (position != end()) {
+            TEmailArray rest(*this, position.Index());
+            for (; first != last; ++first)
+                push_back(*first);
+            for (const TEmailView email : rest)
+                push_back(email);
+            return;
+        }
+        for (; first != last; ++first)
+            push_back(*first);
+    }
+
+    // Replaces a record. Its old values stay in the byte store (a record changes seldom).
+    void Set(size_t index, const TEmailView& email);
+    void SetMessageEnd(size_t index, int64_t messageEnd);
+    void Swap(size_t a, size_t b);
+
+    // Bytes the index holds (records, values, the side tables), for measurements.
+    size_t MemoryBytes() const;
+
+    friend bool operator==(const TEmailArray& a, const TEmailArray& b);
+
+private:
+    // A record's block: 48 bytes, 4-byte aligned.
+    struct TRecord {
+        uint32_t DigestLow, DigestHigh;
+        uint32_t StartLow; // MessageStart, 48 bits
+        uint16_t StartHigh;
+        uint16_t Status; // X-Mozilla-Status
+        uint16_t Status2; // X-Mozilla-Status2 shifted down 16 bits (its low 16 bits are 0)
+        uint8_t Flags;
+        uint8_t Spare;
+        uint32_t Body; // BodyStart - MessageStart + 1; 0: BodyStart is 0
+        uint32_t Length; // MessageEnd - MessageStart; kEndUnknown: MessageEnd is 0
+        uint32_t ValueLow[4]; // the four values' offsets in FBytes, 40 bits each
+        uint8_t ValueHigh[4];
+    };
+    static_assert(sizeof(TRecord) == 48);
+    // What a record keeps apart when its offsets or status values do not fit its block.
+    struct TWide {
+        int64_t MessageStart, BodyStart, MessageEnd;
+        std::optional<uint32_t> MozillaStatus, MozillaStatus2;
+    };
+    // The records from index on of other (for insert).
+    TEmailArray(const TEmailArray& other, size_t from);
+    void Store(TRecord& record, size_t index, const TEmailView& email);
+    uint64_t AddValue(std::string_view value, bool shared);
+    std::string_view ValueAt(uint64_t ref) const;
+    void GrowRecords(size_t count);
+    void GrowBytes(size_t more);
+    void GrowShared();
+    void CopyFrom(const TEmailArray& other);
+    void Release() noexcept;
+
+    TRecord* FRecords = nullptr;
+    size_t FCount = 0;
+    size_t FRecordCapacity = 0;
+    char* FBytes = nullptr; // the values: each a length (7 bits a byte, low first), then its bytes
+    size_t FByteCount = 0;
+    size_t FByteCapacity = 0;
+    std::vector<uint64_t> FShared; // hash slots of the shared values: their offset + 1, or 0
+    size_t FSharedCount = 0;
+    std::unordered_map<size_t, TWide> FWide; // records whose offsets do not fit their block
+};
 
 } // namespace quillmend

@@ -162,7 +162,7 @@ std::optional<TByteEdit> ClearBit(const TStatusValue& value, uint32_t expected, 
     return TByteEdit { value.Offsets[at], ClearedDigit(text[at], static_cast<int>(bit >> (nibble * 4))) };
 }
 
-[[noreturn]] void ThrowChanged(const TReadOnlyFile& mailFile, const TEmail& email)
+[[noreturn]] void ThrowChanged(const TReadOnlyFile& mailFile, const TEmailView& email)
 {
     if (mailFile.Size() < email.MessageEnd)
         throw ShortReadError(mailFile, email);
@@ -181,12 +181,12 @@ struct TMessageShape {
 };
 
 // A header block never closed runs to the message's end.
-int64_t HeaderBlockEnd(const TEmail& email)
+int64_t HeaderBlockEnd(const TEmailView& email)
 {
     return email.BodyStart > email.MessageStart ? email.BodyStart : email.MessageEnd;
 }
 
-TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmail& email, THeaderLines& lines)
+TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmailView& email, THeaderLines& lines)
 {
     TMessageShape shape;
     const bool deleted = MarkedDeleted(email);
@@ -237,7 +237,7 @@ TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmail& email, THea
     return shape;
 }
 
-TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmail& email)
+TMessageShape ReadShape(const TReadOnlyFile& mailFile, const TEmailView& email)
 {
     THeaderLines lines(mailFile, email.MessageStart, HeaderBlockEnd(email));
     return ReadShape(mailFile, email, lines);
@@ -280,7 +280,7 @@ std::string ReadBackProblem(const std::string& path, const std::vector<TWrittenR
 }
 
 // Writes one message at the writer's end; on a read failure takes back what was written of it.
-void AppendMessage(const TMessageCopier& copier, const TReadOnlyFile& mailFile, const TEmail& email,
+void AppendMessage(const TMessageCopier& copier, const TReadOnlyFile& mailFile, const TEmailView& email,
     TAtomicFileWriter& writer, TPumpThrottle* throttle)
 {
     CheckListedMessage(mailFile, email);
@@ -326,7 +326,7 @@ public:
 
     // Restores the message of Source (a handle on it is File), now or with the stretch it joins.
     // Throws EReadError when it cannot be (nothing of it is written).
-    void Add(size_t Source, const TReadOnlyFile& File, const TEmail& Email, size_t Number, TPumpThrottle* Throttle)
+    void Add(size_t Source, const TReadOnlyFile& File, const TEmailView& Email, size_t Number, TPumpThrottle* Throttle)
     {
         if (FAhead && !JoinsCopy(Source, File, Email, Number))
             EndCopy();
@@ -382,7 +382,7 @@ public:
         if (written->ReadAtReporting(lastAt, &last, 1, error) == 1 && last != '\n')
             Writer().Write(FMessages.back().SeparatorCrLf ? "\r\n" : "\n");
         for (size_t i = 0; i < FMessages.size(); ++i) {
-            const TEmail& email = *FMessages[i].Email;
+            const TEmailView& email = FMessages[i].Email;
             Written(FAt + email.MessageStart - FStart,
                 i + 1 == FMessages.size() ? Writer().Size() : FAt + email.MessageEnd - FStart);
         }
@@ -398,7 +398,7 @@ public:
     }
 
 private:
-    void AddOwn(size_t Source, const TReadOnlyFile& File, const TEmail& Email, size_t Number, TPumpThrottle* Throttle)
+    void AddOwn(size_t Source, const TReadOnlyFile& File, const TEmailView& Email, size_t Number, TPumpThrottle* Throttle)
     {
         const bool continues = !FMessages.empty() && FSource == Source && FFile == &File && FEnd == Email.MessageStart;
         char before = '\n';
@@ -421,7 +421,7 @@ private:
     // Takes the message into the stretch of the copy made ahead when it runs on from it (or
     // from the file's first byte, in the file copied) and passes the checks in the copy; false
     // when it does not, or the copy ends before its header block does.
-    bool JoinsCopy(size_t Source, const TReadOnlyFile& File, const TEmail& Email, size_t Number)
+    bool JoinsCopy(size_t Source, const TReadOnlyFile& File, const TEmailView& Email, size_t Number)
     {
         const bool first = FMessages.empty();
         if (first ? Email.MessageStart != 0 || File.Identity() != FAhead->Source()
@@ -453,7 +453,7 @@ private:
         FAhead = nullptr;
     }
 
-    void Begin(size_t Source, const TReadOnlyFile& File, const TEmail& Email, int64_t At)
+    void Begin(size_t Source, const TReadOnlyFile& File, const TEmailView& Email, int64_t At)
     {
         FSource = Source;
         FFile = &File;
@@ -461,12 +461,12 @@ private:
         FAt = At;
     }
 
-    void Join(const TEmail& Email, size_t Number, const TMessageShape& Shape)
+    void Join(const TEmailView& Email, size_t Number, const TMessageShape& Shape)
     {
         FEnd = Email.MessageEnd;
         for (const TByteEdit& edit : Shape.Edits)
             FEdits.push_back({ FAt + edit.Offset - FStart, edit.Byte });
-        FMessages.push_back({ &Email, Number, Shape.SeparatorCrLf });
+        FMessages.push_back({ Email, Number, Shape.SeparatorCrLf });
     }
 
     // The message's shape from one read of its separator line and header block (and, when it
@@ -474,7 +474,7 @@ private:
     // the copier would; nullopt when the copier must write it. The bytes are read from Head: the
     // mail file File, or a copy of it at the same offsets.
     std::optional<TMessageShape> QuickShape(
-        const TReadOnlyFile& Head, const TReadOnlyFile& File, const TEmail& Email, bool WithByteBefore, char& Before)
+        const TReadOnlyFile& Head, const TReadOnlyFile& File, const TEmailView& Email, bool WithByteBefore, char& Before)
     {
         if (Email.Fragment || Email.MessageStart < 0 || Email.MessageEnd <= Email.MessageStart)
             return std::nullopt;
@@ -521,7 +521,7 @@ private:
         for (const TMessage& message : messages)
             try {
                 const int64_t start = Writer().Size();
-                AppendMessage(FCopier, file, *message.Email, Writer(), nullptr);
+                AppendMessage(FCopier, file, message.Email, Writer(), nullptr);
                 Written(start, Writer().Size());
             } catch (const EReadError& e) {
                 FResult.Failures.push_back({ message.Number, e.what() });
@@ -547,7 +547,7 @@ private:
     static constexpr int64_t kMaxStretch = int64_t { 64 } << 20;
 
     struct TMessage {
-        const TEmail* Email;
+        TEmailView Email; // of the index, which outlives the restore
         size_t Number;
         bool SeparatorCrLf;
     };

@@ -32,7 +32,7 @@ public:
     {
         for (const size_t changed : Batch.Changed) {
             if (changed < FEmails->size())
-                (*FEmails)[changed] = Results.Emails[changed];
+                FEmails->Set(changed, Results.Emails[changed]);
             if (changed < FCarve->size() && changed < Results.Info.size())
                 (*FCarve)[changed] = Results.Info[changed];
         }

@@ -142,7 +142,8 @@ bool TFoundEmailsModel::Flush()
     // A message checked before (in this list or an earlier one of the same source) comes back checked.
     if (!FChecked.empty()) {
         for (TRow& row : FPending) {
-            if (const TEmail* email = EmailOf(row); email != nullptr && CheckedOf(row.Num).contains(CheckKey(*email))) {
+            if (const std::optional<TEmailView> email = EmailOf(row);
+                email && CheckedOf(row.Num).contains(CheckKey(*email))) {
                 row.Checked = true;
                 ++FCheckedCount;
             }
@@ -197,7 +198,7 @@ void TFoundEmailsModel::SetAllChecked(bool Checked)
     }
     for (TRow& row : FRows) {
         row.Checked = Checked;
-        if (const TEmail* email = EmailOf(row); Checked && email != nullptr)
+        if (const std::optional<TEmailView> email = EmailOf(row); Checked && email)
             CheckedOf(row.Num).insert(CheckKey(*email));
     }
     FCheckedCount = Checked ? rowCount() : 0;
@@ -241,7 +242,7 @@ QVariant TFoundEmailsModel::data(const QModelIndex& Index, int Role) const
             return CarveData(row, column, Role);
         return DisplayText(row, column);
     case Qt::ToolTipRole:
-        if (const TEmail* email = EmailOf(row); email && column >= Date && column <= Subject)
+        if (const std::optional<TEmailView> email = EmailOf(row); email && column >= Date && column <= Subject)
             return ShownHeader(RawHeader(*email, column), kToolTipLimit);
         if (column == Folder && EmailOf(row) && !FParts.empty())
             return FFolderTips[static_cast<qsizetype>(PartOf(row.Num))];
@@ -249,12 +250,12 @@ QVariant TFoundEmailsModel::data(const QModelIndex& Index, int Role) const
     case Qt::DecorationRole:
         if (column != ItemNum)
             return {};
-        if (const TEmail* email = EmailOf(row); email && MarkedDeleted(*email))
+        if (const std::optional<TEmailView> email = EmailOf(row); email && MarkedDeleted(*email))
             return FDeletedIcon;
         return FRowIcon;
     case Qt::FontRole:
         // Deleted messages stand out in italics across the row.
-        if (const TEmail* email = EmailOf(row); email && MarkedDeleted(*email)) {
+        if (const std::optional<TEmailView> email = EmailOf(row); email && MarkedDeleted(*email)) {
             QFont italic;
             italic.setItalic(true);
             return italic;
@@ -265,7 +266,7 @@ QVariant TFoundEmailsModel::data(const QModelIndex& Index, int Role) const
     case MessageNumberRole:
         return row.Num;
     case SortTextRole:
-        if (const TEmail* email = EmailOf(row); email && column >= Date && column <= Subject)
+        if (const std::optional<TEmailView> email = EmailOf(row); email && column >= Date && column <= Subject)
             return ShownHeader(RawHeader(*email, column));
         if (IsCarveColumn(column))
             return CarveData(row, column, Qt::DisplayRole);
@@ -273,12 +274,12 @@ QVariant TFoundEmailsModel::data(const QModelIndex& Index, int Role) const
     case SortNumberRole:
         return CarveData(row, column, Role);
     case DateSecondsRole:
-        if (const TEmail* email = EmailOf(row))
+        if (const std::optional<TEmailView> email = EmailOf(row))
             if (const std::optional<int64_t> seconds = ParseDateSeconds(email->Date))
                 return QVariant::fromValue(static_cast<qint64>(*seconds));
         return {};
     case DeletedRole: {
-        const TEmail* email = EmailOf(row);
+        const std::optional<TEmailView> email = EmailOf(row);
         return email && MarkedDeleted(*email);
     }
     default:
@@ -286,11 +287,11 @@ QVariant TFoundEmailsModel::data(const QModelIndex& Index, int Role) const
     }
 }
 
-const TEmail* TFoundEmailsModel::EmailOf(const TRow& Row) const
+std::optional<TEmailView> TFoundEmailsModel::EmailOf(const TRow& Row) const
 {
     if (Row.Num < 0 || static_cast<size_t>(Row.Num) >= FEmails->size())
-        return nullptr;
-    return &(*FEmails)[static_cast<size_t>(Row.Num)];
+        return std::nullopt;
+    return (*FEmails)[static_cast<size_t>(Row.Num)];
 }
 
 const TCarveInfo* TFoundEmailsModel::CarveOf(const TRow& Row) const
@@ -303,7 +304,7 @@ const TCarveInfo* TFoundEmailsModel::CarveOf(const TRow& Row) const
 QVariant TFoundEmailsModel::CarveData(const TRow& Row, int Column, int Role) const
 {
     const TCarveInfo* info = CarveOf(Row);
-    const TEmail* email = EmailOf(Row);
+    const std::optional<TEmailView> email = EmailOf(Row);
     if (!info || !email || !IsCarveColumn(Column))
         return {};
     // Where found is the byte offset of the message's separator line in the disk or image: what
@@ -347,14 +348,14 @@ QVariant TFoundEmailsModel::CarveData(const TRow& Row, int Column, int Role) con
     }
 }
 
-const std::string& TFoundEmailsModel::RawHeader(const TEmail& Email, int Column)
+std::string_view TFoundEmailsModel::RawHeader(const TEmailView& Email, int Column)
 {
     static constexpr THeaderValue kOfColumn[] = { THeaderValue::Date, THeaderValue::From, THeaderValue::To };
     return Column >= Date && Column <= To ? HeaderValue(Email, kOfColumn[Column - Date])
                                           : HeaderValue(Email, THeaderValue::Subject);
 }
 
-const TFoundEmailsModel::TShownTexts& TFoundEmailsModel::ShownTexts(const TRow& Row, const TEmail& Email) const
+const TFoundEmailsModel::TShownTexts& TFoundEmailsModel::ShownTexts(const TRow& Row, const TEmailView& Email) const
 {
     if (const auto known = FShown.find(Row.Num); known != FShown.end())
         return known->second;
@@ -375,7 +376,7 @@ QVariant TFoundEmailsModel::DisplayText(const TRow& Row, int Column) const
 {
     if (Column == ItemNum)
         return QString::number(Row.Num);
-    const TEmail* email = EmailOf(Row);
+    const std::optional<TEmailView> email = EmailOf(Row);
     if (!email)
         return {};
     if (Column == Status) {
@@ -395,7 +396,7 @@ void TFoundEmailsModel::SetRowChecked(TRow& Row, bool Checked)
     FCheckedCount += static_cast<int>(Checked) - static_cast<int>(Row.Checked);
     Row.Checked = Checked;
     // The mark goes with the message, to come back when it is listed again.
-    if (const TEmail* email = EmailOf(Row); email != nullptr) {
+    if (const std::optional<TEmailView> email = EmailOf(Row); email) {
         if (Checked)
             CheckedOf(Row.Num).insert(CheckKey(*email));
         else
@@ -412,7 +413,7 @@ bool TFoundEmailsModel::setData(const QModelIndex& Index, const QVariant& Value,
     return true;
 }
 
-uint64_t TFoundEmailsModel::CheckKey(const TEmail& Email)
+uint64_t TFoundEmailsModel::CheckKey(const TEmailView& Email)
 {
     // Where the message starts and what its separator line and header block hold: the same
     // message in a new index of the same file, never another one that came to start there.

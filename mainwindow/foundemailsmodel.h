@@ -137,7 +137,7 @@ public:
     // that holds it (or the list of its one file) lists it again. A message is known by its mail
     // file and, in it, by where it starts and its header digest (CheckKey).
     using TCheckedMessages = std::unordered_set<uint64_t>;
-    static uint64_t CheckKey(const TEmail& Email);
+    static uint64_t CheckKey(const TEmailView& Email);
     // Checks or unchecks the rows numbered Rows, telling the view once.
     void SetRowsChecked(const std::vector<int>& Rows, bool Checked);
     // How many rows are checked.
@@ -161,7 +161,7 @@ private:
     // So many messages' shown texts are kept: a few screens of rows.
     static constexpr size_t kShownCacheRows = 4096;
 
-    const TEmail* EmailOf(const TRow& Row) const;
+    std::optional<TEmailView> EmailOf(const TRow& Row) const;
     // Checks or unchecks Row and its message, without telling the view.
     void SetRowChecked(TRow& Row, bool Checked);
     // The part a message is of (an index into FParts; 0 when there are none).
@@ -170,9 +170,9 @@ private:
     TCheckedMessages& CheckedOf(int Num) const;
     const TCarveInfo* CarveOf(const TRow& Row) const;
     QVariant CarveData(const TRow& Row, int Column, int Role) const;
-    const TShownTexts& ShownTexts(const TRow& Row, const TEmail& Email) const;
+    const TShownTexts& ShownTexts(const TRow& Row, const TEmailView& Email) const;
     QVariant DisplayText(const TRow& Row, int Column) const;
-    static const std::string& RawHeader(const TEmail& Email, int Column);
+    static std::string_view RawHeader(const TEmailView& Email, int Column);
 
     std::shared_ptr<const TEmailArray> FEmails;
     std::shared_ptr<const TCarveArray> FCarve; // null: a mail file's rows

@@ -238,8 +238,9 @@ TEST_F(CommandLine, ListJsonIsOneValidObjectPerLineWithTheRawBytesAndOffsets)
         EXPECT_EQ(row["message_start"].toInteger(), emails[i].MessageStart);
         EXPECT_EQ(row["body_start"].toInteger(), emails[i].BodyStart);
         EXPECT_EQ(row["message_end"].toInteger(), emails[i].MessageEnd);
-        const std::map<const char*, const std::string*> raw = { { "raw_from", &emails[i].From },
-            { "raw_to", &emails[i].To }, { "raw_subject", &emails[i].Subject }, { "raw_date", &emails[i].Date } };
+        const TEmail email = emails[i];
+        const std::map<const char*, const std::string*> raw = { { "raw_from", &email.From }, { "raw_to", &email.To },
+            { "raw_subject", &email.Subject }, { "raw_date", &email.Date } };
         for (const auto& [key, bytes] : raw)
             EXPECT_EQ(QByteArray::fromBase64(row[key].toString().toLatin1()).toStdString(), *bytes) << key;
     }

@@ -34,9 +34,9 @@ public:
     std::string LastLabel;
 };
 
-std::string Trimmed(const std::string& value)
+std::string Trimmed(std::string_view value)
 {
-    return value.empty() || value.front() != ' ' ? value : value.substr(1);
+    return std::string(value.empty() || value.front() != ' ' ? value : value.substr(1));
 }
 
 // The profile's mail files, with a missing one and a folder (neither can be read) among them.

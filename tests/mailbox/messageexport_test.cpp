@@ -47,8 +47,11 @@ TMailFile MakeMailFile(const TTempDir& dir, const std::vector<std::string>& mess
         builder.AddRaw(message);
     TEmailArray emails = builder.Emails();
     for (size_t i = 0; i < emails.size(); ++i)
-        if (const size_t at = EmptyLineAt(messages[i]); at > 0)
-            emails[i].BodyStart = emails[i].MessageStart + static_cast<int64_t>(at);
+        if (const size_t at = EmptyLineAt(messages[i]); at > 0) {
+            TEmail email = emails[i];
+            email.BodyStart = email.MessageStart + static_cast<int64_t>(at);
+            emails.Set(i, email);
+        }
     return { dir.Write("mail/Inbox", builder.Text()), builder.Text(), emails };
 }
 

@@ -243,7 +243,7 @@ TEmailArray ParseFile(const std::string& fileName)
     // the message when a header block follows it before the message's end; the text from the
     // header block to that end is a fragment. The first such run of a message counts.
     TEmailArray split;
-    for (TEmail& e : emails) {
+    for (TEmail e : emails) {
         std::optional<TEmail> fragment;
         for (int64_t k = e.BodyStart; e.BodyStart > e.MessageStart && k < e.MessageEnd && !fragment;) {
             if (bytes[static_cast<size_t>(k)] != '\0') {
@@ -289,9 +289,12 @@ TEmailArray ParseFile(const std::string& fileName)
 
 TEmailArray WithoutDigests(TEmailArray emails)
 {
-    for (TEmail& e : emails)
+    TEmailArray without;
+    for (TEmail e : emails) {
         e.Digest = 0;
-    return emails;
+        without.push_back(e);
+    }
+    return without;
 }
 
 TEmail WithoutDigest(TEmail email)

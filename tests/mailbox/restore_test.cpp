@@ -236,7 +236,7 @@ TEST_F(Restore, ANewFileThatDoesNotReadBackAsWrittenIsAFailureAndIsKept)
 {
     const TSource source = MakeSource(FDir, Kept + DeletedLf);
     TEmailArray spanning = { source.Emails[0] };
-    spanning[0].MessageEnd = source.Emails[1].MessageEnd;
+    spanning.SetMessageEnd(0, source.Emails[1].MessageEnd);
     const TReadOnlyFile file(source.Path);
     const TRestoreResult result = RestoreMessages(file, spanning, { 0 }, RestoreTargetIn(FOut, source.Path));
 
