@@ -363,6 +363,12 @@ public:
         if (selection.Numbers) {
             std::vector<bool> taken(total);
             for (const TNumberRange& range : *selection.Numbers) {
+                if (range.Last >= total && FNames.Paths.size() == 1) // a per-message folder, a profile's one file
+                    throw ESelectionError(TrN(QT_TRANSLATE_N_NOOP("quillmend-cli",
+                                                  "There is no message %1 in \"%2\": it holds %n messages, "
+                                                  "numbered from 0."),
+                        "There is no message %1 in \"%2\": it holds %n message, numbered from 0.", total,
+                        { std::to_string(range.Last), FNames.Paths.front() }));
                 if (range.Last >= total)
                     throw ESelectionError(TrN(QT_TRANSLATE_N_NOOP("quillmend-cli",
                                                   "There is no message %1: the %2 mail files hold %n messages, "

@@ -70,7 +70,7 @@ std::vector<size_t> NumbersOf(
         if (range.Last >= count)
             throw ESelectionError(TrN(QT_TRANSLATE_N_NOOP("quillmend-cli",
                                           "There is no message %1 in \"%2\": it holds %n messages, numbered from 0."),
-                "There is no message %1 in \"%2\": it holds %n messages, numbered from 0.", count,
+                "There is no message %1 in \"%2\": it holds %n message, numbered from 0.", count,
                 { std::to_string(range.Last), fileName }));
         for (size_t num = range.First; num <= range.Last; ++num)
             if (!taken[num]) {

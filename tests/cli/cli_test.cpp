@@ -410,6 +410,30 @@ TEST_F(CommandLine, BadUsageIsStatusTwoAndWritesNothing)
     EXPECT_THAT(noCommand.Err, HasSubstr("Unknown option \"--bogus\""));
 }
 
+// A number past the last message says how many there are, in the singular for one, naming the
+// file or the per-message folder when there is only one.
+TEST_F(CommandLine, ANumberPastTheLastMessageSaysHowManyThereAre)
+{
+    const std::string one = FDir.Write("One", "From - Mon Jan  1 00:00:00 2024\r\nSubject: a\r\n\r\nbody\r\n");
+    FDir.Write("Trash/cur/1.eml", "Subject: kept\r\n\r\nbody\r\n");
+    const std::string trash = (FDir.Path() / "Trash").string();
+    fs::create_directory(FDir.Path() / "Trash" / "new");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        { { one }, "There is no message 5 in \"" + one + "\": it holds 1 message, numbered from 0." },
+        { { trash }, "There is no message 5 in \"" + trash + "\": it holds 1 message, numbered from 0." },
+        { { one, trash }, "There is no message 5: the 2 mail files hold 2 messages, numbered from 0." },
+    };
+    for (const auto& [operands, said] : cases) {
+        std::vector<std::string> args = { "export" };
+        args.insert(args.end(), operands.begin(), operands.end());
+        args.insert(args.end(), { "--to", FOut, "--numbers", "5" });
+        const TProgramRun run = Quillmend(args);
+        EXPECT_EQ(run.Status, 2) << testing::PrintToString(args);
+        EXPECT_THAT(run.Err, HasSubstr(said)) << run.Err;
+    }
+    EXPECT_THAT(FolderEntries(FOut), IsEmpty());
+}
+
 TEST_F(CommandLine, AMailFileThatCannotBeOpenedIsStatusTwo)
 {
     const std::string missing = (FDir.Path() / "Missing").string();
