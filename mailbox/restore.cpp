@@ -398,7 +398,8 @@ public:
     }
 
 private:
-    void AddOwn(size_t Source, const TReadOnlyFile& File, const TEmailView& Email, size_t Number, TPumpThrottle* Throttle)
+    void AddOwn(
+        size_t Source, const TReadOnlyFile& File, const TEmailView& Email, size_t Number, TPumpThrottle* Throttle)
     {
         const bool continues = !FMessages.empty() && FSource == Source && FFile == &File && FEnd == Email.MessageStart;
         char before = '\n';
@@ -473,8 +474,8 @@ private:
     // continues the stretch, of the byte before it: the last of the message before), checked as
     // the copier would; nullopt when the copier must write it. The bytes are read from Head: the
     // mail file File, or a copy of it at the same offsets.
-    std::optional<TMessageShape> QuickShape(
-        const TReadOnlyFile& Head, const TReadOnlyFile& File, const TEmailView& Email, bool WithByteBefore, char& Before)
+    std::optional<TMessageShape> QuickShape(const TReadOnlyFile& Head, const TReadOnlyFile& File,
+        const TEmailView& Email, bool WithByteBefore, char& Before)
     {
         if (Email.Fragment || Email.MessageStart < 0 || Email.MessageEnd <= Email.MessageStart)
             return std::nullopt;
