@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>words in the messages&apos; text</source>
-        <translation>Wörter im Text der Nachrichten</translation>
+        <translation>Wörter im Nachrichtentext</translation>
     </message>
     <message>
         <source>&amp;Deleted only</source>

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>words in the messages&apos; text</source>
-        <translation>palabras del texto de los mensajes</translation>
+        <translation>palabras de los mensajes</translation>
     </message>
     <message>
         <source>&amp;Deleted only</source>
