@@ -922,8 +922,11 @@ private:
         info.ValuesCut = valuesCut;
         TRow r = FRows.Get(row);
         if (!(r.Key == key.Key)) {
+            // The row keeps its old key too: the identity's keys go to FByKey (a copy shown has
+            // the row's identity, so it is known).
             bool known = false;
-            Keyed(FByIdentity.Find(key.Identity, known), key.Identity);
+            if (const size_t slot = FByIdentity.Find(key.Identity, known); known)
+                Keyed(slot, key.Identity);
             r.Key = key.Key;
             AddKey(key.Key, row);
             info.InMailFile = info.InMailFile || FMailFileKeys.contains(key.Key);
