@@ -4,10 +4,11 @@
 // written twice, as the old and the new file of a compaction leave it. With --files every other
 // message is written as a file of its own (a file-per-message folder's: no separator line).
 // The hostile images are text only: COUNT records under one Message-ID, each another version
-// (--versions), or COUNT records of 512 bytes each, each another message (--dense).
+// (--versions), or COUNT records each another message (--dense), each record SPACING bytes
+// (512 unless given; down to 64, where a record is a separator line, a Message-ID and a line).
 //
 //   bench_genimage OUTPUT SIZE_MIB MAILFILE MESSAGES [SEED] [--files]
-//   bench_genimage --versions|--dense OUTPUT COUNT
+//   bench_genimage --versions|--dense OUTPUT COUNT [SPACING]
 #include "mailbox/emailparser.h"
 #include "platform/fileio.h"
 
@@ -76,28 +77,40 @@ private:
     uint64_t FState;
 };
 
-// A record of exactly 512 bytes: separator line, header block, body filled up with text.
-std::string HostileRecord(bool sameId, long n)
+// A record of exactly size bytes: separator line, header block, body filled up with text; below
+// 128 bytes only a Message-ID in the header block (short of size when that does not fit).
+std::string HostileRecord(bool sameId, long n, size_t size)
 {
-    const std::string id = sameId ? "<draft@example.org>" : "<m" + std::to_string(n) + "@example.org>";
-    std::string record = "From - Mon Jan 01 00:00:00 2024\r\nFrom: ann@example.org\r\nSubject: record "
-        + std::to_string(n) + "\r\nMessage-ID: " + id + "\r\n\r\nversion " + std::to_string(n) + " ";
-    record.resize(510, 'x');
+    const std::string number = std::to_string(n);
+    std::string record;
+    if (size >= 128) {
+        const std::string id = sameId ? "<draft@example.org>" : "<m" + number + "@example.org>";
+        record = "From - Mon Jan 01 00:00:00 2024\r\nFrom: ann@example.org\r\nSubject: record " + number
+            + "\r\nMessage-ID: " + id + "\r\n\r\nversion " + number + " ";
+    } else {
+        record
+            = "From - \r\nMessage-ID: " + std::string(sameId ? "<d@e>" : "<m" + number + "@e>") + "\r\n\r\n" + number;
+    }
+    record.resize(std::max(record.size() + 1, size - 2), 'x');
     return record + "\r\n";
 }
 
-int Hostile(const std::string& mode, const char* output, long count)
+int Hostile(const std::string& mode, const char* output, long count, size_t size)
 {
     std::FILE* out = std::fopen(output, "wb");
     if (!out)
         return 1;
+    std::string chunk;
     for (long n = 0; n < count; ++n) {
-        const std::string record = HostileRecord(mode == "--versions", n);
-        if (std::fwrite(record.data(), 1, record.size(), out) != record.size())
-            return 1;
+        chunk += HostileRecord(mode == "--versions", n, size);
+        if (chunk.size() >= (size_t { 1 } << 20) || n + 1 == count) {
+            if (std::fwrite(chunk.data(), 1, chunk.size(), out) != chunk.size())
+                return 1;
+            chunk.clear();
+        }
     }
     std::fclose(out);
-    std::printf("%s: %ld records of 512 bytes (%s)\n", output, count, mode.c_str() + 2);
+    std::printf("%s: %ld records of %zu bytes (%s)\n", output, count, size, mode.c_str() + 2);
     return 0;
 }
 
@@ -105,8 +118,9 @@ int Hostile(const std::string& mode, const char* output, long count)
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && (std::string(argv[1]) == "--versions" || std::string(argv[1]) == "--dense"))
-        return Hostile(argv[1], argv[2], std::atol(argv[3]));
+    if ((argc == 4 || argc == 5) && (std::string(argv[1]) == "--versions" || std::string(argv[1]) == "--dense"))
+        return Hostile(argv[1], argv[2], std::atol(argv[3]),
+            std::max<size_t>(64, argc == 5 ? std::strtoul(argv[4], nullptr, 10) : 512));
     if (argc < 5) {
         std::fprintf(stderr, "usage: %s OUTPUT SIZE_MIB MAILFILE MESSAGES [SEED]\n", argv[0]);
         return 2;

@@ -2,8 +2,11 @@
 // main window, then its instant-search texts made, then the list sorted by Subject, From and
 // Subject again. Each step prints the process's resident memory and its peak above the
 // baseline (the window shown, nothing listed), divided by the messages, and the sort's time.
+// With --scan, the window's disk scan of a disk image (bench_genimage) instead of the load: the
+// rows it found, its time and the memory per row.
 //
 //   bench_windowmemory MAILFILE
+//   bench_windowmemory --scan IMAGE
 
 #include "bench/benchutil.h"
 #include "bench/benchwindow.h"
@@ -42,11 +45,12 @@ int main(int argc, char* argv[])
 {
     TBenchApplication app(argc, argv);
     const QStringList args = TApplication::arguments();
+    const bool scan = args.size() > 2 && args[1] == QStringLiteral("--scan");
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_windowmemory MAILFILE\n");
+        std::fprintf(stderr, "usage: bench_windowmemory MAILFILE | --scan IMAGE\n");
         return 2;
     }
-    const std::string path = args[1].toStdString();
+    const std::string path = args[scan ? 2 : 1].toStdString();
     TBenchDialogs dialogs;
     app.SetDialogs(&dialogs);
     TMainWindow form(dialogs);
@@ -55,6 +59,15 @@ int main(int argc, char* argv[])
     TStep step;
     step.Baseline = CurrentRssMiB();
 
+    if (scan) {
+        const double seconds = WallSeconds([&] { form.ScanDiskOrImage(path); });
+        step.Messages = form.Emails().size();
+        std::printf("image %s: %zu rows found, baseline %.1f MiB (the window shown, nothing listed)\n", path.c_str(),
+            step.Messages, step.Baseline);
+        step.Print("scanned and listed", seconds);
+        app.SetDialogs(nullptr);
+        return dialogs.Failed ? 1 : 0;
+    }
     const double load = WallSeconds([&] { form.LoadMailFile(path); });
     step.Messages = form.Emails().size();
     std::printf("file %s: %zu messages, baseline %.1f MiB (the window shown, nothing listed)\n", path.c_str(),

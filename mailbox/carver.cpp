@@ -300,87 +300,167 @@ struct TSpill {
 };
 
 // An array of plain records whose first inMemory elements are held in memory and the rest in an
-// unnamed temporary file, read and written one at a time: a hostile image's millions of records
-// cost the index a bounded amount of memory. Elements never written read as zero bytes.
-template <class T> class TSpilledArray {
+// unnamed temporary file, read and written a page at a time through a few pages held in memory
+// (a page changed is written back when another takes its place): a hostile image's millions of
+// records cost the index a bounded amount of memory, and records read or written in order cost
+// one system call a page. Elements never written read as zero bytes.
+template <class T, size_t PageBytes = 4096> class TSpilledArray {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
+    // Pages of about PageBytes; a small bound in memory (tests) keeps few of them.
+    static constexpr size_t kPerPage = std::max<size_t>(1, PageBytes / sizeof(T));
+    static constexpr size_t kMaxPages = 32;
+
     TSpilledArray(size_t inMemory, std::shared_ptr<TSpill> spill)
         : FInMemory(inMemory)
         , FSpill(std::move(spill))
+        , FPageCount(std::clamp<size_t>(inMemory / kPerPage / 8, 1, kMaxPages))
     {
     }
     size_t Size() const { return FSize; }
     T Get(size_t i) const
     {
-        T value {};
-        if (i < FInMemory)
-            return FMemory[i];
-        if (FFile)
-            FFile->ReadAt(Offset(i), &value, sizeof value);
-        return value;
+        if (i >= FInMemory)
+            if (const T* p = Element(i, false))
+                return *p;
+        return FMemory[i];
     }
     void Set(size_t i, const T& value)
     {
-        if (i < FInMemory || !Spilled(i, value))
-            FMemory[i] = value;
+        if (i >= FInMemory)
+            if (T* p = Element(i, true)) {
+                *p = value;
+                return;
+            }
+        FMemory[i] = value;
     }
     void PushBack(const T& value)
     {
-        if (FSize < FInMemory || !Spilled(FSize, value))
+        if (FSize < FInMemory) {
             FMemory.push_back(value);
+            ++FSize;
+            return;
+        }
         ++FSize;
+        Set(FSize - 1, value);
     }
     // n elements, all zero bytes.
     void ResizeZeroed(size_t n)
     {
         FMemory.assign(std::min(n, FInMemory), T {});
+        FPages.clear();
+        FFile.reset();
         FSize = n;
     }
-    // Elements [first, first + n) into out, the file's part in one read.
+    // Elements [first, first + n) into out.
     void Read(size_t first, size_t n, T* out) const
     {
-        const size_t inMemory = first < FInMemory ? std::min(n, FInMemory - first) : 0;
-        std::copy_n(FMemory.begin() + static_cast<std::ptrdiff_t>(first), inMemory, out);
-        if (n > inMemory) {
-            if (FFile)
-                FFile->ReadAt(Offset(first + inMemory), out + inMemory, (n - inMemory) * sizeof(T));
-            else
-                std::fill_n(out + inMemory, n - inMemory, T {});
-        }
+        for (size_t k = 0; k < n; ++k)
+            out[k] = Get(first + k);
     }
 
 private:
-    int64_t Offset(size_t i) const { return static_cast<int64_t>((i - FInMemory) * sizeof(T)); }
+    struct TPage {
+        size_t Number = kNone; // which page of the file it holds
+        bool Dirty = false; // changed since it was read
+        uint64_t Used = 0; // when it was asked last
+        std::vector<T> Data;
+    };
+    static constexpr size_t kPageBytes = kPerPage * sizeof(T);
 
-    // Writes element i past the bound to the file; false when the temporary folder refuses it:
-    // then every element is held in memory from now on (FMemory holds [0, FSize)).
-    bool Spilled(size_t i, const T& value)
+    static int64_t Offset(size_t page) { return static_cast<int64_t>(page * kPageBytes); }
+
+    // Element i past the bound, in its page; null when the array came into memory meanwhile (the
+    // temporary folder refused a page written back).
+    T* Element(size_t i, bool change) const
+    {
+        const size_t k = i - FInMemory;
+        const size_t number = k / kPerPage;
+        TPage* page = FLast < FPages.size() && FPages[FLast].Number == number ? &FPages[FLast] : Load(number);
+        if (!page)
+            return nullptr;
+        page->Dirty = page->Dirty || change;
+        return &page->Data[k % kPerPage];
+    }
+
+    TPage* Load(size_t number) const
+    {
+        size_t j = 0;
+        for (; j < FPages.size(); ++j)
+            if (FPages[j].Number == number)
+                break;
+        if (j == FPages.size()) {
+            if (FPages.size() < FPageCount) {
+                FPages.emplace_back();
+                FPages.back().Data.resize(kPerPage);
+            } else {
+                // The page asked longest ago makes room.
+                j = 0;
+                for (size_t o = 1; o < FPages.size(); ++o)
+                    if (FPages[o].Used < FPages[j].Used)
+                        j = o;
+                if (FPages[j].Dirty && !WriteBack(FPages[j]))
+                    return nullptr;
+            }
+            TPage& page = FPages[j];
+            page.Number = number;
+            page.Dirty = false;
+            if (FFile)
+                FFile->ReadAt(Offset(number), page.Data.data(), kPageBytes);
+            else
+                std::fill(page.Data.begin(), page.Data.end(), T {});
+        }
+        FPages[j].Used = ++FClock;
+        FLast = j;
+        return &FPages[j];
+    }
+
+    // Writes a page to the file; false when the temporary folder refuses it: then every element
+    // is held in memory from now on.
+    bool WriteBack(TPage& page) const
     {
         if (FSpill->Refused.empty())
             try {
                 if (!FFile)
                     FFile = std::make_unique<TScratchFile>(FSpill->Room);
-                FFile->WriteAt(Offset(i), &value, sizeof value);
+                FFile->WriteAt(Offset(page.Number), page.Data.data(), kPageBytes);
+                page.Dirty = false;
                 return true;
             } catch (const EFileError& e) {
                 FSpill->Refused = e.what();
             }
-        const size_t held = FMemory.size();
-        FMemory.resize(FSize);
-        if (FFile && FSize > held)
-            FFile->ReadAt(Offset(held), FMemory.data() + held, (FSize - held) * sizeof(T));
-        FFile.reset();
-        FInMemory = kNone;
+        ToMemory();
         return false;
     }
 
-    size_t FInMemory;
+    // FMemory holds [0, FSize): the file's elements read back, the pages in memory over them.
+    void ToMemory() const
+    {
+        const size_t held = FMemory.size();
+        FMemory.resize(FSize);
+        if (FFile && FSize > held)
+            FFile->ReadAt(0, FMemory.data() + held, (FSize - held) * sizeof(T));
+        for (const TPage& page : FPages) {
+            const size_t first = FInMemory + page.Number * kPerPage;
+            if (page.Number != kNone && first < FSize)
+                std::copy_n(page.Data.begin(), std::min(kPerPage, FSize - first),
+                    FMemory.begin() + static_cast<std::ptrdiff_t>(first));
+        }
+        FPages.clear();
+        FFile.reset();
+        FInMemory = kNone;
+    }
+
+    mutable size_t FInMemory;
     std::shared_ptr<TSpill> FSpill;
+    size_t FPageCount;
     size_t FSize = 0;
-    std::vector<T> FMemory; // the first min(FSize, FInMemory) elements
-    std::unique_ptr<TScratchFile> FFile;
+    mutable std::vector<T> FMemory; // the first min(FSize, FInMemory) elements
+    mutable std::vector<TPage> FPages;
+    mutable size_t FLast = 0; // the page asked last
+    mutable uint64_t FClock = 0;
+    mutable std::unique_ptr<TScratchFile> FFile;
 };
 
 // A hash table from digests to plain values (open addressing, linear probing, at most half full)
@@ -423,11 +503,13 @@ private:
         uint8_t Used; // zero bytes: a free slot
     };
     static constexpr size_t kFirstCapacity = 1024;
+    // Slots are read at random: small pages cost a read and a write back less.
+    static constexpr size_t kPageBytes = 1024;
     static constexpr size_t kChunk = 4096;
 
     void Grow()
     {
-        TSpilledArray<TSlot> old(FSlotsInMemory, FSpill);
+        TSpilledArray<TSlot, kPageBytes> old(FSlotsInMemory, FSpill);
         std::swap(old, FSlots);
         FSlots.ResizeZeroed(old.Size() * 2);
         const size_t mask = FSlots.Size() - 1;
@@ -448,21 +530,23 @@ private:
 
     size_t FSlotsInMemory;
     std::shared_ptr<TSpill> FSpill;
-    TSpilledArray<TSlot> FSlots;
+    TSpilledArray<TSlot, kPageBytes> FSlots;
     size_t FCount = 0;
 };
 
 } // namespace
 
 // Rows of the list past its bound in memory: each row a record appended to an unnamed temporary
-// file (a row changed later is appended again), found through its offset.
+// file (a row changed later is appended again), found through its offset. Records are appended
+// through a buffer and read back through another that reads ahead when rows are read in order.
 class TCarveRowFile {
 public:
     // Throws EFCreateError when the temporary folder refuses the file; Append and Put throw
-    // EWriteError when it refuses a row.
-    explicit TCarveRowFile(const std::shared_ptr<TSpill>& spill)
+    // EWriteError when it refuses a row (the rows before it stay readable).
+    TCarveRowFile(const std::shared_ptr<TSpill>& spill, size_t bufferBytes)
         : FFile(spill->Room)
         , FOffsets(TCarver::IndexRowsInMemory, spill)
+        , FBufferBytes(bufferBytes)
     {
     }
     size_t Size() const { return FOffsets.Size(); }
@@ -470,11 +554,7 @@ public:
     void Put(size_t row, const TEmail& email, const TCarveInfo& info) { FOffsets.Set(row, Write(email, info)); }
     void Get(size_t row, TEmail& email, TCarveInfo& info) const
     {
-        const int64_t at = FOffsets.Get(row);
-        uint32_t length = 0;
-        FFile.ReadAt(at, &length, sizeof length);
-        std::string record(length, '\0');
-        FFile.ReadAt(at + static_cast<int64_t>(sizeof length), record.data(), length);
+        const std::string_view record = Record(FOffsets.Get(row));
         size_t p = 0;
         const auto take = [&](void* out, size_t n) {
             std::memcpy(out, record.data() + p, n);
@@ -486,7 +566,7 @@ public:
         for (std::string* value : { &email.From, &email.To, &email.Subject, &email.Date }) {
             uint32_t n = 0;
             take(&n, sizeof n);
-            value->assign(record, p, n);
+            value->assign(record.data() + p, n);
             p += n;
         }
         email.MessageStart = fixed.MessageStart;
@@ -510,8 +590,17 @@ private:
         uint8_t HasStatus, ValuesCut, Fragment;
         TCarveInfo Info;
     };
+    static constexpr size_t kReadAhead = size_t { 32 } << 10;
+    static constexpr size_t kReadGuess = 512;
+
     int64_t Write(const TEmail& email, const TCarveInfo& info)
     {
+        size_t length = sizeof(TFixed);
+        for (const std::string* value : { &email.From, &email.To, &email.Subject, &email.Date })
+            length += sizeof(uint32_t) + value->size();
+        if (!FTail.empty() && FTail.size() + sizeof(uint32_t) + length > FBufferBytes)
+            Flush();
+        const int64_t at = FTailStart + static_cast<int64_t>(FTail.size());
         TFixed fixed {};
         fixed.MessageStart = email.MessageStart;
         fixed.BodyStart = email.BodyStart;
@@ -523,20 +612,64 @@ private:
         fixed.ValuesCut = email.ValuesCut;
         fixed.Fragment = email.Fragment;
         fixed.Info = info;
-        std::string record(sizeof(uint32_t), '\0');
-        record.append(reinterpret_cast<const char*>(&fixed), sizeof fixed);
+        const auto length32 = static_cast<uint32_t>(length);
+        FTail.append(reinterpret_cast<const char*>(&length32), sizeof length32);
+        FTail.append(reinterpret_cast<const char*>(&fixed), sizeof fixed);
         for (const std::string* value : { &email.From, &email.To, &email.Subject, &email.Date }) {
             const auto n = static_cast<uint32_t>(value->size());
-            record.append(reinterpret_cast<const char*>(&n), sizeof n);
-            record.append(*value);
+            FTail.append(reinterpret_cast<const char*>(&n), sizeof n);
+            FTail.append(*value);
         }
-        const auto length = static_cast<uint32_t>(record.size() - sizeof(uint32_t));
-        std::memcpy(record.data(), &length, sizeof length);
-        return FFile.Append(record.data(), record.size());
+        return at;
+    }
+
+    // Writes the buffered records; they stay buffered when the temporary folder refuses them.
+    void Flush()
+    {
+        FFile.WriteAt(FTailStart, FTail.data(), FTail.size());
+        FTailStart += static_cast<int64_t>(FTail.size());
+        FTail.clear();
+    }
+
+    // The bytes of the record at offset at, after its length.
+    std::string_view Record(int64_t at) const
+    {
+        uint32_t length = 0;
+        if (at >= FTailStart) {
+            const char* p = FTail.data() + (at - FTailStart);
+            std::memcpy(&length, p, sizeof length);
+            return { p + sizeof length, length };
+        }
+        // A row read right after the one before it reads ahead; any other reads about itself.
+        const size_t ahead = at == FReadEnd ? kReadAhead : kReadGuess;
+        if (!InRead(at, sizeof length))
+            Fill(at, ahead);
+        std::memcpy(&length, FRead.data() + (at - FReadStart), sizeof length);
+        if (!InRead(at, sizeof length + length))
+            Fill(at, std::max<size_t>(ahead, sizeof length + length));
+        FReadEnd = at + static_cast<int64_t>(sizeof length + length);
+        return { FRead.data() + (at - FReadStart) + sizeof length, length };
+    }
+    bool InRead(int64_t at, size_t n) const
+    {
+        return at >= FReadStart && at + static_cast<int64_t>(n) <= FReadStart + static_cast<int64_t>(FRead.size());
+    }
+    // Reads up to n written bytes at offset at.
+    void Fill(int64_t at, size_t n) const
+    {
+        FRead.resize(static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(n), FTailStart - at)));
+        FFile.ReadAt(at, FRead.data(), FRead.size());
+        FReadStart = at;
     }
 
     TScratchFile FFile;
     TSpilledArray<int64_t> FOffsets;
+    size_t FBufferBytes;
+    std::string FTail; // the records from FTailStart on, not yet written
+    int64_t FTailStart = 0;
+    mutable std::string FRead; // the file's bytes from FReadStart on
+    mutable int64_t FReadStart = 0;
+    mutable int64_t FReadEnd = -1; // where the row read last ends
 };
 
 size_t TCarveResults::Rows() const
@@ -590,19 +723,19 @@ public:
     {
         const TCopyKey key = KeyOf(FBytes, email, FScratch, !notes.NoSeparator);
         const bool damaged = notes.AtDataEnd && FRunEndsDamaged;
-        size_t row = kNone;
-        bool known = false;
-        const size_t keySlot = FByKey.Find(key.Key, known);
-        if (known) {
-            row = FByKey.Value(keySlot);
+        // A key is made of its identity: an identity not seen yet is a new row.
+        bool identityKnown = false;
+        const size_t identitySlot = FByIdentity.Find(key.Identity, identityKnown);
+        size_t row = identityKnown ? RowOfKey(FByIdentity.Value(identitySlot), key.Key) : kNone;
+        if (row != kNone)
             AddCopy(row, std::move(email), key, damaged, notes.ValuesCut);
-        } else {
-            bool identityKnown = false;
-            const size_t identitySlot = FByIdentity.Find(key.Identity, identityKnown);
+        else {
             if (identityKnown)
                 row = MatchPrefix(FByIdentity.Value(identitySlot).First, email, key, damaged, notes.ValuesCut);
-            if (row == kNone)
-                row = AddRow(std::move(email), key, damaged, notes.ValuesCut, identitySlot, identityKnown);
+            if (row == kNone) {
+                AddRow(std::move(email), key, damaged, notes, identitySlot, identityKnown);
+                return;
+            }
         }
         const TCarveInfo& shown = InfoAt(row);
         if (!(notes.NoSeparator ? shown.FoundAsFile : shown.FoundInMailFileText)) {
@@ -656,7 +789,32 @@ private:
         size_t First = kNone;
         size_t Last = kNone;
         bool Versions = false; // it has two rows or more: all of them are marked as versions
+        // Its rows' keys are in FByKey. Until then it has one row, whose key (FRows) is the
+        // only one of the identity: an image of millions of messages, each once, never uses FByKey.
+        bool Keyed = false;
     };
+    static constexpr size_t kRowBufferBytes = size_t { 256 } << 10;
+
+    // The row of an identity's rows that has key, or kNone.
+    size_t RowOfKey(const TIdentityRows& rows, const TDigest& key) const
+    {
+        if (!rows.Keyed)
+            return FRows.Get(rows.First).Key == key ? rows.First : kNone;
+        bool known = false;
+        const size_t slot = FByKey.Find(key, known);
+        return known ? FByKey.Value(slot) : kNone;
+    }
+    // From now on the identity's rows are found by their keys in FByKey, its one row's first.
+    TIdentityRows Keyed(size_t identitySlot, const TDigest& identity)
+    {
+        TIdentityRows rows = FByIdentity.Value(identitySlot);
+        if (!rows.Keyed) {
+            AddKey(FRows.Get(rows.First).Key, rows.First);
+            rows.Keyed = true;
+            FByIdentity.Set(identitySlot, identity, rows);
+        }
+        return rows;
+    }
 
     struct TLoadedRow {
         size_t Row = kNone;
@@ -706,7 +864,9 @@ private:
         if (FSpill->Refused.empty())
             try {
                 if (!FResults.Spilled)
-                    FResults.Spilled = std::make_shared<TCarveRowFile>(FSpill);
+                    FResults.Spilled = std::make_shared<TCarveRowFile>(FSpill,
+                        std::clamp<size_t>(
+                            std::min<size_t>(FListInMemory, kRowBufferBytes) * 16, 512, kRowBufferBytes));
                 FResults.Spilled->Append(email, info);
                 return true;
             } catch (const EFileError& e) {
@@ -762,6 +922,11 @@ private:
         info.ValuesCut = valuesCut;
         TRow r = FRows.Get(row);
         if (!(r.Key == key.Key)) {
+            // The row keeps its old key too: the identity's keys go to FByKey (a copy shown has
+            // the row's identity, so it is known).
+            bool known = false;
+            if (const size_t slot = FByIdentity.Find(key.Identity, known); known)
+                Keyed(slot, key.Identity);
             r.Key = key.Key;
             AddKey(key.Key, row);
             info.InMailFile = info.InMailFile || FMailFileKeys.contains(key.Key);
@@ -814,14 +979,15 @@ private:
     static int64_t BodyOf(const TEmailView& email) { return email.BodyStart > 0 ? email.BodyStart : email.MessageEnd; }
 
     // identitySlot: where FByIdentity holds (known) or would hold the key's identity.
-    size_t AddRow(
-        TEmail&& email, const TCopyKey& key, bool damaged, bool valuesCut, size_t identitySlot, bool identityKnown)
+    size_t AddRow(TEmail&& email, const TCopyKey& key, bool damaged, const TRecordNotes& notes, size_t identitySlot,
+        bool identityKnown)
     {
         const size_t row = FResults.Rows();
         TCarveInfo info;
         info.DamagedEnd = damaged;
-        info.ValuesCut = valuesCut;
+        info.ValuesCut = notes.ValuesCut;
         info.InMailFile = FMailFileKeys.contains(key.Key);
+        (notes.NoSeparator ? info.FoundAsFile : info.FoundInMailFileText) = true;
         if (key.HasId && identityKnown)
             info.Version = true; // another body under a Message-ID already listed
         if (row < FListInMemory || !Spilled(email, info)) {
@@ -829,12 +995,12 @@ private:
             FResults.Info.push_back(info);
         }
         FRows.PushBack({ key.Key, key.RawBody, key.RawBodyLength, kNone });
-        AddKey(key.Key, row);
         if (!identityKnown) {
-            FByIdentity.Set(identitySlot, key.Identity, TIdentityRows { row, row, false });
+            FByIdentity.Set(identitySlot, key.Identity, TIdentityRows { row, row, false, false });
             return row;
         }
-        TIdentityRows rows = FByIdentity.Value(identitySlot);
+        TIdentityRows rows = Keyed(identitySlot, key.Identity);
+        AddKey(key.Key, row);
         TRow last = FRows.Get(rows.Last);
         last.NextSameIdentity = row;
         FRows.Set(rows.Last, last);

@@ -69,7 +69,8 @@ class TCarveRowFile;
 // The carved messages, each once, in the order their first copy was found. Emails are ranges in
 // the source like a mail file's index, so preview and export read them from the source's handle.
 // Rows past the carver's bound of rows in memory (SetRowsInMemory) are in Spilled, an unnamed
-// temporary file: Rows(), EmailOf() and InfoOf() read every row, wherever it is.
+// temporary file: Rows(), EmailOf() and InfoOf() read every row, wherever it is (from one thread
+// at a time: the spilled rows are read through a buffer that reads ahead).
 struct TCarveResults {
     TEmailArray Emails; // the rows held in memory: the first ones
     std::vector<TCarveInfo> Info;
@@ -166,7 +167,8 @@ public:
     void SetTemporaryFileRoom(int64_t bytes) { FScratchRoom = bytes; }
 
     // The copy index (what finds a row's copies and versions) holds this many rows in memory, about
-    // 200 bytes each; past that its tables continue in an unnamed temporary file.
+    // 150 bytes each (more for Message-IDs found with several bodies); past that its tables
+    // continue in unnamed temporary files, read and written a page at a time.
     static constexpr size_t IndexRowsInMemory = size_t { 1 } << 17;
     // Header blocks of files are looked for over at most this many bytes from a sector's start.
     static constexpr size_t MaxFileHeaderBlock = size_t { 64 } << 10;

@@ -289,10 +289,20 @@ uint64_t TEmailArray::AddValue(std::string_view value, bool shared)
     return ref;
 }
 
-void TEmailArray::Store(TRecord& r, size_t index, const TEmailView& e)
+void TEmailArray::Store(TRecord& r, size_t index, const TEmailView& e, bool keep)
 {
-    const uint64_t refs[4]
-        = { AddValue(e.From, true), AddValue(e.To, true), AddValue(e.Subject, false), AddValue(e.Date, false) };
+    const std::string_view values[4] = { e.From, e.To, e.Subject, e.Date };
+    uint64_t refs[4];
+    for (size_t k = 0; k < 4; ++k) {
+        if (keep) {
+            const uint64_t old = r.ValueLow[k] | (uint64_t { r.ValueHigh[k] } << 32);
+            if (ValueAt(old) == values[k]) {
+                refs[k] = old;
+                continue;
+            }
+        }
+        refs[k] = AddValue(values[k], k < 2); // From and To are shared
+    }
     for (size_t k = 0; k < 4; ++k) {
         r.ValueLow[k] = static_cast<uint32_t>(refs[k]);
         r.ValueHigh[k] = static_cast<uint8_t>(refs[k] >> 32);
@@ -406,7 +416,7 @@ TEmailArray::const_iterator TEmailArray::insert(const_iterator position, const T
 void TEmailArray::Set(size_t index, const TEmailView& email)
 {
     const TEmail owned = email.Owned();
-    Store(FRecords[index], index, owned);
+    Store(FRecords[index], index, owned, true);
 }
 
 void TEmailArray::SetMessageEnd(size_t index, int64_t messageEnd)

@@ -227,7 +227,9 @@ public:
             push_back(*first);
     }
 
-    // Replaces a record. Its old values stay in the byte store (a record changes seldom).
+    // Replaces a record. A value it holds already is kept where it is; its other old values stay
+    // in the byte store (a record changes seldom, and a disk scan's row shown from a better copy
+    // keeps the same values however many copies come).
     void Set(size_t index, const TEmailView& email);
     void SetMessageEnd(size_t index, int64_t messageEnd);
     void Swap(size_t a, size_t b);
@@ -260,7 +262,8 @@ private:
     };
     // The records from index on of other (for insert).
     TEmailArray(const TEmailArray& other, size_t from);
-    void Store(TRecord& record, size_t index, const TEmailView& email);
+    // Keep: a value equal to the record's own is kept where it is (Set).
+    void Store(TRecord& record, size_t index, const TEmailView& email, bool keep = false);
     uint64_t AddValue(std::string_view value, bool shared);
     std::string_view ValueAt(uint64_t ref) const;
     void GrowRecords(size_t count);

@@ -17,41 +17,60 @@ namespace quillmend {
 namespace {
 
 // Shows each batch of a carve in the list: the new messages as new rows, the ones whose copy
-// changed shown anew. The list's index is the scan's own copy, grown batch by batch.
+// changed shown anew. The list reads the scan's own rows, not a copy of them: they stay where
+// they are from one batch to the next, and the window paints only between batches (the scan
+// runs on the window's thread and lets it paint while it tells its progress). Once the scan has
+// ended, Keep puts the list over the arrays its result keeps; until then nothing may paint.
 class TLiveRows : public ICarveListener {
 public:
     TLiveRows(TMessageList& List, std::function<void()> Shown)
         : FList(List)
         , FShown(std::move(Shown))
-        , FEmails(std::make_shared<TEmailArray>())
-        , FCarve(std::make_shared<TFoundEmailsModel::TCarveArray>())
     {
-        FList.Show(FEmails, FCarve);
+        FList.Show(std::make_shared<const TEmailArray>(), std::make_shared<const TFoundEmailsModel::TCarveArray>());
+    }
+    TLiveRows(const TLiveRows&) = delete;
+    TLiveRows& operator=(const TLiveRows&) = delete;
+    // A scan that failed leaves the list over no rows of its own: the scan's rows are gone.
+    ~TLiveRows() override
+    {
+        if (FScanRows)
+            FList.Model()->Reset(
+                std::make_shared<const TEmailArray>(), {}, std::make_shared<const TFoundEmailsModel::TCarveArray>());
     }
     void Found(const TCarveResults& Results, const TCarveBatch& Batch) override
     {
-        for (const size_t changed : Batch.Changed) {
-            if (changed < FEmails->size())
-                FEmails->Set(changed, Results.Emails[changed]);
-            if (changed < FCarve->size() && changed < Results.Info.size())
-                (*FCarve)[changed] = Results.Info[changed];
+        if (FScanRows != &Results.Emails) {
+            // The first batch: no row is listed yet. The pointers own nothing.
+            FScanRows = &Results.Emails;
+            FList.Show(std::shared_ptr<const TEmailArray>(std::shared_ptr<const void>(), &Results.Emails),
+                std::shared_ptr<const TFoundEmailsModel::TCarveArray>(std::shared_ptr<const void>(), &Results.Info));
+            FListed = 0;
         }
         FList.Model()->MessagesChanged(Batch.Changed);
-        for (size_t num = FEmails->size(); num < Results.Emails.size(); ++num) {
-            FEmails->push_back(Results.Emails[num]);
-            FCarve->push_back(num < Results.Info.size() ? Results.Info[num] : TCarveInfo {});
-            FList.Add(num);
-        }
+        for (; FListed < Results.Emails.size(); ++FListed)
+            FList.Add(FListed);
         FList.ShowPending();
         if (FShown)
             FShown();
+    }
+    // The scan has ended: the list's rows, checks and order as they are, over Listed's arrays.
+    void Keep(const TListedSource& Listed)
+    {
+        if (!FScanRows)
+            return;
+        TFoundEmailsModel::TListing listing = FList.Model()->Listing();
+        listing.Emails = Listed.Emails;
+        listing.Carve = Listed.Carve;
+        FList.Model()->Restore(std::move(listing));
+        FScanRows = nullptr;
     }
 
 private:
     TMessageList& FList;
     std::function<void()> FShown;
-    std::shared_ptr<TEmailArray> FEmails;
-    std::shared_ptr<TFoundEmailsModel::TCarveArray> FCarve; // FCarve[i] belongs to FEmails[i]
+    const TEmailArray* FScanRows = nullptr; // the scan's rows the list reads, until Keep
+    size_t FListed = 0; // rows listed so far
 };
 
 } // namespace
@@ -121,7 +140,9 @@ TDiskScanResult TDiskScanAction::Run(const std::string& Source, const std::vecto
         = FDialogs.NewProgress(QCoreApplication::translate("quillmend::TDiskScanAction", "Scanning Disk Or Image"),
             QCoreApplication::translate("quillmend::TDiskScanAction", "Looking for mail ......"), true);
     TLiveRows rows(List, Shown);
-    return ScanDiskOrImage(Source, MailFiles, TMailFileErrors::Note, progress.get(), &rows);
+    TDiskScanResult scanned = ScanDiskOrImage(Source, MailFiles, TMailFileErrors::Note, progress.get(), &rows);
+    rows.Keep(scanned.Listed);
+    return scanned;
 }
 
 QString TDiskScanAction::Note(const TDiskScanResult& Scan, const std::string& Source, double Seconds)

@@ -611,7 +611,7 @@ TEST(CarverCopies, ATemporaryFolderThatRefusesTheRowsKeepsThemInMemory)
     const std::string folder = tmpdir && *tmpdir ? tmpdir : "/tmp";
     // Refused at the first write past a bound, or once some rows and tables are in the files.
     for (const auto& [room, listRows, indexRows] : { std::tuple<int64_t, size_t, size_t> { 0, 50, 20 },
-             { 3000, 50, 20 }, { 40000, 50, 20 }, { 60000, 20, 200 } }) {
+             { 3000, 50, 20 }, { 40000, 50, 20 }, { 20000, 20, 400 } }) {
         SCOPED_TRACE(room);
         TCarver carver;
         carver.SetTemporaryFileRoom(room);

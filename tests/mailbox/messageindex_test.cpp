@@ -172,3 +172,26 @@ TEST(EmailArray, SettersInsertSwapAndPopKeepEachRecordWithItsOwnOffsets)
     emails.push_back(records[6]);
     ExpectSame(emails, { records[6] });
 }
+
+// A disk scan shows a row from each better copy it finds: its own values set again cost the
+// store nothing, however many copies come; a value that changed is stored, the others kept.
+TEST(EmailArray, ARecordSetAgainWithItsOwnValuesDoesNotGrowTheStore)
+{
+    const TEmail other = Record(" other", " s", 0, 10, 20);
+    TEmail email = Record(" ann@example.org", AllBytes(1000), 100, 200, 300);
+    email.Date = AllBytes(500);
+    TEmailArray emails { other, email };
+    const size_t bytes = emails.MemoryBytes();
+    for (int copy = 0; copy < 1000; ++copy) {
+        email.MessageEnd = 300 + copy;
+        emails.Set(1, email);
+    }
+    EXPECT_EQ(emails.MemoryBytes(), bytes);
+    ExpectSame(emails, { other, email });
+    email.Subject = " changed";
+    emails.Set(1, email);
+    TEmail undated = email;
+    undated.Date.clear();
+    emails.Set(0, undated);
+    ExpectSame(emails, { undated, email });
+}
