@@ -201,6 +201,13 @@ public:
 
     TEmailView operator[](size_t index) const;
     TEmailView at(size_t index) const; // throws std::out_of_range past the end
+    // One header value of a record, without the rest: for code that reads one column of many.
+    std::string_view Value(size_t index, THeaderValue which) const
+    {
+        const TRecord& r = FRecords[index];
+        const auto at = static_cast<size_t>(which);
+        return ValueAt(r.ValueLow[at] | uint64_t { r.ValueHigh[at] } << 32);
+    }
     TEmailView front() const { return (*this)[0]; }
     TEmailView back() const { return (*this)[FCount - 1]; }
     const_iterator begin() const { return { this, 0 }; }
@@ -262,7 +269,20 @@ private:
     TEmailArray(const TEmailArray& other, size_t from);
     void Store(TRecord& record, size_t index, const TEmailView& email);
     uint64_t AddValue(std::string_view value, bool shared);
-    std::string_view ValueAt(uint64_t ref) const;
+    std::string_view ValueAt(uint64_t ref) const
+    {
+        if (ref == 0)
+            return {};
+        const char* p = FBytes + ref;
+        size_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto byte = static_cast<unsigned char>(*p++);
+            length |= static_cast<size_t>(byte & 0x7F) << shift;
+            if (byte < 0x80)
+                break;
+        }
+        return { p, length };
+    }
     void GrowRecords(size_t count);
     void GrowBytes(size_t more);
     void GrowShared();

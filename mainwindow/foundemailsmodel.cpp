@@ -350,9 +350,7 @@ QVariant TFoundEmailsModel::CarveData(const TRow& Row, int Column, int Role) con
 
 std::string_view TFoundEmailsModel::RawHeader(const TEmailView& Email, int Column)
 {
-    static constexpr THeaderValue kOfColumn[] = { THeaderValue::Date, THeaderValue::From, THeaderValue::To };
-    return Column >= Date && Column <= To ? HeaderValue(Email, kOfColumn[Column - Date])
-                                          : HeaderValue(Email, THeaderValue::Subject);
+    return HeaderValue(Email, HeaderOf(Column).value_or(THeaderValue::Subject));
 }
 
 const TFoundEmailsModel::TShownTexts& TFoundEmailsModel::ShownTexts(const TRow& Row, const TEmailView& Email) const

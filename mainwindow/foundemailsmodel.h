@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -106,6 +107,26 @@ public:
     bool Carved() const { return FCarve != nullptr; }
     // Whether the rows are of several mail files (the Folder column tells them apart).
     bool SeveralFiles() const { return FParts.size() > 1; }
+    // The Folder column's text of each part, and the part message Num is of (0 when there are
+    // none): a folder's text is shared by every message of its mail file.
+    const QStringList& FolderTexts() const { return FFolderTexts; }
+    size_t PartOf(int Num) const;
+    // The header value a column shows (Date, From, To, Subject), decoded; none for the others.
+    static constexpr std::optional<THeaderValue> HeaderOf(int Column)
+    {
+        switch (Column) {
+        case Date:
+            return THeaderValue::Date;
+        case From:
+            return THeaderValue::From;
+        case To:
+            return THeaderValue::To;
+        case Subject:
+            return THeaderValue::Subject;
+        default:
+            return std::nullopt;
+        }
+    }
     // The index the rows are of.
     const std::shared_ptr<const TEmailArray>& Emails() const { return FEmails; }
     TListing Listing() const { return { FEmails, FRows, FCarve, FParts }; }
@@ -164,8 +185,6 @@ private:
     std::optional<TEmailView> EmailOf(const TRow& Row) const;
     // Checks or unchecks Row and its message, without telling the view.
     void SetRowChecked(TRow& Row, bool Checked);
-    // The part a message is of (an index into FParts; 0 when there are none).
-    size_t PartOf(int Num) const;
     // The checked messages of the mail file Num is of.
     TCheckedMessages& CheckedOf(int Num) const;
     const TCarveInfo* CarveOf(const TRow& Row) const;

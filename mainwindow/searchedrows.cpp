@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <array>
 
 namespace quillmend {
 
@@ -14,6 +15,23 @@ constexpr qint64 kSliceMilliseconds = 8;
 // A search makes at most so many missing texts itself (about 20 ms); the idle slices make the
 // rest.
 constexpr size_t kMadeBySearch = 10000;
+
+// The searched columns whose texts TSearchTexts keeps, by message: all but the folder's, which
+// is searched by mail file (FolderOf); with the header value each shows, if any.
+struct TValueColumns {
+    std::array<int, TSearchTexts::kMostValues> Columns {};
+    std::array<std::optional<THeaderValue>, TSearchTexts::kMostValues> Headers {};
+    size_t Count = 0;
+};
+constexpr TValueColumns kValueColumns = [] {
+    TValueColumns columns;
+    for (const int column : TFoundEmailsModel::kSearchedColumns)
+        if (column != TFoundEmailsModel::Folder) {
+            columns.Headers[columns.Count] = TFoundEmailsModel::HeaderOf(column);
+            columns.Columns[columns.Count++] = column;
+        }
+    return columns;
+}();
 
 } // namespace
 
@@ -52,6 +70,7 @@ void TSearchedRows::Search(const TSearchQuery& Query)
     // were not searched yet for want of their text).
     const bool narrowing = FUnsearched == 0 && Query.Narrows(FQuery);
     FQuery = Query;
+    FPrepared = TPreparedQuery(Query);
     ShowRows(narrowing ? Passing(FShown) : Passing());
 }
 
@@ -68,6 +87,7 @@ std::vector<int> TSearchedRows::Passing(const std::vector<int>& Rows, size_t Mak
     FUnsearched = 0;
     if (!Searching())
         return Rows;
+    FollowFolders();
     size_t made = kMadeBySearch - std::min(MakeAtMost, kMadeBySearch);
     std::vector<int> passing;
     for (const int row : Rows)
@@ -93,7 +113,7 @@ bool TSearchedRows::Passes(int Row, size_t& Made)
         MakeText(Row);
         ++Made;
     }
-    return FTexts.Matches(static_cast<size_t>(num), FQuery);
+    return FTexts.Matches(static_cast<size_t>(num), FolderOf(num), FPrepared);
 }
 
 void TSearchedRows::MakeText(int Row)
@@ -102,19 +122,40 @@ void TSearchedRows::MakeText(int Row)
     if (num < 0)
         return;
     // The texts the list shows (decoded afresh, not the painted rows' kept ones), so a column
-    // added to kSearchedColumns is searched as it reads; each followed by a line end, so that no
-    // word is found across two columns.
-    QString shown;
-    for (const int column : TFoundEmailsModel::kSearchedColumns) {
-        // One mail file's rows all say its folder: a folder's name typed would find every row.
-        if (column == TFoundEmailsModel::Folder && !FRows->SeveralFiles())
-            continue;
-        shown += FRows->index(Row, column).data(TFoundEmailsModel::SortTextRole).toString();
-        shown += QLatin1Char('\n');
+    // added to kSearchedColumns is searched as it reads, with the raw value each was decoded
+    // from: one that shows as it is written is searched there.
+    std::vector<TSearchedValue> values(kValueColumns.Count);
+    for (size_t i = 0; i < kValueColumns.Count; ++i) {
+        const int column = kValueColumns.Columns[i];
+        values[i].Shown = FRows->index(Row, column).data(TFoundEmailsModel::SortTextRole).toString();
+        values[i].Header = kValueColumns.Headers[i];
     }
     const QVariant date = FRows->index(Row, TFoundEmailsModel::Date).data(TFoundEmailsModel::DateSecondsRole);
-    FTexts.Add(static_cast<size_t>(num), shown,
+    FTexts.Add(static_cast<size_t>(num), values,
         date.isValid() ? std::optional<int64_t>(date.toLongLong()) : std::optional<int64_t>());
+}
+
+void TSearchedRows::FollowFolders()
+{
+    // One mail file's rows all say its folder: a folder's name typed would find every row.
+    if (!FRows->SeveralFiles()) {
+        FFolders.clear();
+        FFoldersOf.clear();
+        return;
+    }
+    if (FRows->FolderTexts() == FFoldersOf)
+        return;
+    FFoldersOf = FRows->FolderTexts();
+    FFolders.clear();
+    for (const QString& folder : FFoldersOf)
+        FFolders.push_back(FoldedSearchText(folder));
+}
+
+std::string_view TSearchedRows::FolderOf(int Num) const
+{
+    if (FFolders.empty())
+        return {};
+    return FFolders[std::min(FRows->PartOf(Num), FFolders.size() - 1)];
 }
 
 bool TSearchedRows::TextsReady() const
@@ -127,6 +168,7 @@ void TSearchedRows::MakeSomeTexts()
     QElapsedTimer slice;
     slice.start();
     const int rows = FRows->rowCount();
+    FTexts.Size(FTextsOf->size());
     for (int made = 0; FNextToMake < rows; ++FNextToMake) {
         if (const int num = FRows->NumAt(FNextToMake); num >= 0 && !FTexts.Has(static_cast<size_t>(num))) {
             MakeText(FNextToMake);
@@ -134,8 +176,10 @@ void TSearchedRows::MakeSomeTexts()
                 break; // on in the next slice
         }
     }
-    if (FNextToMake >= rows)
+    if (FNextToMake >= rows) {
         FMaker.stop();
+        FTexts.Compact();
+    }
     // A search that had to leave rows out for want of their texts looks at them now.
     if (FUnsearched > 0 && Searching()) {
         ShowRows(Passing(0));
@@ -174,8 +218,8 @@ void TSearchedRows::SourceReset()
 {
     // The same index listed again (another filter, "Deleted only") keeps its texts.
     if (FRows->Emails() != FTextsOf) {
-        FTexts.Clear();
         FTextsOf = FRows->Emails();
+        FTexts.Clear(FTextsOf.get());
     }
     FShown = Passing();
     FNextToMake = 0;
@@ -187,6 +231,7 @@ void TSearchedRows::SourceRowsInserted(int First, int Last)
     const int count = Last - First + 1;
     std::vector<int> passing;
     size_t made = 0;
+    FollowFolders();
     for (int row = First; row <= Last; ++row)
         if (Passes(row, made))
             passing.push_back(row);
@@ -236,7 +281,7 @@ void TSearchedRows::SourceDataChanged(
     // by a disk scan): its text is made again.
     if (Roles != QList<int> { Qt::CheckStateRole }) {
         if (TopLeft.row() == 0 && BottomRight.row() == FRows->rowCount() - 1) {
-            FTexts.Clear();
+            FTexts.Clear(FTextsOf.get());
         } else {
             for (int row = TopLeft.row(); row <= BottomRight.row(); ++row)
                 if (const int num = FRows->NumAt(row); num >= 0)

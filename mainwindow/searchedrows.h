@@ -5,9 +5,12 @@
 
 #include <QAbstractProxyModel>
 #include <QPersistentModelIndex>
+#include <QStringList>
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillmend {
@@ -59,6 +62,10 @@ private:
     // made by this search) allows; a row whose text is not made fails and counts as unsearched.
     bool Passes(int Row, size_t& Made);
     void MakeText(int Row);
+    // The folded folder names of the listed mail files, as the list shows them now (none for
+    // one mail file's rows), and the one of message Num.
+    void FollowFolders();
+    std::string_view FolderOf(int Num) const;
     // Makes texts for a few milliseconds, from FNextToMake on; again later while some are missing.
     void MakeSomeTexts();
     // Shows Shown (list model rows, ascending) in place of the rows shown now, as one change of
@@ -77,6 +84,9 @@ private:
     std::shared_ptr<const TEmailArray> FTextsOf; // the index FTexts are of
     TSearchTexts FTexts;
     TSearchQuery FQuery;
+    TPreparedQuery FPrepared; // FQuery's
+    QStringList FFoldersOf; // the list's folder texts FFolders are of
+    std::vector<std::string> FFolders;
     std::vector<int> FShown; // rows of FRows, ascending
     size_t FUnsearched = 0; // rows left out of the shown ones for want of their texts
     int FNextToMake = 0; // the idle slices look for rows without a text from here on
