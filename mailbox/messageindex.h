@@ -239,6 +239,8 @@ public:
     void SetMessageEnd(size_t index, int64_t messageEnd);
     void Swap(size_t a, size_t b);
 
+    // The byte store every value is a view of: the bytes after a value are the store's too.
+    std::string_view ByteStore() const { return { FBytes, FByteCount }; }
     // Bytes the index holds (records, values, the side tables), for measurements.
     size_t MemoryBytes() const;
 

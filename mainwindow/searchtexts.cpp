@@ -101,7 +101,7 @@ std::string_view TSearchTexts::InPlace(std::string_view Raw)
     return Raw.substr(first, end - first);
 }
 
-bool TSearchTexts::HoldsIgnoringAsciiCase(std::string_view Text, std::string_view Word)
+bool TSearchTexts::HoldsIgnoringAsciiCase(std::string_view Text, std::string_view Word, size_t Readable)
 {
     const size_t length = Word.size();
     if (length == 0)
@@ -124,30 +124,33 @@ bool TSearchTexts::HoldsIgnoringAsciiCase(std::string_view Text, std::string_vie
         return true;
     };
     const size_t places = Text.size() - length + 1; // where the word may start
-    size_t at = 0;
+    Readable = std::max(Readable, Text.size());
 #if defined(__SSE2__)
-    if (places >= 16) {
+    // Sixteen places at a time, the bytes read past the text's end (up to Readable) not looked at.
+    if (Readable >= 16 + length - 1) {
         const __m128i firstBits = _mm_set1_epi8(static_cast<char>(firstBit));
         const __m128i firsts = _mm_set1_epi8(static_cast<char>(first));
         const __m128i lastBits = _mm_set1_epi8(static_cast<char>(lastBit));
         const __m128i lasts = _mm_set1_epi8(static_cast<char>(last));
-        // Sixteen places at a time; the last sixteen may overlap places already looked at.
-        for (size_t block = 0;; block += 16) {
-            const size_t from = std::min(block, places - 16);
-            const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
-            const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from + length - 1));
+        for (size_t from = 0; from < places; from += 16) {
+            // The last sixteen may overlap places already looked at, where the text is not
+            // followed by enough bytes to read.
+            const size_t at = std::min(from, Readable - (16 + length - 1));
+            const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+            const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + length - 1));
             auto candidates = static_cast<unsigned>(
                 _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(starts, firstBits), firsts),
                     _mm_cmpeq_epi8(_mm_or_si128(ends, lastBits), lasts))));
+            if (places - at < 16)
+                candidates &= (1u << (places - at)) - 1;
             for (; candidates != 0; candidates &= candidates - 1)
-                if (matchesAt(from + static_cast<size_t>(__builtin_ctz(candidates))))
+                if (matchesAt(at + static_cast<size_t>(__builtin_ctz(candidates))))
                     return true;
-            if (from + 16 >= places)
-                return false;
         }
+        return false;
     }
 #endif
-    for (; at < places; ++at)
+    for (size_t at = 0; at < places; ++at)
         if ((text[at] | firstBit) == first && (text[at + length - 1] | lastBit) == last && matchesAt(at))
             return true;
     return false;
@@ -294,7 +297,9 @@ bool TSearchTexts::Matches(size_t Num, std::string_view Shared, const TPreparedQ
                 // searched as it is.
                 if (!text.Read)
                     text = { FIndex->Value(Num, *FHeaders[i]), true, true };
-                found = HoldsIgnoringAsciiCase(text.Text, word);
+                // The index's bytes after the value may be read, not matched.
+                found = HoldsIgnoringAsciiCase(text.Text, word,
+                    static_cast<size_t>(FIndex->ByteStore().data() + FIndex->ByteStore().size() - text.Text.data()));
             }
         }
         if (!found && Shared.find(word) == std::string_view::npos)

@@ -95,7 +95,9 @@ public:
     static std::string_view InPlace(std::string_view Raw);
     // Whether Text holds Word (folded, so its ASCII letters are in lower case) with Text's ASCII
     // letters read in either case: what a folded word finds in an ASCII value kept in place.
-    static bool HoldsIgnoringAsciiCase(std::string_view Text, std::string_view Word);
+    // Readable: how many bytes from Text's start may be read (Text's own at least), so that a
+    // short text is looked at sixteen places at a time too.
+    static bool HoldsIgnoringAsciiCase(std::string_view Text, std::string_view Word, size_t Readable = 0);
 
 private:
     // A message's slot: kNotMade, kAllInPlace, or where its record starts in FText, in units
