@@ -201,6 +201,15 @@ public:
 
     TEmailView operator[](size_t index) const;
     TEmailView at(size_t index) const; // throws std::out_of_range past the end
+    // Asks the processor to fetch a record's block, or (once its block is near) the bytes of its
+    // values, ahead of a pass over many records that reads each little, in an order of its own.
+    void PrefetchRecord(size_t index) const { __builtin_prefetch(FRecords + index); }
+    void PrefetchValues(size_t index) const
+    {
+        const TRecord& r = FRecords[index];
+        for (size_t at = 0; at < 4; ++at)
+            __builtin_prefetch(FBytes + (r.ValueLow[at] | uint64_t { r.ValueHigh[at] } << 32));
+    }
     // One header value of a record, without the rest: for code that reads one column of many.
     std::string_view Value(size_t index, THeaderValue which) const
     {

@@ -17,7 +17,7 @@ constexpr qint64 kSliceMilliseconds = 8;
 constexpr size_t kMadeBySearch = 10000;
 
 // The searched columns whose texts TSearchTexts keeps, by message: all but the folder's, which
-// is searched by mail file (FolderOf); with the header value each shows, if any.
+// is searched by mail file (FFolders); with the header value each shows, if any.
 struct TValueColumns {
     std::array<int, TSearchTexts::kMostValues> Columns {};
     std::array<std::optional<THeaderValue>, TSearchTexts::kMostValues> Headers {};
@@ -90,9 +90,20 @@ std::vector<int> TSearchedRows::Passing(const std::vector<int>& Rows, size_t Mak
     FollowFolders();
     size_t made = kMadeBySearch - std::min(MakeAtMost, kMadeBySearch);
     std::vector<int> passing;
-    for (const int row : Rows)
-        if (Passes(row, made))
-            passing.push_back(row);
+    // The rows' records and values are fetched a few rows ahead: the rows may come in any order.
+    constexpr size_t kRecordsAhead = 16;
+    constexpr size_t kValuesAhead = 8;
+    const size_t count = Rows.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kRecordsAhead < count)
+            if (const int num = FRows->NumAt(Rows[i + kRecordsAhead]); num >= 0)
+                FTextsOf->PrefetchRecord(static_cast<size_t>(num));
+        if (i + kValuesAhead < count)
+            if (const int num = FRows->NumAt(Rows[i + kValuesAhead]); num >= 0)
+                FTextsOf->PrefetchValues(static_cast<size_t>(num));
+        if (Passes(Rows[i], made))
+            passing.push_back(Rows[i]);
+    }
     return passing;
 }
 
@@ -113,7 +124,9 @@ bool TSearchedRows::Passes(int Row, size_t& Made)
         MakeText(Row);
         ++Made;
     }
-    return FTexts.Matches(static_cast<size_t>(num), FolderOf(num), FPrepared);
+    const size_t part = FFolders.empty() ? 0 : std::min(FRows->PartOf(num), FFolders.size() - 1);
+    return FFolders.empty() ? FTexts.Matches(static_cast<size_t>(num), {}, 0, FPrepared)
+                            : FTexts.Matches(static_cast<size_t>(num), FFolders[part], FFolderBytes[part], FPrepared);
 }
 
 void TSearchedRows::MakeText(int Row)
@@ -140,6 +153,7 @@ void TSearchedRows::FollowFolders()
     // One mail file's rows all say its folder: a folder's name typed would find every row.
     if (!FRows->SeveralFiles()) {
         FFolders.clear();
+        FFolderBytes.clear();
         FFoldersOf.clear();
         return;
     }
@@ -147,15 +161,11 @@ void TSearchedRows::FollowFolders()
         return;
     FFoldersOf = FRows->FolderTexts();
     FFolders.clear();
-    for (const QString& folder : FFoldersOf)
+    FFolderBytes.clear();
+    for (const QString& folder : FFoldersOf) {
         FFolders.push_back(FoldedSearchText(folder));
-}
-
-std::string_view TSearchedRows::FolderOf(int Num) const
-{
-    if (FFolders.empty())
-        return {};
-    return FFolders[std::min(FRows->PartOf(Num), FFolders.size() - 1)];
+        FFolderBytes.push_back(TSearchTexts::BytesSeen(FFolders.back()));
+    }
 }
 
 bool TSearchedRows::TextsReady() const

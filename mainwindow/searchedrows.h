@@ -63,9 +63,8 @@ private:
     bool Passes(int Row, size_t& Made);
     void MakeText(int Row);
     // The folded folder names of the listed mail files, as the list shows them now (none for
-    // one mail file's rows), and the one of message Num.
+    // one mail file's rows).
     void FollowFolders();
-    std::string_view FolderOf(int Num) const;
     // Makes texts for a few milliseconds, from FNextToMake on; again later while some are missing.
     void MakeSomeTexts();
     // Shows Shown (list model rows, ascending) in place of the rows shown now, as one change of
@@ -87,6 +86,7 @@ private:
     TPreparedQuery FPrepared; // FQuery's
     QStringList FFoldersOf; // the list's folder texts FFolders are of
     std::vector<std::string> FFolders;
+    std::vector<uint32_t> FFolderBytes; // TSearchTexts::BytesSeen of each
     std::vector<int> FShown; // rows of FRows, ascending
     size_t FUnsearched = 0; // rows left out of the shown ones for want of their texts
     int FNextToMake = 0; // the idle slices look for rows without a text from here on

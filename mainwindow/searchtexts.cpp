@@ -156,6 +156,16 @@ bool TSearchTexts::HoldsIgnoringAsciiCase(std::string_view Text, std::string_vie
     return false;
 }
 
+uint32_t TSearchTexts::BytesSeen(std::string_view Text)
+{
+    uint32_t seen = 0;
+    for (const char c : Text) {
+        const auto byte = AsciiLower(static_cast<unsigned char>(c));
+        seen |= uint32_t { 1 } << (byte >= 'a' && byte <= 'z' ? byte - 'a' : 26 + byte % 6);
+    }
+    return seen;
+}
+
 void TSearchTexts::Clear(const TEmailArray* Index)
 {
     FIndex = Index;
@@ -164,6 +174,8 @@ void TSearchTexts::Clear(const TEmailArray* Index)
     FSlots.shrink_to_fit();
     FDates.clear();
     FDates.shrink_to_fit();
+    FBytesSeen.clear();
+    FBytesSeen.shrink_to_fit();
     FWideDates.clear();
     FText.clear();
     FText.shrink_to_fit();
@@ -175,6 +187,7 @@ void TSearchTexts::Size(size_t Messages)
         return;
     FSlots.resize(Messages, kNotMade);
     FDates.resize(Messages, kNoDate);
+    FBytesSeen.resize(Messages, 0);
 }
 
 void TSearchTexts::Add(size_t Num, const std::vector<TSearchedValue>& Values, std::optional<int64_t> DateSeconds)
@@ -188,17 +201,24 @@ void TSearchTexts::Add(size_t Num, const std::vector<TSearchedValue>& Values, st
     Size(Num + 1);
     std::string record;
     bool allInPlace = true;
+    uint32_t seen = 0;
     for (size_t i = 0; i < Values.size(); ++i) {
         const TSearchedValue& value = Values[i];
-        if (FHeaders[i] && ShowsAsWritten(value.Shown, InPlace(FIndex->Value(Num, *FHeaders[i])))) {
-            record += '\0';
-            continue;
+        if (FHeaders[i]) {
+            const std::string_view inPlace = InPlace(FIndex->Value(Num, *FHeaders[i]));
+            if (ShowsAsWritten(value.Shown, inPlace)) {
+                record += '\0';
+                seen |= BytesSeen(inPlace);
+                continue;
+            }
         }
         allInPlace = false;
         const std::string folded = FoldedSearchText(value.Shown);
         AppendLength(record, folded.size() + 1);
         record += folded;
+        seen |= BytesSeen(folded);
     }
+    FBytesSeen[Num] = seen;
     Forget(Num);
     if (allInPlace) {
         FSlots[Num] = kAllInPlace;
@@ -243,11 +263,14 @@ std::optional<int64_t> TSearchTexts::DateOf(size_t Num) const
 TPreparedQuery::TPreparedQuery(TSearchQuery Query)
     : Query(std::move(Query))
 {
-    for (const std::string& word : this->Query.Words)
+    for (const std::string& word : this->Query.Words) {
         AsciiWords.push_back(IsAscii(word));
+        WordBytes.push_back(TSearchTexts::BytesSeen(word));
+    }
 }
 
-bool TSearchTexts::Matches(size_t Num, std::string_view Shared, const TPreparedQuery& Prepared) const
+bool TSearchTexts::Matches(
+    size_t Num, std::string_view Shared, uint32_t SharedBytes, const TPreparedQuery& Prepared) const
 {
     const TSearchQuery& Query = Prepared.Query;
     if (!Has(Num))
@@ -260,6 +283,10 @@ bool TSearchTexts::Matches(size_t Num, std::string_view Shared, const TPreparedQ
     }
     if (Query.Words.empty())
         return true;
+    const uint32_t seen = FBytesSeen[Num] | SharedBytes;
+    for (const uint32_t bytes : Prepared.WordBytes)
+        if ((seen & bytes) != bytes)
+            return false;
     // Left uninitialised: only the first FHeaders.size() are set and read. A value kept in place
     // is read from the index when first searched.
     struct TText {
@@ -312,12 +339,14 @@ void TSearchTexts::Compact()
 {
     FSlots.shrink_to_fit();
     FDates.shrink_to_fit();
+    FBytesSeen.shrink_to_fit();
     FText.shrink_to_fit();
 }
 
 size_t TSearchTexts::MemoryBytes() const
 {
-    return FSlots.capacity() * sizeof(uint32_t) + FDates.capacity() * sizeof(int32_t) + FText.capacity()
+    return FSlots.capacity() * sizeof(uint32_t) + FDates.capacity() * sizeof(int32_t)
+        + FBytesSeen.capacity() * sizeof(uint32_t) + FText.capacity()
         + FWideDates.size() * (sizeof(size_t) + sizeof(int64_t) + 16);
 }
 

@@ -37,13 +37,14 @@ struct TSearchQuery {
 // case), as UTF-8.
 std::string FoldedSearchText(const QString& Text);
 
-// A query made ready to be matched against many messages: a copy of it, and which of its words
-// are ASCII (only those can stand in a value kept in place).
+// A query made ready to be matched against many messages: a copy of it, which of its words are
+// ASCII (only those can stand in a value kept in place), and the bytes each holds.
 struct TPreparedQuery {
     TPreparedQuery() = default;
     explicit TPreparedQuery(TSearchQuery Query);
     TSearchQuery Query;
     std::vector<bool> AsciiWords;
+    std::vector<uint32_t> WordBytes; // TSearchTexts::BytesSeen of each word
 };
 
 // What Add takes of one searched column of a message: the text the list shows, and the header
@@ -58,12 +59,13 @@ struct TSearchedValue {
 // names. Most values are plain ASCII that shows as it is written (the index's bytes without the
 // blanks around them, InPlace): folded, such a value is those bytes with their letters in lower
 // case, so it is not kept at all but searched where the index has it, letters in either case. Only
-// the other values (encoded words, 8-bit text, controls, cut values) are kept folded. A message
+// the other values (encoded words, 8-bit text, controls, cut values) are kept folded. Which bytes
+// a message's values hold (BytesSeen) is kept to pass over most messages at once. A message
 // costs kEntryBytes plus its kept texts (each at most the list's shown length), so memory grows
 // with the messages, never with a header value's length.
 class TSearchTexts {
 public:
-    static constexpr size_t kEntryBytes = 8;
+    static constexpr size_t kEntryBytes = 12;
     // At most so many searched values a message.
     static constexpr size_t kMostValues = 8;
 
@@ -81,11 +83,16 @@ public:
     // Whether every word of Query stands in one of message Num's values or in Shared (a folded
     // text searched with every message's, such as its folder; may be empty), and its Date lies in
     // Query's range.
-    bool Matches(size_t Num, std::string_view Shared, const TPreparedQuery& Query) const;
+    // SharedBytes: BytesSeen(Shared).
+    bool Matches(size_t Num, std::string_view Shared, uint32_t SharedBytes, const TPreparedQuery& Query) const;
     bool Matches(size_t Num, std::string_view Shared, const TSearchQuery& Query) const
     {
-        return Matches(Num, Shared, TPreparedQuery(Query));
+        return Matches(Num, Shared, BytesSeen(Shared), TPreparedQuery(Query));
     }
+    // Which bytes a folded text holds, roughly: a bit for each ASCII letter (either case), the
+    // other bytes sharing the rest. A word whose bits are not all among a message's stands in
+    // none of its values, so most messages are passed over at the cost of one number.
+    static uint32_t BytesSeen(std::string_view Text);
     // Every text is made: spare room goes.
     void Compact();
     // What the texts take in memory.
@@ -115,6 +122,7 @@ private:
 
     std::vector<uint32_t> FSlots;
     std::vector<int32_t> FDates;
+    std::vector<uint32_t> FBytesSeen; // of each message's values
     std::unordered_map<size_t, int64_t> FWideDates;
     std::string FText; // the records, one after another
     const TEmailArray* FIndex = nullptr;
