@@ -71,38 +71,42 @@ void TSearchedRows::Search(const TSearchQuery& Query)
     const bool narrowing = FUnsearched == 0 && Query.Narrows(FQuery);
     FQuery = Query;
     FPrepared = TPreparedQuery(Query);
-    ShowRows(narrowing ? Passing(FShown) : Passing());
+    ShowRows(narrowing && !FAll ? Passing(FShown) : Passing());
 }
 
-std::vector<int> TSearchedRows::Passing(size_t MakeAtMost)
+std::optional<std::vector<int>> TSearchedRows::Passing(size_t MakeAtMost)
 {
-    std::vector<int> all(static_cast<size_t>(FRows->rowCount()));
-    for (size_t row = 0; row < all.size(); ++row)
-        all[row] = static_cast<int>(row);
-    return Passing(all, MakeAtMost);
+    FUnsearched = 0;
+    if (!Searching())
+        return std::nullopt;
+    return PassingOf(
+        static_cast<size_t>(FRows->rowCount()), [](size_t Row) { return static_cast<int>(Row); }, MakeAtMost);
 }
 
 std::vector<int> TSearchedRows::Passing(const std::vector<int>& Rows, size_t MakeAtMost)
 {
     FUnsearched = 0;
-    if (!Searching())
-        return Rows;
+    return PassingOf(
+        Rows.size(), [&Rows](size_t At) { return Rows[At]; }, MakeAtMost);
+}
+
+template <class TRowAt> std::vector<int> TSearchedRows::PassingOf(size_t Count, TRowAt RowAt, size_t MakeAtMost)
+{
     FollowFolders();
     size_t made = kMadeBySearch - std::min(MakeAtMost, kMadeBySearch);
     std::vector<int> passing;
     // The rows' records and values are fetched a few rows ahead: the rows may come in any order.
     constexpr size_t kRecordsAhead = 16;
     constexpr size_t kValuesAhead = 8;
-    const size_t count = Rows.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + kRecordsAhead < count)
-            if (const int num = FRows->NumAt(Rows[i + kRecordsAhead]); num >= 0)
+    for (size_t i = 0; i < Count; ++i) {
+        if (i + kRecordsAhead < Count)
+            if (const int num = FRows->NumAt(RowAt(i + kRecordsAhead)); num >= 0)
                 FTextsOf->PrefetchRecord(static_cast<size_t>(num));
-        if (i + kValuesAhead < count)
-            if (const int num = FRows->NumAt(Rows[i + kValuesAhead]); num >= 0)
+        if (i + kValuesAhead < Count)
+            if (const int num = FRows->NumAt(RowAt(i + kValuesAhead)); num >= 0)
                 FTextsOf->PrefetchValues(static_cast<size_t>(num));
-        if (Passes(Rows[i], made))
-            passing.push_back(Rows[i]);
+        if (const int row = RowAt(i); Passes(row, made))
+            passing.push_back(row);
     }
     return passing;
 }
@@ -197,9 +201,23 @@ void TSearchedRows::MakeSomeTexts()
     }
 }
 
-void TSearchedRows::ShowRows(std::vector<int> Shown)
+int TSearchedRows::SourceRow(int Row) const
 {
-    if (Shown == FShown)
+    if (Row < 0 || Row >= rowCount())
+        return -1;
+    return FAll ? Row : FShown[static_cast<size_t>(Row)];
+}
+
+void TSearchedRows::SetShown(std::optional<std::vector<int>> Shown)
+{
+    FAll = !Shown;
+    FAllCount = FRows->rowCount();
+    FShown = Shown ? std::move(*Shown) : std::vector<int>();
+}
+
+void TSearchedRows::ShowRows(std::optional<std::vector<int>> Shown)
+{
+    if (Shown ? !FAll && *Shown == FShown : FAll)
         return;
     emit layoutAboutToBeChanged();
     // Only the view's few remembered places (current row, selection) are persistent indexes; a
@@ -208,12 +226,17 @@ void TSearchedRows::ShowRows(std::vector<int> Shown)
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& place : before) {
-        const int row = FShown[static_cast<size_t>(place.row())];
-        const auto at = std::lower_bound(Shown.begin(), Shown.end(), row);
-        after.append(at != Shown.end() && *at == row ? createIndex(static_cast<int>(at - Shown.begin()), place.column())
-                                                     : QModelIndex());
+        const int row = SourceRow(place.row());
+        if (!Shown) {
+            after.append(createIndex(row, place.column()));
+            continue;
+        }
+        const auto at = std::lower_bound(Shown->begin(), Shown->end(), row);
+        after.append(at != Shown->end() && *at == row
+                ? createIndex(static_cast<int>(at - Shown->begin()), place.column())
+                : QModelIndex());
     }
-    FShown = std::move(Shown);
+    SetShown(std::move(Shown));
     changePersistentIndexList(before, after);
     emit layoutChanged();
 }
@@ -231,7 +254,7 @@ void TSearchedRows::SourceReset()
         FTextsOf = FRows->Emails();
         FTexts.Clear(FTextsOf.get());
     }
-    FShown = Passing();
+    SetShown(Passing());
     FNextToMake = 0;
     FMaker.start();
 }
@@ -239,6 +262,14 @@ void TSearchedRows::SourceReset()
 void TSearchedRows::SourceRowsInserted(int First, int Last)
 {
     const int count = Last - First + 1;
+    if (FAll) {
+        beginInsertRows(QModelIndex(), First, Last);
+        FAllCount += count;
+        endInsertRows();
+        FNextToMake = std::min(FNextToMake, First);
+        FMaker.start();
+        return;
+    }
     std::vector<int> passing;
     size_t made = 0;
     FollowFolders();
@@ -271,7 +302,7 @@ void TSearchedRows::SourceLayoutAboutToBeChanged()
 void TSearchedRows::SourceLayoutChanged()
 {
     // The rows came in a new order (a sort): the same messages pass, at their new places.
-    FShown = Passing();
+    SetShown(Passing());
     QModelIndexList after;
     after.reserve(FLayoutProxy.size());
     for (const QPersistentModelIndex& place : FLayoutSource)
@@ -302,6 +333,10 @@ void TSearchedRows::SourceDataChanged(
         if (Searching())
             SearchAgain();
     }
+    if (FAll) {
+        emit dataChanged(index(TopLeft.row(), TopLeft.column()), index(BottomRight.row(), BottomRight.column()), Roles);
+        return;
+    }
     const auto first = std::lower_bound(FShown.begin(), FShown.end(), TopLeft.row());
     const auto last = std::upper_bound(FShown.begin(), FShown.end(), BottomRight.row());
     if (first < last)
@@ -313,13 +348,15 @@ QModelIndex TSearchedRows::mapToSource(const QModelIndex& ProxyIndex) const
 {
     if (!ProxyIndex.isValid() || ProxyIndex.row() >= rowCount())
         return {};
-    return FRows->index(FShown[static_cast<size_t>(ProxyIndex.row())], ProxyIndex.column());
+    return FRows->index(SourceRow(ProxyIndex.row()), ProxyIndex.column());
 }
 
 QModelIndex TSearchedRows::mapFromSource(const QModelIndex& SourceIndex) const
 {
     if (!SourceIndex.isValid())
         return {};
+    if (FAll)
+        return SourceIndex.row() < FAllCount ? createIndex(SourceIndex.row(), SourceIndex.column()) : QModelIndex();
     const auto at = std::lower_bound(FShown.begin(), FShown.end(), SourceIndex.row());
     if (at == FShown.end() || *at != SourceIndex.row())
         return {};
@@ -340,7 +377,7 @@ QModelIndex TSearchedRows::parent(const QModelIndex&) const
 
 int TSearchedRows::rowCount(const QModelIndex& Parent) const
 {
-    return Parent.isValid() ? 0 : static_cast<int>(FShown.size());
+    return Parent.isValid() ? 0 : FAll ? FAllCount : static_cast<int>(FShown.size());
 }
 
 int TSearchedRows::columnCount(const QModelIndex& Parent) const
