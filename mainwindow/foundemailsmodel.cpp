@@ -367,7 +367,7 @@ const TFoundEmailsModel::TShownTexts& TFoundEmailsModel::ShownTexts(const TRow& 
     for (int column = Date; column <= Subject; ++column)
         if (QString& text = texts[static_cast<size_t>(column - Date)]; text.isEmpty())
             text = ShownHeader(RawHeader(Email, column));
-    return FShown.emplace(Row.Num, std::move(texts)).first->second;
+    return FShown.emplace(static_cast<int>(Row.Num), std::move(texts)).first->second;
 }
 
 QVariant TFoundEmailsModel::DisplayText(const TRow& Row, int Column) const

@@ -81,11 +81,13 @@ public:
 
     TFoundEmailsModel(const QIcon& RowIcon, const QIcon& DeletedIcon, QObject* Parent = nullptr);
 
-    // One row: the message it stands for and its check box.
+    // One row: the message it stands for and its check box, in 4 bytes (a list may hold
+    // millions).
     struct TRow {
-        int Num = 0; // position of the message in the index
-        bool Checked = false;
+        int Num : 31 = 0; // position of the message in the index (an index holds far fewer than 2^30)
+        bool Checked : 1 = false;
     };
+    static_assert(sizeof(TRow) == 4);
     // What the carving found of each message of a carved source, Carve[i] of message i.
     using TCarveArray = std::vector<TCarveInfo>;
     // What the model lists, to put back later as it was (Restore).
