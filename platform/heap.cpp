@@ -11,7 +11,7 @@ void KeepHeapSmall() noexcept
 {
 #if defined(__GLIBC__)
     // Setting either bound fixes both: the C library stops moving them.
-    constexpr int kBound = 128 << 10;
+    constexpr int kBound = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kBound);
     mallopt(M_TRIM_THRESHOLD, kBound);
 #endif
