@@ -73,6 +73,8 @@ int main(int argc, char* argv[])
     std::printf("file %s: %zu messages, baseline %.1f MiB (the window shown, nothing listed)\n", path.c_str(),
         step.Messages, step.Baseline);
     step.Print("listed (index, rows)", load);
+    std::printf("  (the index itself: %.0f B/message)\n",
+        static_cast<double>(form.Emails().MemoryBytes()) / static_cast<double>(step.Messages));
 
     auto* list = form.findChild<QTableView*>(QStringLiteral("lvFoundEmails"));
     auto* rows = qobject_cast<TSearchedRows*>(list->model());

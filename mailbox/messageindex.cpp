@@ -224,21 +224,6 @@ void TEmailArray::clear()
     FWide.clear();
 }
 
-std::string_view TEmailArray::ValueAt(uint64_t ref) const
-{
-    if (ref == 0)
-        return {};
-    const char* p = FBytes + ref;
-    size_t length = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = static_cast<unsigned char>(*p++);
-        length |= static_cast<size_t>(byte & 0x7F) << shift;
-        if (byte < 0x80)
-            break;
-    }
-    return { p, length };
-}
-
 void TEmailArray::GrowShared()
 {
     std::vector<uint64_t> slots(std::max<size_t>(FShared.size() * 2, 1024), 0);

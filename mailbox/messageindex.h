@@ -201,6 +201,22 @@ public:
 
     TEmailView operator[](size_t index) const;
     TEmailView at(size_t index) const; // throws std::out_of_range past the end
+    // Asks the processor to fetch a record's block, or (once its block is near) the bytes of its
+    // values, ahead of a pass over many records that reads each little, in an order of its own.
+    void PrefetchRecord(size_t index) const { __builtin_prefetch(FRecords + index); }
+    void PrefetchValues(size_t index) const
+    {
+        const TRecord& r = FRecords[index];
+        for (size_t at = 0; at < 4; ++at)
+            __builtin_prefetch(FBytes + (r.ValueLow[at] | uint64_t { r.ValueHigh[at] } << 32));
+    }
+    // One header value of a record, without the rest: for code that reads one column of many.
+    std::string_view Value(size_t index, THeaderValue which) const
+    {
+        const TRecord& r = FRecords[index];
+        const auto at = static_cast<size_t>(which);
+        return ValueAt(r.ValueLow[at] | uint64_t { r.ValueHigh[at] } << 32);
+    }
     TEmailView front() const { return (*this)[0]; }
     TEmailView back() const { return (*this)[FCount - 1]; }
     const_iterator begin() const { return { this, 0 }; }
@@ -234,6 +250,8 @@ public:
     void SetMessageEnd(size_t index, int64_t messageEnd);
     void Swap(size_t a, size_t b);
 
+    // The byte store every value is a view of: the bytes after a value are the store's too.
+    std::string_view ByteStore() const { return { FBytes, FByteCount }; }
     // Bytes the index holds (records, values, the side tables), for measurements.
     size_t MemoryBytes() const;
 
@@ -265,7 +283,20 @@ private:
     // Keep: a value equal to the record's own is kept where it is (Set).
     void Store(TRecord& record, size_t index, const TEmailView& email, bool keep = false);
     uint64_t AddValue(std::string_view value, bool shared);
-    std::string_view ValueAt(uint64_t ref) const;
+    std::string_view ValueAt(uint64_t ref) const
+    {
+        if (ref == 0)
+            return {};
+        const char* p = FBytes + ref;
+        size_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto byte = static_cast<unsigned char>(*p++);
+            length |= static_cast<size_t>(byte & 0x7F) << shift;
+            if (byte < 0x80)
+                break;
+        }
+        return { p, length };
+    }
     void GrowRecords(size_t count);
     void GrowBytes(size_t more);
     void GrowShared();

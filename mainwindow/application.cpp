@@ -1,6 +1,7 @@
 #include "mainwindow/application.h"
 
 #include "mainwindow/qtdialogs.h"
+#include "platform/heap.h"
 #include "platform/messagecatalog.h"
 
 #include <QFile>
@@ -38,6 +39,8 @@ TApplication::TApplication(int& argc, char** argv)
     , FDialogs(FQtDialogs.get())
     , FCatalogFolder(QFile::encodeName(applicationDirPath()).toStdString() + "/" QUILLMEND_WINDOW_LOCALE_FOLDER)
 {
+    // A hundred thousand listed messages: the sorts' and listings' temporaries must not stay.
+    KeepHeapSmall();
 }
 
 TApplication::~TApplication() = default;

@@ -350,9 +350,7 @@ QVariant TFoundEmailsModel::CarveData(const TRow& Row, int Column, int Role) con
 
 std::string_view TFoundEmailsModel::RawHeader(const TEmailView& Email, int Column)
 {
-    static constexpr THeaderValue kOfColumn[] = { THeaderValue::Date, THeaderValue::From, THeaderValue::To };
-    return Column >= Date && Column <= To ? HeaderValue(Email, kOfColumn[Column - Date])
-                                          : HeaderValue(Email, THeaderValue::Subject);
+    return HeaderValue(Email, HeaderOf(Column).value_or(THeaderValue::Subject));
 }
 
 const TFoundEmailsModel::TShownTexts& TFoundEmailsModel::ShownTexts(const TRow& Row, const TEmailView& Email) const
@@ -369,7 +367,7 @@ const TFoundEmailsModel::TShownTexts& TFoundEmailsModel::ShownTexts(const TRow& 
     for (int column = Date; column <= Subject; ++column)
         if (QString& text = texts[static_cast<size_t>(column - Date)]; text.isEmpty())
             text = ShownHeader(RawHeader(Email, column));
-    return FShown.emplace(Row.Num, std::move(texts)).first->second;
+    return FShown.emplace(static_cast<int>(Row.Num), std::move(texts)).first->second;
 }
 
 QVariant TFoundEmailsModel::DisplayText(const TRow& Row, int Column) const

@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -80,11 +81,13 @@ public:
 
     TFoundEmailsModel(const QIcon& RowIcon, const QIcon& DeletedIcon, QObject* Parent = nullptr);
 
-    // One row: the message it stands for and its check box.
+    // One row: the message it stands for and its check box, in 4 bytes (a list may hold
+    // millions).
     struct TRow {
-        int Num = 0; // position of the message in the index
-        bool Checked = false;
+        int Num : 31 = 0; // position of the message in the index (an index holds far fewer than 2^30)
+        bool Checked : 1 = false;
     };
+    static_assert(sizeof(TRow) == 4);
     // What the carving found of each message of a carved source, Carve[i] of message i.
     using TCarveArray = std::vector<TCarveInfo>;
     // What the model lists, to put back later as it was (Restore).
@@ -106,6 +109,26 @@ public:
     bool Carved() const { return FCarve != nullptr; }
     // Whether the rows are of several mail files (the Folder column tells them apart).
     bool SeveralFiles() const { return FParts.size() > 1; }
+    // The Folder column's text of each part, and the part message Num is of (0 when there are
+    // none): a folder's text is shared by every message of its mail file.
+    const QStringList& FolderTexts() const { return FFolderTexts; }
+    size_t PartOf(int Num) const;
+    // The header value a column shows (Date, From, To, Subject), decoded; none for the others.
+    static constexpr std::optional<THeaderValue> HeaderOf(int Column)
+    {
+        switch (Column) {
+        case Date:
+            return THeaderValue::Date;
+        case From:
+            return THeaderValue::From;
+        case To:
+            return THeaderValue::To;
+        case Subject:
+            return THeaderValue::Subject;
+        default:
+            return std::nullopt;
+        }
+    }
     // The index the rows are of.
     const std::shared_ptr<const TEmailArray>& Emails() const { return FEmails; }
     TListing Listing() const { return { FEmails, FRows, FCarve, FParts }; }
@@ -164,8 +187,6 @@ private:
     std::optional<TEmailView> EmailOf(const TRow& Row) const;
     // Checks or unchecks Row and its message, without telling the view.
     void SetRowChecked(TRow& Row, bool Checked);
-    // The part a message is of (an index into FParts; 0 when there are none).
-    size_t PartOf(int Num) const;
     // The checked messages of the mail file Num is of.
     TCheckedMessages& CheckedOf(int Num) const;
     const TCarveInfo* CarveOf(const TRow& Row) const;

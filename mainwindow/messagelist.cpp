@@ -241,13 +241,12 @@ void TMessageList::FollowCurrent()
 {
     QModelIndex current = FView->currentIndex();
     if (!current.isValid() && FFollowNum >= 0) {
-        const std::vector<int>& shown = FShown->ShownRows();
-        const auto at
-            = std::find_if(shown.begin(), shown.end(), [this](int Row) { return FModel->NumAt(Row) == FFollowNum; });
-        if (at != shown.end()) {
-            current = FShown->index(static_cast<int>(at - shown.begin()), TFoundEmailsModel::ItemNum);
-            FView->setCurrentIndex(current);
-        }
+        for (int row = 0; row < FShown->rowCount(); ++row)
+            if (FModel->NumAt(FShown->SourceRow(row)) == FFollowNum) {
+                current = FShown->index(row, TFoundEmailsModel::ItemNum);
+                FView->setCurrentIndex(current);
+                break;
+            }
     }
     if (current.isValid())
         FView->scrollTo(current);

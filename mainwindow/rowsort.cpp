@@ -23,29 +23,41 @@ constexpr size_t kMostThreads = 8;
 // deleted mark) when it has one, else the sort key of the row's shown text, made once per sort.
 // In the C locale the collator's key is the text's UTF-8 bytes (its case folded first), which is
 // kept as bytes with its first eight in one number, so that most comparisons look at no other
-// memory; in any other locale it is the collator's own key.
+// memory; in any other locale it is the collator's own key. 24 bytes a row: a long list's sort
+// holds one for each row twice (a run and its merge).
 struct TSortRow {
-    int64_t Number = 0;
-    bool HasNumber = false;
+    static constexpr uint32_t kNumber = UINT32_MAX; // Prefix holds the number
+    static constexpr uint32_t kCollated = UINT32_MAX - 1; // Key is a QCollatorSortKey
+
+    // The key's first eight bytes, big-endian, zeros after its end; or the number with its sign
+    // bit turned, so that the numbers' order is Prefix's.
+    uint64_t Prefix = 0;
+    const void* Key = nullptr; // the key's bytes, or its QCollatorSortKey
+    uint32_t Length = 0; // the key's bytes, or kNumber, kCollated
     int Row = 0; // the row's position before the sort
-    uint64_t Prefix = 0; // the key's first eight bytes, big-endian, zeros after its end
-    std::string_view Bytes;
-    const QCollatorSortKey* Collated = nullptr;
+
+    bool HasNumber() const { return Length == kNumber; }
+    std::string_view Bytes() const { return { static_cast<const char*>(Key), Length }; }
+    const QCollatorSortKey* Collated() const
+    {
+        return Length == kCollated ? static_cast<const QCollatorSortKey*>(Key) : nullptr;
+    }
 };
+static_assert(sizeof(TSortRow) == 24);
 
 int CompareRows(const TSortRow& Row1, const TSortRow& Row2)
 {
     // Rows without a number (dates that cannot be read) come after the others in both
     // directions.
-    if (Row1.HasNumber != Row2.HasNumber)
-        return Row1.HasNumber ? -1 : 1;
-    if (Row1.HasNumber)
-        return (Row1.Number > Row2.Number) - (Row1.Number < Row2.Number);
-    if (Row1.Collated && Row2.Collated)
-        return Row1.Collated->compare(*Row2.Collated);
+    if (Row1.HasNumber() != Row2.HasNumber())
+        return Row1.HasNumber() ? -1 : 1;
+    if (Row1.HasNumber())
+        return (Row1.Prefix > Row2.Prefix) - (Row1.Prefix < Row2.Prefix);
+    if (Row1.Collated() && Row2.Collated())
+        return Row1.Collated()->compare(*Row2.Collated());
     if (Row1.Prefix != Row2.Prefix)
         return Row1.Prefix < Row2.Prefix ? -1 : 1;
-    const int result = Row1.Bytes.compare(Row2.Bytes);
+    const int result = Row1.Bytes().compare(Row2.Bytes());
     return (result > 0) - (result < 0);
 }
 
@@ -53,8 +65,8 @@ int CompareRows(const TSortRow& Row1, const TSortRow& Row2)
 // "after" for rows without a number.
 bool Before(const TSortRow& Row1, const TSortRow& Row2, bool Ascending)
 {
-    if (Row1.HasNumber != Row2.HasNumber)
-        return Row1.HasNumber;
+    if (Row1.HasNumber() != Row2.HasNumber())
+        return Row1.HasNumber();
     const int result = CompareRows(Row1, Row2);
     return Ascending ? result < 0 : result > 0;
 }
@@ -117,8 +129,8 @@ TSortedChunk SortChunk(
         TSortRow sortRow;
         sortRow.Row = row;
         if (const std::optional<int64_t> number = NumberSortKey(index, Column)) {
-            sortRow.Number = *number;
-            sortRow.HasNumber = true;
+            sortRow.Prefix = static_cast<uint64_t>(*number) ^ (uint64_t { 1 } << 63);
+            sortRow.Length = TSortRow::kNumber;
         } else {
             const QString text = index.data(TFoundEmailsModel::SortTextRole).toString();
             if (bytewise) {
@@ -128,7 +140,8 @@ TSortedChunk SortChunk(
             } else {
                 // Reserved: the pointer stays good as more keys come.
                 chunk.Collated.push_back(collator.sortKey(text));
-                sortRow.Collated = &chunk.Collated.back();
+                sortRow.Key = &chunk.Collated.back();
+                sortRow.Length = TSortRow::kCollated;
             }
         }
         chunk.Rows.push_back(sortRow);
@@ -136,10 +149,11 @@ TSortedChunk SortChunk(
     // The bytes have stopped moving: the rows may point into them now.
     auto span = spans.begin();
     for (TSortRow& row : chunk.Rows) {
-        if (row.HasNumber || !bytewise)
+        if (row.HasNumber() || !bytewise)
             continue;
-        row.Bytes = std::string_view(chunk.Bytes.data(), chunk.Bytes.size()).substr(span->first, span->second);
-        row.Prefix = PrefixOf(row.Bytes);
+        row.Key = chunk.Bytes.data() + span->first;
+        row.Length = static_cast<uint32_t>(span->second);
+        row.Prefix = PrefixOf(row.Bytes());
         ++span;
     }
     std::stable_sort(chunk.Rows.begin(), chunk.Rows.end(),

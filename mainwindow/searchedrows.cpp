@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <array>
 
 namespace quillmend {
 
@@ -14,6 +15,23 @@ constexpr qint64 kSliceMilliseconds = 8;
 // A search makes at most so many missing texts itself (about 20 ms); the idle slices make the
 // rest.
 constexpr size_t kMadeBySearch = 10000;
+
+// The searched columns whose texts TSearchTexts keeps, by message: all but the folder's, which
+// is searched by mail file (FFolders); with the header value each shows, if any.
+struct TValueColumns {
+    std::array<int, TSearchTexts::kMostValues> Columns {};
+    std::array<std::optional<THeaderValue>, TSearchTexts::kMostValues> Headers {};
+    size_t Count = 0;
+};
+constexpr TValueColumns kValueColumns = [] {
+    TValueColumns columns;
+    for (const int column : TFoundEmailsModel::kSearchedColumns)
+        if (column != TFoundEmailsModel::Folder) {
+            columns.Headers[columns.Count] = TFoundEmailsModel::HeaderOf(column);
+            columns.Columns[columns.Count++] = column;
+        }
+    return columns;
+}();
 
 } // namespace
 
@@ -52,27 +70,44 @@ void TSearchedRows::Search(const TSearchQuery& Query)
     // were not searched yet for want of their text).
     const bool narrowing = FUnsearched == 0 && Query.Narrows(FQuery);
     FQuery = Query;
-    ShowRows(narrowing ? Passing(FShown) : Passing());
+    FPrepared = TPreparedQuery(Query);
+    ShowRows(narrowing && !FAll ? Passing(FShown) : Passing());
 }
 
-std::vector<int> TSearchedRows::Passing(size_t MakeAtMost)
+std::optional<std::vector<int>> TSearchedRows::Passing(size_t MakeAtMost)
 {
-    std::vector<int> all(static_cast<size_t>(FRows->rowCount()));
-    for (size_t row = 0; row < all.size(); ++row)
-        all[row] = static_cast<int>(row);
-    return Passing(all, MakeAtMost);
+    FUnsearched = 0;
+    if (!Searching())
+        return std::nullopt;
+    return PassingOf(
+        static_cast<size_t>(FRows->rowCount()), [](size_t Row) { return static_cast<int>(Row); }, MakeAtMost);
 }
 
 std::vector<int> TSearchedRows::Passing(const std::vector<int>& Rows, size_t MakeAtMost)
 {
     FUnsearched = 0;
-    if (!Searching())
-        return Rows;
+    return PassingOf(
+        Rows.size(), [&Rows](size_t At) { return Rows[At]; }, MakeAtMost);
+}
+
+template <class TRowAt> std::vector<int> TSearchedRows::PassingOf(size_t Count, TRowAt RowAt, size_t MakeAtMost)
+{
+    FollowFolders();
     size_t made = kMadeBySearch - std::min(MakeAtMost, kMadeBySearch);
     std::vector<int> passing;
-    for (const int row : Rows)
-        if (Passes(row, made))
+    // The rows' records and values are fetched a few rows ahead: the rows may come in any order.
+    constexpr size_t kRecordsAhead = 16;
+    constexpr size_t kValuesAhead = 8;
+    for (size_t i = 0; i < Count; ++i) {
+        if (i + kRecordsAhead < Count)
+            if (const int num = FRows->NumAt(RowAt(i + kRecordsAhead)); num >= 0)
+                FTextsOf->PrefetchRecord(static_cast<size_t>(num));
+        if (i + kValuesAhead < Count)
+            if (const int num = FRows->NumAt(RowAt(i + kValuesAhead)); num >= 0)
+                FTextsOf->PrefetchValues(static_cast<size_t>(num));
+        if (const int row = RowAt(i); Passes(row, made))
             passing.push_back(row);
+    }
     return passing;
 }
 
@@ -93,7 +128,9 @@ bool TSearchedRows::Passes(int Row, size_t& Made)
         MakeText(Row);
         ++Made;
     }
-    return FTexts.Matches(static_cast<size_t>(num), FQuery);
+    const size_t part = FFolders.empty() ? 0 : std::min(FRows->PartOf(num), FFolders.size() - 1);
+    return FFolders.empty() ? FTexts.Matches(static_cast<size_t>(num), {}, 0, FPrepared)
+                            : FTexts.Matches(static_cast<size_t>(num), FFolders[part], FFolderBytes[part], FPrepared);
 }
 
 void TSearchedRows::MakeText(int Row)
@@ -102,19 +139,37 @@ void TSearchedRows::MakeText(int Row)
     if (num < 0)
         return;
     // The texts the list shows (decoded afresh, not the painted rows' kept ones), so a column
-    // added to kSearchedColumns is searched as it reads; each followed by a line end, so that no
-    // word is found across two columns.
-    QString shown;
-    for (const int column : TFoundEmailsModel::kSearchedColumns) {
-        // One mail file's rows all say its folder: a folder's name typed would find every row.
-        if (column == TFoundEmailsModel::Folder && !FRows->SeveralFiles())
-            continue;
-        shown += FRows->index(Row, column).data(TFoundEmailsModel::SortTextRole).toString();
-        shown += QLatin1Char('\n');
+    // added to kSearchedColumns is searched as it reads, with the raw value each was decoded
+    // from: one that shows as it is written is searched there.
+    std::vector<TSearchedValue> values(kValueColumns.Count);
+    for (size_t i = 0; i < kValueColumns.Count; ++i) {
+        const int column = kValueColumns.Columns[i];
+        values[i].Shown = FRows->index(Row, column).data(TFoundEmailsModel::SortTextRole).toString();
+        values[i].Header = kValueColumns.Headers[i];
     }
     const QVariant date = FRows->index(Row, TFoundEmailsModel::Date).data(TFoundEmailsModel::DateSecondsRole);
-    FTexts.Add(static_cast<size_t>(num), shown,
+    FTexts.Add(static_cast<size_t>(num), values,
         date.isValid() ? std::optional<int64_t>(date.toLongLong()) : std::optional<int64_t>());
+}
+
+void TSearchedRows::FollowFolders()
+{
+    // One mail file's rows all say its folder: a folder's name typed would find every row.
+    if (!FRows->SeveralFiles()) {
+        FFolders.clear();
+        FFolderBytes.clear();
+        FFoldersOf.clear();
+        return;
+    }
+    if (FRows->FolderTexts() == FFoldersOf)
+        return;
+    FFoldersOf = FRows->FolderTexts();
+    FFolders.clear();
+    FFolderBytes.clear();
+    for (const QString& folder : FFoldersOf) {
+        FFolders.push_back(FoldedSearchText(folder));
+        FFolderBytes.push_back(TSearchTexts::BytesSeen(FFolders.back()));
+    }
 }
 
 bool TSearchedRows::TextsReady() const
@@ -127,6 +182,7 @@ void TSearchedRows::MakeSomeTexts()
     QElapsedTimer slice;
     slice.start();
     const int rows = FRows->rowCount();
+    FTexts.Size(FTextsOf->size());
     for (int made = 0; FNextToMake < rows; ++FNextToMake) {
         if (const int num = FRows->NumAt(FNextToMake); num >= 0 && !FTexts.Has(static_cast<size_t>(num))) {
             MakeText(FNextToMake);
@@ -134,8 +190,10 @@ void TSearchedRows::MakeSomeTexts()
                 break; // on in the next slice
         }
     }
-    if (FNextToMake >= rows)
+    if (FNextToMake >= rows) {
         FMaker.stop();
+        FTexts.Compact();
+    }
     // A search that had to leave rows out for want of their texts looks at them now.
     if (FUnsearched > 0 && Searching()) {
         ShowRows(Passing(0));
@@ -143,9 +201,23 @@ void TSearchedRows::MakeSomeTexts()
     }
 }
 
-void TSearchedRows::ShowRows(std::vector<int> Shown)
+int TSearchedRows::SourceRow(int Row) const
 {
-    if (Shown == FShown)
+    if (Row < 0 || Row >= rowCount())
+        return -1;
+    return FAll ? Row : FShown[static_cast<size_t>(Row)];
+}
+
+void TSearchedRows::SetShown(std::optional<std::vector<int>> Shown)
+{
+    FAll = !Shown;
+    FAllCount = FRows->rowCount();
+    FShown = Shown ? std::move(*Shown) : std::vector<int>();
+}
+
+void TSearchedRows::ShowRows(std::optional<std::vector<int>> Shown)
+{
+    if (Shown ? !FAll && *Shown == FShown : FAll)
         return;
     emit layoutAboutToBeChanged();
     // Only the view's few remembered places (current row, selection) are persistent indexes; a
@@ -154,12 +226,17 @@ void TSearchedRows::ShowRows(std::vector<int> Shown)
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& place : before) {
-        const int row = FShown[static_cast<size_t>(place.row())];
-        const auto at = std::lower_bound(Shown.begin(), Shown.end(), row);
-        after.append(at != Shown.end() && *at == row ? createIndex(static_cast<int>(at - Shown.begin()), place.column())
-                                                     : QModelIndex());
+        const int row = SourceRow(place.row());
+        if (!Shown) {
+            after.append(createIndex(row, place.column()));
+            continue;
+        }
+        const auto at = std::lower_bound(Shown->begin(), Shown->end(), row);
+        after.append(at != Shown->end() && *at == row
+                ? createIndex(static_cast<int>(at - Shown->begin()), place.column())
+                : QModelIndex());
     }
-    FShown = std::move(Shown);
+    SetShown(std::move(Shown));
     changePersistentIndexList(before, after);
     emit layoutChanged();
 }
@@ -174,10 +251,10 @@ void TSearchedRows::SourceReset()
 {
     // The same index listed again (another filter, "Deleted only") keeps its texts.
     if (FRows->Emails() != FTextsOf) {
-        FTexts.Clear();
         FTextsOf = FRows->Emails();
+        FTexts.Clear(FTextsOf.get());
     }
-    FShown = Passing();
+    SetShown(Passing());
     FNextToMake = 0;
     FMaker.start();
 }
@@ -185,8 +262,17 @@ void TSearchedRows::SourceReset()
 void TSearchedRows::SourceRowsInserted(int First, int Last)
 {
     const int count = Last - First + 1;
+    if (FAll) {
+        beginInsertRows(QModelIndex(), First, Last);
+        FAllCount += count;
+        endInsertRows();
+        FNextToMake = std::min(FNextToMake, First);
+        FMaker.start();
+        return;
+    }
     std::vector<int> passing;
     size_t made = 0;
+    FollowFolders();
     for (int row = First; row <= Last; ++row)
         if (Passes(row, made))
             passing.push_back(row);
@@ -216,7 +302,7 @@ void TSearchedRows::SourceLayoutAboutToBeChanged()
 void TSearchedRows::SourceLayoutChanged()
 {
     // The rows came in a new order (a sort): the same messages pass, at their new places.
-    FShown = Passing();
+    SetShown(Passing());
     QModelIndexList after;
     after.reserve(FLayoutProxy.size());
     for (const QPersistentModelIndex& place : FLayoutSource)
@@ -236,7 +322,7 @@ void TSearchedRows::SourceDataChanged(
     // by a disk scan): its text is made again.
     if (Roles != QList<int> { Qt::CheckStateRole }) {
         if (TopLeft.row() == 0 && BottomRight.row() == FRows->rowCount() - 1) {
-            FTexts.Clear();
+            FTexts.Clear(FTextsOf.get());
         } else {
             for (int row = TopLeft.row(); row <= BottomRight.row(); ++row)
                 if (const int num = FRows->NumAt(row); num >= 0)
@@ -246,6 +332,10 @@ void TSearchedRows::SourceDataChanged(
         FMaker.start();
         if (Searching())
             SearchAgain();
+    }
+    if (FAll) {
+        emit dataChanged(index(TopLeft.row(), TopLeft.column()), index(BottomRight.row(), BottomRight.column()), Roles);
+        return;
     }
     const auto first = std::lower_bound(FShown.begin(), FShown.end(), TopLeft.row());
     const auto last = std::upper_bound(FShown.begin(), FShown.end(), BottomRight.row());
@@ -258,13 +348,15 @@ QModelIndex TSearchedRows::mapToSource(const QModelIndex& ProxyIndex) const
 {
     if (!ProxyIndex.isValid() || ProxyIndex.row() >= rowCount())
         return {};
-    return FRows->index(FShown[static_cast<size_t>(ProxyIndex.row())], ProxyIndex.column());
+    return FRows->index(SourceRow(ProxyIndex.row()), ProxyIndex.column());
 }
 
 QModelIndex TSearchedRows::mapFromSource(const QModelIndex& SourceIndex) const
 {
     if (!SourceIndex.isValid())
         return {};
+    if (FAll)
+        return SourceIndex.row() < FAllCount ? createIndex(SourceIndex.row(), SourceIndex.column()) : QModelIndex();
     const auto at = std::lower_bound(FShown.begin(), FShown.end(), SourceIndex.row());
     if (at == FShown.end() || *at != SourceIndex.row())
         return {};
@@ -285,7 +377,7 @@ QModelIndex TSearchedRows::parent(const QModelIndex&) const
 
 int TSearchedRows::rowCount(const QModelIndex& Parent) const
 {
-    return Parent.isValid() ? 0 : static_cast<int>(FShown.size());
+    return Parent.isValid() ? 0 : FAll ? FAllCount : static_cast<int>(FShown.size());
 }
 
 int TSearchedRows::columnCount(const QModelIndex& Parent) const

@@ -5,9 +5,13 @@
 
 #include <QAbstractProxyModel>
 #include <QPersistentModelIndex>
+#include <QStringList>
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillmend {
@@ -30,8 +34,17 @@ public:
     void Search(const TSearchQuery& Query);
     const TSearchQuery& Query() const { return FQuery; }
     bool Searching() const { return !FQuery.Empty(); }
-    // The list model's rows shown, in their order.
-    const std::vector<int>& ShownRows() const { return FShown; }
+    // The list model's rows shown, in their order; the one shown at Row (-1 past the end).
+    std::vector<int> ShownRows() const
+    {
+        if (!FAll)
+            return FShown;
+        std::vector<int> all(static_cast<size_t>(FAllCount));
+        for (size_t row = 0; row < all.size(); ++row)
+            all[row] = static_cast<int>(row);
+        return all;
+    }
+    int SourceRow(int Row) const;
     // What the folded texts take in memory, and whether every listed message has one.
     size_t TextBytes() const { return FTexts.MemoryBytes(); }
     bool TextsReady() const;
@@ -51,19 +64,26 @@ signals:
     void SearchedFurther();
 
 private:
-    // Those of Rows (every listed row) that the query lets through, ascending, making at most
-    // MakeAtMost missing texts (kMadeBySearch at most).
-    std::vector<int> Passing(size_t MakeAtMost = SIZE_MAX);
+    // The listed rows that the query lets through, ascending (none: every row, nothing is
+    // searched), making at most MakeAtMost missing texts (kMadeBySearch at most); or those of
+    // Rows, while something is searched.
+    std::optional<std::vector<int>> Passing(size_t MakeAtMost = SIZE_MAX);
     std::vector<int> Passing(const std::vector<int>& Rows, size_t MakeAtMost = SIZE_MAX);
+    template <class TRowAt> std::vector<int> PassingOf(size_t Count, TRowAt RowAt, size_t MakeAtMost);
     // Whether the list model's row Row passes the query, its text made first while Made (texts
     // made by this search) allows; a row whose text is not made fails and counts as unsearched.
     bool Passes(int Row, size_t& Made);
     void MakeText(int Row);
+    // The folded folder names of the listed mail files, as the list shows them now (none for
+    // one mail file's rows).
+    void FollowFolders();
     // Makes texts for a few milliseconds, from FNextToMake on; again later while some are missing.
     void MakeSomeTexts();
-    // Shows Shown (list model rows, ascending) in place of the rows shown now, as one change of
-    // layout: the view's current row and selection stay on the rows still shown.
-    void ShowRows(std::vector<int> Shown);
+    // Shows Shown (list model rows, ascending; none: every row) in place of the rows shown now,
+    // as one change of layout: the view's current row and selection stay on the rows still shown.
+    void ShowRows(std::optional<std::vector<int>> Shown);
+    // The same without telling the view (the list model told it more).
+    void SetShown(std::optional<std::vector<int>> Shown);
     // Every row again, after the list model changed its rows in ways the search cannot follow.
     void SearchAgain();
 
@@ -77,7 +97,15 @@ private:
     std::shared_ptr<const TEmailArray> FTextsOf; // the index FTexts are of
     TSearchTexts FTexts;
     TSearchQuery FQuery;
-    std::vector<int> FShown; // rows of FRows, ascending
+    TPreparedQuery FPrepared; // FQuery's
+    QStringList FFoldersOf; // the list's folder texts FFolders are of
+    std::vector<std::string> FFolders;
+    std::vector<uint32_t> FFolderBytes; // TSearchTexts::BytesSeen of each
+    // The rows shown: every row of FRows, FAllCount of them (while nothing is searched, so that a
+    // long list costs no number a row here), or FShown, rows of FRows, ascending.
+    bool FAll = true;
+    int FAllCount = 0;
+    std::vector<int> FShown;
     size_t FUnsearched = 0; // rows left out of the shown ones for want of their texts
     int FNextToMake = 0; // the idle slices look for rows without a text from here on
     QTimer FMaker;

@@ -133,6 +133,20 @@ TEST_F(TAllMailFilesTest, ListsEveryMessageOnceWithItsFolderAndFiltersSortsAndSh
     Click(Control<QPushButton>("btnApplyFilter"));
     EXPECT_EQ(Rows(), (QStringList { "Inbox: inbox deleted zebra", "Inbox/Work: work zebra" }));
     Click(Control<QPushButton>("btnClearFilter"));
+    // The instant search finds a message by its folder too, a word in each column or both in one.
+    Control<QCheckBox>("chkDecodedSearch")->setChecked(false);
+    const std::pair<const char*, QStringList> searches[] = {
+        { "inbox/WORK", { "Inbox/Work: work report", "Inbox/Work: work deleted plan", "Inbox/Work: work zebra" } },
+        { "zebra inbox/", { "Inbox/Work: work zebra" } },
+        { "hello inbox/", {} },
+        { "imap inbox", { "INBOX: imap deleted lunch" } },
+    };
+    for (const auto& [typed, rows] : searches) {
+        Control<QLineEdit>("txtSearch")->setText(typed);
+        EXPECT_EQ(Rows(), rows) << typed;
+    }
+    Control<QLineEdit>("txtSearch")->clear();
+    EXPECT_EQ(Rows(), Expected(false));
 
     Form->SortByColumn(TFoundEmailsModel::Folder);
     const QStringList ascending { "Inbox", "Inbox", "INBOX", "Inbox/Work", "Inbox/Work", "Inbox/Work" };

@@ -2,6 +2,7 @@
 // "Deleted only" and the body keyword; checks, sort, the current row and the message view while
 // rows are hidden and shown again.
 
+#include "mainwindow/searchtexts.h"
 #include "support/exportsupport.h"
 #include "windowfixture.h"
 
@@ -11,7 +12,10 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 namespace quillmend {
 
@@ -126,6 +130,79 @@ TEST_F(TInstantSearchTest, ShowsTheRowsOfEachQueryDateRangeAndDeletedOnly)
                                        << " to " << c.To.value_or(QDate()).toString().toStdString()
                                        << (c.DeletedOnly ? " deleted only" : "");
     }
+}
+
+// A value that shows as it is written is searched in the index's own bytes, letters in either
+// case; the others in their folded text. Both find what the folded shown text holds, for every
+// word: ASCII and not, any case, encoded words, 8-bit text, controls, cut values.
+TEST(TSearchTextsTest, ValuesSearchedInPlaceFindWhatTheirFoldedTextsFind)
+{
+    const std::string raws[]
+        = { " Alice Smith <alice@Example.ORG>", "\tRe: [List] Zebra-Crossing #42 ", " =?UTF-8?Q?Caf=C3=A9_ZEBRA?=",
+              " J\xC3\xB6rg M\xC3\xBC"
+              "ller",
+              " J\xF6rg", " tab\tinside", " a\r\n b",
+              " STRASSE und Stra\xC3\x9F"
+              "e",
+              " 100% {braces} ~tilde^ `back` @x", " =? not a word ?=", "", "   ", " " + std::string(1200, 'a') + "B",
+              " KELVIN k \xE2\x84\xAA", " sigma \xCE\xA3 long s \xC5\xBF" };
+    const char* const typed[]
+        = { "alice", "ALICE", "smith <alice", "example.org>", "[list]", "zebra-crossing", "#42", "café", "CAFÉ zebra",
+              "jörg", "MÜLLER", "strasse", "straße", "100%", "{BRACES}", "~tilde^", "`back`", "@x", "=?", "tab",
+              "inside", "a b", "k", "K", "\xE2\x84\xAA", "s", "\xC5\xBF", "σ", "aab", "ab", "re:", "nowhere", "?=" };
+    for (const std::string& raw : raws) {
+        const QString shown = TFoundEmailsModel::ShownHeader(raw);
+        const std::string folded = FoldedSearchText(shown);
+        TEmail email;
+        email.Subject = raw;
+        const TEmailArray index { email, email };
+        TSearchTexts inPlace; // where it shows as written
+        inPlace.Clear(&index);
+        inPlace.Add(0, { { shown, THeaderValue::Subject } }, std::nullopt);
+        TSearchTexts kept; // folded
+        kept.Add(0, { { shown, std::nullopt } }, std::nullopt);
+        for (const char* words : typed) {
+            const TSearchQuery query = TSearchQuery::Make(QString::fromUtf8(words), std::nullopt, std::nullopt);
+            const bool holds = std::all_of(query.Words.begin(), query.Words.end(),
+                [&folded](const std::string& word) { return folded.find(word) != std::string::npos; });
+            EXPECT_EQ(inPlace.Matches(0, {}, query), holds) << raw << " / " << words;
+            EXPECT_EQ(kept.Matches(0, {}, query), holds) << raw << " / " << words;
+        }
+    }
+    // Several values, a text shared by many messages (the folder), and Date moments of any size.
+    TEmail email;
+    email.From = " Ann <ann@example.org>";
+    email.Subject = " =?UTF-8?Q?Gr=C3=BC=C3=9Fe?=";
+    const int64_t moments[] = { -(int64_t { 1 } << 40), -5, 0, int64_t { 1 } << 33 };
+    const TEmailArray index { email, email, email, email, TEmail() };
+    TSearchTexts texts;
+    texts.Clear(&index);
+    for (size_t num = 0; num < std::size(moments); ++num)
+        texts.Add(num,
+            { { TFoundEmailsModel::ShownHeader(email.From), THeaderValue::From },
+                { TFoundEmailsModel::ShownHeader(email.Subject), THeaderValue::Subject } },
+            moments[num]);
+    texts.Add(std::size(moments), { { "Ann", THeaderValue::From }, { "x", THeaderValue::Subject } }, std::nullopt);
+    const auto matching
+        = [&](const char* words, std::string_view shared, std::optional<int64_t> from, std::optional<int64_t> before) {
+              TSearchQuery query = TSearchQuery::Make(QString::fromUtf8(words), std::nullopt, std::nullopt);
+              query.From = from;
+              query.Before = before;
+              std::vector<size_t> found;
+              for (size_t num = 0; num <= std::size(moments); ++num)
+                  if (texts.Matches(num, shared, query))
+                      found.push_back(num);
+              return found;
+          };
+    using TNums = std::vector<size_t>;
+    EXPECT_EQ(matching("ANN GRÜẞE", {}, {}, {}), (TNums { 0, 1, 2, 3 }));
+    EXPECT_EQ(matching("ann", {}, {}, {}), (TNums { 0, 1, 2, 3, 4 }));
+    EXPECT_EQ(matching("grüße inbox", "inbox/work", {}, {}), (TNums { 0, 1, 2, 3 }));
+    EXPECT_EQ(matching("inbox", {}, {}, {}), TNums {});
+    EXPECT_EQ(matching("", {}, -5, {}), (TNums { 1, 2, 3 }));
+    EXPECT_EQ(matching("", {}, -(int64_t { 1 } << 40), -5), TNums { 0 });
+    EXPECT_EQ(matching("ann", {}, int64_t { 1 } << 33, {}), TNums { 3 });
+    EXPECT_EQ(matching("", {}, {}, int64_t { 1 } << 33), (TNums { 0, 1, 2 }));
 }
 
 TEST_F(TInstantSearchTest, CombinesWithTheBodyKeywordAndFollowsAnotherListing)
