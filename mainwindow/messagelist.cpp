@@ -463,6 +463,9 @@ bool TMessageList::eventFilter(QObject* Watched, QEvent* Event)
     // Compared by the pointer kept: the view may be half destroyed when its last events come.
     if (Watched == FViewport && Event->type() == QEvent::Resize)
         FitTextColumns();
+    // The window is disabled while it loads or runs a job: the instant search's texts wait.
+    if (Watched == FView && Event->type() == QEvent::EnabledChange)
+        FShown->HoldTexts(!FView->isEnabled());
     // Space checks or clears the current row, whichever of its cells is current.
     if (Watched == FView && Event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(Event);

@@ -177,6 +177,21 @@ bool TSearchedRows::TextsReady() const
     return FNextToMake >= FRows->rowCount();
 }
 
+void TSearchedRows::HoldTexts(bool Held)
+{
+    FHeld = Held;
+    if (Held)
+        FMaker.stop();
+    else if (!TextsReady())
+        StartMaking();
+}
+
+void TSearchedRows::StartMaking()
+{
+    if (!FHeld)
+        FMaker.start();
+}
+
 void TSearchedRows::MakeSomeTexts()
 {
     QElapsedTimer slice;
@@ -256,7 +271,7 @@ void TSearchedRows::SourceReset()
     }
     SetShown(Passing());
     FNextToMake = 0;
-    FMaker.start();
+    StartMaking();
 }
 
 void TSearchedRows::SourceRowsInserted(int First, int Last)
@@ -267,7 +282,7 @@ void TSearchedRows::SourceRowsInserted(int First, int Last)
         FAllCount += count;
         endInsertRows();
         FNextToMake = std::min(FNextToMake, First);
-        FMaker.start();
+        StartMaking();
         return;
     }
     std::vector<int> passing;
@@ -286,7 +301,7 @@ void TSearchedRows::SourceRowsInserted(int First, int Last)
     if (!passing.empty())
         endInsertRows();
     FNextToMake = std::min(FNextToMake, First);
-    FMaker.start();
+    StartMaking();
 }
 
 void TSearchedRows::SourceLayoutAboutToBeChanged()
@@ -311,7 +326,7 @@ void TSearchedRows::SourceLayoutChanged()
     FLayoutProxy.clear();
     FLayoutSource.clear();
     FNextToMake = 0; // the rows with texts are at other places now
-    FMaker.start();
+    StartMaking();
     emit layoutChanged();
 }
 
@@ -329,7 +344,7 @@ void TSearchedRows::SourceDataChanged(
                     FTexts.Forget(static_cast<size_t>(num));
         }
         FNextToMake = 0;
-        FMaker.start();
+        StartMaking();
         if (Searching())
             SearchAgain();
     }

@@ -51,6 +51,9 @@ public:
     // How many listed rows the last search could not look at yet: their texts are being made,
     // and the search looks at them once they are (SearchedFurther).
     size_t Unsearched() const { return FUnsearched; }
+    // While held, no texts are made in idle slices (a search still makes those it needs): the
+    // window is busy with a load or a job, and a list about to be replaced would only slow it.
+    void HoldTexts(bool Held);
 
     QModelIndex mapToSource(const QModelIndex& ProxyIndex) const override;
     QModelIndex mapFromSource(const QModelIndex& SourceIndex) const override;
@@ -79,6 +82,7 @@ private:
     void FollowFolders();
     // Makes texts for a few milliseconds, from FNextToMake on; again later while some are missing.
     void MakeSomeTexts();
+    void StartMaking(); // unless held
     // Shows Shown (list model rows, ascending; none: every row) in place of the rows shown now,
     // as one change of layout: the view's current row and selection stay on the rows still shown.
     void ShowRows(std::optional<std::vector<int>> Shown);
@@ -94,6 +98,7 @@ private:
     void SourceDataChanged(const QModelIndex& TopLeft, const QModelIndex& BottomRight, const QList<int>& Roles);
 
     TFoundEmailsModel* FRows;
+    bool FHeld = false;
     std::shared_ptr<const TEmailArray> FTextsOf; // the index FTexts are of
     TSearchTexts FTexts;
     TSearchQuery FQuery;

@@ -331,6 +331,25 @@ TEST_F(TInstantSearchTest, AKeyRightAfterALongListingFindsEveryMatchOnceTheTexts
         << Form->StatusText().toStdString();
 }
 
+// The texts are made while the window is idle, not while it is disabled for a load or a job:
+// a listing about to be replaced must not slow the next one down.
+TEST_F(TInstantSearchTest, NoTextsAreMadeWhileTheWindowIsDisabled)
+{
+    TMailBuilder mail;
+    for (int i = 0; i < 5000; ++i)
+        mail.Add(ListHeaders("Mon, 1 Jan 2007 10:00:00 +0000", "=?UTF-8?Q?J=C3=B6rg?= <j@y>", "hay"), "b\r\n");
+    const std::string large = Dir.Write("Large", mail.Text());
+    const auto* shown = qobject_cast<const TSearchedRows*>(List()->model());
+    ASSERT_NE(shown, nullptr);
+    Form->setEnabled(false);
+    Form->LoadMailFile(large);
+    ASSERT_EQ(Form->FoundEmails()->rowCount(), 5000);
+    QTest::qWait(100);
+    EXPECT_FALSE(shown->TextsReady());
+    Form->setEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown->TextsReady(); }, 20000));
+}
+
 TEST_F(TInstantSearchTest, KeysCtrlFTypingEscapeAndDown)
 {
     Form->activateWindow();
