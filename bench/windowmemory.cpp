@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
 
     if (scan) {
         const double seconds = WallSeconds([&] { form.ScanDiskOrImage(path); });
-        step.Messages = form.Emails().size();
+        step.Messages = form.Listed().Count();
         std::printf("image %s: %zu rows found, baseline %.1f MiB (the window shown, nothing listed)\n", path.c_str(),
             step.Messages, step.Baseline);
         step.Print("scanned and listed", seconds);

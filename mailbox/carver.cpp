@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -539,6 +540,8 @@ private:
 // Rows of the list past its bound in memory: each row a record appended to an unnamed temporary
 // file (a row changed later is appended again), found through its offset. Records are appended
 // through a buffer and read back through another that reads ahead when rows are read in order.
+// Reads take turns (a sort reads rows from several threads); the scan writes from its own thread
+// while nothing else reads.
 class TCarveRowFile {
 public:
     // Throws EFCreateError when the temporary folder refuses the file; Append and Put throw
@@ -554,6 +557,7 @@ public:
     void Put(size_t row, const TEmail& email, const TCarveInfo& info) { FOffsets.Set(row, Write(email, info)); }
     void Get(size_t row, TEmail& email, TCarveInfo& info) const
     {
+        const std::lock_guard<std::mutex> reading(FReading);
         const std::string_view record = Record(FOffsets.Get(row));
         size_t p = 0;
         const auto take = [&](void* out, size_t n) {
@@ -670,6 +674,7 @@ private:
     mutable std::string FRead; // the file's bytes from FReadStart on
     mutable int64_t FReadStart = 0;
     mutable int64_t FReadEnd = -1; // where the row read last ends
+    mutable std::mutex FReading; // over FRead and FOffsets' pages
 };
 
 size_t TCarveResults::Rows() const
@@ -685,6 +690,16 @@ TEmail TCarveResults::EmailOf(size_t row) const
     TCarveInfo info;
     Spilled->Get(row - Emails.size(), email, info);
     return email;
+}
+
+void TCarveResults::Read(size_t row, TEmail& email, TCarveInfo& info) const
+{
+    if (row < Emails.size()) {
+        email = Emails[row];
+        info = Info[row];
+        return;
+    }
+    Spilled->Get(row - Emails.size(), email, info);
 }
 
 TCarveInfo TCarveResults::InfoOf(size_t row) const
