@@ -8,6 +8,7 @@
 #include "platform/scratchfile.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -644,26 +645,53 @@ private:
             std::memcpy(&length, p, sizeof length);
             return { p + sizeof length, length };
         }
-        // A row read right after the one before it reads ahead; any other reads about itself.
-        const size_t ahead = at == FReadEnd ? kReadAhead : kReadGuess;
-        if (!InRead(at, sizeof length))
-            Fill(at, ahead);
-        std::memcpy(&length, FRead.data() + (at - FReadStart), sizeof length);
-        if (!InRead(at, sizeof length + length))
-            Fill(at, std::max<size_t>(ahead, sizeof length + length));
-        FReadEnd = at + static_cast<int64_t>(sizeof length + length);
-        return { FRead.data() + (at - FReadStart) + sizeof length, length };
+        // A row read right after one read before reads ahead in that row's buffer; any other
+        // reads about itself, in the buffer asked longest ago. Readers that go through rows in
+        // order (the threads of a sort, each its own run of rows) each keep a buffer of their own.
+        TReadBuffer* buffer = nullptr;
+        for (TReadBuffer& b : FReads)
+            if (b.End == at) {
+                buffer = &b;
+                break;
+            }
+        const bool next = buffer != nullptr;
+        for (size_t i = 0; !buffer && i < FReads.size(); ++i)
+            if (Holds(FReads[i], at, sizeof length))
+                buffer = &FReads[i];
+        if (!buffer)
+            buffer = &*std::min_element(FReads.begin(), FReads.end(),
+                [](const TReadBuffer& a, const TReadBuffer& b) { return a.Used < b.Used; });
+        const size_t ahead = next ? kReadAhead : kReadGuess;
+        if (!Holds(*buffer, at, sizeof length))
+            Fill(*buffer, at, ahead);
+        std::memcpy(&length, buffer->Bytes.data() + (at - buffer->Start), sizeof length);
+        if (!Holds(*buffer, at, sizeof length + length))
+            Fill(*buffer, at, std::max<size_t>(ahead, sizeof length + length));
+        buffer->End = at + static_cast<int64_t>(sizeof length + length);
+        buffer->Used = ++FReadClock;
+        return { buffer->Bytes.data() + (at - buffer->Start) + sizeof length, length };
     }
-    bool InRead(int64_t at, size_t n) const
+
+    // Bytes of the file read back: those from Start on.
+    struct TReadBuffer {
+        std::string Bytes;
+        int64_t Start = 0;
+        int64_t End = -1; // where the row read last from it ends
+        uint64_t Used = 0; // when it was read from last
+    };
+    static constexpr size_t kReadBuffers = 8;
+
+    static bool Holds(const TReadBuffer& buffer, int64_t at, size_t n)
     {
-        return at >= FReadStart && at + static_cast<int64_t>(n) <= FReadStart + static_cast<int64_t>(FRead.size());
+        return at >= buffer.Start
+            && at + static_cast<int64_t>(n) <= buffer.Start + static_cast<int64_t>(buffer.Bytes.size());
     }
-    // Reads up to n written bytes at offset at.
-    void Fill(int64_t at, size_t n) const
+    // Reads up to n written bytes at offset at into buffer.
+    void Fill(TReadBuffer& buffer, int64_t at, size_t n) const
     {
-        FRead.resize(static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(n), FTailStart - at)));
-        FFile.ReadAt(at, FRead.data(), FRead.size());
-        FReadStart = at;
+        buffer.Bytes.resize(static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(n), FTailStart - at)));
+        FFile.ReadAt(at, buffer.Bytes.data(), buffer.Bytes.size());
+        buffer.Start = at;
     }
 
     TScratchFile FFile;
@@ -671,10 +699,9 @@ private:
     size_t FBufferBytes;
     std::string FTail; // the records from FTailStart on, not yet written
     int64_t FTailStart = 0;
-    mutable std::string FRead; // the file's bytes from FReadStart on
-    mutable int64_t FReadStart = 0;
-    mutable int64_t FReadEnd = -1; // where the row read last ends
-    mutable std::mutex FReading; // over FRead and FOffsets' pages
+    mutable std::array<TReadBuffer, kReadBuffers> FReads;
+    mutable uint64_t FReadClock = 0;
+    mutable std::mutex FReading; // over FReads and FOffsets' pages
 };
 
 size_t TCarveResults::Rows() const

@@ -116,6 +116,9 @@ public:
     const std::shared_ptr<const TEmailArray>& Emails() const { return FEmails; }
     // How many messages the rows may stand for: the index's, and the scan's past it.
     size_t MessageCount() const { return FScan ? FScan->Rows() : FEmails->size(); }
+    // Whether some rows are read back from a disk scan's temporary file (a read of them costs
+    // more when it is not of the row after the one read before).
+    bool ReadsBackRows() const { return MessageCount() > FEmails->size(); }
     TListing Listing() const { return { FEmails, FRows, FCarve, FParts, FScan }; }
     // Lists Listing's rows over its index again, check boxes and order as they were.
     void Restore(TListing Listing);
