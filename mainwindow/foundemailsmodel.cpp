@@ -160,6 +160,8 @@ void TFoundEmailsModel::MessagesChanged(const std::vector<size_t>& Nums)
 
 void TFoundEmailsModel::Append(int Num)
 {
+    if (Num < 0 || Num > kMaxNum)
+        throw std::length_error("The list cannot hold more than 2^30 messages.");
     FPending.push_back({ Num, false });
 }
 

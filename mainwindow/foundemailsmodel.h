@@ -84,11 +84,15 @@ public:
 
     TFoundEmailsModel(const QIcon& RowIcon, const QIcon& DeletedIcon, QObject* Parent = nullptr);
 
-    // One row: the message it stands for and its check box.
+    // One row: the message it stands for and its check box, in 4 bytes (a list of a disk scan's
+    // millions of rows keeps one per row).
     struct TRow {
-        int Num = 0; // position of the message in the index
-        bool Checked = false;
+        int Num : 31 = 0; // position of the message in the index
+        bool Checked : 1 = false;
     };
+    static_assert(sizeof(TRow) == 4);
+    // The highest message number a row can stand for.
+    static constexpr int kMaxNum = (1 << 30) - 1;
     // What the carving found of each message of a carved source, Carve[i] of message i.
     using TCarveArray = std::vector<TCarveInfo>;
     // What the model lists, to put back later as it was (Restore).
@@ -125,7 +129,8 @@ public:
     // The messages numbered Nums changed in the index (a disk scan found a better copy): their
     // rows show them anew.
     void MessagesChanged(const std::vector<size_t>& Nums);
-    // Queues a row for message Num; it shows after the next Flush().
+    // Queues a row for message Num; it shows after the next Flush(). Throws std::length_error for
+    // a number past kMaxNum.
     void Append(int Num);
     // Shows the queued rows; false when there were none.
     bool Flush();

@@ -202,7 +202,7 @@ void TMessageList::Show(const TListedSource& Listed)
 
 void TMessageList::Add(size_t Num)
 {
-    FModel->Append(static_cast<int>(Num));
+    FModel->Append(static_cast<int>(std::min<size_t>(Num, static_cast<size_t>(TFoundEmailsModel::kMaxNum) + 1)));
 }
 
 void TMessageList::ShowPending()
