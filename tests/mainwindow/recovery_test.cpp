@@ -1,6 +1,7 @@
 // Opening a mail file handed over by the desktop, restoring into a Thunderbird profile and
 // scanning a disk image, on the real main window with the dialogs faked.
 
+#include "cli/programrun.h"
 #include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
 #include "support/exportsupport.h"
@@ -710,6 +711,22 @@ TEST_F(ScanPastTheBoundTest, RowsPastTheBoundAreShownSortedPreviewedFilteredAndE
     ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
     // In the list's order: the sort put the later message first.
     EXPECT_EQ(ReadWholeFile((out / "many.img (recovered)").string()), Bytes(kLate) + Bytes(1));
+    // The command line's carve writes the same files.
+    const fs::path cli = Dir.Path() / "cli";
+    fs::create_directory(cli);
+    const std::string numbers = std::to_string(kLate) + ",1";
+    const TProgramRun exported
+        = RunProgram(QUILLMEND_PROGRAM, { "carve", Image, "--to", cli.string(), "--numbers", numbers });
+    ASSERT_EQ(exported.Status, 0) << exported.Err;
+    for (const int i : { kLate, 1 }) {
+        const std::string name = "RecoveredEmail" + std::to_string(i) + ".eml";
+        EXPECT_EQ(ReadWholeFile((cli / name).string()), ReadWholeFile((out / name).string())) << i;
+    }
+    const std::string target = (cli / "restored").string();
+    const TProgramRun restored
+        = RunProgram(QUILLMEND_PROGRAM, { "carve", Image, "--restore-to", target, "--numbers", numbers });
+    ASSERT_EQ(restored.Status, 0) << restored.Err;
+    EXPECT_EQ(ReadWholeFile(target), ReadWholeFile((out / "many.img (recovered)").string()));
 
     // "Only on disk" and the keyword read the rows past the bound as well.
     Click(Control<QCheckBox>("chkOnlyOnDisk"));
