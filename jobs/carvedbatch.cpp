@@ -149,6 +149,16 @@ private:
 TFilterResult FilterCarved(const TCarveResults& results, const TReadOnlyFile* file, const std::vector<size_t>& nums,
     const TMessageFilter& filter, IProgress* progress, const std::function<void(size_t)>& found, size_t pieceRows)
 {
+    if (!filter.Keyword && !filter.DeletedOnly) {
+        // Every row passes: none is read.
+        TFilterResult all;
+        all.Nums = nums;
+        all.Searched = nums.size();
+        if (found)
+            for (const size_t num : nums)
+                found(num);
+        return all;
+    }
     pieceRows = std::max<size_t>(pieceRows, 1);
     const size_t inMemory = results.Emails.size();
     const size_t rows = results.Rows();

@@ -28,19 +28,30 @@ TDiskScanResult ScanDiskOrImage(const std::string& source, const std::vector<std
     result.Cancelled = found->Cancelled;
     result.Unreadable = std::move(found->Unreadable);
     result.TemporaryFolderRefused = std::move(found->TemporaryFolderRefused);
+    const auto count = [&](const TCarveInfo& info) {
+        result.OnlyOnDisk += info.InMailFile ? 0 : 1;
+        result.DamagedEnd += info.DamagedEnd ? 1 : 0;
+    };
     if (!found->Spilled) {
+        for (const TCarveInfo& info : found->Info)
+            count(info);
         result.Listed = ListedFrom(file, std::move(found->Emails));
         result.Listed.Carve = std::make_shared<const std::vector<TCarveInfo>>(std::move(found->Info));
         return result;
     }
     // The rows in memory stay in the scan's results, beside the spilled ones: the listed arrays
-    // point into them and keep them.
+    // point into them and keep them. The counts read every row once, in order.
     result.Listed = ListedFrom(file, TEmailArray());
     result.Listed.Emails = std::shared_ptr<const TEmailArray>(found, &found->Emails);
     result.Listed.Carve = std::shared_ptr<const std::vector<TCarveInfo>>(found, &found->Info);
     size_t deleted = 0;
-    for (size_t row = 0; row < found->Rows(); ++row)
-        deleted += MarkedDeleted(found->EmailOf(row)) ? 1 : 0;
+    TEmail email;
+    TCarveInfo info;
+    for (size_t row = 0; row < found->Rows(); ++row) {
+        found->Read(row, email, info);
+        deleted += MarkedDeleted(email) ? 1 : 0;
+        count(info);
+    }
     result.Listed.DeletedCount = deleted;
     result.Listed.Scan = std::move(found);
     return result;

@@ -16,6 +16,8 @@ struct TDiskScanResult {
     // Mail files that could not be indexed to mark the messages they hold: their errors' texts.
     std::vector<std::string> MailFilesNotRead;
     bool Cancelled = false; // the user stopped it: Listed holds what was found until then
+    size_t OnlyOnDisk = 0; // rows no mail file given holds
+    size_t DamagedEnd = 0; // rows whose shown copy ends at a damaged block
     // Why the temporary folder refused the copy index's tables (TCarveResults); empty when it did not.
     std::string TemporaryFolderRefused;
 };

@@ -162,19 +162,10 @@ QString TDiskScanAction::Note(const TDiskScanResult& Scan, const std::string& So
 
 QString TDiskScanAction::ScanNote(const TDiskScanResult& Scan, const std::string& Source, double Seconds)
 {
-    // Every row, those past the bound in memory read back in order.
-    const TListedSource& listed = Scan.Listed;
-    size_t onlyOnDisk = 0;
-    size_t damagedEnd = 0;
-    for (size_t num = 0; num < listed.Count(); ++num) {
-        const TCarveInfo info = listed.InfoAt(num);
-        onlyOnDisk += info.InMailFile ? 0 : 1;
-        damagedEnd += info.DamagedEnd ? 1 : 0;
-    }
-    const int found = static_cast<int>(listed.Count());
+    const int found = static_cast<int>(Scan.Listed.Count());
     const QString source = LocalText(Source);
-    const QString onDisk = QLocale().toString(static_cast<qulonglong>(onlyOnDisk));
-    const QString damaged = QLocale().toString(static_cast<qulonglong>(damagedEnd));
+    const QString onDisk = QLocale().toString(static_cast<qulonglong>(Scan.OnlyOnDisk));
+    const QString damaged = QLocale().toString(static_cast<qulonglong>(Scan.DamagedEnd));
     const QString seconds = QLocale().toString(Seconds, 'f', 2);
     const QString unreadable = QLocale().toString(static_cast<qulonglong>(Scan.Unreadable.size()));
     if (Scan.Unreadable.empty())
