@@ -3,7 +3,7 @@
 // Subject again. Each step prints the process's resident memory and its peak above the
 // baseline (the window shown, nothing listed), divided by the messages, and the sort's time.
 // With --scan, the window's disk scan of a disk image (bench_genimage) instead of the load: the
-// rows it found, its time and the memory per row.
+// rows it found, its time and the memory per row, then sorts by Subject and by Where found.
 //
 //   bench_windowmemory MAILFILE
 //   bench_windowmemory --scan IMAGE
@@ -61,10 +61,22 @@ int main(int argc, char* argv[])
 
     if (scan) {
         const double seconds = WallSeconds([&] { form.ScanDiskOrImage(path); });
-        step.Messages = form.Emails().size();
+        step.Messages = form.Listed().Count();
         std::printf("image %s: %zu rows found, baseline %.1f MiB (the window shown, nothing listed)\n", path.c_str(),
             step.Messages, step.Baseline);
         step.Print("scanned and listed", seconds);
+        auto* shown
+            = qobject_cast<TSearchedRows*>(form.findChild<QTableView*>(QStringLiteral("lvFoundEmails"))->model());
+        if (shown)
+            std::printf("  (instant-search texts made during the scan: %.0f B/row)\n",
+                static_cast<double>(shown->TextBytes()) / static_cast<double>(step.Messages));
+        // Sorts read every row, those past the bound in memory from the scan's temporary file.
+        for (const int column : { TFoundEmailsModel::Subject, TFoundEmailsModel::WhereFound })
+            step.Print(column == TFoundEmailsModel::Subject ? "+ sorted by Subject" : "+ sorted by Where found",
+                WallSeconds([&] {
+                    form.SortByColumn(column);
+                    QCoreApplication::processEvents();
+                }));
         app.SetDialogs(nullptr);
         return dialogs.Failed ? 1 : 0;
     }

@@ -755,7 +755,7 @@ TListWriter::TExtraColumns CarveColumns(const TListWriter& writer, const TEmail&
 
 // The rows carve holds in memory at most; the rest are read back from the scan's temporary file
 // as they are printed, exported or restored.
-constexpr size_t kCarveRowsInMemory = size_t { 1 } << 16;
+constexpr size_t kCarveRowsInMemory = kScanRowsInMemory;
 
 int Carve(const TCommandArgs& args)
 {

@@ -16,9 +16,15 @@ struct TDiskScanResult {
     // Mail files that could not be indexed to mark the messages they hold: their errors' texts.
     std::vector<std::string> MailFilesNotRead;
     bool Cancelled = false; // the user stopped it: Listed holds what was found until then
+    size_t OnlyOnDisk = 0; // rows no mail file given holds
+    size_t DamagedEnd = 0; // rows whose shown copy ends at a damaged block
     // Why the temporary folder refused the copy index's tables (TCarveResults); empty when it did not.
     std::string TemporaryFolderRefused;
 };
+
+// The rows of a disk scan a front end keeps in memory; the rest are read back from the scan's
+// temporary file as they are shown, exported or restored.
+constexpr size_t kScanRowsInMemory = size_t { 1 } << 16;
 
 // How a disk scan treats a mail file it cannot index.
 enum class TMailFileErrors { Throw, Note };
@@ -28,8 +34,11 @@ enum class TMailFileErrors { Throw, Note };
 // marked InMailFile; a mail file that cannot be indexed throws its EFileError before the scan
 // (Throw) or is named in MailFilesNotRead (Note). Throws EFOpenError when the source cannot be
 // opened (it says how to get the right to read a device). Progress and listener as TCarver's.
+// At most rowsInMemory rows are held in memory: the rest stay in the scan's temporary file,
+// read through Listed.Scan.
 TDiskScanResult ScanDiskOrImage(const std::string& source, const std::vector<std::string>& mailFiles,
-    TMailFileErrors mailFileErrors, IProgress* progress = nullptr, ICarveListener* listener = nullptr);
+    TMailFileErrors mailFileErrors, IProgress* progress = nullptr, ICarveListener* listener = nullptr,
+    size_t rowsInMemory = static_cast<size_t>(-1));
 
 // The same scan for a front end that reads the rows one by one (TCarveResults::EmailOf): at most
 // rowsInMemory rows are held in memory, the rest in a temporary file. Mail files that cannot be

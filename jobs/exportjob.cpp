@@ -1,5 +1,7 @@
 #include "jobs/exportjob.h"
 
+#include "jobs/carvedbatch.h"
+
 #include "mailbox/messageexport.h"
 #include "mailbox/restoreahead.h"
 
@@ -45,6 +47,12 @@ TBatchResult ExportListed(const TListedSource& listed, const std::vector<size_t>
     // One handle for the whole export: a source that cannot be opened any more ends the export
     // here, before anything is written.
     const std::unique_ptr<TReadOnlyFile> source = listed.OpenPath();
+    if (listed.Scan) {
+        // A disk scan's rows past its bound in memory, read back piece by piece as the command
+        // line's carve reads them.
+        TCarvedBatch batch(*listed.Scan, *source, TCarvedBatch::DefaultPieceRows, listed.Identity);
+        return ExportMessages(batch, batch.ItemsOf(nums), folder, progress, std::move(sync));
+    }
     return ExportMessages(*source, *listed.Emails, nums, folder, progress, std::move(sync), listed.Identity);
 }
 
@@ -71,13 +79,17 @@ TRestoreResult RestoreListed(const TListedSource& listed, const std::vector<size
     if (listed.Several())
         return RestoreMessages(PartSources(listed), PartItems(listed, nums), targetPath, progress, std::move(sync));
     const std::unique_ptr<TReadOnlyFile> source = listed.OpenPath();
+    if (listed.Scan) {
+        TCarvedBatch batch(*listed.Scan, *source, TCarvedBatch::DefaultPieceRows, listed.Identity);
+        return RestoreMessages(batch, batch.ItemsOf(nums), targetPath, progress, std::move(sync));
+    }
     return RestoreMessages(*source, *listed.Emails, nums, targetPath, progress, std::move(sync), listed.Identity);
 }
 
 TRestoreResult RestoreListed(TRestoreAhead& ahead, const TListedSource& listed, const std::vector<size_t>& nums,
     IProgress* progress, TFolderFlush::TSyncFileSystem sync)
 {
-    if (nums.empty() || listed.Several())
+    if (nums.empty() || listed.Several() || listed.Scan)
         return RestoreListed(listed, nums, ahead.TargetPath(), progress, std::move(sync));
     const std::unique_ptr<TReadOnlyFile> source = listed.OpenPath();
     return RestoreMessages(ahead, *source, *listed.Emails, nums, progress, std::move(sync), listed.Identity);

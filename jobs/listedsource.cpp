@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
 
 namespace quillmend {
@@ -82,12 +83,29 @@ size_t TListedSource::SourceCount() const
     return Paths().size();
 }
 
+TEmail TListedSource::EmailAt(size_t num) const
+{
+    if (num < Emails->size())
+        return (*Emails)[num];
+    if (!Scan || num >= Scan->Rows())
+        throw std::out_of_range("No message has this number in the list.");
+    return Scan->EmailOf(num);
+}
+
+TCarveInfo TListedSource::InfoAt(size_t num) const
+{
+    if (Carve && num < Carve->size())
+        return (*Carve)[num];
+    return Scan && num < Scan->Rows() ? Scan->InfoOf(num) : TCarveInfo {};
+}
+
 std::vector<size_t> TListedSource::Nums(bool OnlyOnDisk) const
 {
+    const size_t count = Count();
     std::vector<size_t> nums;
-    nums.reserve(Emails->size());
-    for (size_t num = 0; num < Emails->size(); ++num)
-        if (!OnlyOnDisk || !Carved() || num >= Carve->size() || !(*Carve)[num].InMailFile)
+    nums.reserve(count);
+    for (size_t num = 0; num < count; ++num)
+        if (!OnlyOnDisk || !Carved() || !InfoAt(num).InMailFile)
             nums.push_back(num);
     return nums;
 }

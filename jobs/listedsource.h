@@ -43,10 +43,20 @@ struct TListedSource {
     std::shared_ptr<const TEmailArray> Emails = std::make_shared<const TEmailArray>(); // never null
     // Carve->at(i) belongs to (*Emails)[i] when carved; null for a mail file. Shared with the list.
     std::shared_ptr<const std::vector<TCarveInfo>> Carve;
+    // A disk scan's rows: Emails and Carve are its rows held in memory, the first ones; the rows
+    // after them are read back from its temporary file (TCarveResults::Spilled). Null for a mail
+    // file, and for a scan whose rows are all in Emails.
+    std::shared_ptr<const TCarveResults> Scan;
     size_t DeletedCount = 0; // messages whose status marks them deleted
     std::vector<TListedPart> Parts; // several mail files: each one, in list order; else empty
 
     bool Carved() const { return Carve != nullptr; }
+    // How many messages are listed: Emails' and the scan's rows past them.
+    size_t Count() const { return Scan ? Scan->Rows() : Emails->size(); }
+    // Message num, wherever it is held; throws std::out_of_range past Count().
+    TEmail EmailAt(size_t num) const;
+    // What the carving found of message num (a default value for a mail file's message).
+    TCarveInfo InfoAt(size_t num) const;
     bool Several() const { return !Parts.empty(); }
     bool Empty() const { return Path.empty() && Parts.empty(); }
     // The part message num is of (0 for a list of one source).

@@ -8,10 +8,12 @@
 #include "platform/scratchfile.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -539,6 +541,8 @@ private:
 // Rows of the list past its bound in memory: each row a record appended to an unnamed temporary
 // file (a row changed later is appended again), found through its offset. Records are appended
 // through a buffer and read back through another that reads ahead when rows are read in order.
+// Reads take turns (a sort reads rows from several threads); the scan writes from its own thread
+// while nothing else reads.
 class TCarveRowFile {
 public:
     // Throws EFCreateError when the temporary folder refuses the file; Append and Put throw
@@ -554,6 +558,7 @@ public:
     void Put(size_t row, const TEmail& email, const TCarveInfo& info) { FOffsets.Set(row, Write(email, info)); }
     void Get(size_t row, TEmail& email, TCarveInfo& info) const
     {
+        const std::lock_guard<std::mutex> reading(FReading);
         const std::string_view record = Record(FOffsets.Get(row));
         size_t p = 0;
         const auto take = [&](void* out, size_t n) {
@@ -640,26 +645,53 @@ private:
             std::memcpy(&length, p, sizeof length);
             return { p + sizeof length, length };
         }
-        // A row read right after the one before it reads ahead; any other reads about itself.
-        const size_t ahead = at == FReadEnd ? kReadAhead : kReadGuess;
-        if (!InRead(at, sizeof length))
-            Fill(at, ahead);
-        std::memcpy(&length, FRead.data() + (at - FReadStart), sizeof length);
-        if (!InRead(at, sizeof length + length))
-            Fill(at, std::max<size_t>(ahead, sizeof length + length));
-        FReadEnd = at + static_cast<int64_t>(sizeof length + length);
-        return { FRead.data() + (at - FReadStart) + sizeof length, length };
+        // A row read right after one read before reads ahead in that row's buffer; any other
+        // reads about itself, in the buffer asked longest ago. Readers that go through rows in
+        // order (the threads of a sort, each its own run of rows) each keep a buffer of their own.
+        TReadBuffer* buffer = nullptr;
+        for (TReadBuffer& b : FReads)
+            if (b.End == at) {
+                buffer = &b;
+                break;
+            }
+        const bool next = buffer != nullptr;
+        for (size_t i = 0; !buffer && i < FReads.size(); ++i)
+            if (Holds(FReads[i], at, sizeof length))
+                buffer = &FReads[i];
+        if (!buffer)
+            buffer = &*std::min_element(FReads.begin(), FReads.end(),
+                [](const TReadBuffer& a, const TReadBuffer& b) { return a.Used < b.Used; });
+        const size_t ahead = next ? kReadAhead : kReadGuess;
+        if (!Holds(*buffer, at, sizeof length))
+            Fill(*buffer, at, ahead);
+        std::memcpy(&length, buffer->Bytes.data() + (at - buffer->Start), sizeof length);
+        if (!Holds(*buffer, at, sizeof length + length))
+            Fill(*buffer, at, std::max<size_t>(ahead, sizeof length + length));
+        buffer->End = at + static_cast<int64_t>(sizeof length + length);
+        buffer->Used = ++FReadClock;
+        return { buffer->Bytes.data() + (at - buffer->Start) + sizeof length, length };
     }
-    bool InRead(int64_t at, size_t n) const
+
+    // Bytes of the file read back: those from Start on.
+    struct TReadBuffer {
+        std::string Bytes;
+        int64_t Start = 0;
+        int64_t End = -1; // where the row read last from it ends
+        uint64_t Used = 0; // when it was read from last
+    };
+    static constexpr size_t kReadBuffers = 8;
+
+    static bool Holds(const TReadBuffer& buffer, int64_t at, size_t n)
     {
-        return at >= FReadStart && at + static_cast<int64_t>(n) <= FReadStart + static_cast<int64_t>(FRead.size());
+        return at >= buffer.Start
+            && at + static_cast<int64_t>(n) <= buffer.Start + static_cast<int64_t>(buffer.Bytes.size());
     }
-    // Reads up to n written bytes at offset at.
-    void Fill(int64_t at, size_t n) const
+    // Reads up to n written bytes at offset at into buffer.
+    void Fill(TReadBuffer& buffer, int64_t at, size_t n) const
     {
-        FRead.resize(static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(n), FTailStart - at)));
-        FFile.ReadAt(at, FRead.data(), FRead.size());
-        FReadStart = at;
+        buffer.Bytes.resize(static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(n), FTailStart - at)));
+        FFile.ReadAt(at, buffer.Bytes.data(), buffer.Bytes.size());
+        buffer.Start = at;
     }
 
     TScratchFile FFile;
@@ -667,9 +699,9 @@ private:
     size_t FBufferBytes;
     std::string FTail; // the records from FTailStart on, not yet written
     int64_t FTailStart = 0;
-    mutable std::string FRead; // the file's bytes from FReadStart on
-    mutable int64_t FReadStart = 0;
-    mutable int64_t FReadEnd = -1; // where the row read last ends
+    mutable std::array<TReadBuffer, kReadBuffers> FReads;
+    mutable uint64_t FReadClock = 0;
+    mutable std::mutex FReading; // over FReads and FOffsets' pages
 };
 
 size_t TCarveResults::Rows() const
@@ -685,6 +717,16 @@ TEmail TCarveResults::EmailOf(size_t row) const
     TCarveInfo info;
     Spilled->Get(row - Emails.size(), email, info);
     return email;
+}
+
+void TCarveResults::Read(size_t row, TEmail& email, TCarveInfo& info) const
+{
+    if (row < Emails.size()) {
+        email = Emails[row];
+        info = Info[row];
+        return;
+    }
+    Spilled->Get(row - Emails.size(), email, info);
 }
 
 TCarveInfo TCarveResults::InfoOf(size_t row) const

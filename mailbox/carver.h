@@ -69,8 +69,9 @@ class TCarveRowFile;
 // The carved messages, each once, in the order their first copy was found. Emails are ranges in
 // the source like a mail file's index, so preview and export read them from the source's handle.
 // Rows past the carver's bound of rows in memory (SetRowsInMemory) are in Spilled, an unnamed
-// temporary file: Rows(), EmailOf() and InfoOf() read every row, wherever it is (from one thread
-// at a time: the spilled rows are read through a buffer that reads ahead).
+// temporary file: Rows(), EmailOf(), InfoOf() and Read() read every row, wherever it is, from any
+// thread once the scan has ended (the spilled rows are read through one buffer that reads ahead,
+// so reads of them take turns).
 struct TCarveResults {
     TEmailArray Emails; // the rows held in memory: the first ones
     std::vector<TCarveInfo> Info;
@@ -78,6 +79,8 @@ struct TCarveResults {
     size_t Rows() const;
     TEmail EmailOf(size_t row) const;
     TCarveInfo InfoOf(size_t row) const;
+    // Both of a row in one read.
+    void Read(size_t row, TEmail& email, TCarveInfo& info) const;
     // Ranges that could not be read (bad sectors); they were skipped as if not text.
     std::vector<TByteRange> Unreadable;
     // The scan was cancelled: the list holds what was found up to then.

@@ -18,9 +18,10 @@ namespace {
 
 // Shows each batch of a carve in the list: the new messages as new rows, the ones whose copy
 // changed shown anew. The list reads the scan's own rows, not a copy of them: they stay where
-// they are from one batch to the next, and the window paints only between batches (the scan
-// runs on the window's thread and lets it paint while it tells its progress). Once the scan has
-// ended, Keep puts the list over the arrays its result keeps; until then nothing may paint.
+// they are from one batch to the next (those past the bound in memory in the scan's temporary
+// file), and the window paints only between batches (the scan runs on the window's thread and
+// lets it paint while it tells its progress). Once the scan has ended, Keep puts the list over
+// the rows its result keeps; until then nothing may paint.
 class TLiveRows : public ICarveListener {
 public:
     TLiveRows(TMessageList& List, std::function<void()> Shown)
@@ -44,11 +45,12 @@ public:
             // The first batch: no row is listed yet. The pointers own nothing.
             FScanRows = &Results.Emails;
             FList.Show(std::shared_ptr<const TEmailArray>(std::shared_ptr<const void>(), &Results.Emails),
-                std::shared_ptr<const TFoundEmailsModel::TCarveArray>(std::shared_ptr<const void>(), &Results.Info));
+                std::shared_ptr<const TFoundEmailsModel::TCarveArray>(std::shared_ptr<const void>(), &Results.Info),
+                std::shared_ptr<const TCarveResults>(std::shared_ptr<const void>(), &Results));
             FListed = 0;
         }
         FList.Model()->MessagesChanged(Batch.Changed);
-        for (; FListed < Results.Emails.size(); ++FListed)
+        for (; FListed < Results.Rows(); ++FListed)
             FList.Add(FListed);
         FList.ShowPending();
         if (FShown)
@@ -62,6 +64,7 @@ public:
         TFoundEmailsModel::TListing listing = FList.Model()->Listing();
         listing.Emails = Listed.Emails;
         listing.Carve = Listed.Carve;
+        listing.Scan = Listed.Scan;
         FList.Model()->Restore(std::move(listing));
         FScanRows = nullptr;
     }
@@ -140,7 +143,8 @@ TDiskScanResult TDiskScanAction::Run(const std::string& Source, const std::vecto
         = FDialogs.NewProgress(QCoreApplication::translate("quillmend::TDiskScanAction", "Scanning Disk Or Image"),
             QCoreApplication::translate("quillmend::TDiskScanAction", "Looking for mail ......"), true);
     TLiveRows rows(List, Shown);
-    TDiskScanResult scanned = ScanDiskOrImage(Source, MailFiles, TMailFileErrors::Note, progress.get(), &rows);
+    TDiskScanResult scanned
+        = ScanDiskOrImage(Source, MailFiles, TMailFileErrors::Note, progress.get(), &rows, FRowsInMemory);
     rows.Keep(scanned.Listed);
     return scanned;
 }
@@ -158,14 +162,10 @@ QString TDiskScanAction::Note(const TDiskScanResult& Scan, const std::string& So
 
 QString TDiskScanAction::ScanNote(const TDiskScanResult& Scan, const std::string& Source, double Seconds)
 {
-    const std::vector<TCarveInfo>& info = *Scan.Listed.Carve;
-    const auto count = [&](bool TCarveInfo::*Mark, bool On) {
-        return std::count_if(info.begin(), info.end(), [&](const TCarveInfo& Info) { return Info.*Mark == On; });
-    };
-    const int found = static_cast<int>(Scan.Listed.Emails->size());
+    const int found = static_cast<int>(Scan.Listed.Count());
     const QString source = LocalText(Source);
-    const QString onDisk = QLocale().toString(static_cast<qlonglong>(count(&TCarveInfo::InMailFile, false)));
-    const QString damaged = QLocale().toString(static_cast<qlonglong>(count(&TCarveInfo::DamagedEnd, true)));
+    const QString onDisk = QLocale().toString(static_cast<qulonglong>(Scan.OnlyOnDisk));
+    const QString damaged = QLocale().toString(static_cast<qulonglong>(Scan.DamagedEnd));
     const QString seconds = QLocale().toString(Seconds, 'f', 2);
     const QString unreadable = QLocale().toString(static_cast<qulonglong>(Scan.Unreadable.size()));
     if (Scan.Unreadable.empty())
@@ -202,13 +202,13 @@ QString TDiskScanAction::MailFilesNotReadText(const std::vector<std::string>& Er
 
 QString TDiskScanAction::InfoText(const TListedSource& Listed, int Num)
 {
-    if (!Listed.Carved() || Num < 0 || static_cast<size_t>(Num) >= Listed.Carve->size())
+    if (!Listed.Carved() || Num < 0 || static_cast<size_t>(Num) >= Listed.Count())
         return {};
-    const TCarveInfo& info = (*Listed.Carve)[static_cast<size_t>(Num)];
+    const TCarveInfo info = Listed.InfoAt(static_cast<size_t>(Num));
     const int copies = static_cast<int>(info.Copies);
     QStringList parts;
     parts << QCoreApplication::translate("quillmend::TDiskScanAction", "Found at byte %1")
-                 .arg((*Listed.Emails)[static_cast<size_t>(Num)].MessageStart);
+                 .arg(Listed.EmailAt(static_cast<size_t>(Num)).MessageStart);
     parts << (info.Copies == 1
             ? QCoreApplication::translate("quillmend::TDiskScanAction", "1 copy")
             : QCoreApplication::translate("quillmend::TDiskScanAction", "%Ln copies", nullptr, copies));

@@ -32,6 +32,9 @@ public:
     void SetSystemRoot(std::string Root) { FSystemRoot = std::move(Root); }
     // How the picker names a disk or a partition: "sda: 500.1 GB disk, Samsung SSD 860".
     static QString DeviceText(const TBlockDevice& Device);
+    // How many of the rows found are held in memory (kScanRowsInMemory unless a test lowers it);
+    // the rest are read back from the scan's temporary file as the list shows them.
+    void SetRowsInMemory(size_t Rows) { FRowsInMemory = Rows; }
     // Carves Source, showing the messages found so far in List (over an index of their own) and
     // calling Shown after each batch. A mail file of MailFiles that cannot be read marks
     // nothing. Throws EFOpenError when Source cannot be read, or the error the carve met;
@@ -54,6 +57,7 @@ private:
     IDialogs& FDialogs;
     QWidget* FWindow;
     std::string FSystemRoot = "/";
+    size_t FRowsInMemory = kScanRowsInMemory;
 };
 
 } // namespace quillmend

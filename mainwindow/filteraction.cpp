@@ -1,5 +1,6 @@
 #include "mainwindow/filteraction.h"
 
+#include "jobs/carvedbatch.h"
 #include "jobs/countedprogress.h"
 #include "mainwindow/messagelist.h"
 
@@ -79,7 +80,8 @@ TFilterResult TFilterAction::Run(const TListedSource& Listed, const TMessageFilt
     if (!Filter.Keyword) {
         // With the filter off the bodies are not needed, so they are not read: reading them would
         // only double the disk traffic of a load.
-        return Done(FilterMessages(*Listed.Emails, all, Filter, found));
+        return Done(Listed.Scan ? FilterCarved(*Listed.Scan, nullptr, all, Filter, nullptr, found)
+                                : FilterMessages(*Listed.Emails, all, Filter, found));
     }
     std::unique_ptr<IProgress> window;
     if (Filter.Decoded)
@@ -99,7 +101,8 @@ TFilterResult TFilterAction::Run(const TListedSource& Listed, const TMessageFilt
             opened = Listed.Open();
             Bodies = opened.get();
         }
-        result = FilterMessages(*Bodies, *Listed.Emails, all, Filter, &progress, found);
+        result = Listed.Scan ? FilterCarved(*Listed.Scan, Bodies, all, Filter, &progress, found)
+                             : FilterMessages(*Bodies, *Listed.Emails, all, Filter, &progress, found);
     }
     return Done(std::move(result));
 }

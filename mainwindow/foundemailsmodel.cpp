@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QString>
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <stdexcept>
 
@@ -21,6 +22,30 @@ namespace {
 // Of a longer value only this many bytes are decoded: enough for kToolTipLimit characters in
 // any encoding (an encoded word or a UTF-8 sequence never gives more characters than bytes).
 constexpr size_t kDecodedBytes = size_t { 64 } << 10;
+
+// The spilled row of a disk scan that this thread read last: the roles of one row (a painted
+// row's columns, a sort's keys) read it from the scan's temporary file once.
+struct TSpilledRow {
+    uint64_t Generation = 0; // 0: none
+    size_t Num = 0;
+    TEmail Email;
+    TCarveInfo Info;
+};
+thread_local TSpilledRow tSpilledRow;
+
+std::atomic<uint64_t> gGenerations { 0 };
+
+const TSpilledRow& ReadSpilled(const TCarveResults& Scan, uint64_t Generation, size_t Num)
+{
+    TSpilledRow& row = tSpilledRow;
+    if (row.Generation != Generation || row.Num != Num) {
+        row.Generation = 0; // until the read is done
+        Scan.Read(Num, row.Email, row.Info);
+        row.Num = Num;
+        row.Generation = Generation;
+    }
+    return row;
+}
 
 } // namespace
 
@@ -58,8 +83,8 @@ TFoundEmailsModel::TFoundEmailsModel(const QIcon& RowIcon, const QIcon& DeletedI
 {
 }
 
-void TFoundEmailsModel::Reset(
-    std::shared_ptr<const TEmailArray> Emails, std::vector<TListedPart> Parts, std::shared_ptr<const TCarveArray> Carve)
+void TFoundEmailsModel::Reset(std::shared_ptr<const TEmailArray> Emails, std::vector<TListedPart> Parts,
+    std::shared_ptr<const TCarveArray> Carve, std::shared_ptr<const TCarveResults> Scan)
 {
     beginResetModel();
     FRows.clear();
@@ -69,6 +94,8 @@ void TFoundEmailsModel::Reset(
     FShown.clear();
     FEmails = Emails ? std::move(Emails) : std::make_shared<const TEmailArray>();
     FCarve = std::move(Carve);
+    FScan = std::move(Scan);
+    FGeneration = ++gGenerations;
     SetParts(std::move(Parts));
     endResetModel();
 }
@@ -110,7 +137,7 @@ TFoundEmailsModel::TCheckedMessages& TFoundEmailsModel::CheckedOf(int Num) const
 
 void TFoundEmailsModel::Restore(TListing Listing)
 {
-    Reset(std::move(Listing.Emails), std::move(Listing.Parts), std::move(Listing.Carve));
+    Reset(std::move(Listing.Emails), std::move(Listing.Parts), std::move(Listing.Carve), std::move(Listing.Scan));
     if (Listing.Rows.empty())
         return;
     beginInsertRows(QModelIndex(), 0, static_cast<int>(Listing.Rows.size()) - 1);
@@ -126,12 +153,15 @@ void TFoundEmailsModel::MessagesChanged(const std::vector<size_t>& Nums)
         return;
     for (const size_t num : Nums)
         FShown.erase(static_cast<int>(num));
+    FGeneration = ++gGenerations;
     if (!FRows.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
 void TFoundEmailsModel::Append(int Num)
 {
+    if (Num < 0 || Num > kMaxNum)
+        throw std::length_error("The list cannot hold more than 2^30 messages.");
     FPending.push_back({ Num, false });
 }
 
@@ -289,16 +319,26 @@ QVariant TFoundEmailsModel::data(const QModelIndex& Index, int Role) const
 
 std::optional<TEmailView> TFoundEmailsModel::EmailOf(const TRow& Row) const
 {
-    if (Row.Num < 0 || static_cast<size_t>(Row.Num) >= FEmails->size())
+    if (Row.Num < 0)
         return std::nullopt;
-    return (*FEmails)[static_cast<size_t>(Row.Num)];
+    const auto num = static_cast<size_t>(Row.Num);
+    if (num < FEmails->size())
+        return (*FEmails)[num];
+    if (!FScan || num >= FScan->Rows())
+        return std::nullopt;
+    return TEmailView(ReadSpilled(*FScan, FGeneration, num).Email);
 }
 
 const TCarveInfo* TFoundEmailsModel::CarveOf(const TRow& Row) const
 {
-    if (!FCarve || Row.Num < 0 || static_cast<size_t>(Row.Num) >= FCarve->size())
+    if (!FCarve || Row.Num < 0)
         return nullptr;
-    return &(*FCarve)[static_cast<size_t>(Row.Num)];
+    const auto num = static_cast<size_t>(Row.Num);
+    if (num < FCarve->size())
+        return &(*FCarve)[num];
+    if (!FScan || num >= FScan->Rows())
+        return nullptr;
+    return &ReadSpilled(*FScan, FGeneration, num).Info;
 }
 
 QVariant TFoundEmailsModel::CarveData(const TRow& Row, int Column, int Role) const

@@ -33,6 +33,10 @@ namespace quillmend {
 // (SortTextRole, SortNumberRole, DateSecondsRole, DeletedRole, MessageNumberRole) keeps nothing
 // and reads only the rows and the index, so several threads may read those roles at once while
 // the model does not change (the window's thread waits for them).
+//
+// A disk scan's rows past its bound in memory are not in the index: they are read back from the
+// scan's temporary file (TCarveResults), each thread keeping the one it read last, so that the
+// roles of one row read it once. What the model keeps per row is the row itself (TRow).
 class TFoundEmailsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -81,13 +85,15 @@ public:
 
     TFoundEmailsModel(const QIcon& RowIcon, const QIcon& DeletedIcon, QObject* Parent = nullptr);
 
-    // One row: the message it stands for and its check box, in 4 bytes (a list may hold
-    // millions).
+    // One row: the message it stands for and its check box, in 4 bytes (a list of a disk scan's
+    // millions of rows keeps one per row).
     struct TRow {
-        int Num : 31 = 0; // position of the message in the index (an index holds far fewer than 2^30)
+        int Num : 31 = 0; // position of the message in the index
         bool Checked : 1 = false;
     };
     static_assert(sizeof(TRow) == 4);
+    // The highest message number a row can stand for.
+    static constexpr int kMaxNum = (1 << 30) - 1;
     // What the carving found of each message of a carved source, Carve[i] of message i.
     using TCarveArray = std::vector<TCarveInfo>;
     // What the model lists, to put back later as it was (Restore).
@@ -96,13 +102,15 @@ public:
         std::vector<TRow> Rows;
         std::shared_ptr<const TCarveArray> Carve;
         std::vector<TListedPart> Parts;
+        std::shared_ptr<const TCarveResults> Scan;
     };
 
     // Lists no rows, over the messages of Emails from now on, each of the mail file of its part
     // (Parts as TListedSource's; none: of no file known); Carve (null: a mail file's) says what
-    // the carving found of them.
+    // the carving found of them. Scan, when given, holds Emails and Carve as its rows in memory
+    // and the rows after them (TListedSource::Scan).
     void Reset(std::shared_ptr<const TEmailArray> Emails, std::vector<TListedPart> Parts = {},
-        std::shared_ptr<const TCarveArray> Carve = nullptr);
+        std::shared_ptr<const TCarveArray> Carve = nullptr, std::shared_ptr<const TCarveResults> Scan = nullptr);
     // The index grew (a list of several mail files filling as each is read): its parts now.
     void SetParts(std::vector<TListedPart> Parts);
     // Whether the rows are of a carved source.
@@ -131,13 +139,19 @@ public:
     }
     // The index the rows are of.
     const std::shared_ptr<const TEmailArray>& Emails() const { return FEmails; }
-    TListing Listing() const { return { FEmails, FRows, FCarve, FParts }; }
+    // How many messages the rows may stand for: the index's, and the scan's past it.
+    size_t MessageCount() const { return FScan ? FScan->Rows() : FEmails->size(); }
+    // Whether some rows are read back from a disk scan's temporary file (a read of them costs
+    // more when it is not of the row after the one read before).
+    bool ReadsBackRows() const { return MessageCount() > FEmails->size(); }
+    TListing Listing() const { return { FEmails, FRows, FCarve, FParts, FScan }; }
     // Lists Listing's rows over its index again, check boxes and order as they were.
     void Restore(TListing Listing);
     // The messages numbered Nums changed in the index (a disk scan found a better copy): their
     // rows show them anew.
     void MessagesChanged(const std::vector<size_t>& Nums);
-    // Queues a row for message Num; it shows after the next Flush().
+    // Queues a row for message Num; it shows after the next Flush(). Throws std::length_error for
+    // a number past kMaxNum.
     void Append(int Num);
     // Shows the queued rows; false when there were none.
     bool Flush();
@@ -184,6 +198,7 @@ private:
     // So many messages' shown texts are kept: a few screens of rows.
     static constexpr size_t kShownCacheRows = 4096;
 
+    // A spilled row's view is of this thread's last row read: valid until it reads another.
     std::optional<TEmailView> EmailOf(const TRow& Row) const;
     // Checks or unchecks Row and its message, without telling the view.
     void SetRowChecked(TRow& Row, bool Checked);
@@ -197,6 +212,10 @@ private:
 
     std::shared_ptr<const TEmailArray> FEmails;
     std::shared_ptr<const TCarveArray> FCarve; // null: a mail file's rows
+    std::shared_ptr<const TCarveResults> FScan; // a disk scan's rows past FEmails, or null
+    // Changes whenever a row may read otherwise (a new listing, rows changed by a scan): what a
+    // thread keeps of the spilled row it read last is of this generation or read again.
+    uint64_t FGeneration = 0;
     QIcon FRowIcon;
     QIcon FDeletedIcon;
     std::vector<TRow> FRows;

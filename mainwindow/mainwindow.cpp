@@ -676,7 +676,7 @@ bool TMainWindow::ListMessages(const TReadOnlyFile* Bodies)
     std::vector<TPartNotSearched> notSearched;
     const TFilterResult result
         = FFilter->Run(FListed, CurrentFilter(), Bodies, ui->chkOnlyOnDisk->isChecked(), &notSearched);
-    FSearchNote = TFilterAction::Note(result, FListed.Emails->size());
+    FSearchNote = TFilterAction::Note(result, FListed.Count());
     MarkStaleParts(notSearched);
     return !result.Cancelled;
 }
@@ -912,7 +912,7 @@ void TMainWindow::ShowCurrentMessage()
         MarkStale(QString::fromLocal8Bit(e.what()), false, num);
         return;
     }
-    FMessageView->ShowMessage(std::move(file), FListed.Emails->at(static_cast<size_t>(num)));
+    FMessageView->ShowMessage(std::move(file), FListed.EmailAt(static_cast<size_t>(num)));
 }
 
 void TMainWindow::MarkStale(const QString& Why, bool Told, int Num)
@@ -1001,7 +1001,7 @@ void TMainWindow::SortByColumn(int Column)
 void TMainWindow::UpdateStatus()
 {
     const TFoundEmailsModel& rows = *FoundEmails();
-    FStatus->ShowCounts(rows.rowCount(), rows.Emails()->size(), rows.CheckedCount(), FListed.DeletedCount,
+    FStatus->ShowCounts(rows.rowCount(), rows.MessageCount(), rows.CheckedCount(), FListed.DeletedCount,
         std::max<size_t>(1, FListed.SourceCount()));
     QStringList notes;
     if (const TSearchedRows& shown = *FList->Shown(); shown.Searching())

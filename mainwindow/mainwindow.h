@@ -112,6 +112,9 @@ public:
     void SetFileSystemSync(TFolderFlush::TSyncFileSystem Sync);
     // Where the disk scan looks up the disks (sys/block below it; "/" unless a test hands in a tree).
     void SetSystemRoot(std::string Root) { FDiskScan.SetSystemRoot(std::move(Root)); }
+    // How many rows a disk scan holds in memory, the rest read back from its temporary file
+    // (tests lower it to scan past it with a small image).
+    void SetScanRowsInMemory(size_t Rows) { FDiskScan.SetRowsInMemory(Rows); }
     // Where Thunderbird profiles are looked for (empty: $HOME) by the restore and Auto Scan;
     // tests hand in a fake home. Checks again whether Thunderbird runs.
     void SetHomeFolder(std::string Home);

@@ -175,10 +175,10 @@ void TMessageList::ShowCarveColumns()
     FitTextColumns();
 }
 
-void TMessageList::Show(
-    std::shared_ptr<const TEmailArray> Emails, std::shared_ptr<const TFoundEmailsModel::TCarveArray> Carve)
+void TMessageList::Show(std::shared_ptr<const TEmailArray> Emails,
+    std::shared_ptr<const TFoundEmailsModel::TCarveArray> Carve, std::shared_ptr<const TCarveResults> Scan)
 {
-    FModel->Reset(std::move(Emails), {}, std::move(Carve));
+    FModel->Reset(std::move(Emails), {}, std::move(Carve), std::move(Scan));
     ShowCarveColumns();
 }
 
@@ -193,7 +193,8 @@ void TMessageList::Show(const TListedSource& Listed)
     if (Listed.Several())
         FModel->Reset(Listed.Emails, Listed.Parts, Listed.Carve);
     else if (!Listed.Path.empty())
-        FModel->Reset(Listed.Emails, { { Listed.Path, Listed.Identity, 0, Listed.Emails->size(), {} } }, Listed.Carve);
+        FModel->Reset(
+            Listed.Emails, { { Listed.Path, Listed.Identity, 0, Listed.Count(), {} } }, Listed.Carve, Listed.Scan);
     else
         FModel->Reset(Listed.Emails);
     ShowCarveColumns();
@@ -201,7 +202,7 @@ void TMessageList::Show(const TListedSource& Listed)
 
 void TMessageList::Add(size_t Num)
 {
-    FModel->Append(static_cast<int>(Num));
+    FModel->Append(static_cast<int>(std::min<size_t>(Num, static_cast<size_t>(TFoundEmailsModel::kMaxNum) + 1)));
 }
 
 void TMessageList::ShowPending()
@@ -301,7 +302,7 @@ std::vector<size_t> TMessageList::Nums(bool CheckedOnly) const
     // In the order the user sees the rows, however the list is sorted. Checked messages are read
     // from every listed row, also those the search hides; the listed ones are the rows shown.
     const QAbstractItemModel* rows = CheckedOnly ? static_cast<const QAbstractItemModel*>(FModel) : FView->model();
-    const size_t messages = FModel->Emails()->size();
+    const size_t messages = FModel->MessageCount();
     std::vector<size_t> nums;
     for (int row = 0; row < rows->rowCount(); ++row) {
         const QModelIndex item = rows->index(row, TFoundEmailsModel::ItemNum);

@@ -41,9 +41,11 @@ public:
     const TSortState& SortState() const { return FSortState; }
 
     // Lists no rows, over the messages of Emails from now on (of no mail file known); Carve (null:
-    // a mail file's) is what the carving found of them, shown in the carving's columns.
+    // a mail file's) is what the carving found of them, shown in the carving's columns; Scan, when
+    // given, holds them and the scan's rows past them.
     void Show(std::shared_ptr<const TEmailArray> Emails,
-        std::shared_ptr<const TFoundEmailsModel::TCarveArray> Carve = nullptr);
+        std::shared_ptr<const TFoundEmailsModel::TCarveArray> Carve = nullptr,
+        std::shared_ptr<const TCarveResults> Scan = nullptr);
     // Lists no rows, over the messages of Listed from now on, each of its own mail file (Listed's
     // one source, or its part's): checks come back for the messages of each.
     void Show(const TListedSource& Listed);

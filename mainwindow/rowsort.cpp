@@ -119,14 +119,21 @@ TSortedChunk SortChunk(
     // In the C locale the collator's keys are the text's bare UTF-8 bytes, letter case and all,
     // so the case is folded first; the bytes are kept here rather than in one key object each.
     const bool bytewise = collator.locale().language() == QLocale::C;
+    const auto count = static_cast<size_t>(Last - First);
+    // Rows read back from a disk scan's temporary file are read in the order of their numbers,
+    // not of the rows: a list sorted before reads the file front to back again, not at random.
+    std::vector<int> visit(count);
+    for (size_t i = 0; i < count; ++i)
+        visit[i] = First + static_cast<int>(i);
+    if (Model.ReadsBackRows())
+        std::sort(visit.begin(), visit.end(), [&Model](int a, int b) { return Model.NumAt(a) < Model.NumAt(b); });
     TSortedChunk chunk;
-    chunk.Rows.reserve(static_cast<size_t>(Last - First));
-    chunk.Collated.reserve(bytewise ? 0 : static_cast<size_t>(Last - First));
-    std::vector<std::pair<size_t, size_t>> spans; // of each row's bytes in chunk.Bytes
-    spans.reserve(bytewise ? static_cast<size_t>(Last - First) : 0);
-    for (int row = First; row < Last; ++row) {
+    chunk.Rows.resize(count);
+    chunk.Collated.reserve(bytewise ? 0 : count);
+    std::vector<std::pair<size_t, size_t>> spans(bytewise ? count : 0); // of each row's bytes in chunk.Bytes
+    for (const int row : visit) {
         const QModelIndex index = Model.index(row, Column);
-        TSortRow sortRow;
+        TSortRow& sortRow = chunk.Rows[static_cast<size_t>(row - First)];
         sortRow.Row = row;
         if (const std::optional<int64_t> number = NumberSortKey(index, Column)) {
             sortRow.Prefix = static_cast<uint64_t>(*number) ^ (uint64_t { 1 } << 63);
@@ -135,7 +142,7 @@ TSortedChunk SortChunk(
             const QString text = index.data(TFoundEmailsModel::SortTextRole).toString();
             if (bytewise) {
                 const QByteArray key = text.toCaseFolded().toUtf8();
-                spans.emplace_back(chunk.Bytes.size(), static_cast<size_t>(key.size()));
+                spans[static_cast<size_t>(row - First)] = { chunk.Bytes.size(), static_cast<size_t>(key.size()) };
                 chunk.Bytes.insert(chunk.Bytes.end(), key.constData(), key.constData() + key.size());
             } else {
                 // Reserved: the pointer stays good as more keys come.
@@ -144,17 +151,15 @@ TSortedChunk SortChunk(
                 sortRow.Length = TSortRow::kCollated;
             }
         }
-        chunk.Rows.push_back(sortRow);
     }
     // The bytes have stopped moving: the rows may point into them now.
-    auto span = spans.begin();
-    for (TSortRow& row : chunk.Rows) {
+    for (size_t i = 0; i < count; ++i) {
+        TSortRow& row = chunk.Rows[i];
         if (row.HasNumber() || !bytewise)
             continue;
-        row.Key = chunk.Bytes.data() + span->first;
-        row.Length = static_cast<uint32_t>(span->second);
+        row.Key = chunk.Bytes.data() + spans[i].first;
+        row.Length = static_cast<uint32_t>(spans[i].second);
         row.Prefix = PrefixOf(row.Bytes());
-        ++span;
     }
     std::stable_sort(chunk.Rows.begin(), chunk.Rows.end(),
         [Ascending](const TSortRow& a, const TSortRow& b) { return Before(a, b, Ascending); });

@@ -99,11 +99,14 @@ template <class TRowAt> std::vector<int> TSearchedRows::PassingOf(size_t Count, 
     constexpr size_t kRecordsAhead = 16;
     constexpr size_t kValuesAhead = 8;
     for (size_t i = 0; i < Count; ++i) {
+        // (Only the index's own: a disk scan's rows past it are read back from its temporary file.)
         if (i + kRecordsAhead < Count)
-            if (const int num = FRows->NumAt(RowAt(i + kRecordsAhead)); num >= 0)
+            if (const int num = FRows->NumAt(RowAt(i + kRecordsAhead));
+                num >= 0 && static_cast<size_t>(num) < FTextsOf->size())
                 FTextsOf->PrefetchRecord(static_cast<size_t>(num));
         if (i + kValuesAhead < Count)
-            if (const int num = FRows->NumAt(RowAt(i + kValuesAhead)); num >= 0)
+            if (const int num = FRows->NumAt(RowAt(i + kValuesAhead));
+                num >= 0 && static_cast<size_t>(num) < FTextsOf->size())
                 FTextsOf->PrefetchValues(static_cast<size_t>(num));
         if (const int row = RowAt(i); Passes(row, made))
             passing.push_back(row);

@@ -204,7 +204,9 @@ void TSearchTexts::Add(size_t Num, const std::vector<TSearchedValue>& Values, st
     uint32_t seen = 0;
     for (size_t i = 0; i < Values.size(); ++i) {
         const TSearchedValue& value = Values[i];
-        if (FHeaders[i]) {
+        // A disk scan's rows past its index are read back from its temporary file: their values
+        // have no place in the index to be searched in, so they are kept folded.
+        if (FHeaders[i] && Num < FIndex->size()) {
             const std::string_view inPlace = InPlace(FIndex->Value(Num, *FHeaders[i]));
             if (ShowsAsWritten(value.Shown, inPlace)) {
                 record += '\0';

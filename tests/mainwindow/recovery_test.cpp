@@ -1,6 +1,7 @@
 // Opening a mail file handed over by the desktop, restoring into a Thunderbird profile and
 // scanning a disk image, on the real main window with the dialogs faked.
 
+#include "cli/programrun.h"
 #include "mailbox/emailparser.h"
 #include "mailbox/emailrange.h"
 #include "support/exportsupport.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -602,6 +605,145 @@ TEST_F(ScanDiskFullTemporaryFolderTest, EveryRowIsListedAndTheNoteSaysTheyWereKe
     EXPECT_TRUE(status.contains(QLocale().toString(kRows) + " messages found")) << status.toStdString();
     EXPECT_TRUE(status.contains(QString::fromStdString(missing))) << status.toStdString();
     EXPECT_TRUE(status.contains("kept what it found in memory")) << status.toStdString();
+}
+
+// A scan that finds more rows than the window holds in memory: the rows past the bound are read
+// back from the scan's temporary file wherever the window reads a row. Enough rows that a sort
+// shares them out to two threads; the subjects run backwards, so a sort by Subject turns the
+// list round, and two of the messages are in a listed mail file too.
+class ScanPastTheBoundTest : public TMainWindowFixture {
+protected:
+    static constexpr int kRows = 17000;
+    static constexpr size_t kInMemory = 1000;
+    static constexpr size_t kAt = 4096; // where the mail file's text lies on the image
+    static constexpr int kLate = 16990; // a row far past the bound
+
+    static THeaders Headers(int i)
+    {
+        char subject[16];
+        std::snprintf(subject, sizeof subject, "s%05d", kRows - 1 - i);
+        return { { "From", "ann@example.org" }, { "Subject", subject },
+            { "Message-ID", "<m" + std::to_string(i) + "@example.org>" },
+            { "X-Mozilla-Status", i % 3 == 0 ? "0009" : "0001" } };
+    }
+    static std::string Body(int i) { return "body " + std::to_string(i) + " end\r\n"; }
+    void SetUp() override
+    {
+        TMainWindowFixture::SetUp();
+        Form->SetHomeFolder((Dir.Path() / "home").string());
+        Form->SetSystemRoot((Dir.Path() / "no-disks").string());
+        Form->SetScanRowsInMemory(kInMemory);
+        for (int i = 0; i < kRows; ++i)
+            Mail.Add(Headers(i), Body(i));
+        TMailBuilder inbox;
+        for (const int i : { 3, kLate })
+            inbox.Add(Headers(i), Body(i));
+        ASSERT_TRUE(Form->OpenMailFile(Dir.Write("Inbox", inbox.Text())));
+        Image = Dir.Write("many.img", std::string(kAt, '\0') + Mail.Text() + std::string(4096, '\0'));
+        Dialogs.OpenFileAnswers.push_back(QString::fromStdString(Image));
+        ClickButton("sbScanDisk");
+        ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
+    }
+    // Message i's bytes as the image holds them.
+    std::string Bytes(int i) const
+    {
+        const TEmailView e = Mail.Emails()[static_cast<size_t>(i)];
+        return Mail.Text().substr(
+            static_cast<size_t>(e.MessageStart), static_cast<size_t>(e.MessageEnd - e.MessageStart));
+    }
+    // The list's row that shows message Num, or -1.
+    int RowOf(int Num) const
+    {
+        for (int row = 0; row < List()->model()->rowCount(); ++row)
+            if (Index(row).data(TFoundEmailsModel::MessageNumberRole).toInt() == Num)
+                return row;
+        return -1;
+    }
+
+    TMailBuilder Mail;
+    std::string Image;
+};
+
+TEST_F(ScanPastTheBoundTest, RowsPastTheBoundAreShownSortedPreviewedFilteredAndExportedByteForByte)
+{
+    ASSERT_NE(Form->Listed().Scan, nullptr);
+    ASSERT_EQ(Form->Listed().Emails->size(), kInMemory);
+    QStringList subjects;
+    QStringList status;
+    for (int i = 0; i < kRows; ++i) {
+        subjects << QString::fromStdString(Headers(i)[1].second);
+        status << (i % 3 == 0 ? "Deleted" : "");
+    }
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), subjects);
+    EXPECT_EQ(Column(TFoundEmailsModel::Status), status);
+    const QString note = Form->StatusText();
+    EXPECT_TRUE(note.contains(
+        QLocale().toString(kRows) + " messages found, " + QLocale().toString(kRows - 2) + " only on disk"))
+        << note.toStdString();
+
+    // Sorted by Subject on two threads, down (the order found) then up: the list turned round,
+    // the rows past the bound too.
+    Form->SortByColumn(TFoundEmailsModel::Subject);
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), subjects);
+    Form->SortByColumn(TFoundEmailsModel::Subject);
+    std::reverse(subjects.begin(), subjects.end());
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), subjects);
+    const int row = RowOf(kLate);
+    ASSERT_EQ(row, kRows - 1 - kLate);
+    ClickRow(row);
+    EXPECT_TRUE(Preview().contains(QString::fromStdString(Body(kLate)).trimmed())) << Preview().toStdString();
+    EXPECT_EQ(Form->CarveInfoText(),
+        QStringLiteral("Found at byte %1, 1 copy, also in a mail file")
+            .arg(kAt + static_cast<size_t>(Mail.Emails()[kLate].MessageStart)));
+
+    // The instant search looks in the rows past the bound too (their values are in no index).
+    auto* search = Control<QLineEdit>("txtSearch");
+    search->setText(QString::fromStdString(Headers(kLate)[1].second));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return List()->model()->rowCount() == 1; }, 20000));
+    EXPECT_EQ(Index(0).data(TFoundEmailsModel::MessageNumberRole).toInt(), kLate);
+    search->clear();
+    ASSERT_EQ(List()->model()->rowCount(), kRows);
+
+    // Exported and restored from the image, byte for byte: a row past the bound and one in memory.
+    Form->FoundEmails()->setData(Index(row, TFoundEmailsModel::ItemNum), Qt::Checked, Qt::CheckStateRole);
+    Form->FoundEmails()->setData(Index(RowOf(1), TFoundEmailsModel::ItemNum), Qt::Checked, Qt::CheckStateRole);
+    const fs::path out = Dir.Path() / "out";
+    fs::create_directory(out);
+    Dialogs.FolderAnswers.push_back(out.string());
+    ClickButton("sbExport");
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
+    EXPECT_EQ(ReadWholeFile((out / ("RecoveredEmail" + std::to_string(kLate) + ".eml")).string()), Bytes(kLate));
+    EXPECT_EQ(ReadWholeFile((out / "RecoveredEmail1.eml").string()), Bytes(1));
+    Dialogs.FolderAnswers.push_back(out.string());
+    ClickButton("sbRestore");
+    ASSERT_TRUE(Dialogs.Errors.empty()) << Dialogs.Errors[0].Text.toStdString();
+    // In the list's order: the sort put the later message first.
+    EXPECT_EQ(ReadWholeFile((out / "many.img (recovered)").string()), Bytes(kLate) + Bytes(1));
+    // The command line's carve writes the same files.
+    const fs::path cli = Dir.Path() / "cli";
+    fs::create_directory(cli);
+    const std::string numbers = std::to_string(kLate) + ",1";
+    const TProgramRun exported
+        = RunProgram(QUILLMEND_PROGRAM, { "carve", Image, "--to", cli.string(), "--numbers", numbers });
+    ASSERT_EQ(exported.Status, 0) << exported.Err;
+    for (const int i : { kLate, 1 }) {
+        const std::string name = "RecoveredEmail" + std::to_string(i) + ".eml";
+        EXPECT_EQ(ReadWholeFile((cli / name).string()), ReadWholeFile((out / name).string())) << i;
+    }
+    const std::string target = (cli / "restored").string();
+    const TProgramRun restored
+        = RunProgram(QUILLMEND_PROGRAM, { "carve", Image, "--restore-to", target, "--numbers", numbers });
+    ASSERT_EQ(restored.Status, 0) << restored.Err;
+    EXPECT_EQ(ReadWholeFile(target), ReadWholeFile((out / "many.img (recovered)").string()));
+
+    // "Only on disk" and the keyword read the rows past the bound as well.
+    Click(Control<QCheckBox>("chkOnlyOnDisk"));
+    EXPECT_EQ(List()->model()->rowCount(), kRows - 2);
+    EXPECT_EQ(RowOf(kLate), -1);
+    Click(Control<QCheckBox>("chkOnlyOnDisk"));
+    Control<QLineEdit>("txtFilter")->setText(QString::fromStdString(Body(16999)).trimmed());
+    Click(Control<QPushButton>("btnApplyFilter"));
+    EXPECT_EQ(Column(TFoundEmailsModel::Subject), QStringList { "s00000" });
 }
 
 } // namespace
