@@ -28,6 +28,10 @@ constexpr const char* kWidestDate = "Wed, 29 Dec 2099 22:58:58 +0000";
 // At a small window From, To and Folder get narrower, down to this width, so that Subject keeps this much.
 constexpr int kNarrowestText = 60;
 constexpr int kSubjectRoom = 150;
+// At a wide window (a maximised one) Subject keeps this much, and From, To and Folder share two
+// thirds of the room past it, up to three quarters more than their first widths: the addresses
+// they elide at the first size show whole.
+constexpr int kSubjectWide = 400;
 // The columns left of Subject that give up width at a small window, with their first widths.
 constexpr int kFittedColumns[] = { TFoundEmailsModel::From, TFoundEmailsModel::To, TFoundEmailsModel::Folder };
 constexpr int kFittedDefaults[] = { kTextColumnWidths[TFoundEmailsModel::From - TFoundEmailsModel::Date],
@@ -449,13 +453,18 @@ void TMessageList::FitTextColumns()
             others += header->sectionSize(column);
     }
     // From, To and (in a list of several mail files) Folder give up width in proportion, down to
-    // kNarrowestText, so that Subject keeps kSubjectRoom in view; they get it back as the list grows.
+    // kNarrowestText, so that Subject keeps kSubjectRoom in view; they get it back as the list grows,
+    // and more at a wide window.
     const int room = std::max(0, FView->viewport()->width() - others - kSubjectRoom);
+    const int grown = std::clamp((room + kSubjectRoom - kSubjectWide - wanted) * 2 / 3, 0, wanted * 3 / 4);
     FFitting = true;
-    for (size_t i = 0; i < std::size(kFittedColumns); ++i)
+    for (size_t i = 0; i < std::size(kFittedColumns); ++i) {
+        const int width = FWantedWidths[i];
         FView->setColumnWidth(kFittedColumns[i],
-            room >= wanted || !fitted[i] ? FWantedWidths[i]
-                                         : std::max(kNarrowestText, room * FWantedWidths[i] / std::max(1, wanted)));
+            !fitted[i]           ? width
+                : room >= wanted ? width + grown * width / std::max(1, wanted)
+                                 : std::max(kNarrowestText, room * width / std::max(1, wanted)));
+    }
     FFitting = false;
 }
 

@@ -183,6 +183,25 @@ TEST_F(TAllMailFilesTest, SubjectStaysInViewAtASmallWindow)
     EXPECT_EQ(List()->columnWidth(TFoundEmailsModel::Folder), folderWidth);
 }
 
+// At a wide window From, To and Folder get more room, Subject still the most; back at the first
+// size they have their first widths again.
+TEST_F(TAllMailFilesTest, FromToAndFolderGrowAtAWideWindow)
+{
+    const int columns[] = { TFoundEmailsModel::From, TFoundEmailsModel::To, TFoundEmailsModel::Folder };
+    std::vector<int> first;
+    for (const int column : columns)
+        first.push_back(List()->columnWidth(column));
+    Form->resize(1600, 800);
+    QCoreApplication::processEvents();
+    for (size_t i = 0; i < first.size(); ++i)
+        EXPECT_GT(List()->columnWidth(columns[i]), first[i]) << columns[i];
+    EXPECT_GE(List()->columnWidth(TFoundEmailsModel::Subject), 400);
+    Form->resize(1000, 640);
+    QCoreApplication::processEvents();
+    for (size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(List()->columnWidth(columns[i]), first[i]) << columns[i];
+}
+
 // "Deleted only" before anything is listed lists the deleted messages of every mail file.
 TEST_F(TAllMailFilesTest, DeletedOnlyWithNothingListedListsTheDeletedOfEveryFolder)
 {
