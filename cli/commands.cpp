@@ -15,6 +15,7 @@
 #include "mailbox/batchresult.h"
 #include "mailbox/messagefolder.h"
 #include "mailbox/restoreahead.h"
+#include "mailbox/selection.h"
 #include "platform/fileio.h"
 
 #include <algorithm>
@@ -359,33 +360,18 @@ public:
     std::vector<size_t> Selected(const TMessageSelection& selection, bool& problem) const
     {
         const size_t total = Emails().size();
-        std::vector<size_t> nums;
-        if (selection.Numbers) {
-            std::vector<bool> taken(total);
-            for (const TNumberRange& range : *selection.Numbers) {
-                if (range.Last >= total && FNames.Paths.size() == 1) // a per-message folder, a profile's one file
-                    throw ESelectionError(TrN(QT_TRANSLATE_N_NOOP("quillmend-cli",
-                                                  "There is no message %1 in \"%2\": it holds %n messages, "
-                                                  "numbered from 0."),
-                        "There is no message %1 in \"%2\": it holds %n message, numbered from 0.", total,
-                        { std::to_string(range.Last), FNames.Paths.front() }));
+        // The numbers of several mail files run on through the combined list: one past its end is
+        // said with how many files hold how many messages. One per-message folder or a profile's
+        // one mail file is said of as a mail file is.
+        if (selection.Numbers && FNames.Paths.size() > 1)
+            for (const TNumberRange& range : *selection.Numbers)
                 if (range.Last >= total)
                     throw ESelectionError(TrN(QT_TRANSLATE_N_NOOP("quillmend-cli",
                                                   "There is no message %1: the %2 mail files hold %n messages, "
                                                   "numbered from 0."),
                         "There is no message %1: the %2 mail files hold %n message, numbered from 0.", total,
                         { std::to_string(range.Last), std::to_string(FNames.Paths.size()) }));
-                for (size_t number = range.First; number <= range.Last; ++number)
-                    if (!taken[number]) {
-                        taken[number] = true;
-                        nums.push_back(number);
-                    }
-            }
-        } else {
-            nums.resize(total);
-            for (size_t num = 0; num < total; ++num)
-                nums[num] = num;
-        }
+        const std::vector<size_t> nums = NumbersOf(FNames.Paths.front(), total, selection.Numbers);
         TMessageFilter filter;
         filter.DeletedOnly = selection.DeletedOnly;
         filter.Keyword = selection.Keyword;
