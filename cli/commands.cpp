@@ -372,10 +372,7 @@ public:
                         "There is no message %1: the %2 mail files hold %n message, numbered from 0.", total,
                         { std::to_string(range.Last), std::to_string(FNames.Paths.size()) }));
         const std::vector<size_t> nums = NumbersOf(FNames.Paths.front(), total, selection.Numbers);
-        TMessageFilter filter;
-        filter.DeletedOnly = selection.DeletedOnly;
-        filter.Keyword = selection.Keyword;
-        filter.Decoded = selection.Decoded;
+        const TMessageFilter filter = FilterOf(selection);
         std::vector<TPartNotSearched> notSearched;
         TFilterResult found = FilterListed(Listed(), nums, filter, nullptr, {}, &notSearched);
         std::vector<bool> told(FListed.Listed.Parts.size());

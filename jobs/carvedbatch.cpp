@@ -70,10 +70,7 @@ const TEmailArray& TCarvedBatch::Emails(size_t source) const
 
 std::vector<TBatchItem> TCarvedBatch::Select(const TMessageSelection& selection)
 {
-    TMessageFilter filter;
-    filter.DeletedOnly = selection.DeletedOnly;
-    filter.Keyword = selection.Keyword;
-    filter.Decoded = selection.Decoded;
+    const TMessageFilter filter = FilterOf(selection);
     std::vector<TBatchItem> items;
     // Each run of numbers within one source is filtered over that source's rows, in their order.
     const auto filterRun = [&](size_t source, const std::vector<size_t>& nums) {

@@ -262,14 +262,20 @@ TFilterResult FilterMessages(const TEmailArray& emails, const std::vector<size_t
     return FilterByIndex(emails, nums, filter, found);
 }
 
-std::vector<size_t> SelectMessages(const TReadOnlyFile& file, const TEmailArray& emails,
-    const TMessageSelection& selection, IProgress* progress, std::vector<size_t>* notSearchedWhole,
-    std::vector<TMessageFailure>* notRead)
+TMessageFilter FilterOf(const TMessageSelection& selection)
 {
     TMessageFilter filter;
     filter.DeletedOnly = selection.DeletedOnly;
     filter.Keyword = selection.Keyword;
     filter.Decoded = selection.Decoded;
+    return filter;
+}
+
+std::vector<size_t> SelectMessages(const TReadOnlyFile& file, const TEmailArray& emails,
+    const TMessageSelection& selection, IProgress* progress, std::vector<size_t>* notSearchedWhole,
+    std::vector<TMessageFailure>* notRead)
+{
+    const TMessageFilter filter = FilterOf(selection);
     TFilterResult result
         = FilterMessages(file, emails, NumbersOf(file.FileName(), emails, selection.Numbers), filter, progress);
     if (notSearchedWhole)

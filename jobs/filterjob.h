@@ -55,6 +55,9 @@ TFilterResult FilterMessages(const TReadOnlyFile& file, const TEmailArray& email
 TFilterResult FilterMessages(const TEmailArray& emails, const std::vector<size_t>& nums, const TMessageFilter& filter,
     const std::function<void(size_t)>& found = {});
 
+// What a selection asks of the messages besides their numbers.
+TMessageFilter FilterOf(const TMessageSelection& selection);
+
 // The numbers of the selected messages: the listed numbers in their order (each once), or every
 // message in file order, then those the other conditions drop left out (FilterMessages). Throws
 // ESelectionError when a listed number is not in emails. notSearchedWhole, when given, receives
