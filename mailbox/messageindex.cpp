@@ -1,5 +1,7 @@
 #include "mailbox/messageindex.h"
 
+#include "mailbox/packeddate.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +23,7 @@ enum : uint8_t {
 };
 
 constexpr uint32_t kEndUnknown = 0xFFFFFFFF;
+constexpr int64_t kMaxBody = (int64_t { 1 } << 24) - 1; // header blocks this long or longer go to the side table
 constexpr uint64_t kMaxRef = (uint64_t { 1 } << 40) - 1;
 // An ordinary message's four values, length bytes included: what reserve() sets room aside for.
 constexpr size_t kValueBytesPerRecord = 160;
@@ -61,13 +64,33 @@ TEmailView::TEmailView(const TEmail& email)
 {
 }
 
+TDateText TDateText::Packed(uint64_t packed)
+{
+    TDateText date;
+    date.FText = { date.FInline, FormatPackedDate(packed, date.FInline) };
+    return date;
+}
+
+TDateText& TDateText::operator=(const TDateText& other)
+{
+    if (this == &other)
+        return *this;
+    if (other.Inline()) {
+        std::memcpy(FInline, other.FInline, other.FText.size());
+        FText = { FInline, other.FText.size() };
+    } else {
+        FText = other.FText;
+    }
+    return *this;
+}
+
 TEmail TEmailView::Owned() const
 {
     TEmail email;
     email.From = From;
     email.To = To;
     email.Subject = Subject;
-    email.Date = Date;
+    email.Date = Date.Text();
     email.MessageStart = MessageStart;
     email.BodyStart = BodyStart;
     email.MessageEnd = MessageEnd;
@@ -239,9 +262,9 @@ void TEmailArray::GrowShared()
     FShared = std::move(slots);
 }
 
-uint64_t TEmailArray::AddValue(std::string_view value, bool shared)
+uint64_t TEmailArray::AddValue(std::string_view value, bool shared, bool always)
 {
-    if (value.empty())
+    if (value.empty() && !always)
         return 0;
     size_t slot = 0;
     if (shared) {
@@ -274,40 +297,71 @@ uint64_t TEmailArray::AddValue(std::string_view value, bool shared)
     return ref;
 }
 
+uint64_t TEmailArray::AddDate(std::string_view value)
+{
+    const std::optional<uint64_t> packed = PackDate(value);
+    if (!packed)
+        return AddValue(value, false, true);
+    if (FByteCount == 0)
+        FByteCount = 1; // offset 0 is the empty value's, which takes no bytes
+    GrowBytes(kPackedBytes);
+    const uint64_t ref = FByteCount;
+    if (ref > kMaxRef)
+        throw std::length_error("message index too large");
+    char* p = FBytes + FByteCount;
+    std::memcpy(p, kPackedTag, sizeof(kPackedTag));
+    for (size_t i = 0; i < sizeof(uint64_t); ++i)
+        p[sizeof(kPackedTag) + i] = static_cast<char>(*packed >> (8 * i));
+    FByteCount += kPackedBytes;
+    return ref;
+}
+
+TDateText TEmailArray::DateAt(uint64_t ref) const
+{
+    if (ref == 0 || ref + kPackedBytes > FByteCount || std::memcmp(FBytes + ref, kPackedTag, sizeof(kPackedTag)) != 0)
+        return ValueAt(ref);
+    uint64_t packed = 0;
+    for (size_t i = 0; i < sizeof(uint64_t); ++i)
+        packed |= uint64_t { static_cast<unsigned char>(FBytes[ref + sizeof(kPackedTag) + i]) } << (8 * i);
+    return TDateText::Packed(packed);
+}
+
 void TEmailArray::Store(TRecord& r, size_t index, const TEmailView& e, bool keep)
 {
-    const std::string_view values[4] = { e.From, e.To, e.Subject, e.Date };
-    uint64_t refs[4];
-    for (size_t k = 0; k < 4; ++k) {
-        if (keep) {
-            const uint64_t old = r.ValueLow[k] | (uint64_t { r.ValueHigh[k] } << 32);
-            if (ValueAt(old) == values[k]) {
-                refs[k] = old;
-                continue;
-            }
-        }
-        refs[k] = AddValue(values[k], k < 2); // From and To are shared
+    uint64_t refs[3];
+    // From and To are shared.
+    for (size_t k = 0; k < 2; ++k) {
+        const std::string_view value = k == 0 ? e.From : e.To;
+        refs[k] = keep && ValueAt(Ref(r, k)) == value ? Ref(r, k) : AddValue(value, true);
     }
-    for (size_t k = 0; k < 4; ++k) {
+    // The Subject, always written (an empty one as its length alone), then the Date right after it.
+    if (keep && ValueAt(Ref(r, 2)) == e.Subject && DateAt(DateRef(r)) == e.Date.Text()) {
+        refs[2] = Ref(r, 2);
+    } else {
+        const std::string_view date = e.Date;
+        refs[2] = AddValue(e.Subject, false, true);
+        AddDate(date);
+    }
+    for (size_t k = 0; k < 3; ++k) {
         r.ValueLow[k] = static_cast<uint32_t>(refs[k]);
         r.ValueHigh[k] = static_cast<uint8_t>(refs[k] >> 32);
     }
     r.DigestLow = static_cast<uint32_t>(e.Digest);
     r.DigestHigh = static_cast<uint32_t>(e.Digest >> 32);
     r.Flags = static_cast<uint8_t>((e.ValuesCut ? kValuesCut : 0) | (e.Fragment ? kFragment : 0));
-    r.Spare = 0;
     const int64_t start = e.MessageStart;
-    const bool startFits = start >= 0 && start < (int64_t { 1 } << 48);
-    const bool bodyFits
-        = e.BodyStart == 0 || (e.BodyStart >= start && e.BodyStart - start < static_cast<int64_t>(kEndUnknown) - 1);
+    const bool startFits = start >= 0 && start < (int64_t { 1 } << 40);
+    const bool bodyFits = e.BodyStart == 0 || (e.BodyStart >= start && e.BodyStart - start < kMaxBody);
     const bool endFits
         = e.MessageEnd == 0 || (e.MessageEnd >= start && e.MessageEnd - start < static_cast<int64_t>(kEndUnknown));
     const bool statusFits = !e.MozillaStatus || *e.MozillaStatus <= 0xFFFF;
     const bool status2Fits = !e.MozillaStatus2 || (*e.MozillaStatus2 & 0xFFFF) == 0;
     if (startFits && bodyFits && endFits && statusFits && status2Fits) {
         r.StartLow = static_cast<uint32_t>(start);
-        r.StartHigh = static_cast<uint16_t>(start >> 32);
-        r.Body = e.BodyStart == 0 ? 0 : static_cast<uint32_t>(e.BodyStart - start + 1);
+        r.StartHigh = static_cast<uint8_t>(start >> 32);
+        const uint32_t body = e.BodyStart == 0 ? 0 : static_cast<uint32_t>(e.BodyStart - start + 1);
+        for (size_t i = 0; i < 3; ++i)
+            r.Body[i] = static_cast<uint8_t>(body >> (8 * i));
         r.Length = e.MessageEnd == 0 ? kEndUnknown : static_cast<uint32_t>(e.MessageEnd - start);
         r.Status = static_cast<uint16_t>(e.MozillaStatus.value_or(0));
         r.Status2 = static_cast<uint16_t>(e.MozillaStatus2.value_or(0) >> 16);
@@ -315,8 +369,10 @@ void TEmailArray::Store(TRecord& r, size_t index, const TEmailView& e, bool keep
         FWide.erase(index);
         return;
     }
-    r.StartLow = r.Body = r.Length = 0;
-    r.StartHigh = r.Status = r.Status2 = 0;
+    r.StartLow = r.Length = 0;
+    r.Body[0] = r.Body[1] = r.Body[2] = 0;
+    r.StartHigh = 0;
+    r.Status = r.Status2 = 0;
     r.Flags |= kWide;
     FWide[index] = TWide { e.MessageStart, e.BodyStart, e.MessageEnd, e.MozillaStatus, e.MozillaStatus2 };
 }
@@ -325,10 +381,10 @@ TEmailView TEmailArray::operator[](size_t index) const
 {
     const TRecord& r = FRecords[index];
     TEmailView e;
-    e.From = ValueAt(r.ValueLow[0] | uint64_t { r.ValueHigh[0] } << 32);
-    e.To = ValueAt(r.ValueLow[1] | uint64_t { r.ValueHigh[1] } << 32);
-    e.Subject = ValueAt(r.ValueLow[2] | uint64_t { r.ValueHigh[2] } << 32);
-    e.Date = ValueAt(r.ValueLow[3] | uint64_t { r.ValueHigh[3] } << 32);
+    e.From = ValueAt(Ref(r, 0));
+    e.To = ValueAt(Ref(r, 1));
+    e.Subject = ValueAt(Ref(r, 2));
+    e.Date = DateAt(static_cast<uint64_t>(e.Subject.data() + e.Subject.size() - FBytes));
     e.Digest = r.DigestLow | uint64_t { r.DigestHigh } << 32;
     e.ValuesCut = (r.Flags & kValuesCut) != 0;
     e.Fragment = (r.Flags & kFragment) != 0;
@@ -342,7 +398,8 @@ TEmailView TEmailArray::operator[](size_t index) const
         return e;
     }
     e.MessageStart = static_cast<int64_t>(r.StartLow | uint64_t { r.StartHigh } << 32);
-    e.BodyStart = r.Body == 0 ? 0 : e.MessageStart + r.Body - 1;
+    const uint32_t body = r.Body[0] | uint32_t { r.Body[1] } << 8 | uint32_t { r.Body[2] } << 16;
+    e.BodyStart = body == 0 ? 0 : e.MessageStart + body - 1;
     e.MessageEnd = r.Length == kEndUnknown ? 0 : e.MessageStart + r.Length;
     if (r.Flags & kHasStatus)
         e.MozillaStatus = r.Status;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,14 +62,55 @@ inline const std::string& HeaderValue(const TEmail& email, THeaderValue which)
     return email.*kHeaderValueMembers[static_cast<size_t>(which)];
 }
 
+// The Date value of a record as read from the index: a view of the index's bytes, or, for a date
+// the index keeps packed (as it keeps most: PackDate), the text made again from it and held in
+// this object. So its text can be read from a named object only, never from a temporary one,
+// whose text would be gone by the time the view is read.
+class TDateText {
+public:
+    TDateText() = default;
+    TDateText(std::string_view text) // NOLINT(google-explicit-constructor): a view of it
+        : FText(text)
+    {
+    }
+    TDateText(const std::string& text) // NOLINT(google-explicit-constructor)
+        : FText(text)
+    {
+    }
+    TDateText(const char* text) // NOLINT(google-explicit-constructor)
+        : FText(text)
+    {
+    }
+    // The text of a packed date.
+    static TDateText Packed(uint64_t packed);
+    TDateText(const TDateText& other) { *this = other; }
+    TDateText& operator=(const TDateText& other);
+
+    std::string_view Text() const& { return FText; }
+    std::string_view Text() const&& = delete;
+    operator std::string_view() const& { return FText; } // NOLINT(google-explicit-constructor)
+    operator std::string_view() const&& = delete;
+    bool empty() const { return FText.empty(); }
+    size_t size() const { return FText.size(); }
+    friend bool operator==(const TDateText& a, const TDateText& b) { return a.FText == b.FText; }
+    friend bool operator==(const TDateText& a, std::string_view b) { return a.FText == b; }
+    friend bool operator==(const TDateText& a, const std::string& b) { return a.FText == b; }
+    friend bool operator==(const TDateText& a, const char* b) { return a.FText == b; }
+
+private:
+    bool Inline() const { return FText.data() == FInline; }
+    std::string_view FText;
+    char FInline[48];
+};
+
 // A record of the index as read from it: the fields of TEmail, the header values as views of the
-// index's own bytes (valid while the index lives and is not changed). It converts to a TEmail
-// where an owning copy is needed.
+// index's own bytes (valid while the index lives and is not changed; the Date is its own text
+// where the index keeps it packed). It converts to a TEmail where an owning copy is needed.
 struct TEmailView {
     std::string_view From;
     std::string_view To;
     std::string_view Subject;
-    std::string_view Date;
+    TDateText Date;
     int64_t MessageStart = 0;
     int64_t BodyStart = 0;
     int64_t MessageEnd = 0;
@@ -93,19 +135,30 @@ struct TEmailView {
     friend bool operator==(const TEmailView& a, const TEmail& b) { return a.SameAs(b); }
 };
 
+// A value of a record: valid while the record (and, but for a packed Date, its index) lives.
 inline std::string_view HeaderValue(const TEmailView& email, THeaderValue which)
 {
-    static constexpr std::string_view TEmailView::*kMembers[]
-        = { &TEmailView::From, &TEmailView::To, &TEmailView::Subject, &TEmailView::Date };
-    return email.*kMembers[static_cast<size_t>(which)];
+    switch (which) {
+    case THeaderValue::From:
+        return email.From;
+    case THeaderValue::To:
+        return email.To;
+    case THeaderValue::Subject:
+        return email.Subject;
+    default:
+        return email.Date;
+    }
 }
+// A temporary record's Date would be gone before its value is read.
+std::string_view HeaderValue(const TEmailView&& email, THeaderValue which) = delete;
 
 // The message index, in file order; a record's position is the message's number.
 //
-// A few million messages must fit in little memory, so a record is a fixed block of 48 bytes and
+// A few million messages must fit in little memory, so a record is a fixed block of 40 bytes and
 // the header values lie in one byte store beside the records, each value once: a From or To
 // value that repeats (the user's own address, a mailing list) is stored the first time only and
-// shared by reference after that. Offsets are kept relative to the message's start where they
+// shared by reference after that, and a Date written the usual way is stored packed in 10 bytes
+// instead of its text's 32 (PackDate). Offsets are kept relative to the message's start where they
 // fit; a record whose offsets or status values do not fit its block keeps them in a side table.
 // Records are added whole (push_back) and changed through the setters; reading one gives a
 // TEmailView.
@@ -207,16 +260,18 @@ public:
     void PrefetchValues(size_t index) const
     {
         const TRecord& r = FRecords[index];
-        for (size_t at = 0; at < 4; ++at)
-            __builtin_prefetch(FBytes + (r.ValueLow[at] | uint64_t { r.ValueHigh[at] } << 32));
+        for (size_t at = 0; at < 3; ++at)
+            __builtin_prefetch(FBytes + Ref(r, at));
     }
     // One header value of a record, without the rest: for code that reads one column of many.
+    // From, To or Subject: a Date may be packed, and has no bytes of its own to view (DateOf).
     std::string_view Value(size_t index, THeaderValue which) const
     {
-        const TRecord& r = FRecords[index];
-        const auto at = static_cast<size_t>(which);
-        return ValueAt(r.ValueLow[at] | uint64_t { r.ValueHigh[at] } << 32);
+        if (which == THeaderValue::Date)
+            throw std::invalid_argument("a record's Date is read with DateOf");
+        return ValueAt(Ref(FRecords[index], static_cast<size_t>(which)));
     }
+    TDateText DateOf(size_t index) const { return DateAt(DateRef(FRecords[index])); }
     TEmailView front() const { return (*this)[0]; }
     TEmailView back() const { return (*this)[FCount - 1]; }
     const_iterator begin() const { return { this, 0 }; }
@@ -250,7 +305,8 @@ public:
     void SetMessageEnd(size_t index, int64_t messageEnd);
     void Swap(size_t a, size_t b);
 
-    // The byte store every value is a view of: the bytes after a value are the store's too.
+    // The byte store every value but a packed Date is a view of: the bytes after a value are the
+    // store's too.
     std::string_view ByteStore() const { return { FBytes, FByteCount }; }
     // Bytes the index holds (records, values, the side tables), for measurements.
     size_t MemoryBytes() const;
@@ -258,21 +314,32 @@ public:
     friend bool operator==(const TEmailArray& a, const TEmailArray& b);
 
 private:
-    // A record's block: 48 bytes, 4-byte aligned.
+    // A record's block: 40 bytes, 4-byte aligned. The Date's bytes follow the Subject's in the
+    // byte store, so only three values have their place in the block.
     struct TRecord {
         uint32_t DigestLow, DigestHigh;
-        uint32_t StartLow; // MessageStart, 48 bits
-        uint16_t StartHigh;
+        uint32_t StartLow; // MessageStart, 40 bits
+        uint32_t Length; // MessageEnd - MessageStart; kEndUnknown: MessageEnd is 0
+        uint32_t ValueLow[3]; // From's, To's and Subject's offsets in FBytes, 40 bits each
         uint16_t Status; // X-Mozilla-Status
         uint16_t Status2; // X-Mozilla-Status2 shifted down 16 bits (its low 16 bits are 0)
+        uint8_t StartHigh;
         uint8_t Flags;
-        uint8_t Spare;
-        uint32_t Body; // BodyStart - MessageStart + 1; 0: BodyStart is 0
-        uint32_t Length; // MessageEnd - MessageStart; kEndUnknown: MessageEnd is 0
-        uint32_t ValueLow[4]; // the four values' offsets in FBytes, 40 bits each
-        uint8_t ValueHigh[4];
+        uint8_t ValueHigh[3];
+        uint8_t Body[3]; // BodyStart - MessageStart + 1, 24 bits, low byte first; 0: BodyStart is 0
     };
-    static_assert(sizeof(TRecord) == 48);
+    static_assert(sizeof(TRecord) == 40);
+    static uint64_t Ref(const TRecord& r, size_t which)
+    {
+        return r.ValueLow[which] | uint64_t { r.ValueHigh[which] } << 32;
+    }
+    // Where the Date's bytes lie: after the Subject's.
+    uint64_t DateRef(const TRecord& r) const
+    {
+        const uint64_t subject = Ref(r, 2);
+        const std::string_view text = ValueAt(subject);
+        return static_cast<uint64_t>(text.data() + text.size() - FBytes);
+    }
     // What a record keeps apart when its offsets or status values do not fit its block.
     struct TWide {
         int64_t MessageStart, BodyStart, MessageEnd;
@@ -282,7 +349,14 @@ private:
     TEmailArray(const TEmailArray& other, size_t from);
     // Keep: a value equal to the record's own is kept where it is (Set).
     void Store(TRecord& record, size_t index, const TEmailView& email, bool keep = false);
-    uint64_t AddValue(std::string_view value, bool shared);
+    // Always: an empty value too gets its bytes (its length), as a Subject must, for the Date after it.
+    uint64_t AddValue(std::string_view value, bool shared, bool always = false);
+    uint64_t AddDate(std::string_view value);
+    // A packed Date's bytes: a length of 0 written in two bytes (which no other value's length
+    // is), then the packed number, low byte first.
+    static constexpr char kPackedTag[2] = { '\x80', '\x00' };
+    static constexpr size_t kPackedBytes = sizeof(kPackedTag) + sizeof(uint64_t);
+    TDateText DateAt(uint64_t ref) const;
     std::string_view ValueAt(uint64_t ref) const
     {
         if (ref == 0)

@@ -1,5 +1,7 @@
 #include "mailbox/messageindex.h"
 
+#include "mailbox/packeddate.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +46,7 @@ std::vector<TEmail> EdgeRecords()
         records.push_back(email);
     }
     TEmail status = Record(" a", " b", 0, 0, 10);
+    status.Date = " Mon, 6 Jun 2014 16:01:00 +0100"; // kept packed
     status.MozillaStatus = 0xFFFF;
     status.MozillaStatus2 = 0x00200000;
     status.Digest = ~uint64_t { 0 };
@@ -63,6 +66,19 @@ std::vector<TEmail> EdgeRecords()
     records.push_back(Record(" x", " y", 10, 20, 10 + 5 * kGiB)); // a 5 GiB message
     records.push_back(Record(" x", " y", int64_t { 1 } << 50, (int64_t { 1 } << 50) + 1, int64_t { 1 } << 51));
     records.push_back(Record(" x", " y", 100, 50, 40)); // offsets out of order, as damage may leave them
+    constexpr int64_t kBlockBody = (int64_t { 1 } << 24) - 2; // the longest header block a block holds
+    records.push_back(Record(" x", " y", 10, 10 + kBlockBody, 20 + kBlockBody));
+    records.push_back(Record(" x", " y", 10, 11 + kBlockBody, 20 + kBlockBody));
+    TEmail untitled = Record(" x", "", 7, 8, 9); // an empty Subject, the Date after it packed or not
+    untitled.Date = " 1 Jan 2000 00:00 -0000";
+    records.push_back(untitled);
+    untitled.Date = " 1 Jan 2000";
+    records.push_back(untitled);
+    untitled.Date.clear();
+    records.push_back(untitled);
+    constexpr int64_t kBlockStart = (int64_t { 1 } << 40) - 1; // the last start a block holds
+    records.push_back(Record(" x", " y", kBlockStart, kBlockStart + 1, kBlockStart + 2));
+    records.push_back(Record(" x", " y", kBlockStart + 1, kBlockStart + 2, kBlockStart + 3));
     return records;
 }
 
@@ -194,4 +210,70 @@ TEST(EmailArray, ARecordSetAgainWithItsOwnValuesDoesNotGrowTheStore)
     undated.Date.clear();
     emails.Set(0, undated);
     ExpectSame(emails, { undated, email });
+}
+
+// Dates as mail programs write them are kept in 10 bytes instead of their text; any other date
+// is kept as it is written. Either way the value reads back byte for byte.
+TEST(EmailArray, ADateWrittenTheUsualWayIsKeptPackedAndEveryDateReadsBackByteForByte)
+{
+    const struct {
+        const char* Date;
+        bool Packed;
+    } cases[] = {
+        { " Mon, 6 Jun 2014 16:01:00 +0100", true },
+        { " Sun, 31 Dec 2023 23:59:60 -1200", true },
+        { " Tue, 06 Jan 2015 04:05:06 +0000", true }, // a day with its leading zero
+        { " 6 Jun 2014 16:01 +0100", true }, // no weekday, no seconds
+        { " Wed, 1 Jan 1000 00:00:00 +9959 (CEST)", true },
+        { " Thu, 15 Aug 2006 23:56:07 +0000 (UTC)", true },
+        { " Fri, 9 Feb 2024 10:00:00 -0800 (PST)", true },
+        { "Mon, 6 Jun 2014 16:01:00 +0100", false }, // no space after the colon
+        { "  Mon, 6 Jun 2014 16:01:00 +0100", false },
+        { " Mon,  6 Jun 2014 16:01:00 +0100", false },
+        { " Mon, 6 Jun 2014 16:01:00 GMT", false },
+        { " Mon, 6 Jun 2014 16:01:00 +0100 (Mitteleuropäische Zeit)", false },
+        { " Mon, 6 Jun 2014 16:01:00 +0100 ", false },
+        { " mon, 6 jun 2014 16:01:00 +0100", false },
+        { " Mon, 6 Jun 14 16:01:00 +0100", false },
+        { " Mon, 6 Jun 0999 16:01:00 +0100", false },
+        { " Mon, 32 Jun 2014 16:01:00 +0100", false },
+        { " Mon, 0 Jun 2014 16:01:00 +0100", false },
+        { " Mon, 006 Jun 2014 16:01:00 +0100", false },
+        { " Mon, 6 Jun 2014 24:01:00 +0100", false },
+        { " Mon, 6 Jun 2014 16:60:00 +0100", false },
+        { " Mon, 6 Jun 2014 16:01:61 +0100", false },
+        { " Mon, 6 Jun 2014 6:01:00 +0100", false },
+        { " Mon, 6 Jun 2014 16:01:00 +01", false },
+        { " Mon, 6 Jun 2014 16:01:00 +0160", false },
+        { " Mon 6 Jun 2014 16:01:00 +0100", false },
+        { " =?UTF-8?B?TW9uLCA2IEp1biAyMDE0?=", false },
+        { " Mon, 6 Jun 2014 16:01:00 +0100\r", false },
+        { "", false },
+    };
+    TEmailArray emails;
+    std::vector<TEmail> expected;
+    for (const auto& c : cases) {
+        EXPECT_EQ(PackDate(c.Date).has_value(), c.Packed) << c.Date;
+        TEmail email = Record(" a@example.org", " s", static_cast<int64_t>(expected.size()) * 100, 0, 0);
+        email.Date = c.Date;
+        emails.push_back(email);
+        expected.push_back(email);
+    }
+    ExpectSame(emails, expected);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const TDateText date = emails.DateOf(i);
+        EXPECT_EQ(date.Text(), expected[i].Date);
+    }
+    EXPECT_THROW((void)emails.Value(0, THeaderValue::Date), std::invalid_argument);
+
+    // A thousand records dated the usual way: each date costs its 10 bytes.
+    TEmailArray dated;
+    TEmail email = Record(" a@example.org", " s", 0, 0, 0);
+    email.Date = cases[0].Date;
+    dated.push_back(email);
+    const size_t one = dated.MemoryBytes();
+    for (int i = 1; i < 1000; ++i)
+        dated.push_back(email);
+    EXPECT_EQ(dated.MemoryBytes() - one, 999 * (40 + 3 + 10));
+    EXPECT_EQ(dated[999].Date, cases[0].Date);
 }
