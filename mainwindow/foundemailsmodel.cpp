@@ -181,9 +181,12 @@ bool TFoundEmailsModel::Flush()
     }
     const int first = static_cast<int>(FRows.size());
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(FPending.size()) - 1);
-    FRows.insert(FRows.end(), FPending.begin(), FPending.end());
+    if (FRows.empty())
+        FRows = std::move(FPending); // a whole listing at once: not held twice
+    else
+        FRows.insert(FRows.end(), FPending.begin(), FPending.end());
     endInsertRows();
-    FPending.clear();
+    FPending = {};
     return true;
 }
 

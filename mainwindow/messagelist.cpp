@@ -2,6 +2,7 @@
 
 #include "mainwindow/application.h"
 #include "mainwindow/rowsort.h"
+#include "platform/heap.h"
 #include "widgets/showndate.h"
 
 #include <QDateTime>
@@ -222,6 +223,7 @@ void TMessageList::SortByColumn(int Column)
         return;
     FSortState.Click(Column);
     FModel->Reorder(SortedRowOrder(*FModel, Column, FSortState.Ascending));
+    GiveBackFreeHeap(); // the keys of every row, made on several threads
     FSorted = true;
     ShowSortIndicator();
     ShowCurrentRow();
@@ -230,8 +232,10 @@ void TMessageList::SortByColumn(int Column)
 void TMessageList::SortAgain(bool KeepSort)
 {
     FSorted = FSorted && KeepSort;
-    if (FSorted)
+    if (FSorted) {
         FModel->Reorder(SortedRowOrder(*FModel, FSortState.Column, FSortState.Ascending));
+        GiveBackFreeHeap();
+    }
     ShowSortIndicator();
     ShowCurrentRow();
 }

@@ -107,30 +107,56 @@ struct TSortedChunk {
     std::vector<TSortRow> Rows;
     std::vector<char> Bytes;
     std::vector<QCollatorSortKey> Collated;
+    std::vector<int> Visit; // the rows in the order their keys are made
+    std::vector<std::pair<size_t, size_t>> Spans; // of each row's key in Bytes
 };
 
-TSortedChunk SortChunk(
-    const TFoundEmailsModel& Model, int Column, bool Ascending, const QLocale& Locale, int First, int Last)
+// Room made ahead for a row's key bytes: a Subject's or an address's, most of them.
+constexpr size_t kKeyBytesPerRow = 64;
+
+// The vectors of one thread's share, made on the thread that starts the sort: a block a thread
+// of its own allocates goes to that thread's heap, whose free top the C library never gives
+// back, and every sort would leave each of its threads' heaps resident after it.
+TSortedChunk ChunkFor(int First, int Last, bool Bytewise)
+{
+    const auto count = static_cast<size_t>(Last - First);
+    TSortedChunk chunk;
+    chunk.Rows.resize(count);
+    chunk.Visit.resize(count);
+    if (Bytewise) {
+        chunk.Spans.resize(count);
+        chunk.Bytes.reserve(count * kKeyBytesPerRow);
+    } else {
+        chunk.Collated.reserve(count);
+    }
+    return chunk;
+}
+
+// In the C locale the collator's keys are the text's bare UTF-8 bytes, letter case and all, so
+// the case is folded first; the bytes are kept in the chunk rather than in one key object each.
+bool Bytewise(const QLocale& Locale)
+{
+    return QCollator(Locale).locale().language() == QLocale::C;
+}
+
+void SortChunk(TSortedChunk& Chunk, const TFoundEmailsModel& Model, int Column, bool Ascending, const QLocale& Locale,
+    int First, int Last)
 {
     // A collator of this thread's own: one shared between threads would be set up by the first
     // that asks for a key.
     QCollator collator(Locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // In the C locale the collator's keys are the text's bare UTF-8 bytes, letter case and all,
-    // so the case is folded first; the bytes are kept here rather than in one key object each.
-    const bool bytewise = collator.locale().language() == QLocale::C;
+    const bool bytewise = Bytewise(collator.locale());
     const auto count = static_cast<size_t>(Last - First);
+    TSortedChunk& chunk = Chunk;
     // Rows read back from a disk scan's temporary file are read in the order of their numbers,
     // not of the rows: a list sorted before reads the file front to back again, not at random.
-    std::vector<int> visit(count);
+    std::vector<int>& visit = chunk.Visit;
     for (size_t i = 0; i < count; ++i)
         visit[i] = First + static_cast<int>(i);
     if (Model.ReadsBackRows())
         std::sort(visit.begin(), visit.end(), [&Model](int a, int b) { return Model.NumAt(a) < Model.NumAt(b); });
-    TSortedChunk chunk;
-    chunk.Rows.resize(count);
-    chunk.Collated.reserve(bytewise ? 0 : count);
-    std::vector<std::pair<size_t, size_t>> spans(bytewise ? count : 0); // of each row's bytes in chunk.Bytes
+    std::vector<std::pair<size_t, size_t>>& spans = chunk.Spans;
     for (const int row : visit) {
         const QModelIndex index = Model.index(row, Column);
         TSortRow& sortRow = chunk.Rows[static_cast<size_t>(row - First)];
@@ -145,7 +171,7 @@ TSortedChunk SortChunk(
                 spans[static_cast<size_t>(row - First)] = { chunk.Bytes.size(), static_cast<size_t>(key.size()) };
                 chunk.Bytes.insert(chunk.Bytes.end(), key.constData(), key.constData() + key.size());
             } else {
-                // Reserved: the pointer stays good as more keys come.
+                // Reserved (ChunkFor): the pointer stays good as more keys come.
                 chunk.Collated.push_back(collator.sortKey(text));
                 sortRow.Key = &chunk.Collated.back();
                 sortRow.Length = TSortRow::kCollated;
@@ -163,7 +189,6 @@ TSortedChunk SortChunk(
     }
     std::stable_sort(chunk.Rows.begin(), chunk.Rows.end(),
         [Ascending](const TSortRow& a, const TSortRow& b) { return Before(a, b, Ascending); });
-    return chunk;
 }
 
 } // namespace
@@ -179,17 +204,20 @@ std::vector<int> SortedRowOrder(const TFoundEmailsModel& Rows, int Column, bool 
         std::min<size_t>(std::thread::hardware_concurrency(), static_cast<size_t>(count) / kRowsPerThread), 1,
         kMostThreads);
     const QLocale locale; // the user's
-    std::vector<std::future<TSortedChunk>> running;
-    for (size_t i = 1; i < threads; ++i) {
-        const auto first = static_cast<int>(static_cast<int64_t>(count) * static_cast<int64_t>(i) / threads);
-        const auto last = static_cast<int>(static_cast<int64_t>(count) * static_cast<int64_t>(i + 1) / threads);
-        running.push_back(std::async(
-            std::launch::async, SortChunk, std::cref(Rows), Column, Ascending, std::cref(locale), first, last));
-    }
+    const auto bound = [count, threads](size_t i) {
+        return static_cast<int>(static_cast<int64_t>(count) * static_cast<int64_t>(i) / static_cast<int64_t>(threads));
+    };
+    const bool bytewise = Bytewise(locale);
     std::vector<TSortedChunk> chunks;
-    chunks.push_back(SortChunk(Rows, Column, Ascending, locale, 0, static_cast<int>(count / threads)));
-    for (std::future<TSortedChunk>& chunk : running)
-        chunks.push_back(chunk.get());
+    for (size_t i = 0; i < threads; ++i)
+        chunks.push_back(ChunkFor(bound(i), bound(i + 1), bytewise));
+    std::vector<std::future<void>> running;
+    for (size_t i = 1; i < threads; ++i)
+        running.push_back(std::async(std::launch::async, SortChunk, std::ref(chunks[i]), std::cref(Rows), Column,
+            Ascending, std::cref(locale), bound(i), bound(i + 1)));
+    SortChunk(chunks[0], Rows, Column, Ascending, locale, 0, bound(1));
+    for (std::future<void>& chunk : running)
+        chunk.get();
 
     // Merged pairwise, neighbours with neighbours, so that the earlier run stays the first range.
     std::vector<std::vector<TSortRow>> runs;
@@ -198,11 +226,12 @@ std::vector<int> SortedRowOrder(const TFoundEmailsModel& Rows, int Column, bool 
     const auto before = [Ascending](const TSortRow& a, const TSortRow& b) { return Before(a, b, Ascending); };
     while (runs.size() > 1) {
         std::vector<std::vector<TSortRow>> merged((runs.size() + 1) / 2);
+        for (size_t i = 0; i + 1 < runs.size(); i += 2)
+            merged[i / 2].reserve(runs[i].size() + runs[i + 1].size()); // on this thread, as above
         std::vector<std::future<void>> merging;
         for (size_t i = 0; i + 1 < runs.size(); i += 2)
             merging.push_back(std::async(std::launch::async, [&runs, &merged, &before, i] {
                 std::vector<TSortRow>& into = merged[i / 2];
-                into.reserve(runs[i].size() + runs[i + 1].size());
                 std::merge(runs[i].begin(), runs[i].end(), runs[i + 1].begin(), runs[i + 1].end(),
                     std::back_inserter(into), before);
             }));

@@ -1,6 +1,7 @@
 #include "mainwindow/searchedrows.h"
 
 #include "mainwindow/foundemailsmodel.h"
+#include "platform/heap.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -211,6 +212,7 @@ void TSearchedRows::MakeSomeTexts()
     if (FNextToMake >= rows) {
         FMaker.stop();
         FTexts.Compact();
+        GiveBackFreeHeap(); // the folded texts made and dropped on the way
     }
     // A search that had to leave rows out for want of their texts looks at them now.
     if (FUnsearched > 0 && Searching()) {

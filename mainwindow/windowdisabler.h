@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/heap.h"
+
 #include <QPointer>
 #include <QWidget>
 
 namespace quillmend {
 
 // Disables a window for the life of one long operation and enables it again however the
-// operation ends, an exception included.
+// operation ends, an exception included; then gives back the heap the operation freed.
 class TWindowDisabler {
 public:
     explicit TWindowDisabler(QWidget* Window)
@@ -19,6 +21,7 @@ public:
     {
         if (FWindow)
             FWindow->setEnabled(FWasEnabled);
+        GiveBackFreeHeap();
     }
     TWindowDisabler(const TWindowDisabler&) = delete;
     TWindowDisabler& operator=(const TWindowDisabler&) = delete;

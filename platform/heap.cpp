@@ -17,4 +17,11 @@ void KeepHeapSmall() noexcept
 #endif
 }
 
+void GiveBackFreeHeap() noexcept
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace quillmend

@@ -12,4 +12,11 @@ namespace quillmend {
 // once at the window's start; where the C library has no such settings, nothing happens.
 void KeepHeapSmall() noexcept;
 
+// Gives the free memory of every heap back to the system, the pages inside free blocks too, not
+// only each heap's free top: for the end of a long operation (a load, a job, a sort) whose many
+// small temporaries, freed in no order, would otherwise leave holes the process keeps resident
+// until something else happens to fill them. Takes a few milliseconds; where the C library has
+// no such call, nothing happens.
+void GiveBackFreeHeap() noexcept;
+
 } // namespace quillmend
