@@ -95,6 +95,20 @@ row "memory per indexed message (peak RSS above a tiny file's)" \
   "$(awk -v b="$big_peak" -v t="$tiny_peak" -v n="$messages" 'BEGIN { printf "%.0f", (b - t) * 1048576 / n }') B" \
   "at most 160 B"
 
+# The window's whole process after the list, its instant-search texts and three sorts, above
+# the window shown with nothing listed, per message.
+section "window memory per message (bench_windowmemory, offscreen)"
+if [ -x "$build/bench/bench_windowmemory" ]; then
+  cmake --build "$build" --target bench_windowmemory >/dev/null
+  QT_QPA_PLATFORM=offscreen "$build/bench/bench_windowmemory" "$big" > "$out.memory" 2>> "$log"
+  cat "$out.memory" >> "$log"
+  row "window memory per message (after the sorts)" \
+    "$(grep -F '+ sorted by Subject again' "$out.memory" | sed 's/.*MiB *\([0-9]*\) B\/message   peak.*/\1/') B" \
+    "at most 160 B"
+else
+  row "window memory per message (after the sorts)" "-" "not built (no window build)"
+fi
+
 # Peers on the same file, each a process listing the same four headers decoded: how many times
 # our list's time each takes (above 1x: the list is ahead). Python is run once: it takes long.
 section "peers: GMime's mbox parser, Python's mailbox.mbox ($big)"
