@@ -9,7 +9,7 @@ CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DQUILLMEND_GUI=OFF -DQUILLMEND_TESTS=OFF -DQUILLMEND_BENCH=OFF -DQUILLMEND_WERROR=ON >/dev/null
 cmake --build build-fuzz
 mkdir -p build-fuzz/artifacts
-for target in scanner messageparts carver restore headerdecode attachmentname numbers commandline; do
+for target in scanner index messageparts carver restore headerdecode attachmentname numbers commandline; do
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus"
   if [ -d "fuzz/seeds/$target" ]; then

@@ -351,9 +351,11 @@ void TEmailArray::Store(TRecord& r, size_t index, const TEmailView& e, bool keep
     r.Flags = static_cast<uint8_t>((e.ValuesCut ? kValuesCut : 0) | (e.Fragment ? kFragment : 0));
     const int64_t start = e.MessageStart;
     const bool startFits = start >= 0 && start < (int64_t { 1 } << 40);
-    const bool bodyFits = e.BodyStart == 0 || (e.BodyStart >= start && e.BodyStart - start < kMaxBody);
-    const bool endFits
-        = e.MessageEnd == 0 || (e.MessageEnd >= start && e.MessageEnd - start < static_cast<int64_t>(kEndUnknown));
+    // Only a start that fits is subtracted: any other offsets (a negative one, as damage may
+    // leave) are kept apart as they are.
+    const bool bodyFits = e.BodyStart == 0 || (startFits && e.BodyStart >= start && e.BodyStart - start < kMaxBody);
+    const bool endFits = e.MessageEnd == 0
+        || (startFits && e.MessageEnd >= start && e.MessageEnd - start < static_cast<int64_t>(kEndUnknown));
     const bool statusFits = !e.MozillaStatus || *e.MozillaStatus <= 0xFFFF;
     const bool status2Fits = !e.MozillaStatus2 || (*e.MozillaStatus2 & 0xFFFF) == 0;
     if (startFits && bodyFits && endFits && statusFits && status2Fits) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ std::vector<TEmail> EdgeRecords()
     records.push_back(untitled);
     untitled.Date.clear();
     records.push_back(untitled);
+    // Offsets no file has, which a damaged record may still carry: kept as they are.
+    records.push_back(Record(" x", " y", -5377, std::numeric_limits<int64_t>::max() - 2688, -1));
     constexpr int64_t kBlockStart = (int64_t { 1 } << 40) - 1; // the last start a block holds
     records.push_back(Record(" x", " y", kBlockStart, kBlockStart + 1, kBlockStart + 2));
     records.push_back(Record(" x", " y", kBlockStart + 1, kBlockStart + 2, kBlockStart + 3));
