@@ -186,7 +186,8 @@ bool TFoundEmailsModel::Flush()
     else
         FRows.insert(FRows.end(), FPending.begin(), FPending.end());
     endInsertRows();
-    FPending = {};
+    FPending.clear();
+    FPending.shrink_to_fit(); // its room was the whole listing's
     return true;
 }
 
