@@ -45,8 +45,6 @@ namespace {
 
 // How often the window looks whether a Thunderbird holds a profile: a few names read, no file opened.
 constexpr int kLockWatchMilliseconds = 3000;
-// The lowest the message view gets: its tabs, the header lines and a few lines of the body.
-constexpr int kMessageViewMinimumHeight = 130;
 
 double SecondsSince(const QElapsedTimer& Timer)
 {
@@ -235,9 +233,6 @@ void TMainWindow::SetUpMessageView()
     FMessageViewDialogs = std::make_unique<TWindowMessageViewDialogs>(FDialogs);
     FMessageView = new TMessageView(*FMessageViewDialogs, ui->splMessages);
     FMessageView->setObjectName(QStringLiteral("vwMessage"));
-    // In a small window the view may get lower than its parts would like (its text scrolls), so
-    // that the list keeps the larger share of the height.
-    FMessageView->setMinimumHeight(kMessageViewMinimumHeight);
     ui->splMessages->addWidget(FMessageView);
 }
 

@@ -18,14 +18,17 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quillmend {
 
@@ -201,7 +204,10 @@ void TMessageView::BuildMessageTab(QWidget* Tab)
         }
         return bytes;
     };
-    connect(FHtml, &TMessageBrowser::RemoteBlocked, FRemoteNote, [this] { FRemoteNote->show(); });
+    connect(FHtml, &TMessageBrowser::RemoteBlocked, FRemoteNote, [this] {
+        FRemoteNote->show();
+        KeepHeaderLinesWhole();
+    });
     connect(FHtml, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (!url.scheme().startsWith(u"cid"))
             FDialogs.OpenUrl(url);
@@ -209,12 +215,20 @@ void TMessageView::BuildMessageTab(QWidget* Tab)
     FTextStack = new QStackedWidget;
     FTextStack->addWidget(FPlain);
     FTextStack->addWidget(FHtml);
+    // Short of height the text gives way first, down to a line (it scrolls): the header lines
+    // above it stay whole.
+    FTextStack->setMinimumHeight(FPlain->fontMetrics().lineSpacing() + 2 * FPlain->frameWidth()
+        + static_cast<int>(2 * FPlain->document()->documentMargin()));
 
     FAttachmentList = new QTreeWidget;
     FAttachmentList->setObjectName(QStringLiteral("lvAttachments"));
     FAttachmentList->setHeaderLabels({ tr("Attachment"), tr("Type"), tr("Size") });
     FAttachmentList->setRootIsDecorated(false);
     FAttachmentList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Short of room, one attachment in sight (the list scrolls).
+    FAttachmentList->setMinimumHeight(FAttachmentList->header()->sizeHint().height()
+        + std::max(FAttachmentList->fontMetrics().height(), FAttachmentList->iconSize().height()) + 8
+        + 2 * FAttachmentList->frameWidth());
     FSaveAs = new QPushButton(tr("Save As..."));
     FSaveAs->setObjectName(QStringLiteral("btnSaveAs"));
     FSaveAll = new QPushButton(tr("Save All Attachments..."));
@@ -242,11 +256,44 @@ void TMessageView::BuildMessageTab(QWidget* Tab)
     split->setCollapsible(1, false);
 
     auto* layout = new QVBoxLayout(Tab);
+    layout->setContentsMargins(4, 4, 4, 4); // narrow, for the header lines' sake in a small window
     layout->addWidget(FHeaders);
     layout->addWidget(FNote);
     layout->addWidget(FRemoteNote);
     layout->addWidget(split, 1);
     ResetMessageTab();
+}
+
+void TMessageView::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    if (Event->size().width() != Event->oldSize().width())
+        KeepHeaderLinesWhole(); // the lines wrap anew
+}
+
+void TMessageView::KeepHeaderLinesWhole()
+{
+    // Added up from the parts of the message tab as they are now (the layouts' own sums may not
+    // have caught up yet): what lies around the tab's page, the page's margins, and each part
+    // shown with the spacing between them; the labels at the height their lines take at their
+    // width, the text and the attachments below them at their least.
+    const QWidget* page = FHeaders->parentWidget();
+    const QLayout* layout = page->layout();
+    const QMargins margins = layout->contentsMargins();
+    int least = FTabs->minimumSizeHint().height() - page->minimumSizeHint().height() + margins.top() + margins.bottom();
+    int parts = 0;
+    for (const QLabel* label : { FHeaders, FNote, FRemoteNote })
+        if (label->isVisibleTo(this)) {
+            least += label->hasHeightForWidth() && label->width() > 0 ? label->heightForWidth(label->width())
+                                                                      : label->minimumSizeHint().height();
+            ++parts;
+        }
+    least += FTextStack->minimumHeight();
+    if (const QWidget* attachments = FAttachmentList->parentWidget(); attachments->isVisibleTo(this))
+        least += static_cast<const QSplitter*>(attachments->parentWidget())->handleWidth()
+            + attachments->minimumSizeHint().height();
+    least += parts * layout->spacing();
+    setMinimumHeight(least);
 }
 
 void TMessageView::ResetMessageTab()
@@ -314,6 +361,7 @@ void TMessageView::ShowNotice(const QString& Text)
     Clear();
     FNote->setText(Text);
     FNote->show();
+    KeepHeaderLinesWhole();
     FSource->setPlainText(Text);
     FSourceFilled = true;
 }
@@ -365,6 +413,7 @@ void TMessageView::ShowParts(uint64_t Request, std::shared_ptr<TMessageParts> Pa
     FNote->setText(FromUtf8(FParts->Note));
     FNote->setVisible(!FParts->Note.empty());
     ShowAttachments();
+    KeepHeaderLinesWhole();
     ShowText(); // says MessageShown once the text is in
 }
 

@@ -74,6 +74,9 @@ signals:
     // says so instead of it. Told: a box has said so already.
     void MessageRefused(bool Told);
 
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+
 private:
     class TWorker;
     void BuildMessageTab(QWidget* Tab);
@@ -85,6 +88,9 @@ private:
     void SaveSelected();
     void SaveAll();
     void ResetMessageTab();
+    // Asks of the splitter above no less height than the tab bar, the header lines and the note
+    // whole at their width, a line of the text and a line of the attachments take.
+    void KeepHeaderLinesWhole();
     // Whether the message on show still stands in its file as listed (Whole: to its end, for
     // writing it out); when not, says so instead of it and tells MessageRefused (a read error
     // of the check while writing is said in a box too).

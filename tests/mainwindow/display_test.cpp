@@ -3,10 +3,14 @@
 
 #include "windowfixture.h"
 
+#include "mime/messageparts.h"
+
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
@@ -119,6 +123,46 @@ TEST_F(TDisplayTest, ItemNumShowsSevenDigitNumbersInFull)
     const QRect text = List()->style()->subElementRect(QStyle::SE_ItemViewItemText, &cell, List());
     const int margin = List()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List()) + 1;
     EXPECT_EQ(List()->fontMetrics().elidedText(cell.text, Qt::ElideRight, text.width() - 2 * margin), cell.text);
+}
+
+} // namespace
+
+} // namespace quillmend
+
+namespace quillmend {
+
+namespace {
+
+// In the smallest window the message's header lines show whole, wrapped or not, and a message's
+// attachments stay in sight below its text: the text box gives way (it scrolls), and the list
+// keeps a row.
+TEST_F(TDisplayTest, TheHeaderLinesOfTheMessageShowWholeInTheSmallestWindow)
+{
+    THeaders headers = ListHeaders("Mon, 6 Jun 2014 16:01:00 +0100", "Ann <ann@example.org>",
+        "A subject long enough to wrap at the smallest width of the window, " + std::string(40, 'x')
+            + " and then some more words after it");
+    headers.push_back({ "Cc", "Bob <bob@example.org>, Carol <carol@example.org>" });
+    Form->resize(Form->minimumSize());
+    QCoreApplication::processEvents();
+    for (const std::string& path : { Dir.Write("Inbox", TMailBuilder().Add(headers, "a\r\nb\r\nc\r\nd\r\n").Text()),
+             FixturePath("nested-multipart-with-attachments.mbox") }) {
+        Open(path);
+        QSignalSpy shown(Form->MessageView(), &TMessageView::MessageShown);
+        ClickRow(0);
+        ASSERT_TRUE(shown.wait(10000)) << path;
+        QCoreApplication::processEvents();
+        const auto* lines = Control<QLabel>("lblHeaders");
+        EXPECT_GE(lines->height(), lines->heightForWidth(lines->width())) << path;
+        EXPECT_GE(List()->viewport()->height(), List()->verticalHeader()->defaultSectionSize()) << path;
+        // The attachments' list and their Save buttons stay in sight.
+        if (Form->MessageView()->Parts()->Attachments.empty())
+            continue;
+        for (const QWidget* below : { static_cast<QWidget*>(Control<QTreeWidget>("lvAttachments")),
+                 static_cast<QWidget*>(Control<QPushButton>("btnSaveAll")) })
+            EXPECT_GE(below->height(),
+                below->minimumHeight() > 0 ? below->minimumHeight() : below->minimumSizeHint().height())
+                << below->objectName().toStdString();
+    }
 }
 
 } // namespace
