@@ -187,6 +187,9 @@ void SortChunk(TSortedChunk& Chunk, const TFoundEmailsModel& Model, int Column, 
         row.Length = static_cast<uint32_t>(spans[i].second);
         row.Prefix = PrefixOf(row.Bytes());
     }
+    // Not needed past here: their room goes before the runs are merged.
+    std::vector<int>().swap(chunk.Visit);
+    std::vector<std::pair<size_t, size_t>>().swap(chunk.Spans);
     std::stable_sort(chunk.Rows.begin(), chunk.Rows.end(),
         [Ascending](const TSortRow& a, const TSortRow& b) { return Before(a, b, Ascending); });
 }
