@@ -408,6 +408,9 @@ void TMessageView::ShowParts(uint64_t Request, std::shared_ptr<TMessageParts> Pa
     else
         headers += FieldLine(tr("Date"), date);
     field(tr("Subject"), FParts->Subject);
+    // Each line ends in a break: the last one's would leave an empty line under the lines.
+    if (headers.endsWith(u"<br>"))
+        headers.chop(4);
     FHeaders->setText(headers);
     FHeaders->setToolTip(date.isEmpty() ? QString() : tr("Date: %1").arg(FromUtf8(FParts->Date)));
     FNote->setText(FromUtf8(FParts->Note));
