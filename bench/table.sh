@@ -33,6 +33,14 @@ section() {
   echo "== $*" >> "$log"
   echo "$*..." >&2
 }
+# window_bench NAME: bench_NAME (offscreen) on the big file, its report in $out.NAME and the log;
+# false when the build has no window.
+window_bench() {
+  [ -x "$build/bench/bench_$1" ] || return 1
+  cmake --build "$build" --target "bench_$1" >/dev/null
+  QT_QPA_PLATFORM=offscreen "$build/bench/bench_$1" "$big" > "$out.$1" 2>> "$log"
+  cat "$out.$1" >> "$log"
+}
 
 section "index beside grep -c '^From ' (bench/index.sh)"
 bash bench/index.sh "$build" 1024 > "$out.index"
@@ -70,10 +78,7 @@ row "list --keyword W --decoded / list --keyword W" "$(awk -v d="$decoded_s" -v 
   "at most 4x"
 
 section "the window: load, filtered load, sort (bench_load, offscreen)"
-if [ -x "$build/bench/bench_load" ]; then
-  cmake --build "$build" --target bench_load >/dev/null
-  QT_QPA_PLATFORM=offscreen "$build/bench/bench_load" "$big" > "$out.load" 2>> "$log"
-  cat "$out.load" >> "$log"
+if window_bench load; then
   off=$(after 'LoadMailFile, filter off' "$out.load")
   on=$(after 'LoadMailFile, filter on' "$out.load")
   sort=$(after 'sort by "Subject"' "$out.load")
@@ -98,12 +103,9 @@ row "memory per indexed message (peak RSS above a tiny file's)" \
 # The window's whole process after the list, its instant-search texts and three sorts, above
 # the window shown with nothing listed, per message.
 section "window memory per message (bench_windowmemory, offscreen)"
-if [ -x "$build/bench/bench_windowmemory" ]; then
-  cmake --build "$build" --target bench_windowmemory >/dev/null
-  QT_QPA_PLATFORM=offscreen "$build/bench/bench_windowmemory" "$big" > "$out.memory" 2>> "$log"
-  cat "$out.memory" >> "$log"
+if window_bench windowmemory; then
   row "window memory per message (after the sorts)" \
-    "$(grep -F '+ sorted by Subject again' "$out.memory" | sed 's/.*MiB *\([0-9]*\) B\/message   peak.*/\1/') B" \
+    "$(grep -F '+ sorted by Subject again' "$out.windowmemory" | sed 's/.*MiB *\([0-9]*\) B\/message   peak.*/\1/') B" \
     "at most 160 B"
 else
   row "window memory per message (after the sorts)" "-" "not built (no window build)"

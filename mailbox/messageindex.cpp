@@ -64,6 +64,8 @@ TEmailView::TEmailView(const TEmail& email)
 {
 }
 
+static_assert(TDateText::kInline >= kPackedDateText);
+
 TDateText TDateText::Packed(uint64_t packed)
 {
     TDateText date;

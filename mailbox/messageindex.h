@@ -81,7 +81,8 @@ public:
         : FText(text)
     {
     }
-    // The text of a packed date.
+    // The text of a packed date, made here (it takes at most kInline bytes).
+    static constexpr size_t kInline = 48;
     static TDateText Packed(uint64_t packed);
     TDateText(const TDateText& other) { *this = other; }
     TDateText& operator=(const TDateText& other);
@@ -100,7 +101,7 @@ public:
 private:
     bool Inline() const { return FText.data() == FInline; }
     std::string_view FText;
-    char FInline[48];
+    char FInline[kInline];
 };
 
 // A record of the index as read from it: the fields of TEmail, the header values as views of the
