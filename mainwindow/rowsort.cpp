@@ -117,13 +117,13 @@ constexpr size_t kKeyBytesPerRow = 64;
 // The vectors of one thread's share, made on the thread that starts the sort: a block a thread
 // of its own allocates goes to that thread's heap, whose free top the C library never gives
 // back, and every sort would leave each of its threads' heaps resident after it.
-TSortedChunk ChunkFor(int First, int Last, bool Bytewise)
+TSortedChunk ChunkFor(int First, int Last, bool ByBytes)
 {
     const auto count = static_cast<size_t>(Last - First);
     TSortedChunk chunk;
     chunk.Rows.resize(count);
     chunk.Visit.resize(count);
-    if (Bytewise) {
+    if (ByBytes) {
         chunk.Spans.resize(count);
         chunk.Bytes.reserve(count * kKeyBytesPerRow);
     } else {
@@ -139,58 +139,57 @@ bool Bytewise(const QLocale& Locale)
     return QCollator(Locale).locale().language() == QLocale::C;
 }
 
+// ByBytes: Bytewise(Locale), the keys ChunkFor made Chunk's room for.
 void SortChunk(TSortedChunk& Chunk, const TFoundEmailsModel& Model, int Column, bool Ascending, const QLocale& Locale,
-    int First, int Last)
+    bool ByBytes, int First, int Last)
 {
     // A collator of this thread's own: one shared between threads would be set up by the first
     // that asks for a key.
     QCollator collator(Locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const bool bytewise = Bytewise(collator.locale());
     const auto count = static_cast<size_t>(Last - First);
-    TSortedChunk& chunk = Chunk;
     // Rows read back from a disk scan's temporary file are read in the order of their numbers,
     // not of the rows: a list sorted before reads the file front to back again, not at random.
-    std::vector<int>& visit = chunk.Visit;
+    std::vector<int>& visit = Chunk.Visit;
     for (size_t i = 0; i < count; ++i)
         visit[i] = First + static_cast<int>(i);
     if (Model.ReadsBackRows())
         std::sort(visit.begin(), visit.end(), [&Model](int a, int b) { return Model.NumAt(a) < Model.NumAt(b); });
-    std::vector<std::pair<size_t, size_t>>& spans = chunk.Spans;
+    std::vector<std::pair<size_t, size_t>>& spans = Chunk.Spans;
     for (const int row : visit) {
         const QModelIndex index = Model.index(row, Column);
-        TSortRow& sortRow = chunk.Rows[static_cast<size_t>(row - First)];
+        TSortRow& sortRow = Chunk.Rows[static_cast<size_t>(row - First)];
         sortRow.Row = row;
         if (const std::optional<int64_t> number = NumberSortKey(index, Column)) {
             sortRow.Prefix = static_cast<uint64_t>(*number) ^ (uint64_t { 1 } << 63);
             sortRow.Length = TSortRow::kNumber;
         } else {
             const QString text = index.data(TFoundEmailsModel::SortTextRole).toString();
-            if (bytewise) {
+            if (ByBytes) {
                 const QByteArray key = text.toCaseFolded().toUtf8();
-                spans[static_cast<size_t>(row - First)] = { chunk.Bytes.size(), static_cast<size_t>(key.size()) };
-                chunk.Bytes.insert(chunk.Bytes.end(), key.constData(), key.constData() + key.size());
+                spans[static_cast<size_t>(row - First)] = { Chunk.Bytes.size(), static_cast<size_t>(key.size()) };
+                Chunk.Bytes.insert(Chunk.Bytes.end(), key.constData(), key.constData() + key.size());
             } else {
                 // Reserved (ChunkFor): the pointer stays good as more keys come.
-                chunk.Collated.push_back(collator.sortKey(text));
-                sortRow.Key = &chunk.Collated.back();
+                Chunk.Collated.push_back(collator.sortKey(text));
+                sortRow.Key = &Chunk.Collated.back();
                 sortRow.Length = TSortRow::kCollated;
             }
         }
     }
     // The bytes have stopped moving: the rows may point into them now.
     for (size_t i = 0; i < count; ++i) {
-        TSortRow& row = chunk.Rows[i];
-        if (row.HasNumber() || !bytewise)
+        TSortRow& row = Chunk.Rows[i];
+        if (row.HasNumber() || !ByBytes)
             continue;
-        row.Key = chunk.Bytes.data() + spans[i].first;
+        row.Key = Chunk.Bytes.data() + spans[i].first;
         row.Length = static_cast<uint32_t>(spans[i].second);
         row.Prefix = PrefixOf(row.Bytes());
     }
     // Not needed past here: their room goes before the runs are merged.
-    std::vector<int>().swap(chunk.Visit);
-    std::vector<std::pair<size_t, size_t>>().swap(chunk.Spans);
-    std::stable_sort(chunk.Rows.begin(), chunk.Rows.end(),
+    std::vector<int>().swap(Chunk.Visit);
+    std::vector<std::pair<size_t, size_t>>().swap(Chunk.Spans);
+    std::stable_sort(Chunk.Rows.begin(), Chunk.Rows.end(),
         [Ascending](const TSortRow& a, const TSortRow& b) { return Before(a, b, Ascending); });
 }
 
@@ -217,8 +216,8 @@ std::vector<int> SortedRowOrder(const TFoundEmailsModel& Rows, int Column, bool 
     std::vector<std::future<void>> running;
     for (size_t i = 1; i < threads; ++i)
         running.push_back(std::async(std::launch::async, SortChunk, std::ref(chunks[i]), std::cref(Rows), Column,
-            Ascending, std::cref(locale), bound(i), bound(i + 1)));
-    SortChunk(chunks[0], Rows, Column, Ascending, locale, 0, bound(1));
+            Ascending, std::cref(locale), bytewise, bound(i), bound(i + 1)));
+    SortChunk(chunks[0], Rows, Column, Ascending, locale, bytewise, 0, bound(1));
     for (std::future<void>& chunk : running)
         chunk.get();
 
