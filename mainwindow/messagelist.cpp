@@ -222,8 +222,7 @@ void TMessageList::SortByColumn(int Column)
     if (Column < 0 || Column >= TFoundEmailsModel::ColumnCount)
         return;
     FSortState.Click(Column);
-    FModel->Reorder(SortedRowOrder(*FModel, Column, FSortState.Ascending));
-    GiveBackFreeHeap(); // the keys of every row, made on several threads
+    Sort();
     FSorted = true;
     ShowSortIndicator();
     ShowCurrentRow();
@@ -232,12 +231,16 @@ void TMessageList::SortByColumn(int Column)
 void TMessageList::SortAgain(bool KeepSort)
 {
     FSorted = FSorted && KeepSort;
-    if (FSorted) {
-        FModel->Reorder(SortedRowOrder(*FModel, FSortState.Column, FSortState.Ascending));
-        GiveBackFreeHeap();
-    }
+    if (FSorted)
+        Sort();
     ShowSortIndicator();
     ShowCurrentRow();
+}
+
+void TMessageList::Sort()
+{
+    FModel->Reorder(SortedRowOrder(*FModel, FSortState.Column, FSortState.Ascending));
+    GiveBackFreeHeap(); // the keys of every row, made on several threads
 }
 
 void TMessageList::Search(const TSearchQuery& Query)

@@ -103,6 +103,8 @@ protected:
 
 private:
     void SetUpColumns();
+    // The rows put in the order of the sort state, then the heap the keys took given back.
+    void Sort();
     // After a search: the current row in view, or the message of the last one current again
     // once it is shown.
     void FollowCurrent();
